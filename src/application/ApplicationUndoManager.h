@@ -1,0 +1,30 @@
+#pragma once
+
+#include "application/Singleton.h"
+
+#include <juce_data_structures/juce_data_structures.h>
+
+namespace application
+{
+/** The framework's undo manager as the application's one undo history.
+
+    Every edit of the library is performed here as an action inside a named transaction. Its change
+    messages (performed, undone, redone, transaction begun, history cleared) reach the data change
+    broadcaster. Message thread only.
+*/
+class ApplicationUndoManager : public Singleton<ApplicationUndoManager>,
+                               public juce::UndoManager,
+                               public juce::DeletedAtShutdown
+{
+public:
+    /** At most this many stored units and at least this many transactions are kept. */
+    static constexpr int maxStoredUnits = 2000000;
+    static constexpr int minTransactionsKept = 20;
+
+    ApplicationUndoManager();
+    ~ApplicationUndoManager() override;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ApplicationUndoManager)
+};
+} // namespace application

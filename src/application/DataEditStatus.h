@@ -1,0 +1,41 @@
+#pragma once
+
+#include "application/AsyncBroadcaster.h"
+#include "application/Singleton.h"
+
+namespace application
+{
+class DataEditStatusListener
+{
+public:
+    /** Called on the message thread after the modified mark changed. */
+    virtual void dataEditStatusChanged() = 0;
+    virtual ~DataEditStatusListener() = default;
+};
+
+/** Whether the library holds changes that are not saved in a library file.
+
+    Starts false at every start and is stored nowhere. The state is written on the message thread
+    only; listeners hear of real changes of the value only.
+*/
+class DataEditStatus : public Singleton<DataEditStatus>,
+                       public AsyncBroadcaster<DataEditStatusListener, &DataEditStatusListener::dataEditStatusChanged>,
+                       public juce::DeletedAtShutdown
+{
+public:
+    void setModified() { setModifiedTo(true); }
+    void clearModified() { setModifiedTo(false); }
+    bool isModified() const noexcept { return modified; }
+
+private:
+    void setModifiedTo(bool newValue)
+    {
+        if (modified == newValue)
+            return;
+        modified = newValue;
+        signalChange();
+    }
+
+    bool modified = false;
+};
+} // namespace application

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "application/AsyncBroadcaster.h"
+#include "application/Singleton.h"
+
+namespace application
+{
+/** Observes the preferences that affect the display. */
+class PreferencesDataChangeBroadcasterObserver
+{
+public:
+    /** Called on the message thread after display preferences changed. */
+    virtual void preferencesChanged() = 0;
+    virtual ~PreferencesDataChangeBroadcasterObserver() = default;
+};
+
+/** Announces that preferences that affect the display changed (the list font size, the settings
+    applied after the preferences dialog). It can listen to any juce::ChangeBroadcaster. */
+class PreferencesDataChangeBroadcaster
+    : public Singleton<PreferencesDataChangeBroadcaster>,
+      public AsyncBroadcaster<PreferencesDataChangeBroadcasterObserver,
+                              &PreferencesDataChangeBroadcasterObserver::preferencesChanged>,
+      public juce::DeletedAtShutdown,
+      public juce::ChangeListener
+{
+public:
+    /** Signals a change; safe on any thread. */
+    void notifyPreferencesChanged() { signalChange(); }
+
+    void changeListenerCallback(juce::ChangeBroadcaster*) override { signalChange(); }
+};
+} // namespace application

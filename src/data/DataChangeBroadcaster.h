@@ -1,0 +1,41 @@
+#pragma once
+
+#include "application/AsyncBroadcaster.h"
+#include "application/Singleton.h"
+
+namespace data
+{
+/** Observes the library data: programs, live sets, tunings and user unit slots. */
+class DataChangeObserver
+{
+public:
+    /** Called on the message thread after the library data may have changed. */
+    virtual void dataChanged() = 0;
+    virtual ~DataChangeObserver() = default;
+};
+
+/** Announces that the library data may have changed.
+
+    Every change message of the application undo manager signals a change, so every undoable
+    edit reaches the observers even when the action itself does not signal. Changes made outside
+    the undo system call notifyDataChanged().
+*/
+class DataChangeBroadcaster : public Singleton<DataChangeBroadcaster>,
+                              public application::AsyncBroadcaster<DataChangeObserver, &DataChangeObserver::dataChanged>,
+                              public juce::DeletedAtShutdown,
+                              public juce::ChangeListener
+{
+public:
+    /** Registers with the undo manager, creating it when needed. Message thread only. */
+    DataChangeBroadcaster();
+    ~DataChangeBroadcaster() override;
+
+    /** Signals a change; safe on any thread. */
+    void notifyDataChanged() { signalChange(); }
+
+    void changeListenerCallback(juce::ChangeBroadcaster*) override { signalChange(); }
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(DataChangeBroadcaster)
+};
+} // namespace data

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "application/Singleton.h"
+
+#include <juce_events/juce_events.h>
+
+namespace x40718_application
+{
+/** The interface language in use: english (0) or japanese (1). Message thread only. */
+class CurrentLanguageModel : public Singleton<CurrentLanguageModel>, public juce::DeletedAtShutdown
+{
+public:
+    enum Language
+    {
+        english = 0,
+        japanese = 1
+    };
+
+    int getLanguage() const noexcept { return language; }
+    void setLanguage(int newLanguage) noexcept { language = newLanguage; }
+
+private:
+    int language = english;
+};
+
+/** Sets the language from the loaded table: Japanese exactly when "Common_Language" reads "ja".
+    The start-up runs it first of all. */
+void determineLanguage();
+} // namespace x40718_application

@@ -1,0 +1,3 @@
+#include "ui/application/SolmiraLibrarianApplication.h"
+
+START_JUCE_APPLICATION(solmiraLibrarianApplication)

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "application/DataEditStatus.h"
+#include "application/LastSavedFileStatus.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** The application's one main window.
+
+    Its title follows the current library file and the modified mark; its bounds are restored from
+    the preferences and written back when it is destroyed. The close button asks the application to
+    quit. Message thread only.
+*/
+class MainAppWindow : public juce::DocumentWindow,
+                      private application::DataEditStatusListener,
+                      private application::LastSavedFileStatusListener
+{
+public:
+    /** Window limits that apply once a position has been stored. */
+    static constexpr int fixedWidth = 940;
+    static constexpr int minimumHeight = 620;
+    static constexpr int maximumHeight = 1400;
+
+    MainAppWindow();
+    ~MainAppWindow() override;
+
+    /** "solmira Sound Librarian - <file name or Untitled>", with the modified marker appended. */
+    static juce::String buildTitle(const juce::String& filePath, bool modified);
+
+    void closeButtonPressed() override;
+    void moved() override;
+    void resized() override;
+
+private:
+    void dataEditStatusChanged() override { updateTitle(); }
+    void lastSavedFileChanged() override { updateTitle(); }
+    void updateTitle();
+    void restoreBounds();
+    void saveBounds() const;
+    void rememberBounds();
+
+    juce::Rectangle<int> lastBounds;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MainAppWindow)
+};

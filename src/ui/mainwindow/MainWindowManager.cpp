@@ -1,0 +1,20 @@
+#include "ui/mainwindow/MainWindowManager.h"
+
+namespace x40718_ui
+{
+MainWindowManager::~MainWindowManager()
+{
+    deleteMainWindow();
+}
+
+void MainWindowManager::createMainWindow()
+{
+    if (mainWindow == nullptr)
+        mainWindow = std::make_unique<MainAppWindow>();
+}
+
+void MainWindowManager::deleteMainWindow()
+{
+    mainWindow.reset();
+}
+} // namespace x40718_ui

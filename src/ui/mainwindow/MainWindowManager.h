@@ -1,0 +1,26 @@
+#pragma once
+
+#include "application/Singleton.h"
+#include "ui/mainwindow/MainAppWindow.h"
+
+namespace x40718_ui
+{
+/** Owns the main window from its creation until shutdown. Message thread only. */
+class MainWindowManager : public Singleton<MainWindowManager>, public juce::DeletedAtShutdown
+{
+public:
+    ~MainWindowManager() override;
+
+    /** Creates the main window when there is none. */
+    void createMainWindow();
+
+    /** The main window, or nullptr before it was created. */
+    MainAppWindow* getMainWindow() const noexcept { return mainWindow.get(); }
+
+    /** Deletes the main window (at shutdown). */
+    void deleteMainWindow();
+
+private:
+    std::unique_ptr<MainAppWindow> mainWindow;
+};
+} // namespace x40718_ui

@@ -1,0 +1,123 @@
+#include "localisation/CQTVResource.h"
+#include "localisation/CurrentLanguageModel.h"
+
+#include <SolmiraResources.h>
+#include <gtest/gtest.h>
+
+namespace
+{
+using Language = CQTVResource::TableLanguage;
+
+class LocalisationTest : public testing::Test
+{
+protected:
+    void TearDown() override { CQTVResource::getInstance()->loadTable(CQTVResource::languageFromLocale()); }
+
+    static std::unique_ptr<juce::XmlElement> parse(const char* data, int size)
+    {
+        return juce::parseXML(juce::String::fromUTF8(data, size));
+    }
+};
+
+TEST_F(LocalisationTest, LooksUpTextsInBothTables)
+{
+    struct Case
+    {
+        Language language;
+        const char* id;
+        const char* text;
+    };
+    const Case cases[] = {
+        { Language::english, "CommonCancel", "Cancel" },
+        { Language::english, "CommonUntitledFileName", "Untitled" },
+        { Language::english, "CommonApplicationName", "solmira Sound Librarian" },
+        { Language::english, "CommonWindowTitleModified", "*" },
+        { Language::english, "NoSuchStringId", "" },
+        { Language::english, "ReadErrorLivesetDataMissing", "" },
+        { Language::english, "commoncancel", "" },
+        { Language::japanese, "CommonUntitledFileName", "\xe7\x84\xa1\xe9\xa1\x8c" },
+        { Language::japanese, "CommonApplicationName", "solmira Sound Librarian" },
+        { Language::japanese, "NoSuchStringId", "" },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        CQTVResource::getInstance()->loadTable(c.language);
+        EXPECT_EQ(getLocalisedString(c.id), juce::String::fromUTF8(c.text));
+    }
+}
+
+TEST_F(LocalisationTest, LanguageIsJapaneseExactlyWhenTheTableSaysSo)
+{
+    CQTVResource::getInstance()->loadTable(Language::japanese);
+    x40718_application::determineLanguage();
+    EXPECT_EQ(x40718_application::CurrentLanguageModel::getInstance()->getLanguage(), 1);
+
+    CQTVResource::getInstance()->loadTable(Language::english);
+    x40718_application::determineLanguage();
+    EXPECT_EQ(x40718_application::CurrentLanguageModel::getInstance()->getLanguage(), 0);
+}
+
+TEST_F(LocalisationTest, BothTablesHoldTheSameIdsInTheSameOrderWithTexts)
+{
+    auto english = parse(SolmiraResources::LocalizableStrings_en_xml, SolmiraResources::LocalizableStrings_en_xmlSize);
+    auto japanese = parse(SolmiraResources::LocalizableStrings_ja_xml, SolmiraResources::LocalizableStrings_ja_xmlSize);
+    ASSERT_NE(english, nullptr);
+    ASSERT_NE(japanese, nullptr);
+    EXPECT_EQ(english->getStringAttribute("Language"), "en");
+    EXPECT_EQ(japanese->getStringAttribute("Language"), "ja");
+    ASSERT_EQ(english->getNumChildElements(), 229);
+    ASSERT_EQ(japanese->getNumChildElements(), 229);
+    for (int i = 0; i < english->getNumChildElements(); ++i)
+    {
+        const auto* en = english->getChildElement(i);
+        const auto* ja = japanese->getChildElement(i);
+        SCOPED_TRACE(en->getTagName().toStdString());
+        EXPECT_EQ(en->getTagName(), ja->getTagName());
+        EXPECT_TRUE(en->hasAttribute("Text"));
+        EXPECT_TRUE(ja->hasAttribute("Text"));
+    }
+    EXPECT_EQ(english->getChildElement(0)->getTagName(), "Common_Language");
+    EXPECT_EQ(english->getChildElement(228)->getTagName(), "UserListColumnAPI");
+}
+
+TEST_F(LocalisationTest, TheLocaleChoosesTheTable)
+{
+    struct Case
+    {
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        Language expected;
+    };
+    const Case cases[] = {
+        { "", "", "de_DE.UTF-8", Language::english },
+        { "", "", "ja_JP.UTF-8", Language::japanese },
+        { "", "ja_JP.UTF-8", "en_US.UTF-8", Language::japanese },
+        { "C", "ja_JP.UTF-8", "ja_JP.UTF-8", Language::english },
+        { "", "", "", Language::english },
+    };
+    const juce::StringArray names{ "LC_ALL", "LC_MESSAGES", "LANG" };
+    std::vector<std::optional<std::string>> saved;
+    for (auto& name : names)
+    {
+        const auto* value = std::getenv(name.toRawUTF8());
+        saved.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+    }
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(juce::String(c.lcAll) + "|" + c.lcMessages + "|" + c.lang);
+        const char* values[] = { c.lcAll, c.lcMessages, c.lang };
+        for (int i = 0; i < 3; ++i)
+            setenv(names[i].toRawUTF8(), values[i], 1);
+        EXPECT_EQ(CQTVResource::languageFromLocale(), c.expected);
+    }
+    for (int i = 0; i < 3; ++i)
+    {
+        if (saved[(size_t) i])
+            setenv(names[i].toRawUTF8(), saved[(size_t) i]->c_str(), 1);
+        else
+            unsetenv(names[i].toRawUTF8());
+    }
+}
+} // namespace
