@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Data.h"
 #include <juce_core/juce_core.h>
 
 #include <array>
@@ -11,7 +12,7 @@ namespace x40718_data
     An entry holds the number of a library program slot, 0 to 499, or emptyEntry. Message thread
     only.
 */
-class FavoriteData
+class FavoriteData : public data::Data
 {
 public:
     static constexpr int liveSetCount = 4;

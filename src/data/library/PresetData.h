@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Data.h"
 #include "data/library/PresetInformation.h"
 #include "data/program/ProgramData.h"
 
@@ -8,7 +9,7 @@
 namespace x40718_data
 {
 /** One installed preset: 500 read-only programs and their description. Message thread only. */
-class PresetData
+class PresetData : public data::Data
 {
 public:
     static constexpr int programCount = 500;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Data.h"
 #include "data/library/PresetData.h"
 
 #include <vector>
@@ -9,7 +10,7 @@ namespace x40718_data
 /** The installed presets, in the order of the preset file manager's index; may be empty.
     Presets are never edited: the list is emptied and refilled as a whole. Message thread only.
 */
-class PresetLibrary
+class PresetLibrary : public data::Data
 {
 public:
     int count() const noexcept;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Data.h"
 #include "data/program/ParameterDescriptor.h"
 #include "data/program/ParameterId.h"
 #include "data/program/ProgramInformation.h"
@@ -16,7 +17,7 @@ namespace x40718_data
     recomputes the sound parameters in the record; it reads the few fields that the parameter
     tables describe and moves whole records. Message thread only, like the rest of the data model.
 */
-class ProgramData
+class ProgramData : public data::Data
 {
 public:
     using Record = ProgramRecordLayout::Record;
