@@ -29,8 +29,6 @@ void FavoriteData::reset() noexcept
 bool FavoriteData::isValidPosition(int liveSet, int index) noexcept
 {
     // Callers keep to the range; checking anyway keeps a stray position from reaching other memory.
-    const bool valid = liveSet >= 0 && liveSet < liveSetCount && index >= 0 && index < entriesPerLiveSet;
-    jassert(valid);
-    return valid;
+    return liveSet >= 0 && liveSet < liveSetCount && index >= 0 && index < entriesPerLiveSet;
 }
 } // namespace x40718_data
