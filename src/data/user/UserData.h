@@ -37,9 +37,6 @@ public:
     UserRevFXData& reverbEffect(int index);
     const UserRevFXData& reverbEffect(int index) const;
 
-    /** Every slot becomes empty. */
-    void clear();
-
 private:
     std::array<UserOscData, numOscillators + 1> oscillators;
     std::array<UserModFXData, numModulationEffects + 1> modulationEffects;

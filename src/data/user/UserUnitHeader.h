@@ -29,7 +29,7 @@ struct UserUnitHeader
     static juce::uint32 developerIdOf(const Bytes& header) noexcept;
     static juce::uint32 unitIdOf(const Bytes& header) noexcept;
     static juce::uint32 unitVersionOf(const Bytes& header) noexcept;
-    /** ASCII up to the first zero byte, at most 14 characters. */
+    /** ASCII up to the first zero byte, at most 14 characters; a byte above 127 reads as "?". */
     static juce::String nameOf(const Bytes& header);
 
     /** "major.minor-patch" ("%u.%02u-%u") from bits 16, 8 and 0, 7 bits each; 100 or more shows as 99. */
