@@ -2,6 +2,7 @@
 
 #include "data/program/TuningList.h"
 
+#include <cstdio>
 #include <iterator>
 
 namespace x40718_data

@@ -97,7 +97,7 @@ bool ProgramData::findParameter(ParameterId id, ParameterDescriptor& descriptor)
     return true;
 }
 
-int ProgramData::parameterValue(const Record& record, ParameterId id)
+int ProgramData::parameterValue(const Record& programRecord, ParameterId id)
 {
     const auto* row = ProgramParameterTable::findRow(id);
     if (row == nullptr)
@@ -108,35 +108,35 @@ int ProgramData::parameterValue(const Record& record, ParameterId id)
         return 0;
 
     juce::uint32 bits = 0;
-    for (int i = 0; i < row->byteCount; ++i)
-        bits = (bits << bitsPerByte) | record[section->base + row->offset + static_cast<std::size_t>(i)];
+    for (std::size_t i = 0; i < row->byteCount; ++i)
+        bits = (bits << bitsPerByte) | programRecord[section->base + row->offset + i];
 
     const int shift = bitsPerByte * row->byteCount - row->startBit - row->bitWidth;
-    if (shift < 0 || row->bitWidth == 0)
+    if (shift < 0)
         return 0;
-    bits >>= shift;
 
-    const auto mask = row->bitWidth >= 32 ? ~0u : (1u << row->bitWidth) - 1u;
-    bits &= mask;
-    if (row->isSigned && row->bitWidth < 32 && (bits & (1u << (row->bitWidth - 1))) != 0)
+    // The table guarantees 1 to 16 bits, so the mask and the sign bit stay inside 32 bits.
+    const auto mask = (1u << row->bitWidth) - 1u;
+    bits = (bits >> shift) & mask;
+    if (row->isSigned && (bits & (1u << (row->bitWidth - 1))) != 0)
         bits |= ~mask;
 
     return static_cast<juce::int16>(bits);
 }
 
-juce::String ProgramData::parameterText(const Record& record, ParameterId id)
+juce::String ProgramData::parameterText(const Record& programRecord, ParameterId id)
 {
     const auto* row = ProgramParameterTable::findRow(id);
     if (row == nullptr)
         return {};
-    return ParameterDisplayFormat::text(*row, parameterValue(record, id));
+    return ParameterDisplayFormat::text(*row, parameterValue(programRecord, id));
 }
 
-juce::String ProgramData::likeText(const Record& record)
+juce::String ProgramData::likeText(const Record& programRecord)
 {
     int combined = 0;
     for (std::size_t i = 0; i < Layout::likeCount; ++i)
-        combined |= record[Layout::firstLikeOffset + i];
+        combined |= programRecord[Layout::firstLikeOffset + i];
 
     const auto* likeRow = ProgramParameterTable::findRow(ProgramParameterTable::firstLike);
     return ParameterDisplayFormat::text(*likeRow, combined);

@@ -63,13 +63,13 @@ public:
     /** The 16-bit value of the parameter in the record; 0 when the row does not exist or does
         not end within its section.
     */
-    static int parameterValue(const Record& record, ParameterId id);
+    static int parameterValue(const Record& programRecord, ParameterId id);
 
     /** The value of the parameter in the row's display format; empty when the row does not exist. */
-    static juce::String parameterText(const Record& record, ParameterId id);
+    static juce::String parameterText(const Record& programRecord, ParameterId id);
 
     /** "---" when all four like bytes are 0, "@" otherwise. */
-    static juce::String likeText(const Record& record);
+    static juce::String likeText(const Record& programRecord);
 
     /** Who made the program and a comment; not part of the record. */
     ProgramInformation information;

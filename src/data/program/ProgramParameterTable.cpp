@@ -157,6 +157,22 @@ constexpr ProgramParameterTable::Section sections[] = {
 };
 
 static_assert(std::size(sections) == ProgramParameterTable::sectionCount);
+
+// Every row must lie inside its section and read 1 to 16 bits within its bytes.
+template <std::size_t n> constexpr bool rowsFit(const ParameterDescriptor (&rows)[n], std::size_t sectionSize)
+{
+    for (const auto& r : rows)
+    {
+        const int bits = 8 * r.byteCount;
+        if (r.byteCount < 1 || r.byteCount > 2 || r.offset + r.byteCount > sectionSize || r.bitWidth < 1 ||
+            r.startBit + r.bitWidth > bits)
+            return false;
+    }
+    return true;
+}
+
+static_assert(rowsFit(commonRows, sections[0].size));
+static_assert(rowsFit(timbreRows, sections[1].size) && rowsFit(timbreRows, sections[2].size));
 } // namespace
 
 const ProgramParameterTable::Section* ProgramParameterTable::findSection(int sectionIndex) noexcept

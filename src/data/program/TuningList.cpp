@@ -1,5 +1,7 @@
 #include "data/program/TuningList.h"
 
+#include <cstdio>
+
 namespace x40718_data
 {
 namespace
