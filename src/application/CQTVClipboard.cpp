@@ -37,9 +37,7 @@ bool CQTVClipboard::getData(juce::MemoryBlock& block)
 
     const auto payload = text.substring(formatPrefix().length()).trim();
     juce::MemoryOutputStream decoded;
-    if (payload.isEmpty() ||
-        !payload.containsOnly("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=") ||
-        !juce::Base64::convertFromBase64(decoded, payload))
+    if (payload.isEmpty() || !juce::Base64::convertFromBase64(decoded, payload))
         return false;
 
     block = decoded.getMemoryBlock();
