@@ -112,10 +112,11 @@ AnalyzedInformation MidiMessageAnalyzer::analyze(const CQTVMidiMessage& message)
 
 AnalyzedInformation MidiMessageAnalyzer::analyze(const uint8_t* message, std::size_t length) const
 {
-    if (message == nullptr || length < 2 || message[0] != Format::startOfExclusive)
+    constexpr auto idOffset = Format::Header::manufacturerOffset;
+    if (message == nullptr || length <= idOffset || message[0] != Format::startOfExclusive)
         return withKind(MessageKind::Unrecognised);
 
-    if (message[1] == Format::DeviceInquiry::universalNonRealTime)
+    if (message[idOffset] == Format::DeviceInquiry::universalNonRealTime)
     {
         if (length != Format::DeviceInquiry::replySize ||
             message[Format::DeviceInquiry::subIdOffset] != Format::DeviceInquiry::generalInformation ||
@@ -126,7 +127,7 @@ AnalyzedInformation MidiMessageAnalyzer::analyze(const uint8_t* message, std::si
         return information;
     }
 
-    if (message[1] == Format::manufacturerId)
+    if (message[idOffset] == Format::manufacturerId)
         return analyzeInstrumentMessage(message, length);
 
     return withKind(MessageKind::Unrecognised);

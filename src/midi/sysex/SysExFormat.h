@@ -154,7 +154,6 @@ namespace DeviceSearch
 inline constexpr uint8_t searchChannel = 0x50;
 inline constexpr uint8_t request = 0x00;
 inline constexpr uint8_t reply = 0x01;
-inline constexpr std::size_t requestSize = 6;
 inline constexpr std::size_t replySize = 15;
 inline constexpr std::size_t replyEchoOffset = 5;
 inline constexpr std::size_t replyFamilyOffset = 6;
