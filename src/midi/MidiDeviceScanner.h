@@ -50,9 +50,6 @@ public:
         no output at all, the scan ends at once and keeps the previous result. */
     void startScanning(int familyCode, int memberCode);
 
-    /** True from startScanning() until the listeners have been told. Message thread. */
-    bool isScanning() const noexcept { return scanning; }
-
     /** Whether the last scan that opened ports found the instrument; false while it runs. */
     bool isFound() const;
 

@@ -113,7 +113,6 @@ protected:
         for (int i = 0; i < 2000 && finished.count == reportsBefore; ++i)
             juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
         ASSERT_EQ(finished.count, reportsBefore + 1);
-        EXPECT_FALSE(scanner.isScanning());
     }
 
     static constexpr std::chrono::milliseconds replyArrives{10000};
