@@ -13,9 +13,9 @@ namespace
 /** RtMidi stores each message in its ring behind a length word. */
 constexpr int ringLengthWordBytes = static_cast<int>(sizeof(int));
 
-/** Cycles to wait after the last write: the cycle in progress may have run RtMidi's process
-    callback before the write, the next may run it before ours; the one after that has certainly
-    drained the ring. */
+/** Cycles to wait after the last write (or connection): the cycle in progress may have run
+    RtMidi's process callback before it, the next may run it before ours; the one after that has
+    certainly drained the ring (or uses the new connection). */
 constexpr std::uint64_t cyclesUntilDrained = 3;
 
 timespec monotonicDeadline(int milliseconds)
@@ -82,6 +82,11 @@ bool JackCyclePacer::waitBeforeSending(int count)
     }
     bytesSinceDrain += needed;
     return true;
+}
+
+bool JackCyclePacer::waitUntilConnectionsSettle()
+{
+    return waitForCycle(cycles.load() + cyclesUntilDrained);
 }
 
 bool JackCyclePacer::waitForCycle(std::uint64_t cycle)

@@ -15,7 +15,10 @@ namespace midi::port
     its next process cycle, drops a message that does not fit in the ring, and spins while the
     ring is full. This pacer lets at most cycleBudgetBytes into the ring, then waits, on a client
     of its own, until a whole process cycle has passed after the last write: by then the ring has
-    been emptied into the port buffer (32 KiB on JACK 2, larger than the ring). */
+    been emptied into the port buffer (32 KiB on JACK 2, larger than the ring).
+
+    A connection made by a client takes effect at a later cycle: the first send waits as well,
+    so that nothing goes out before the connection carries it. */
 class JackCyclePacer : public OutputPacer
 {
 public:
@@ -33,6 +36,10 @@ public:
     bool waitBeforeSending(int count) override;
     void cancel() override;
 
+    /** Waits until the connections made before the call carry MIDI; false when the server
+        stopped processing or the pacer was cancelled. */
+    bool waitUntilConnectionsSettle();
+
 private:
     explicit JackCyclePacer(jack_client_t* client);
     static int countCycle(jack_nframes_t, void* pacer);
@@ -43,6 +50,6 @@ private:
     std::atomic<std::uint64_t> cycles{0};
     std::atomic<bool> waiting{false};
     std::atomic<bool> cancelled{false};
-    int bytesSinceDrain = 0;
+    int bytesSinceDrain = cycleBudgetBytes;
 };
 } // namespace midi::port

@@ -12,25 +12,28 @@ namespace midi::port
 
 juce::StringArray JackMidiBackEnd::getInputNames()
 {
-    return OwnPortFilter(JackServer::getSourcePortNames()).getNames();
+    return OwnPortFilter(server.getSourcePortNames()).getNames();
 }
 
 juce::StringArray JackMidiBackEnd::getOutputNames()
 {
-    return OwnPortFilter(JackServer::getDestinationPortNames()).getNames();
+    return OwnPortFilter(server.getDestinationPortNames()).getNames();
 }
 
 std::unique_ptr<MidiInputPort> JackMidiBackEnd::openInput(int index, MidiBytesReceiver& receiver)
 {
-    const auto serviceIndex = OwnPortFilter(JackServer::getSourcePortNames()).getServiceIndex(index);
+    const auto serviceIndex = OwnPortFilter(server.getSourcePortNames()).getServiceIndex(index);
     if (serviceIndex < 0)
         return nullptr;
-    return RtMidiInputPort::open(RtMidi::UNIX_JACK, static_cast<unsigned int>(serviceIndex), receiver);
+    auto port = RtMidiInputPort::open(RtMidi::UNIX_JACK, static_cast<unsigned int>(serviceIndex), receiver);
+    if (auto clock = JackCyclePacer::create(); port != nullptr && clock != nullptr)
+        clock->waitUntilConnectionsSettle();
+    return port;
 }
 
 std::unique_ptr<MidiOutputPort> JackMidiBackEnd::openOutput(int index)
 {
-    const auto serviceIndex = OwnPortFilter(JackServer::getDestinationPortNames()).getServiceIndex(index);
+    const auto serviceIndex = OwnPortFilter(server.getDestinationPortNames()).getServiceIndex(index);
     if (serviceIndex < 0)
         return nullptr;
     return RtMidiOutputPort::open(RtMidi::UNIX_JACK, static_cast<unsigned int>(serviceIndex), pieceBytes,

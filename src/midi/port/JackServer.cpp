@@ -2,10 +2,6 @@
 
 #include "midi/port/RtMidiClient.h"
 
-#include <jack/jack.h>
-
-#include <mutex>
-
 namespace midi::port
 {
 namespace
@@ -13,26 +9,13 @@ namespace
 void discardMessage(const char*)
 {
 }
-
-juce::StringArray getMidiPortNames(unsigned long direction)
-{
-    JackServer::silenceDiagnostics();
-    jack_status_t status{};
-    auto* client = jack_client_open(RtMidiClient::clientName, JackNoStartServer, &status);
-    if (client == nullptr)
-        return {};
-
-    juce::StringArray names;
-    if (const char** ports = jack_get_ports(client, nullptr, JACK_DEFAULT_MIDI_TYPE, direction))
-    {
-        for (auto** port = ports; *port != nullptr; ++port)
-            names.add(juce::String::fromUTF8(*port));
-        jack_free(ports);
-    }
-    jack_client_close(client);
-    return names;
-}
 } // namespace
+
+JackServer::~JackServer()
+{
+    if (client != nullptr)
+        jack_client_close(client);
+}
 
 juce::StringArray JackServer::getSourcePortNames()
 {
@@ -42,6 +25,45 @@ juce::StringArray JackServer::getSourcePortNames()
 juce::StringArray JackServer::getDestinationPortNames()
 {
     return getMidiPortNames(JackPortIsInput);
+}
+
+juce::StringArray JackServer::getMidiPortNames(unsigned long direction)
+{
+    const std::lock_guard<std::mutex> guard(lock);
+    if (!connect())
+        return {};
+
+    juce::StringArray names;
+    if (const char** ports = jack_get_ports(client, nullptr, JACK_DEFAULT_MIDI_TYPE, direction))
+    {
+        for (auto** port = ports; *port != nullptr; ++port)
+            names.add(juce::String::fromUTF8(*port));
+        jack_free(ports);
+    }
+    return names;
+}
+
+bool JackServer::connect()
+{
+    if (client != nullptr && connectionLost.exchange(false))
+    {
+        jack_client_close(client);
+        client = nullptr;
+    }
+    if (client != nullptr)
+        return true;
+
+    silenceDiagnostics();
+    client = jack_client_open(RtMidiClient::clientName, JackNoStartServer, nullptr);
+    if (client == nullptr)
+        return false;
+    jack_on_shutdown(client, serverWentAway, this);
+    return true;
+}
+
+void JackServer::serverWentAway(void* server)
+{
+    static_cast<JackServer*>(server)->connectionLost = true;
 }
 
 void JackServer::silenceDiagnostics()
