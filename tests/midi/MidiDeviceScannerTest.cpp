@@ -1,4 +1,8 @@
 #include "midi/MidiDeviceScanner.h"
+#include "JackMidiThru.h"
+#include "JackSearchResponder.h"
+#include "JackTestServer.h"
+#include "midi/port/JackMidiBackEnd.h"
 #include "midi/port/LoopbackMidiBackEnd.h"
 #include "midi/port/LoopbackMidiEndpoint.h"
 #include "support/Bytes.h"
@@ -94,12 +98,14 @@ struct FinishCounter : midi::MidiDeviceScannerListener
 class MidiDeviceScannerTest : public testing::Test
 {
 protected:
-    std::unique_ptr<MidiDeviceScanner> makeScanner(std::chrono::milliseconds replyBound)
+    std::unique_ptr<MidiDeviceScanner>
+    makeScanner(std::chrono::milliseconds replyBound,
+                std::shared_ptr<midi::port::MidiBackEnd> backEnd = std::make_shared<midi::port::LoopbackMidiBackEnd>())
     {
         auto recording = std::make_unique<RecordingTiming>(replyBound);
         timing = recording.get();
         auto backEnds = std::make_shared<midi::port::MidiBackEndList>(
-            std::vector<std::shared_ptr<midi::port::MidiBackEnd>>{std::make_shared<midi::port::LoopbackMidiBackEnd>()});
+            std::vector<std::shared_ptr<midi::port::MidiBackEnd>>{std::move(backEnd)});
         auto scanner = std::make_unique<MidiDeviceScanner>(backEnds, std::move(recording));
         scanner->addListener(&finished);
         return scanner;
@@ -253,5 +259,32 @@ TEST_F(MidiDeviceScannerTest, DestroyingTheScannerMidScanClosesItsPortsWithoutRe
     EXPECT_EQ(finished.count, 0);
     EXPECT_EQ(device.getNumOpenInputs(), 0);
     EXPECT_EQ(device.getNumOpenOutputs(), 0);
+}
+// Real MIDI: a cable that sends every request straight back is the first port pair, the
+// instrument the second.
+TEST_F(MidiDeviceScannerTest, FindsTheInstrumentOverJack)
+{
+    if (!solmira_test::JackTestServer::isInstalled())
+        GTEST_SKIP() << "jackd is not installed (scripts/install-deps installs jackd2)";
+    solmira_test::JackTestServer server;
+    ASSERT_TRUE(server.isRunning()) << "jackd -n " << server.getName() << " did not accept clients";
+    solmira_test::JackMidiThru cable;
+    solmira_test::JackSearchResponder instrument;
+    ASSERT_TRUE(cable.isRunning());
+    ASSERT_TRUE(instrument.isRunning());
+
+    auto jack = std::make_shared<midi::port::JackMidiBackEnd>();
+    const auto inIndex = jack->getInputNames().indexOf(solmira_test::JackSearchResponder::outputName);
+    const auto outIndex = jack->getOutputNames().indexOf(solmira_test::JackSearchResponder::inputName);
+    ASSERT_EQ(jack->getInputNames().size(), 2);
+    ASSERT_EQ(inIndex, 1) << "JACK lists the ports in the order the clients registered them";
+    ASSERT_EQ(outIndex, 1);
+
+    auto scanner = makeScanner(replyArrives, jack);
+    scanToTheEnd(*scanner);
+
+    EXPECT_TRUE(scanner->isFound());
+    EXPECT_EQ(scanner->getFoundInIndex(), inIndex);
+    EXPECT_EQ(scanner->getFoundOutIndex(), outIndex);
 }
 } // namespace
