@@ -5,12 +5,17 @@
 #include <gmock/gmock.h>
 #include <juce_events/juce_events.h>
 
+#include <cstdlib>
+
 namespace solmira_test
 {
 int runAllTests(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
     TestSettingsFolder settingsFolder;
+    // MIDI runs on the in-process loopback only, so no test reaches a user's instrument; the
+    // tests of real services pick their back end explicitly.
+    setenv("SOLMIRA_MIDI_API", "loopback", 1);
     juce::ScopedJuceInitialiser_GUI juce;
     const auto result = RUN_ALL_TESTS();
     juce::DeletedAtShutdown::deleteAll();

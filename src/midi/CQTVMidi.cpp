@@ -1,0 +1,368 @@
+#include "midi/CQTVMidi.h"
+
+#include "midi/MidiBytes.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <system_error>
+
+namespace
+{
+/** How long the idle receive thread sleeps before it looks at its running flag again; stopping
+    wakes it at once, so this only bounds a lost wake-up. */
+constexpr std::chrono::milliseconds idleWakeInterval{500};
+
+namespace traceText
+{
+constexpr const char* threadNotCreated = "Faild to create thread.";
+constexpr const char* inAlreadyOpen = "MIDI IN already opened.";
+constexpr const char* inNotFound = "Not found MIDI IN device.";
+constexpr const char* inOpenFailed = "Faild to midiInOpen()";
+constexpr const char* outAlreadyOpen = "MIDI OUT already opened.";
+constexpr const char* outNotFound = "Not found MIDI OUT device.";
+constexpr const char* outOpenFailed = "Faild to midiOutOpen()";
+constexpr const char* outPrepareFailed = "Faild to midiOutPrepare Header()";
+constexpr const char* outLongMessageFailed = "Faild to midiOutLongMsg()";
+} // namespace traceText
+} // namespace
+
+CQTVMidi::CQTVMidi()
+    : CQTVMidi(midi::port::MidiBackEndList::getDefault())
+{
+}
+
+CQTVMidi::CQTVMidi(std::shared_ptr<midi::port::MidiBackEndList> backEndList)
+    : backEnds(std::move(backEndList))
+{
+    jassert(backEnds != nullptr);
+}
+
+CQTVMidi::~CQTVMidi()
+{
+    MidiOutClose();
+    MidiInClose();
+    Destroy();
+}
+
+bool CQTVMidi::Create(const juce::String& name)
+{
+    if (receiveThread.joinable())
+        return true;
+
+    threadRunning = true;
+    try
+    {
+        receiveThread = std::thread(
+            [this, name]
+            {
+                juce::Thread::setCurrentThreadName(name);
+                receiveLoop();
+            });
+    }
+    catch (const std::system_error&)
+    {
+        threadRunning = false;
+        trace("Create", traceText::threadNotCreated);
+    }
+    return true;
+}
+
+bool CQTVMidi::Destroy()
+{
+    if (!receiveThread.joinable())
+        return true;
+
+    threadRunning = false;
+    receivedChunks.wake();
+    receiveThread.join();
+    return true;
+}
+
+juce::String CQTVMidi::GetMidiInDeviceName(int index)
+{
+    const auto names = backEnds->getInputNames();
+    if (juce::isPositiveAndBelow(index, names.size()))
+        return names[index];
+    std::printf("Faild to midiInGetDevCaps()\n");
+    return {};
+}
+
+juce::String CQTVMidi::GetMidiOutDeviceName(int index)
+{
+    const auto names = backEnds->getOutputNames();
+    if (juce::isPositiveAndBelow(index, names.size()))
+        return names[index];
+    std::printf("Faild to midiOutGetDevCaps()\n");
+    return {};
+}
+
+bool CQTVMidi::MidiInOpen(int index)
+{
+    if (input != nullptr)
+    {
+        trace("MidiInOpen", traceText::inAlreadyOpen);
+        return false;
+    }
+    if (!juce::isPositiveAndBelow(index, backEnds->getInputNames().size()))
+    {
+        trace("MidiInOpen", traceText::inNotFound);
+        return false;
+    }
+
+    receivedChunks.startNewStream();
+    input = backEnds->openInput(index, receivedChunks);
+    if (input == nullptr)
+    {
+        trace("MidiInOpen", traceText::inOpenFailed);
+        return false;
+    }
+    inDeviceIndex = index;
+    return true;
+}
+
+int CQTVMidi::MidiInClose()
+{
+    if (input == nullptr)
+        return noError;
+
+    inDeviceIndex = -1;
+    input.reset();
+    receivedChunks.startNewStream();
+    return noError;
+}
+
+bool CQTVMidi::MidiOutOpen(int index)
+{
+    if (IsMidiOutOpen())
+    {
+        trace("MidiOutOpen", traceText::outAlreadyOpen);
+        return false;
+    }
+    if (!juce::isPositiveAndBelow(index, backEnds->getOutputNames().size()))
+    {
+        trace("MidiOutOpen", traceText::outNotFound);
+        return false;
+    }
+
+    std::shared_ptr<midi::port::MidiOutputPort> opened = backEnds->openOutput(index);
+    if (opened == nullptr)
+    {
+        trace("MidiOutOpen", traceText::outOpenFailed);
+        return false;
+    }
+    const std::lock_guard<std::mutex> guard(outputLock);
+    output = std::move(opened);
+    outDeviceIndex = index;
+    return true;
+}
+
+void CQTVMidi::MidiOutClose()
+{
+    std::shared_ptr<midi::port::MidiOutputPort> closing;
+    {
+        const std::lock_guard<std::mutex> guard(outputLock);
+        if (output == nullptr)
+            return;
+        outDeviceIndex = -1;
+        closing = std::move(output);
+    }
+    // A send on another thread keeps its own reference and releases the port when it returns.
+    closing->cancel();
+}
+
+bool CQTVMidi::MidiInOpenByName(const juce::String& name)
+{
+    const auto index = backEnds->getInputNames().indexOf(name, false);
+    return index >= 0 && MidiInOpen(index);
+}
+
+bool CQTVMidi::MidiOutOpenByName(const juce::String& name)
+{
+    const auto index = backEnds->getOutputNames().indexOf(name, false);
+    return index >= 0 && MidiOutOpen(index);
+}
+
+bool CQTVMidi::IsMidiInOpen() const
+{
+    return input != nullptr;
+}
+
+bool CQTVMidi::IsMidiOutOpen() const
+{
+    const std::lock_guard<std::mutex> guard(outputLock);
+    return output != nullptr;
+}
+
+bool CQTVMidi::Out(const CQTVMidiMessage& message)
+{
+    if (message.IsSysEx())
+        return Out(message.GetLength(), message.GetData());
+
+    std::shared_ptr<midi::port::MidiOutputPort> port;
+    {
+        const std::lock_guard<std::mutex> guard(outputLock);
+        port = output;
+    }
+    if (port == nullptr || !midi::isStatusByte(message.GetStatus()))
+        return false;
+
+    const std::uint8_t packed[] = {message.GetStatus(), message.GetData1(), message.GetData2()};
+    return port->send(packed, midi::shortMessageLength(message.GetStatus()));
+}
+
+bool CQTVMidi::Out(int length, const std::uint8_t* bytes)
+{
+    std::shared_ptr<midi::port::MidiOutputPort> port;
+    {
+        const std::lock_guard<std::mutex> guard(outputLock);
+        port = output;
+    }
+    if (port == nullptr)
+        return false;
+    if (length <= 0 || bytes == nullptr)
+    {
+        trace("Out", traceText::outPrepareFailed);
+        return false;
+    }
+    if (!port->send(bytes, length))
+    {
+        trace("Out", traceText::outLongMessageFailed);
+        return false;
+    }
+    return true;
+}
+
+void CQTVMidi::AddListener(CQTVMidiListener* listener)
+{
+    const std::lock_guard<std::recursive_mutex> guard(listenerLock);
+    listeners.push_back(listener);
+}
+
+void CQTVMidi::RemoveListener(CQTVMidiListener* listener)
+{
+    const std::lock_guard<std::recursive_mutex> guard(listenerLock);
+    const auto found = std::find(listeners.begin(), listeners.end(), listener);
+    if (found == listeners.end())
+        return;
+    // A hook that removes a listener at or before the one being called must not make the walk
+    // skip the listener after it.
+    if (static_cast<int>(found - listeners.begin()) <= deliveryIndex)
+        --deliveryIndex;
+    listeners.erase(found);
+}
+
+void CQTVMidi::RemoveAllListeners()
+{
+    const std::lock_guard<std::recursive_mutex> guard(listenerLock);
+    listeners.clear();
+    deliveryIndex = -1;
+}
+
+void CQTVMidi::setTraceHook(std::function<void(const juce::String&)> hook)
+{
+    traceHook = std::move(hook);
+}
+
+void CQTVMidi::trace(const char* operation, const char* text) const
+{
+    if (traceHook)
+        traceHook("CQTVMidi::" + juce::String(operation) + "() - " + text);
+}
+
+void CQTVMidi::receiveLoop()
+{
+    while (threadRunning)
+    {
+        auto chunk = receivedChunks.waitForChunk(idleWakeInterval);
+        if (!chunk.has_value() || !threadRunning)
+            continue;
+        if (chunk->stream != parsedStream)
+        {
+            sysExBuffer.Clear();
+            parsedStream = chunk->stream;
+        }
+        MessageParse(static_cast<int>(chunk->bytes.size()), chunk->bytes.data());
+    }
+}
+
+template <class Notify> void CQTVMidi::callListeners(Notify&& notify)
+{
+    const std::lock_guard<std::recursive_mutex> guard(listenerLock);
+    for (deliveryIndex = 0; deliveryIndex < static_cast<int>(listeners.size()); ++deliveryIndex)
+        notify(*listeners[static_cast<std::size_t>(deliveryIndex)]);
+    deliveryIndex = -1;
+}
+
+void CQTVMidi::MessageParse(int count, const std::uint8_t* bytes)
+{
+    int position = 0;
+    while (position < count)
+    {
+        const auto* rest = bytes + position;
+        const int remaining = count - position;
+        const auto first = rest[0];
+
+        if (sysExBuffer.IsInSysEx() || first == midi::sysExStart)
+        {
+            if (!sysExBuffer.IsInSysEx())
+                sysExBuffer.Clear();
+            position += SysExParse(remaining, rest);
+        }
+        else if (midi::isStatusByte(first))
+        {
+            const int length = midi::shortMessageLength(first);
+            if (remaining < length)
+                return;
+            const CQTVMidiMessage message(rest, length);
+            callListeners([&](CQTVMidiListener& listener) { listener.OnShortMessage(*this, message); });
+            position += length;
+        }
+        else
+        {
+            ++position; // a data byte outside a message: there is no running status
+        }
+    }
+}
+
+// Returns how many bytes belong to the message; MessageParse goes on after them.
+int CQTVMidi::SysExParse(int count, const std::uint8_t* bytes)
+{
+    for (int position = 0; position < count; ++position)
+    {
+        const auto byte = bytes[position];
+
+        if (midi::isRealTime(byte))
+        {
+            const CQTVMidiMessage message(&byte, 1);
+            callListeners([&](CQTVMidiListener& listener) { listener.OnShortMessage(*this, message); });
+            continue;
+        }
+
+        const bool startsHere = byte == midi::sysExStart && position == 0 && !sysExBuffer.IsInSysEx();
+        const bool belongs = !midi::isStatusByte(byte) || byte == midi::sysExEnd || startsHere;
+        if (!belongs || !sysExBuffer.Append(byte))
+        {
+            // Interrupted by another status byte, or grown past the limit: drop what was
+            // assembled and parse this byte as the start of whatever follows.
+            sysExBuffer.Clear();
+            return position;
+        }
+
+        if (byte == midi::sysExEnd)
+        {
+            sysExBuffer.Finish();
+            const CQTVMidiMessage message(sysExBuffer.GetBytes());
+            const int consumed = position + 1;
+            callListeners(
+                [&](CQTVMidiListener& listener)
+                {
+                    listener.OnSysExProgress(*this, consumed, bytes);
+                    listener.OnSysExMessage(*this, message);
+                });
+            return consumed;
+        }
+    }
+
+    callListeners([&](CQTVMidiListener& listener) { listener.OnSysExProgress(*this, count, bytes); });
+    return count;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+class CQTVMidi;
+class CQTVMidiMessage;
+
+/** Receives what arrives on the input of a CQTVMidi port.
+
+    Every hook runs on the port's receive thread, one listener after the other in registration
+    order, while the port's listener lock is held: a hook must return quickly and must not wait for
+    anything that needs that thread. A hook may add or remove listeners of the same port.
+    Every default does nothing.
+*/
+class CQTVMidiListener
+{
+public:
+    virtual ~CQTVMidiListener() = default;
+
+    /** A short message arrived, including a real-time byte (such as the timing clock 0xF8) that
+        arrived inside a system-exclusive message. */
+    virtual void OnShortMessage(CQTVMidi& port, const CQTVMidiMessage& message);
+
+    /** A complete system-exclusive message arrived, from its 0xF0 to its 0xF7. */
+    virtual void OnSysExMessage(CQTVMidi& port, const CQTVMidiMessage& message);
+
+    /** bytesConsumed bytes of the received chunk that starts at chunk belong to a system-exclusive
+        message: either up to and including its 0xF7 (raised just before OnSysExMessage), or the
+        whole chunk when the message goes on in the next one. */
+    virtual void OnSysExProgress(CQTVMidi& port, int bytesConsumed, const std::uint8_t* chunk);
+};

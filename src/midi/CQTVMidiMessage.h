@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+/** One MIDI message as raw bytes, status byte first. A system-exclusive message runs from its 0xF0
+    to its 0xF7 inclusive. Copying a message copies its bytes.
+*/
+class CQTVMidiMessage
+{
+public:
+    CQTVMidiMessage() = default;
+    CQTVMidiMessage(const std::uint8_t* bytes, int length);
+    explicit CQTVMidiMessage(std::vector<std::uint8_t> bytes);
+    CQTVMidiMessage(std::initializer_list<std::uint8_t> bytes);
+    virtual ~CQTVMidiMessage() = default;
+
+    CQTVMidiMessage(const CQTVMidiMessage&) = default;
+    CQTVMidiMessage& operator=(const CQTVMidiMessage&) = default;
+    CQTVMidiMessage(CQTVMidiMessage&&) noexcept = default;
+    CQTVMidiMessage& operator=(CQTVMidiMessage&&) noexcept = default;
+
+    /** The raw bytes; nullptr when the message is empty. */
+    const std::uint8_t* GetData() const noexcept { return data.empty() ? nullptr : data.data(); }
+    const std::vector<std::uint8_t>& GetBytes() const noexcept { return data; }
+    int GetLength() const noexcept { return static_cast<int>(data.size()); }
+
+    /** Always 0: the port layer records no time. */
+    std::int64_t GetTimestamp() const noexcept { return 0; }
+
+    /** The status byte, or 0 for an empty message. */
+    std::uint8_t GetStatus() const noexcept { return byteAt(0); }
+    /** The first data byte, or 0 when the message is shorter. */
+    std::uint8_t GetData1() const noexcept { return byteAt(1); }
+    /** The second data byte, or 0 when the message is shorter. */
+    std::uint8_t GetData2() const noexcept { return byteAt(2); }
+
+    /** True when the message has at least one byte and the first is 0xF0. */
+    bool IsSysEx() const noexcept;
+
+    bool operator==(const CQTVMidiMessage& other) const noexcept { return data == other.data; }
+    bool operator!=(const CQTVMidiMessage& other) const noexcept { return data != other.data; }
+
+private:
+    std::uint8_t byteAt(std::size_t index) const noexcept { return index < data.size() ? data[index] : 0; }
+
+    std::vector<std::uint8_t> data;
+};

@@ -1,0 +1,101 @@
+#include "midi/MidiDeviceManager.h"
+
+#include "midi/port/MidiBackEndList.h"
+
+namespace midi
+{
+bool deviceScanInProgress = false;
+
+MidiDeviceManager::MidiDeviceManager()
+{
+    port.Create("MidiDevice");
+    scanner.addListener(this);
+}
+
+MidiDeviceManager::~MidiDeviceManager()
+{
+    scanner.removeListener(this);
+    closePorts();
+    port.Destroy();
+}
+
+void MidiDeviceManager::startScan()
+{
+    scanCompleted = false;
+    deviceScanInProgress = true;
+    scanner.startScanning(familyCode, memberCode);
+}
+
+void MidiDeviceManager::midiDeviceScanFinished()
+{
+    deviceScanInProgress = false;
+    scanCompleted = true;
+    callListeners([](MidiDeviceManagerListener& listener) { listener.deviceScanFinished(); });
+}
+
+bool MidiDeviceManager::isDeviceFound() const
+{
+    return autoScan ? scanner.isFound() : true;
+}
+
+int MidiDeviceManager::getInDeviceIndex() const
+{
+    if (autoScan)
+        return scanCompleted ? scanner.getFoundInIndex() : -1;
+    return port::MidiBackEndList::getDefault()->getInputNames().indexOf(inPortName);
+}
+
+int MidiDeviceManager::getOutDeviceIndex() const
+{
+    if (autoScan)
+        return scanCompleted ? scanner.getFoundOutIndex() : -1;
+    return port::MidiBackEndList::getDefault()->getOutputNames().indexOf(outPortName);
+}
+
+bool MidiDeviceManager::openPorts()
+{
+    if (portsOpen)
+        return true;
+
+    if (autoScan)
+    {
+        if (!scanCompleted)
+        {
+            startScan();
+            return false;
+        }
+        const auto inIndex = scanner.getFoundInIndex();
+        const auto outIndex = scanner.getFoundOutIndex();
+        if (inIndex < 0 || outIndex < 0 || !port.MidiInOpen(inIndex))
+            return false;
+        if (!port.MidiOutOpen(outIndex))
+        {
+            port.MidiInClose();
+            return false;
+        }
+    }
+    else
+    {
+        if (!port.MidiInOpenByName(inPortName))
+            return false;
+        if (!port.MidiOutOpenByName(outPortName))
+        {
+            port.MidiInClose();
+            return false;
+        }
+    }
+
+    portsOpen = true;
+    return true;
+}
+
+void MidiDeviceManager::closePorts()
+{
+    if (!portsOpen)
+        return;
+    port.RemoveAllListeners();
+    port.MidiInClose();
+    port.MidiOutClose();
+    portsOpen = false;
+}
+} // namespace midi

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace midi
+{
+/** Hears when a device scan has ended. */
+class MidiDeviceScannerListener
+{
+public:
+    virtual ~MidiDeviceScannerListener() = default;
+
+    /** Called on the message thread once the scan's ports are closed again. */
+    virtual void midiDeviceScanFinished() = 0;
+};
+} // namespace midi

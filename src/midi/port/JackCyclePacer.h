@@ -1,0 +1,55 @@
+#pragma once
+
+#include "midi/port/OutputPacer.h"
+
+#include <jack/jack.h>
+#include <semaphore.h>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+namespace midi::port
+{
+/** Paces output through RtMidi's JACK output, which holds messages in a 16 KiB ring buffer until
+    its next process cycle, drops a message that does not fit in the ring, and spins while the
+    ring is full. This pacer lets at most cycleBudgetBytes into the ring, then waits, on a client
+    of its own, until a whole process cycle has passed after the last write: by then the ring has
+    been emptied into the port buffer (32 KiB on JACK 2, larger than the ring).
+
+    A connection made by a client takes effect at a later cycle: the first send waits as well,
+    so that nothing goes out before the connection carries it. */
+class JackCyclePacer : public OutputPacer
+{
+public:
+    /** Half the ring, so that the length words RtMidi stores before each message fit as well. */
+    static constexpr int cycleBudgetBytes = 8192;
+
+    /** A JACK server that processes no cycle for this long is taken as stopped. */
+    static constexpr int stalledCycleMs = 2000;
+
+    /** Connects its own client; nullptr when no server runs. */
+    static std::unique_ptr<JackCyclePacer> create();
+
+    ~JackCyclePacer() override;
+
+    bool waitBeforeSending(int count) override;
+    void cancel() override;
+
+    /** Waits until the connections made before the call carry MIDI; false when the server
+        stopped processing or the pacer was cancelled. */
+    bool waitUntilConnectionsSettle();
+
+private:
+    explicit JackCyclePacer(jack_client_t* client);
+    static int countCycle(jack_nframes_t, void* pacer);
+    bool waitForCycle(std::uint64_t cycle);
+
+    jack_client_t* const client;
+    sem_t cycleEnded{};
+    std::atomic<std::uint64_t> cycles{0};
+    std::atomic<bool> waiting{false};
+    std::atomic<bool> cancelled{false};
+    int bytesSinceDrain = cycleBudgetBytes;
+};
+} // namespace midi::port

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <jack/jack.h>
+
+#include <atomic>
+#include <mutex>
+
+namespace midi::port
+{
+/** What the program asks the JACK server directly: its MIDI ports. Never starts a server.
+
+    The server is the one JACK clients reach by default (JACK_DEFAULT_SERVER names another). One
+    client, without ports, stays connected for the queries while the server runs; when the server
+    goes away the next query connects again. JACK's own diagnostics are silenced, so that a
+    machine without a server stays quiet. Safe on any thread.
+*/
+class JackServer
+{
+public:
+    JackServer() = default;
+    ~JackServer();
+
+    /** The MIDI ports that produce MIDI (to open as inputs); empty when no server runs. */
+    juce::StringArray getSourcePortNames();
+
+    /** The MIDI ports that take MIDI (to open as outputs); empty when no server runs. */
+    juce::StringArray getDestinationPortNames();
+
+    /** Silences JACK's messages on standard error for the rest of the process; idempotent. */
+    static void silenceDiagnostics();
+
+private:
+    juce::StringArray getMidiPortNames(unsigned long direction);
+    bool connect();
+    static void serverWentAway(void* server);
+
+    std::mutex lock;
+    jack_client_t* client = nullptr;
+    std::atomic<bool> connectionLost{false};
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(JackServer)
+};
+} // namespace midi::port

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "midi/port/MidiBytesReceiver.h"
+#include "midi/port/MidiInputPort.h"
+#include "midi/port/MidiOutputPort.h"
+
+#include <juce_core/juce_core.h>
+
+#include <memory>
+
+namespace midi::port
+{
+/** One MIDI service (the ALSA sequencer, a JACK server, the in-process loopback): its ports and
+    how to open them. Indices count from 0 in the order of the names lists. A service that is not
+    running has no ports; nothing here throws.
+*/
+class MidiBackEnd
+{
+public:
+    virtual ~MidiBackEnd() = default;
+
+    /** A short lower-case name: "alsa", "jack" or "loopback". */
+    virtual juce::String getServiceName() const = 0;
+
+    /** The ports that can be opened as inputs (sources of MIDI), in index order. */
+    virtual juce::StringArray getInputNames() = 0;
+
+    /** The ports that can be opened as outputs (destinations of MIDI), in index order. */
+    virtual juce::StringArray getOutputNames() = 0;
+
+    /** Opens input index; the receiver must outlive the port. nullptr when it cannot be opened. */
+    virtual std::unique_ptr<MidiInputPort> openInput(int index, MidiBytesReceiver& receiver) = 0;
+
+    /** Opens output index; nullptr when it cannot be opened. */
+    virtual std::unique_ptr<MidiOutputPort> openOutput(int index) = 0;
+};
+} // namespace midi::port

@@ -1,0 +1,90 @@
+#include "midi/port/MidiBackEndList.h"
+
+#include "midi/port/AlsaMidiBackEnd.h"
+#include "midi/port/JackMidiBackEnd.h"
+#include "midi/port/LoopbackMidiBackEnd.h"
+
+#include <cstdlib>
+
+namespace midi::port
+{
+namespace
+{
+const char* const apiVariable = "SOLMIRA_MIDI_API";
+}
+
+MidiBackEndList::MidiBackEndList()
+    : backEnds{std::make_shared<AlsaMidiBackEnd>(), std::make_shared<JackMidiBackEnd>(),
+               std::make_shared<LoopbackMidiBackEnd>()}
+    , selectedByEnvironment(true)
+{
+}
+
+MidiBackEndList::MidiBackEndList(std::vector<std::shared_ptr<MidiBackEnd>> chosenBackEnds)
+    : backEnds(std::move(chosenBackEnds))
+{
+}
+
+std::shared_ptr<MidiBackEndList> MidiBackEndList::getDefault()
+{
+    static const auto defaultList = std::make_shared<MidiBackEndList>();
+    return defaultList;
+}
+
+std::vector<std::shared_ptr<MidiBackEnd>> MidiBackEndList::getActiveBackEnds() const
+{
+    if (!selectedByEnvironment)
+        return backEnds;
+
+    const auto* selection = std::getenv(apiVariable);
+    std::vector<std::shared_ptr<MidiBackEnd>> active;
+    for (const auto& backEnd : backEnds)
+    {
+        const bool selected = selection == nullptr ? backEnd->getServiceName() != "loopback"
+                                                   : backEnd->getServiceName().equalsIgnoreCase(selection);
+        if (selected)
+            active.push_back(backEnd);
+    }
+    return active;
+}
+
+juce::StringArray MidiBackEndList::getInputNames()
+{
+    juce::StringArray names;
+    for (const auto& backEnd : getActiveBackEnds())
+        names.addArray(backEnd->getInputNames());
+    return names;
+}
+
+juce::StringArray MidiBackEndList::getOutputNames()
+{
+    juce::StringArray names;
+    for (const auto& backEnd : getActiveBackEnds())
+        names.addArray(backEnd->getOutputNames());
+    return names;
+}
+
+std::unique_ptr<MidiInputPort> MidiBackEndList::openInput(int index, MidiBytesReceiver& receiver)
+{
+    for (const auto& backEnd : getActiveBackEnds())
+    {
+        const auto count = backEnd->getInputNames().size();
+        if (juce::isPositiveAndBelow(index, count))
+            return backEnd->openInput(index, receiver);
+        index -= count;
+    }
+    return nullptr;
+}
+
+std::unique_ptr<MidiOutputPort> MidiBackEndList::openOutput(int index)
+{
+    for (const auto& backEnd : getActiveBackEnds())
+    {
+        const auto count = backEnd->getOutputNames().size();
+        if (juce::isPositiveAndBelow(index, count))
+            return backEnd->openOutput(index);
+        index -= count;
+    }
+    return nullptr;
+}
+} // namespace midi::port

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace midi::port
+{
+/** Takes the raw bytes that arrive on an open input port. */
+class MidiBytesReceiver
+{
+public:
+    virtual ~MidiBytesReceiver() = default;
+
+    /** count (at least 1) bytes arrived, as the service delivered them: a chunk may hold several
+        messages or part of one. Called on the back end's own thread (for JACK its real-time
+        process thread): copy the bytes and return at once, never block. */
+    virtual void midiBytesReceived(const std::uint8_t* bytes, int count) = 0;
+};
+} // namespace midi::port

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace midi::port
+{
+/** An open MIDI input. It hands what arrives to the receiver it was opened with until it is
+    destroyed; once the destructor has returned, the receiver is never called again.
+*/
+class MidiInputPort
+{
+public:
+    virtual ~MidiInputPort() = default;
+};
+} // namespace midi::port

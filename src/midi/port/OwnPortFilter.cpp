@@ -1,0 +1,22 @@
+#include "midi/port/OwnPortFilter.h"
+
+#include "midi/port/RtMidiClient.h"
+
+namespace midi::port
+{
+OwnPortFilter::OwnPortFilter(const juce::StringArray& servicePortNames)
+{
+    for (int index = 0; index < servicePortNames.size(); ++index)
+    {
+        if (RtMidiClient::isOwnPort(servicePortNames[index]))
+            continue;
+        names.add(servicePortNames[index]);
+        serviceIndices.add(index);
+    }
+}
+
+int OwnPortFilter::getServiceIndex(int index) const
+{
+    return juce::isPositiveAndBelow(index, serviceIndices.size()) ? serviceIndices[index] : -1;
+}
+} // namespace midi::port

@@ -1,0 +1,162 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+/** The bytes of the instrument's system-exclusive protocol, in one place.
+
+    Every data byte of a system-exclusive message is 7 bits. The instrument's own messages start
+    with the seven-byte maker header; records travel packed (SevenBitPacking) or masked (bit 7
+    cleared, for records that hold 7-bit values only).
+*/
+namespace x40718_midi::SysExFormat
+{
+inline constexpr uint8_t startOfExclusive = 0xF0;
+inline constexpr uint8_t endOfExclusive = 0xF7;
+inline constexpr uint8_t dataMask = 0x7F;
+
+/** The MIDI manufacturer identifier of the instrument's maker. */
+inline constexpr uint8_t manufacturerId = 0x42;
+/** The family code of the instrument; the device manager holds it. */
+inline constexpr int instrumentFamilyCode = 0x014B;
+/** A member code of -1 matches every member of the family. */
+inline constexpr int anyMemberCode = -1;
+
+/** The maker header: F0 42 3c 00 fH fL ff (c the channel, fH fL the family code, ff the function). */
+namespace Header
+{
+inline constexpr std::size_t size = 7;
+inline constexpr std::size_t manufacturerOffset = 1;
+inline constexpr std::size_t channelOffset = 2;
+inline constexpr std::size_t familyHighOffset = 4;
+inline constexpr std::size_t familyLowOffset = 5;
+inline constexpr std::size_t functionOffset = 6;
+/** Byte 2 is channelPrefix | channel; the analyzer checks the high nibble only. */
+inline constexpr uint8_t channelPrefix = 0x30;
+inline constexpr uint8_t channelPrefixMask = 0xF0;
+inline constexpr uint8_t channelMask = 0x0F;
+} // namespace Header
+
+/** Function codes, byte 6 of the maker header. */
+namespace Function
+{
+inline constexpr uint8_t function0E = 0x0E;
+inline constexpr uint8_t currentProgramDumpRequest = 0x10;
+inline constexpr uint8_t tuneScaleDumpRequest = 0x14;
+inline constexpr uint8_t tuneOctDumpRequest = 0x15;
+inline constexpr uint8_t livesetDumpRequest = 0x16;
+inline constexpr uint8_t userSlotDataRequest = 0x19;
+inline constexpr uint8_t userSlotClearRequest = 0x1B;
+inline constexpr uint8_t programDumpRequest = 0x1C;
+inline constexpr uint8_t userSlotMoveRequest = 0x1E;
+inline constexpr uint8_t dataLoadCompleted = 0x23;
+inline constexpr uint8_t dataLoadError = 0x24;
+inline constexpr uint8_t dataFormatError = 0x26;
+inline constexpr uint8_t firstUserContentError = 0x27;
+inline constexpr uint8_t lastUserContentError = 0x2F;
+inline constexpr uint8_t currentProgramDump = 0x40;
+inline constexpr uint8_t tuneScaleDump = 0x44;
+inline constexpr uint8_t tuneOctDump = 0x45;
+inline constexpr uint8_t livesetDump = 0x46;
+inline constexpr uint8_t function47 = 0x47;
+inline constexpr uint8_t function48 = 0x48;
+inline constexpr uint8_t userSlotData = 0x49;
+inline constexpr uint8_t userUnitDump = 0x4A;
+inline constexpr uint8_t programDump = 0x4C;
+inline constexpr uint8_t function51 = 0x51;
+} // namespace Function
+
+/** Sizes of the records carried by the dumps, in 8-bit bytes before packing or masking. */
+inline constexpr std::size_t programRecordSize = 336;
+inline constexpr std::size_t livesetRecordSize = 128;
+inline constexpr std::size_t tuneScaleRecordSize = 128 * 3;
+inline constexpr std::size_t tuneOctRecordSize = 12 * 3;
+inline constexpr std::size_t userSlotHeaderSize = 32;
+inline constexpr std::size_t function51PayloadSize = 32;
+
+/** Number byte of a tuning dump that addresses the instrument's current (edit) tuning. */
+inline constexpr uint8_t currentTuningNumber = 0x7F;
+/** Stored tunings are numbered 0 to 5; a request for a higher number is not recognised. */
+inline constexpr int numberOfStoredTunings = 6;
+
+/** Module numbers of the user slot messages. */
+namespace Module
+{
+inline constexpr int modulationEffect = 1;
+inline constexpr int delayEffect = 2;
+inline constexpr int reverbEffect = 3;
+inline constexpr int oscillator = 4;
+} // namespace Module
+
+/** A user unit travels as one block: its length (unsigned 32-bit little-endian), four zero
+    bytes, then the unit data. */
+inline constexpr std::size_t userUnitBlockPrefixSize = 8;
+
+/** A user slot reply of exactly this length reports an empty slot. */
+inline constexpr std::size_t emptyUserSlotReplySize = 10;
+/** Offset of the packed slot header in a user slot reply; bytes 7 to 9 are not examined. */
+inline constexpr std::size_t userSlotHeaderOffset = 10;
+
+/** How a record travels in a message. */
+enum class Encoding
+{
+    packed,
+    masked
+};
+
+/** Where the number of a message sits: nowhere, in byte 7, or in bytes 7 and 8 (low 7 bits first). */
+enum class NumberField
+{
+    none,
+    oneByte,
+    twoBytes
+};
+
+/** The layout of a dump: function code, number field, then the encoded record, then F7. */
+struct DumpLayout
+{
+    uint8_t function;
+    NumberField numberField;
+    std::size_t recordSize;
+    Encoding encoding;
+};
+
+inline constexpr DumpLayout currentProgramDumpLayout{Function::currentProgramDump, NumberField::none, programRecordSize,
+                                                     Encoding::packed};
+inline constexpr DumpLayout programDumpLayout{Function::programDump, NumberField::twoBytes, programRecordSize,
+                                              Encoding::packed};
+inline constexpr DumpLayout livesetDumpLayout{Function::livesetDump, NumberField::none, livesetRecordSize,
+                                              Encoding::packed};
+inline constexpr DumpLayout tuneScaleDumpLayout{Function::tuneScaleDump, NumberField::oneByte, tuneScaleRecordSize,
+                                                Encoding::masked};
+inline constexpr DumpLayout tuneOctDumpLayout{Function::tuneOctDump, NumberField::oneByte, tuneOctRecordSize,
+                                              Encoding::masked};
+inline constexpr DumpLayout function51Layout{Function::function51, NumberField::none, function51PayloadSize,
+                                             Encoding::packed};
+
+/** Universal non-real-time messages: the device inquiry and its reply. */
+namespace DeviceInquiry
+{
+inline constexpr uint8_t universalNonRealTime = 0x7E;
+inline constexpr uint8_t allChannels = 0x7F;
+inline constexpr uint8_t generalInformation = 0x06;
+inline constexpr uint8_t request = 0x01;
+inline constexpr uint8_t reply = 0x02;
+inline constexpr std::size_t subIdOffset = 3;
+inline constexpr std::size_t subId2Offset = 4;
+inline constexpr std::size_t replySize = 15;
+} // namespace DeviceInquiry
+
+/** The device search of the scanner: request F0 42 50 00 ii F7, reply of exactly 15 bytes
+    F0 42 50 01 xx ii fL fH mL mH xx xx xx xx F7, ii echoing the request. */
+namespace DeviceSearch
+{
+inline constexpr uint8_t searchChannel = 0x50;
+inline constexpr uint8_t request = 0x00;
+inline constexpr uint8_t reply = 0x01;
+inline constexpr std::size_t replySize = 15;
+inline constexpr std::size_t replyEchoOffset = 5;
+inline constexpr std::size_t replyFamilyOffset = 6;
+inline constexpr std::size_t replyMemberOffset = 8;
+} // namespace DeviceSearch
+} // namespace x40718_midi::SysExFormat

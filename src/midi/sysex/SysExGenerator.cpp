@@ -1,0 +1,190 @@
+#include "midi/sysex/SysExGenerator.h"
+
+#include "midi/MidiDeviceManager.h"
+#include "midi/sysex/SevenBitPacking.h"
+#include "midi/sysex/SysExFormat.h"
+
+namespace x40718_midi
+{
+namespace
+{
+namespace Format = SysExFormat;
+
+void appendByte(juce::MemoryBlock& message, int value)
+{
+    const auto byte = (uint8_t) (value & Format::dataMask);
+    message.append(&byte, 1);
+}
+
+void appendEnd(juce::MemoryBlock& message)
+{
+    message.append(&Format::endOfExclusive, 1);
+}
+
+int lowBits(int number)
+{
+    return number & Format::dataMask;
+}
+
+int highBits(int number)
+{
+    return (number >> 7) & Format::dataMask;
+}
+} // namespace
+
+SysExGenerator::SysExGenerator(int channel)
+    : SysExGenerator(channel, midi::MidiDeviceManager::getInstance()->getFamilyCode())
+{
+}
+
+SysExGenerator::SysExGenerator(int channel, int familyCode) noexcept
+    : channel(channel)
+    , manufacturerId(Format::manufacturerId)
+    , familyHigh((uint8_t) ((familyCode >> 8) & Format::dataMask))
+    , familyLow((uint8_t) (familyCode & Format::dataMask))
+{
+}
+
+juce::MemoryBlock SysExGenerator::makeDeviceInquiry()
+{
+    using namespace Format::DeviceInquiry;
+    const uint8_t bytes[] = {Format::startOfExclusive, universalNonRealTime, allChannels, generalInformation, request,
+                             Format::endOfExclusive};
+    return {bytes, sizeof(bytes)};
+}
+
+juce::MemoryBlock SysExGenerator::makeHeader(uint8_t function) const
+{
+    const uint8_t bytes[] = {Format::startOfExclusive,
+                             manufacturerId,
+                             (uint8_t) (Format::Header::channelPrefix | (channel & Format::Header::channelMask)),
+                             0,
+                             familyHigh,
+                             familyLow,
+                             function};
+    return {bytes, sizeof(bytes)};
+}
+
+juce::MemoryBlock SysExGenerator::makeRequest(uint8_t function, std::initializer_list<int> arguments) const
+{
+    auto message = makeHeader(function);
+    for (auto argument : arguments)
+        appendByte(message, argument);
+    appendEnd(message);
+    return message;
+}
+
+juce::MemoryBlock SysExGenerator::makeDump(const Format::DumpLayout& layout, int number,
+                                           const juce::MemoryBlock& record) const
+{
+    if (record.getSize() != layout.recordSize)
+    {
+        jassertfalse;
+        return {};
+    }
+
+    auto message = makeHeader(layout.function);
+    if (layout.numberField == Format::NumberField::oneByte)
+        appendByte(message, number);
+    if (layout.numberField == Format::NumberField::twoBytes)
+    {
+        appendByte(message, lowBits(number));
+        appendByte(message, highBits(number));
+    }
+
+    const auto* bytes = static_cast<const uint8_t*>(record.getData());
+    if (layout.encoding == Format::Encoding::packed)
+        SevenBitPacking::appendPacked(message, bytes, layout.recordSize);
+    else
+        SevenBitPacking::appendMasked(message, bytes, layout.recordSize);
+    appendEnd(message);
+    return message;
+}
+
+juce::MemoryBlock SysExGenerator::makeProgramDumpRequest(int number) const
+{
+    return makeRequest(Format::Function::programDumpRequest, {lowBits(number), highBits(number)});
+}
+
+juce::MemoryBlock SysExGenerator::makeLivesetDumpRequest() const
+{
+    return makeRequest(Format::Function::livesetDumpRequest, {});
+}
+
+juce::MemoryBlock SysExGenerator::makeTuneScaleDumpRequest(int number) const
+{
+    return makeRequest(Format::Function::tuneScaleDumpRequest, {number});
+}
+
+juce::MemoryBlock SysExGenerator::makeTuneOctDumpRequest(int number) const
+{
+    return makeRequest(Format::Function::tuneOctDumpRequest, {number});
+}
+
+juce::MemoryBlock SysExGenerator::makeUserSlotDataRequest(int module, int slot) const
+{
+    return makeRequest(Format::Function::userSlotDataRequest, {module, slot});
+}
+
+juce::MemoryBlock SysExGenerator::makeUserSlotClearRequest(int module, int slot) const
+{
+    return makeRequest(Format::Function::userSlotClearRequest, {module, slot});
+}
+
+juce::MemoryBlock SysExGenerator::makeUserSlotMoveRequest(int module, int from, int to) const
+{
+    return makeRequest(Format::Function::userSlotMoveRequest, {module, from, to});
+}
+
+juce::MemoryBlock SysExGenerator::makeCurrentProgramDump(const juce::MemoryBlock& program) const
+{
+    return makeDump(Format::currentProgramDumpLayout, 0, program);
+}
+
+juce::MemoryBlock SysExGenerator::makeProgramDump(int number, const juce::MemoryBlock& program) const
+{
+    return makeDump(Format::programDumpLayout, number, program);
+}
+
+juce::MemoryBlock SysExGenerator::makeLivesetDump(const juce::MemoryBlock& record) const
+{
+    return makeDump(Format::livesetDumpLayout, 0, record);
+}
+
+juce::MemoryBlock SysExGenerator::makeCurrentTuneScaleDump(const juce::MemoryBlock& scale) const
+{
+    return makeTuneScaleDump(Format::currentTuningNumber, scale);
+}
+
+juce::MemoryBlock SysExGenerator::makeTuneScaleDump(int number, const juce::MemoryBlock& scale) const
+{
+    return makeDump(Format::tuneScaleDumpLayout, number, scale);
+}
+
+juce::MemoryBlock SysExGenerator::makeCurrentTuneOctDump(const juce::MemoryBlock& octave) const
+{
+    return makeTuneOctDump(Format::currentTuningNumber, octave);
+}
+
+juce::MemoryBlock SysExGenerator::makeTuneOctDump(int number, const juce::MemoryBlock& octave) const
+{
+    return makeDump(Format::tuneOctDumpLayout, number, octave);
+}
+
+juce::MemoryBlock SysExGenerator::makeUserUnitDump(int module, int slot, const juce::MemoryBlock& unit) const
+{
+    const auto size = (uint32_t) unit.getSize();
+    juce::MemoryBlock block(Format::userUnitBlockPrefixSize, true);
+    auto* prefix = static_cast<uint8_t*>(block.getData());
+    for (int i = 0; i < 4; ++i)
+        prefix[i] = (uint8_t) (size >> (8 * i));
+    block.append(unit.getData(), unit.getSize());
+
+    auto message = makeHeader(Format::Function::userUnitDump);
+    appendByte(message, module);
+    appendByte(message, slot);
+    SevenBitPacking::appendPacked(message, static_cast<const uint8_t*>(block.getData()), block.getSize());
+    appendEnd(message);
+    return message;
+}
+} // namespace x40718_midi

@@ -1,0 +1,118 @@
+#include "midi/MidiDeviceManager.h"
+#include "midi/port/LoopbackMidiEndpoint.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using midi::MidiDeviceManager;
+using midi::port::LoopbackMidiEndpoint;
+
+struct ScanFinishCounter : midi::MidiDeviceManagerListener
+{
+    void deviceScanFinished() override
+    {
+        ++count;
+        flagWhenTold = midi::deviceScanInProgress;
+    }
+    int count = 0;
+    bool flagWhenTold = true;
+};
+
+class MidiDeviceManagerTest : public testing::Test
+{
+protected:
+    void SetUp() override { manager = MidiDeviceManager::getInstance(); }
+    void TearDown() override { delete MidiDeviceManager::getInstanceWithoutCreating(); }
+
+    LoopbackMidiEndpoint other{"Other Interface"};
+    LoopbackMidiEndpoint instrument{"solmira"};
+    MidiDeviceManager* manager = nullptr;
+};
+
+TEST_F(MidiDeviceManagerTest, ManualModeOpensTheNamedPortsOnceAndKeepsThem)
+{
+    manager->setAutoScan(false);
+    manager->setInPortName("solmira");
+    manager->setOutPortName("solmira");
+    EXPECT_TRUE(manager->isDeviceFound());
+    EXPECT_EQ(manager->getInDeviceIndex(), 1);
+    EXPECT_EQ(manager->getOutDeviceIndex(), 1);
+
+    ASSERT_TRUE(manager->openPorts());
+    EXPECT_EQ(instrument.getNumOpenInputs(), 1);
+    EXPECT_EQ(instrument.getNumOpenOutputs(), 1);
+
+    manager->setInPortName("Other Interface");
+    manager->setOutPortName("Other Interface");
+    EXPECT_TRUE(manager->openPorts()) << "open ports stay as they are";
+    EXPECT_EQ(instrument.getNumOpenInputs(), 1);
+    EXPECT_EQ(other.getNumOpenInputs(), 0);
+
+    manager->closePorts();
+    EXPECT_FALSE(manager->arePortsOpen());
+    EXPECT_EQ(instrument.getNumOpenInputs(), 0);
+    EXPECT_EQ(instrument.getNumOpenOutputs(), 0);
+}
+
+TEST_F(MidiDeviceManagerTest, ManualModeWithAMissingPortOpensNothing)
+{
+    struct Case
+    {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {{"gone", "solmira"}, {"solmira", "gone"}, {"", ""}, {"SOLMIRA", "SOLMIRA"}};
+    manager->setAutoScan(false);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(juce::String(c.in) + " / " + c.out);
+        manager->setInPortName(c.in);
+        manager->setOutPortName(c.out);
+        EXPECT_TRUE(manager->isDeviceFound());
+        EXPECT_TRUE(manager->checkUsbMidiDriver());
+        EXPECT_FALSE(manager->openPorts());
+        EXPECT_FALSE(manager->arePortsOpen());
+        EXPECT_EQ(instrument.getNumOpenInputs(), 0) << "an input opened without its output is closed again";
+        EXPECT_EQ(instrument.getNumOpenOutputs(), 0);
+    }
+    manager->setInPortName("gone");
+    EXPECT_EQ(manager->getInDeviceIndex(), -1);
+}
+
+TEST_F(MidiDeviceManagerTest, AutomaticModeScansOnTheFirstOpenThenOpensWhatItFound)
+{
+    instrument.setReceiveFunction(
+        [this](const uint8_t* bytes, int count)
+        {
+            if (count == 6 && bytes[0] == 0xF0 && bytes[1] == 0x42 && bytes[2] == 0x50 && bytes[3] == 0x00)
+                instrument.send(
+                    {0xF0, 0x42, 0x50, 0x01, 0x00, bytes[4], 0x4B, 0x01, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0xF7});
+        });
+    ScanFinishCounter finished;
+    manager->addListener(&finished);
+    manager->setFamilyCode(0x014B);
+
+    EXPECT_FALSE(manager->openPorts());
+    EXPECT_TRUE(midi::deviceScanInProgress);
+    EXPECT_FALSE(manager->isScanCompleted());
+    EXPECT_EQ(manager->getInDeviceIndex(), -1);
+
+    for (int i = 0; i < 2000 && finished.count == 0; ++i)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
+    ASSERT_EQ(finished.count, 1);
+    EXPECT_FALSE(finished.flagWhenTold) << "the flag is cleared before the listeners hear of the end";
+    EXPECT_FALSE(midi::deviceScanInProgress);
+    EXPECT_TRUE(manager->isScanCompleted());
+    EXPECT_TRUE(manager->isDeviceFound());
+    EXPECT_EQ(manager->getInDeviceIndex(), 1);
+    EXPECT_EQ(manager->getOutDeviceIndex(), 1);
+
+    ASSERT_TRUE(manager->openPorts());
+    EXPECT_TRUE(manager->getPort().IsMidiInOpen());
+    EXPECT_EQ(instrument.getNumOpenInputs(), 1);
+    EXPECT_EQ(instrument.getNumOpenOutputs(), 1);
+    EXPECT_EQ(other.getNumOpenInputs(), 0);
+    manager->removeListener(&finished);
+}
+} // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace solmira_test
+{
+using Bytes = std::vector<uint8_t>;
+
+/** The bytes of a block, for comparisons that print the differing bytes. */
+inline Bytes bytesOf(const juce::MemoryBlock& block)
+{
+    const auto* data = static_cast<const uint8_t*>(block.getData());
+    return Bytes(data, data + block.getSize());
+}
+
+inline juce::MemoryBlock blockOf(const Bytes& bytes)
+{
+    return {bytes.data(), bytes.size()};
+}
+
+/** size bytes of a fixed pattern that sets bit 7 in about half of them; mask 0x7F keeps them 7-bit. */
+inline Bytes patternBytes(std::size_t size, uint8_t mask = 0xFF)
+{
+    Bytes bytes(size);
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = (uint8_t) ((i * 151 + 7) & mask);
+    return bytes;
+}
+} // namespace solmira_test
