@@ -23,7 +23,12 @@ struct XmlTextFormat
     /** Decodes stored bytes as UTF-8 up to the first NUL or the end; never reads past size. */
     static juce::String decode(const void* bytes, std::size_t size);
 
-    /** Parses a document; nullptr when the text is not well-formed XML. */
+    /** Parses a document; nullptr when the text is not well-formed XML or nests its elements deeper
+        than maxNestingDepth. The framework's parser recurses once per level, so an untrusted
+        document must not choose the depth. */
     static std::unique_ptr<juce::XmlElement> parse(const juce::String& text);
+
+    /** Far beyond the three levels of any document of this system. */
+    static constexpr int maxNestingDepth = 32;
 };
 } // namespace data
