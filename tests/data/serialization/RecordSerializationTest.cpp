@@ -166,6 +166,29 @@ TEST(RecordSerializationTest, EveryRecordTypeSurvivesARoundTrip)
     expectSameLibrary(*libraryCopy, *library);
 }
 
+TEST(RecordSerializationTest, TextsSurviveARoundTripExactly)
+{
+    // Line ends inside a text read back as LF, as any XML parser reads them; a text of blanks only
+    // reads back empty, as the framework's parser drops it.
+    const juce::String texts[] = {
+        "",           "  padded  ",
+        "two\nlines", "tab\tand\nnewline",
+        "<&>\"'",     juce::String(juce::CharPointer_UTF8("\xe9\x9f\xb3\xe8\x89\xb2 \xf0\x9f\x8e\xb9"))};
+    for (const auto& text : texts)
+    {
+        SCOPED_TRACE(text);
+        ProgramData program;
+        program.information.programmer = text;
+        program.information.comment = "x" + text;
+        ProgramData copy;
+        copy.information.programmer = "old";
+        SerializedData block;
+        ASSERT_TRUE(copy.deserialize(program.serialize(block)));
+        EXPECT_EQ(copy.information.programmer, text);
+        EXPECT_EQ(copy.information.comment, "x" + text);
+    }
+}
+
 TEST(RecordSerializationTest, SerializeReplacesTheBlockAndCountsItsSections)
 {
     const auto program = editedProgram(1);
