@@ -446,3 +446,36 @@ TEST(RecordSerializationTest, LibraryProgramSectionsBeyondTheLastSlotReachNoSlot
     EXPECT_EQ(library->program(499).getRecord(), editedProgram(3).getRecord());
 }
 } // namespace
+
+namespace
+{
+TEST(RecordSerializationTest, CorruptedBlocksGiveAnOutcomeCodeAndNothingWorse)
+{
+    SerializedData programBlock;
+    editedProgram(11).serialize(programBlock);
+    SerializedData liveSetBlock;
+    FavoriteData().serialize(liveSetBlock);
+
+    juce::Random random(20130101); // fixed seed: the same corruptions on every run
+    for (int round = 0; round < 2000; ++round)
+    {
+        const auto& original = round % 2 == 0 ? programBlock : liveSetBlock;
+        auto bytes = original.getBlock();
+        for (int flips = 1 + random.nextInt(4); flips > 0; --flips)
+            bytes[static_cast<std::size_t>(random.nextInt(static_cast<int>(bytes.getSize())))] =
+                static_cast<char>(random.nextInt(256));
+        bytes.setSize(static_cast<std::size_t>(random.nextInt(static_cast<int>(bytes.getSize()) + 1)));
+        const SerializedData corrupted(bytes.getData(), bytes.getSize());
+
+        SCOPED_TRACE(round);
+        ProgramData program;
+        FavoriteData liveSets;
+        const auto programCode = ProgramDataDeserializer(program).deserialize(corrupted);
+        const auto liveSetCode = FavoriteDataDeserializer(liveSets).deserialize(corrupted);
+        ASSERT_TRUE(programCode >= ProgramDataDeserializer::done &&
+                    programCode <= ProgramDataDeserializer::informationRejected);
+        ASSERT_TRUE(liveSetCode >= FavoriteDataDeserializer::done &&
+                    liveSetCode <= FavoriteDataDeserializer::blockUnreadable);
+    }
+}
+} // namespace
