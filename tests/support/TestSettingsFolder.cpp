@@ -10,14 +10,25 @@ namespace solmira_test
 namespace
 {
 const char* const variable = "SOLMIRA_SETTINGS_DIR";
+
+// mkdtemp creates the folder atomically under a unique name: test processes running side by side
+// (ctest --parallel, or several worktrees) must never share, and then delete, each other's folder.
+juce::File createUniqueFolder()
+{
+    const auto pattern = juce::File::getSpecialLocation(juce::File::tempDirectory)
+                             .getChildFile("solmira-test-settings-XXXXXX")
+                             .getFullPathName();
+    std::string path(pattern.toStdString());
+    if (mkdtemp(path.data()) == nullptr)
+        return {};
+    return juce::File(juce::String::fromUTF8(path.c_str()));
 }
+} // namespace
 
 TestSettingsFolder::TestSettingsFolder()
-    : folder(juce::File::getSpecialLocation(juce::File::tempDirectory)
-                 // The process id keeps test processes that run side by side out of each other's folder.
-                 .getNonexistentChildFile("solmira-test-settings-" + juce::String(getpid()), {}, false))
+    : folder(createUniqueFolder())
 {
-    folder.createDirectory();
+    jassert(folder.isDirectory());
     if (const auto* previous = std::getenv(variable))
     {
         hadPreviousValue = true;
