@@ -99,10 +99,9 @@ juce::String XmlTextFormat::toText(const juce::XmlElement& root)
 
 juce::MemoryBlock XmlTextFormat::toTerminatedUtf8(const juce::XmlElement& root)
 {
-    const auto text = toText(root).toUTF8();
-    juce::MemoryBlock bytes(text.getAddress(), text.sizeInBytes() - 1);
-    bytes.append("", 1);
-    return bytes;
+    const auto text = toText(root);
+    // The UTF-8 form with its terminating NUL.
+    return juce::MemoryBlock(text.toRawUTF8(), text.getNumBytesAsUTF8() + 1);
 }
 
 juce::String XmlTextFormat::decode(const void* bytes, std::size_t size)
