@@ -106,10 +106,10 @@ int pitchOf(const TemplateDefinition& definition, int note) noexcept
     return middleC * semitone + degreeOffset(definition, note - middleC);
 }
 
-/** A pitch in the scale encoding; pitches outside the MIDI notes play the nearest end of the range. */
+/** A pitch in the scale encoding; pitches outside what the encoding holds play the nearest end. */
 void writePitch(juce::uint8* entry, int pitch) noexcept
 {
-    pitch = juce::jlimit(0, highestNote * semitone, pitch);
+    pitch = juce::jlimit(0, (highestNote + 1) * semitone - 1, pitch);
     auto note = pitch / semitone;
     auto fraction = ((pitch % semitone) * TuningNote::fractionUnitsPerSemitone + semitone / 2) / semitone;
     if (fraction > TuningNote::maxFraction)
