@@ -1,6 +1,6 @@
 #include "file/scala/TextScalaFileWriter.h"
 
-#include "file/x40718_file/FileErrorCodes.h"
+#include "file/SafeFileReplacement.h"
 
 namespace x40718_file
 {
@@ -15,17 +15,7 @@ int TextScalaFileWriter::write(const juce::File& file)
     for (const auto& line : lines)
         text << line << "\r\n";
 
-    juce::TemporaryFile temporary(file);
-    {
-        juce::FileOutputStream out(temporary.getFile());
-        if (!out.openedOk())
-            return writeErrorOpenFile;
-        if (!out.writeText(text, false, false, nullptr))
-            return writeErrorWriteData;
-        out.flush();
-        if (out.getStatus().failed())
-            return writeErrorWriteData;
-    }
-    return temporary.overwriteTargetFileWithTemporary() ? writeErrorNoError : writeErrorDeleteFile;
+    const auto bytes = text.toStdString();
+    return file::SafeFileReplacement::write(file, bytes.data(), bytes.size());
 }
 } // namespace x40718_file

@@ -7,7 +7,7 @@ namespace x40718_file
 /** Writes one Scala text file (".scl" or ".kbm"): the line "! " with the file's own name, then the
     given lines, every line ending in CR LF.
 
-    The text goes to a temporary file beside the target, which then replaces the target, so a
+    The file is replaced only once the new text is complete (file::SafeFileReplacement), so a
     failed write leaves an existing file as it was.
 */
 class TextScalaFileWriter : public file::FileWriter
@@ -16,8 +16,7 @@ public:
     /** The lines that follow the first line, without line ends. */
     explicit TextScalaFileWriter(juce::StringArray lines);
 
-    /** 0 on success; 2 when the temporary file cannot be opened, 3 when writing it fails, 1 when
-        it cannot replace the target. */
+    /** A write error code as file::SafeFileReplacement::write returns it. */
     int write(const juce::File& file) override;
 
 private:

@@ -170,7 +170,7 @@ TEST(ScalaExport, FailedWriteLeavesTheExportStateAndReportsItsCode)
     const auto occupied = folder.getFolder().getChildFile("occupied.scl");
     occupied.createDirectory();
     occupied.getChildFile("keep.txt").replaceWithText("keep");
-    EXPECT_EQ(x40718_file::ScaleScalaFileWriter(tuning, state).write(occupied), 1);
+    EXPECT_EQ(x40718_file::ScaleScalaFileWriter(tuning, state).write(occupied), 2);
     EXPECT_TRUE(occupied.getChildFile("keep.txt").existsAsFile());
 
     EXPECT_EQ(state.scaleNoteZeroCents, 7.0);
