@@ -6,6 +6,8 @@
 
 #include <boost/regex.hpp>
 
+#include <cstring>
+
 namespace x40718_file
 {
 namespace
@@ -13,6 +15,7 @@ namespace
 constexpr const char* manifestName = "manifest.json";
 constexpr const char* payloadName = "payload.bin";
 constexpr int minimumEntries = 2;
+constexpr const char* utf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // The part of an entry name up to and including its first "/", or an empty text.
 juce::String topFolderOf(const juce::String& entryName)
@@ -58,7 +61,10 @@ int ZipUserUnitFileReader::read()
         return readErrorUserUnitFileMissingPayload;
     }
 
-    const std::string manifestText(static_cast<const char*>(manifest->getData()), manifest->getSize());
+    // Decoded as UTF-8 text: a byte order mark, as some editors write one, is not part of the JSON.
+    std::string manifestText(static_cast<const char*>(manifest->getData()), manifest->getSize());
+    if (manifestText.rfind(utf8ByteOrderMark, 0) == 0)
+        manifestText.erase(0, std::strlen(utf8ByteOrderMark));
     const auto parsed = parseUnitManifest(manifestText, message);
     if (!parsed)
         return readErrorFailedToParseUserUnitManifest;

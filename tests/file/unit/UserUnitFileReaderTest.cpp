@@ -21,6 +21,13 @@ juce::MemoryBlock textBytes(const juce::String& text)
     return juce::MemoryBlock(text.toRawUTF8(), text.getNumBytesAsUTF8());
 }
 
+juce::MemoryBlock withByteOrderMark(const juce::MemoryBlock& text)
+{
+    juce::MemoryBlock bytes("\xEF\xBB\xBF", 3);
+    bytes.append(text.getData(), text.getSize());
+    return bytes;
+}
+
 juce::MemoryBlock payloadOf(const char* magic, size_t size)
 {
     juce::MemoryBlock payload(size, true);
@@ -63,12 +70,13 @@ TEST(UserUnitFileReader, ValidOscillatorPackageLoadsIntoTheOscillatorListOnly)
     EXPECT_EQ(x40718_file::checkUserUnitModule(UserUnitData(), 4), 41);
 }
 
-TEST(UserUnitFileReader, FolderEntryFirstAsOtherZipToolsWriteIt)
+// Other ZIP tools put the folder entry first; some editors begin the manifest with a byte order mark.
+TEST(UserUnitFileReader, FolderEntryFirstAndManifestWithByteOrderMark)
 {
     solmira_test::TemporaryFolder folder;
     const auto file = package(folder, {{"My Delay/", {}},
                                        {"My Delay/payload.bin", payloadOf("UDEL", 64)},
-                                       {"My Delay/manifest.json", textBytes(manifestFor("delfx"))}});
+                                       {"My Delay/manifest.json", withByteOrderMark(textBytes(manifestFor("delfx")))}});
     UserUnitData unit;
     EXPECT_EQ(UserUnitFileReader(unit).read(file), 0);
     EXPECT_EQ(unit.unitKind(), 2);
