@@ -11,9 +11,4 @@ juce::File FileExtensionChecker::withExtension(const juce::File& file) const
 {
     return file.getSiblingFile(file.getFileNameWithoutExtension() + extension);
 }
-
-bool FileExtensionChecker::hasExtension(const juce::File& file) const
-{
-    return file.getFileExtension().equalsIgnoreCase(extension);
-}
 } // namespace file

@@ -15,9 +15,6 @@ public:
         checker's extension: a.txt and a both become a.smralib. */
     juce::File withExtension(const juce::File& file) const;
 
-    /** True when the file's extension is the checker's, compared without regard to case. */
-    bool hasExtension(const juce::File& file) const;
-
     const juce::String& getExtension() const noexcept { return extension; }
 
 private:

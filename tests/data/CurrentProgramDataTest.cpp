@@ -36,7 +36,8 @@ protected:
         DataCenter::getInstance()->getPresets().clear();
         current().addListener(&observer);
         current().setTransmission(&transmission);
-        dispatchPendingMessages();
+        dispatchPendingMessages(); // change messages from earlier tests, then the refreshes they cause
+        published();
     }
 
     void TearDown() override
@@ -118,17 +119,26 @@ TEST_F(CurrentProgramDataTest, SelectingAPresetProgramEmptiesTheListSelection)
 TEST_F(CurrentProgramDataTest, IndicesOutsideTheirContainersFallBackSafely)
 {
     current().setTransmission(nullptr); // handing over would read the program, and print, once more
-    DataCenter::getInstance()->getPresets().add(x40718_data::PresetData());
+    auto* dataCenter = DataCenter::getInstance();
+    dataCenter->getPresets().add(x40718_data::PresetData());
+    testing::internal::CaptureStdout();
+    const auto* librarySpare = &dataCenter->program(-1);
+    const auto* presetSpare = &dataCenter->presetProgram(-1, -1);
+    testing::internal::GetCapturedStdout();
+
     struct Case
     {
         bool preset;
         int presetIndex, programIndex;
         std::string line;
-        bool initialProgram;
+        const x40718_data::ProgramData* spare; // nullptr: the initial program that belongs to no container
     };
     const Case cases[] = {
-        {false, -1, 500, "", true}, {false, -1, -1, "Program Number Error: -1\n", false},       {true, 1, 0, "", true},
-        {true, 0, 500, "", true},   {true, -1, -1, "Preset Program Number Error: -1\n", false},
+        {false, -1, 500, "", nullptr},
+        {false, -1, -1, "Program Number Error: -1\n", librarySpare},
+        {true, 1, 0, "", nullptr},
+        {true, 0, 500, "", nullptr},
+        {true, -1, -1, "Preset Program Number Error: -1\n", presetSpare},
     };
     for (const auto& c : cases)
     {
@@ -141,22 +151,11 @@ TEST_F(CurrentProgramDataTest, IndicesOutsideTheirContainersFallBackSafely)
         testing::internal::CaptureStdout();
         const auto& program = current().getProgram();
         EXPECT_EQ(testing::internal::GetCapturedStdout(), c.line);
-        EXPECT_EQ(program.getName(), "Init Program");
-
-        auto& spare = const_cast<x40718_data::ProgramData&>(program);
-        if (!c.initialProgram)
-            spare.setName("Changed");
-        testing::internal::CaptureStdout();
-        const auto& again = current().getProgram();
-        testing::internal::GetCapturedStdout();
-        EXPECT_EQ(&again, &program);
-        EXPECT_EQ(c.initialProgram, again.getName() == "Init Program");
-        spare.setName("Init Program");
+        if (c.spare != nullptr)
+            EXPECT_EQ(&program, c.spare);
+        else
+            EXPECT_EQ(program.getName(), "Init Program");
     }
-    testing::internal::CaptureStdout();
-    for (int i = 0; i < 500; ++i)
-        ASSERT_EQ(DataCenter::getInstance()->program(i).getName(), "Init Program");
-    testing::internal::GetCapturedStdout();
 }
 
 TEST_F(CurrentProgramDataTest, UndoManagerChangesRefreshOnlyALibraryProgramAndSendNothing)

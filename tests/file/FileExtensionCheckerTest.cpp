@@ -26,8 +26,6 @@ TEST(FileExtensionChecker, ForcesItsExtensionWithOrWithoutTheLeadingDot)
             const auto result = checker.withExtension(folder.getChildFile(juce::String::fromUTF8(c.given)));
             EXPECT_EQ(result, folder.getChildFile(juce::String::fromUTF8(c.expected)));
         }
-        EXPECT_TRUE(checker.hasExtension(folder.getChildFile("x.SmraLib")));
-        EXPECT_FALSE(checker.hasExtension(folder.getChildFile("x.smralib.bak")));
     }
 }
 } // namespace

@@ -13,7 +13,10 @@ void DataEditAction::markPerformed()
 
 void DataEditAction::markUndone()
 {
-    if (!wasModified)
-        application::DataEditStatus::getInstance()->clearModified();
+    auto* status = application::DataEditStatus::getInstance();
+    if (!status->isModified())
+        status->setModified(); // saved since perform(): the file holds this change, the library no longer
+    else if (!wasModified)
+        status->clearModified();
 }
 } // namespace x40718_action

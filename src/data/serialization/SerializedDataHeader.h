@@ -8,7 +8,8 @@
 namespace data
 {
 /** The 32-byte header that starts a serialized block and each of its sections, and where its fields
-    lie. All numbers are little-endian.
+    lie. All numbers are little-endian. The header-size field is always headerSize: the writer
+    writes it and the reader refuses any other value, so it is not kept as a field.
 
     For a block: tag is the record's type tag, size the bytes that follow the header, count the
     number of sections. For a section: tag is the section tag, size the payload size, count 1.
@@ -32,8 +33,6 @@ struct SerializedDataHeader
 
     /** At most tagLength ASCII characters; a longer tag is stored cut after its 8th character. */
     juce::String tag;
-    /** The header's own size; headerSize in every header this system writes or accepts. */
-    juce::uint16 declaredHeaderSize = static_cast<juce::uint16>(headerSize);
     /** Block: bytes after the header. Section: payload bytes. */
     juce::uint32 size = 0;
     /** Kept with the header; nothing interprets them. */

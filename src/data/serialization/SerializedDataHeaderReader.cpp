@@ -42,7 +42,6 @@ bool SerializedDataHeaderReader::read()
         tag += static_cast<juce::juce_wchar>(bytes[Header::tagOffset + i]);
 
     header.tag = tag;
-    header.declaredHeaderSize = uint16At(bytes.data(), Header::headerSizeOffset);
     header.size = uint32At(bytes.data(), Header::sizeOffset);
     for (std::size_t i = 0; i < Header::reservedWordCount; ++i)
         header.reservedWords[i] = uint16At(bytes.data(), Header::reservedWordsOffset + 2 * i);

@@ -1,5 +1,6 @@
 #include "data/serialization/XmlTextFormat.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace data
@@ -18,6 +19,73 @@ void addEmptyTextToEmptyElements(juce::XmlElement& element)
     for (auto* child : element.getChildIterator())
         if (!child->isTextElement())
             addEmptyTextToEmptyElements(*child);
+}
+// An upper bound of the element nesting of a text: markup that is not an element (comments,
+// CDATA, declarations) may be counted as elements, never the other way round.
+bool nestsDeeperThan(const juce::String& text, int limit)
+{
+    enum class State
+    {
+        content,
+        openingTag,
+        otherMarkup
+    };
+    auto state = State::content;
+    juce::juce_wchar quote = 0;
+    juce::juce_wchar previous = 0;
+    int depth = 0;
+
+    for (auto c = text.getCharPointer(); !c.isEmpty();)
+    {
+        const auto ch = c.getAndAdvance();
+        switch (state)
+        {
+        case State::content:
+            if (ch == '<')
+            {
+                const auto next = *c;
+                if (next == '/')
+                {
+                    depth = std::max(0, depth - 1);
+                    state = State::otherMarkup;
+                }
+                else if (next == '!' || next == '?')
+                {
+                    state = State::otherMarkup;
+                }
+                else
+                {
+                    if (++depth > limit)
+                        return true;
+                    state = State::openingTag;
+                }
+            }
+            break;
+        case State::openingTag:
+            if (quote != 0)
+            {
+                if (ch == quote)
+                    quote = 0;
+            }
+            else if (ch == '"' || ch == '\'')
+            {
+                quote = ch;
+            }
+            else if (ch == '>')
+            {
+                if (previous == '/')
+                    --depth;
+                state = State::content;
+            }
+            break;
+        case State::otherMarkup:
+            if (ch == '>')
+                state = State::content;
+            break;
+        }
+        previous = ch;
+    }
+    return false;
 }
 } // namespace
 
@@ -52,6 +120,8 @@ juce::String XmlTextFormat::decode(const void* bytes, std::size_t size)
 
 std::unique_ptr<juce::XmlElement> XmlTextFormat::parse(const juce::String& text)
 {
+    if (nestsDeeperThan(text, maxNestingDepth))
+        return nullptr;
     return juce::parseXML(text);
 }
 } // namespace data

@@ -23,7 +23,14 @@ struct XmlTextFormat
     /** Decodes stored bytes as UTF-8 up to the first NUL or the end; never reads past size. */
     static juce::String decode(const void* bytes, std::size_t size);
 
-    /** Parses a document; nullptr when the text is not well-formed XML. */
+    /** Parses a document; nullptr when the text is not well-formed XML or nests its elements deeper
+        than maxNestingDepth (the framework's parser recurses once per level, so an untrusted
+        document must not choose the depth). Line ends inside a text read as LF, as in any XML
+        parser; a text of white space only reads as empty, as the framework's parser drops it.
+    */
     static std::unique_ptr<juce::XmlElement> parse(const juce::String& text);
+
+    /** Far beyond the three levels of any document of this system. */
+    static constexpr int maxNestingDepth = 32;
 };
 } // namespace data

@@ -40,7 +40,8 @@ public:
     int semitoneOf(int note) const noexcept;
     /** The stored fraction of a note, 0 to 16383. */
     int fractionOf(int note) const noexcept;
-    /** Writes one note entry; the semitone is stored in 7-bit two's complement. */
+    /** Writes one note entry; the semitone is clamped to -64 ... 63 and stored in 7-bit two's complement,
+        the fraction clamped to 0 ... 16383. */
     void setEntry(int note, int semitone, int fraction) noexcept;
 
     /** The shown cent value, -50 to +49 (TuningNote::centOf). */

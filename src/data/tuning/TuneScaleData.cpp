@@ -65,7 +65,7 @@ int TuneScaleData::fractionOf(int note) const noexcept
 void TuneScaleData::setEntry(int note, int semitone, int fraction) noexcept
 {
     if (auto* e = entry(note))
-        TuningNote::write(e, semitone, fraction);
+        TuningNote::write(e, juce::jlimit(0, maxSemitone, semitone), fraction);
 }
 
 int TuneScaleData::centOf(int note) const noexcept

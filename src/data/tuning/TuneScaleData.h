@@ -39,7 +39,7 @@ public:
     int semitoneOf(int note) const noexcept;
     /** The stored fraction of a note, 0 to 16383. */
     int fractionOf(int note) const noexcept;
-    /** Writes one note entry; each byte is masked to 7 bits. */
+    /** Writes one note entry; the semitone is clamped to 0 ... 127 and the fraction to 0 ... 16383. */
     void setEntry(int note, int semitone, int fraction) noexcept;
 
     /** The shown cent value, -50 to +49 (TuningNote::centOf). */

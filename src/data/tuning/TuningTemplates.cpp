@@ -61,20 +61,25 @@ constexpr std::array<TemplateDefinition, TuningTemplates::count> definitions { {
     { Layout::perDegree, octave, 0, 5, { 0, 30000, 50000, 70000, 100000 } },
     // 13 "Reverse": the keyboard mirrored around middle C, each key up plays a semitone down.
     { Layout::perDegree, -semitone, 1, 0, {} },
-    // 14-19 "QRL001" to "QRL006": microtonal keyboards, one step per key from middle C:
-    // quarter tones (24 equal steps per octave), 19, 31, 17 and 22 equal steps per octave, and the
-    // Bohlen-Pierce scale (13 equal steps per 3/1 twelfth, 146.3 cents).
+    // "QRL001" to "QRL006": microtonal keyboards, one equal step per key from middle C.
+    // 14 "QRL001": quarter tones, 24 equal steps per octave (50 cents).
     { Layout::perDegree, octave, 24, 0, {} },
+    // 15 "QRL002": 19 equal steps per octave (63.2 cents), near-just minor thirds.
     { Layout::perDegree, octave, 19, 0, {} },
+    // 16 "QRL003": 31 equal steps per octave (38.7 cents), close to quarter-comma meantone.
     { Layout::perDegree, octave, 31, 0, {} },
+    // 17 "QRL004": 17 equal steps per octave (70.6 cents).
     { Layout::perDegree, octave, 17, 0, {} },
+    // 18 "QRL005": 22 equal steps per octave (54.5 cents).
     { Layout::perDegree, octave, 22, 0, {} },
+    // 19 "QRL006": Bohlen-Pierce, 13 equal steps per 3/1 twelfth of 1901.96 cents (146.3 cents).
     { Layout::perDegree, 190196, 13, 0, {} },
-    // 20-22 "HV001" to "HV003": harmonic voicing. The keys C to B of each octave play the undertones 12
-    // down to 1 of the C above it; the harmonics 1 to 12 of the C two octaves below; the twelve-tone
-    // harmonic scale (partials 16 17 18 19 20 21 23 24 25 27 29 30 of C, the nearest to each key).
+    // "HV001" to "HV003": harmonic voicings, each octave of keys laid out on one series of C.
+    // 20 "HV001": keys C to B play undertones 12 down to 1 of the C above their octave (12 - 1200 log2(12 - k)).
     { Layout::perOctave, octave, 0, 12, { -310196, -295132, -278631, -260391, -240000, -216883, -190196, -158631, -120000, -70196, 0, 120000 } },
+    // 21 "HV002": keys C to B play harmonics 1 to 12 of the C two octaves below (1200 log2(k + 1) - 2400).
     { Layout::perOctave, octave, 0, 12, { -240000, -120000, -49804, 0, 38631, 70196, 96883, 120000, 140391, 158631, 175132, 190196 } },
+    // 22 "HV003": the harmonic scale, partials 16 17 18 19 20 21 23 24 25 27 29 30 of C, nearest to each key.
     { Layout::perOctave, octave, 0, 12, { 0, 10496, 20391, 29751, 38631, 47078, 62827, 70196, 77263, 90587, 102958, 108827 } },
 } };
 // clang-format on

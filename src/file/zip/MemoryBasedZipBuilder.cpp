@@ -101,6 +101,10 @@ void MemoryBasedZipBuilder::addEntry(const juce::String& name, const juce::Memor
 
 bool MemoryBasedZipBuilder::writeToStream(juce::OutputStream& output) const
 {
+    // The end record counts entries in 16 bits; more would need ZIP64, which we never write.
+    if (entries.size() >= ZipFormat::zip64Marker16)
+        return false;
+
     const auto archiveStart = output.getPosition();
     std::vector<CompressedEntry> written(entries.size());
 

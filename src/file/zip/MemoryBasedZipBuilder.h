@@ -16,9 +16,6 @@ namespace file
 class MemoryBasedZipBuilder
 {
 public:
-    /** Compression level of every entry our files hold. */
-    static constexpr int defaultCompressionLevel = 5;
-
     MemoryBasedZipBuilder() = default;
 
     /** Copies the bytes into a new entry. compressionLevel 1 to 9 deflates (method 8), 0 stores
@@ -42,7 +39,8 @@ public:
     public:
         juce::String pathInArchive;
         juce::MemoryBlock data;
-        int compressionLevel = defaultCompressionLevel;
+        /** 0 stores, 1 to 9 deflate. */
+        int compressionLevel = 0;
     };
 
 private:

@@ -130,6 +130,8 @@ bool MemoryBasedZipUncompressor::uncompress(Entry& entry) const
     if (local + ZipFormat::localHeaderSize > size || read32(bytes + local) != ZipFormat::localHeaderSignature)
         return false;
 
+    // Sizes and CRC come from the central directory, which holds them also for entries whose local
+    // header leaves them to a data descriptor after the data.
     const auto dataStart = local + ZipFormat::localHeaderSize + read16(bytes + local + ZipFormat::localNameLength) +
                            read16(bytes + local + ZipFormat::localExtraLength);
     if (dataStart + entry.compressedSize > size)

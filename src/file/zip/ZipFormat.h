@@ -58,7 +58,6 @@ constexpr juce::uint16 dosDate = 0x4221; // 1 January 2013
 
 // General purpose flag bits that matter when reading archives of other tools.
 constexpr juce::uint16 flagEncrypted = 0x0001;
-constexpr juce::uint16 flagDataDescriptor = 0x0008;
 constexpr juce::uint16 flagStrongEncryption = 0x0040;
 
 /** A 16- or 32-bit field that holds this value points to a ZIP64 record. */

@@ -166,6 +166,29 @@ TEST(RecordSerializationTest, EveryRecordTypeSurvivesARoundTrip)
     expectSameLibrary(*libraryCopy, *library);
 }
 
+TEST(RecordSerializationTest, TextsSurviveARoundTripExactly)
+{
+    // Line ends inside a text read back as LF, as any XML parser reads them; a text of blanks only
+    // reads back empty, as the framework's parser drops it.
+    const juce::String texts[] = {
+        "",           "  padded  ",
+        "two\nlines", "tab\tand\nnewline",
+        "<&>\"'",     juce::String(juce::CharPointer_UTF8("\xe9\x9f\xb3\xe8\x89\xb2 \xf0\x9f\x8e\xb9"))};
+    for (const auto& text : texts)
+    {
+        SCOPED_TRACE(text);
+        ProgramData program;
+        program.information.programmer = text;
+        program.information.comment = "x" + text;
+        ProgramData copy;
+        copy.information.programmer = "old";
+        SerializedData block;
+        ASSERT_TRUE(copy.deserialize(program.serialize(block)));
+        EXPECT_EQ(copy.information.programmer, text);
+        EXPECT_EQ(copy.information.comment, "x" + text);
+    }
+}
+
 TEST(RecordSerializationTest, SerializeReplacesTheBlockAndCountsItsSections)
 {
     const auto program = editedProgram(1);
@@ -421,5 +444,38 @@ TEST(RecordSerializationTest, LibraryProgramSectionsBeyondTheLastSlotReachNoSlot
               LibraryDataDeserializer::done);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Program Number Error: 500\n");
     EXPECT_EQ(library->program(499).getRecord(), editedProgram(3).getRecord());
+}
+} // namespace
+
+namespace
+{
+TEST(RecordSerializationTest, CorruptedBlocksGiveAnOutcomeCodeAndNothingWorse)
+{
+    SerializedData programBlock;
+    editedProgram(11).serialize(programBlock);
+    SerializedData liveSetBlock;
+    FavoriteData().serialize(liveSetBlock);
+
+    juce::Random random(20130101); // fixed seed: the same corruptions on every run
+    for (int round = 0; round < 2000; ++round)
+    {
+        const auto& original = round % 2 == 0 ? programBlock : liveSetBlock;
+        auto bytes = original.getBlock();
+        for (int flips = 1 + random.nextInt(4); flips > 0; --flips)
+            bytes[static_cast<std::size_t>(random.nextInt(static_cast<int>(bytes.getSize())))] =
+                static_cast<char>(random.nextInt(256));
+        bytes.setSize(static_cast<std::size_t>(random.nextInt(static_cast<int>(bytes.getSize()) + 1)));
+        const SerializedData corrupted(bytes.getData(), bytes.getSize());
+
+        SCOPED_TRACE(round);
+        ProgramData program;
+        FavoriteData liveSets;
+        const auto programCode = ProgramDataDeserializer(program).deserialize(corrupted);
+        const auto liveSetCode = FavoriteDataDeserializer(liveSets).deserialize(corrupted);
+        ASSERT_TRUE(programCode >= ProgramDataDeserializer::done &&
+                    programCode <= ProgramDataDeserializer::informationRejected);
+        ASSERT_TRUE(liveSetCode >= FavoriteDataDeserializer::done &&
+                    liveSetCode <= FavoriteDataDeserializer::blockUnreadable);
+    }
 }
 } // namespace

@@ -69,6 +69,34 @@ TEST(XmlTextFormatTest, DecodeStopsAtTheFirstNulAndNeverAtAMissingOne)
     EXPECT_LE(decoded.length(), 3);
 }
 
+TEST(XmlTextFormatTest, ParseRefusesDocumentsNestedDeeperThanAnyOfOurs)
+{
+    const auto nested = [](int depth, const juce::String& open, const juce::String& close)
+    { return juce::String::repeatedString(open, depth) + juce::String::repeatedString(close, depth); };
+    const int limit = data::XmlTextFormat::maxNestingDepth;
+
+    struct Case
+    {
+        const char* label;
+        juce::String text;
+        bool parsed;
+    };
+    const Case cases[] = {
+        {"at the limit", nested(limit, "<a>", "</a>"), true},
+        {"siblings do not add up", "<r>" + juce::String::repeatedString("<b/><c x=\"/>\"></c><!-- x -->", 100) + "</r>",
+         true},
+        {"one level deeper", nested(limit + 1, "<a>", "</a>"), false},
+        // Deep enough to exhaust the stack of the framework's recursive parser.
+        {"hostile depth", nested(1000000, "<a>", "</a>"), false},
+        {"self-closing look-alikes inside attributes", nested(limit + 1, "<a x=\"/>\">", "</a>"), false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(data::XmlTextFormat::parse(c.text) != nullptr, c.parsed);
+    }
+}
+
 TEST(XmlTextFormatTest, IntegerTextFollowsAtoi)
 {
     const std::pair<const char*, int> cases[] = {
