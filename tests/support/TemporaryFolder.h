@@ -5,12 +5,13 @@
 namespace solmira_test
 {
 /** An empty folder in the system's temporary folder, deleted with everything in it on
-    destruction. */
+    destruction. Its name is unique across processes, so tests may run in parallel. */
 class TemporaryFolder
 {
 public:
     TemporaryFolder()
-        : folder(juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("solmira-test", ""))
+        : folder(juce::File::getSpecialLocation(juce::File::tempDirectory)
+                     .getChildFile("solmira-test-" + juce::Uuid().toString()))
     {
         folder.createDirectory();
     }
