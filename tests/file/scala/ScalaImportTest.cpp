@@ -260,6 +260,25 @@ TEST(ScalaImport, ExampleScaleReadsCentsAndRatios)
     EXPECT_NEAR(importer.getScale().pitchOf(3), 12.0, 1e-12);
 }
 
+// Cut anywhere, a scale or a map either parses or is refused with the line and the reason.
+TEST(ScalaImport, EveryTruncatedFileIsRefusedOrParsed)
+{
+    for (const auto* name : {"good/scala/just-major.scl", "good/scala/white-keys.kbm"})
+    {
+        juce::MemoryBlock bytes;
+        ASSERT_TRUE(fixtures.getChildFile(name).loadFileAsData(bytes));
+        for (size_t length = 0; length < bytes.getSize(); ++length)
+        {
+            const juce::MemoryBlock prefix(bytes.getData(), length);
+            juce::String problem;
+            const bool parsed = juce::String(name).endsWith(".scl")
+                                    ? x40718_file::ScalaScale::parse(prefix, problem).has_value()
+                                    : x40718_file::ScalaKeyboardMap::parse(prefix, problem).has_value();
+            EXPECT_TRUE(parsed || problem.startsWith("line ")) << name << " cut at " << length;
+        }
+    }
+}
+
 // Real files written by many hands: each one imports or is refused with 32, never anything else.
 TEST(ScalaImport, CorpusOfRealScaleFilesImportsOrFailsWith32)
 {

@@ -145,4 +145,15 @@ TEST(UnitManifestParser, TextThatIsNotAManifestIsRefusedWithoutCrashing)
     EXPECT_FALSE(parseUnitManifest(deep, message).has_value());
     EXPECT_EQ(message, "Manifest is larger or deeper than any unit manifest.");
 }
+
+// Cut anywhere, a manifest is either still complete enough to parse or refused with a reason.
+TEST(UnitManifestParser, EveryTruncatedManifestIsRefusedOrParsed)
+{
+    for (size_t length = 0; length < validOscManifest.size(); ++length)
+    {
+        juce::String message;
+        const bool parsed = parseUnitManifest(validOscManifest.substr(0, length), message).has_value();
+        EXPECT_TRUE(parsed || message.isNotEmpty()) << length;
+    }
+}
 } // namespace
