@@ -32,8 +32,7 @@ std::optional<int> parseCount(const std::string& text)
 
 double ScalaScale::pitchOf(int degree) const noexcept
 {
-    return juce::isPositiveAndNotGreaterThan(degree, size()) && degree > 0 ? degrees[static_cast<size_t>(degree - 1)]
-                                                                           : 0.0;
+    return degree >= 1 && degree <= size() ? degrees[static_cast<size_t>(degree - 1)] : 0.0;
 }
 
 std::optional<double> ScalaScale::parsePitch(const std::string& line)
