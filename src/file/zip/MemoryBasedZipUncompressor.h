@@ -38,6 +38,14 @@ public:
 
     int getNumEntries() const noexcept { return static_cast<int>(entries.size()); }
 
+    /** The name of an entry in central directory order, or an empty text for an index outside
+        0 to getNumEntries() - 1. */
+    juce::String getEntryName(int index) const
+    {
+        return juce::isPositiveAndBelow(index, getNumEntries()) ? entries[static_cast<size_t>(index)].name
+                                                                : juce::String();
+    }
+
     /** The inflated bytes of the first entry named exactly name (case counts), or nullptr when
         there is none or it has not been inflated. Valid while the uncompressor lives.
     */

@@ -1,0 +1,31 @@
+#include "file/scala/OctScalaFileWriter.h"
+
+#include "file/scala/ScalaExportText.h"
+#include "file/scala/TextScalaFileWriter.h"
+#include "file/x40718_file/FileErrorCodes.h"
+
+namespace x40718_file
+{
+namespace
+{
+constexpr int periodCents = 1200;
+}
+
+OctScalaFileWriter::OctScalaFileWriter(const x40718_data::TuneOctData& tuningToWrite, ScalaExportState& state)
+    : tuning(tuningToWrite)
+    , exportState(state)
+{
+}
+
+int OctScalaFileWriter::write(const juce::File& file)
+{
+    std::vector<int> pitches;
+    for (int note = 0; note < x40718_data::TuneOctData::numNotes; ++note)
+        pitches.push_back(ScalaExportText::pitchInCents(tuning.semitoneOf(note), tuning.fractionOf(note)));
+
+    const int result = TextScalaFileWriter(ScalaExportText::scaleLines(pitches, periodCents)).write(file);
+    if (result == writeErrorNoError)
+        exportState.octNoteZeroCents = pitches.front();
+    return result;
+}
+} // namespace x40718_file

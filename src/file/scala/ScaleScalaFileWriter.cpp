@@ -1,0 +1,31 @@
+#include "file/scala/ScaleScalaFileWriter.h"
+
+#include "file/scala/ScalaExportText.h"
+#include "file/scala/TextScalaFileWriter.h"
+#include "file/x40718_file/FileErrorCodes.h"
+
+namespace x40718_file
+{
+namespace
+{
+constexpr int periodCents = 12800;
+}
+
+ScaleScalaFileWriter::ScaleScalaFileWriter(const x40718_data::TuneScaleData& tuningToWrite, ScalaExportState& state)
+    : tuning(tuningToWrite)
+    , exportState(state)
+{
+}
+
+int ScaleScalaFileWriter::write(const juce::File& file)
+{
+    std::vector<int> pitches;
+    for (int note = 0; note < x40718_data::TuneScaleData::numNotes; ++note)
+        pitches.push_back(ScalaExportText::pitchInCents(tuning.semitoneOf(note), tuning.fractionOf(note)));
+
+    const int result = TextScalaFileWriter(ScalaExportText::scaleLines(pitches, periodCents)).write(file);
+    if (result == writeErrorNoError)
+        exportState.scaleNoteZeroCents = pitches.front();
+    return result;
+}
+} // namespace x40718_file

@@ -1,0 +1,21 @@
+#include "file/scala/TextScalaFileWriter.h"
+
+#include "file/SafeFileReplacement.h"
+
+namespace x40718_file
+{
+TextScalaFileWriter::TextScalaFileWriter(juce::StringArray linesToWrite)
+    : lines(std::move(linesToWrite))
+{
+}
+
+int TextScalaFileWriter::write(const juce::File& file)
+{
+    juce::String text = "! " + file.getFileName() + "\r\n";
+    for (const auto& line : lines)
+        text << line << "\r\n";
+
+    const auto bytes = text.toStdString();
+    return file::SafeFileReplacement::write(file, bytes.data(), bytes.size());
+}
+} // namespace x40718_file

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "data/user/UserUnitData.h"
+#include "file/FileReader.h"
+
+namespace x40718_file
+{
+/** Reads a unit package (".smraunit" and the sibling products' packages) into a loaded unit:
+    the unit binary built from the manifest's header and the payload.
+*/
+class UserUnitFileReader : public file::FileReader
+{
+public:
+    /** The unit must outlive the reader. */
+    explicit UserUnitFileReader(x40718_data::UserUnitData& unit);
+
+    /** 0, a code of ZipUserUnitFileReader::read, or 34 when no unit binary can be built from the
+        package (header invalid, payload magic of another module). The unit changes only on
+        success. */
+    int read(const juce::File& file) override;
+
+    /** Why the last read failed, or the manifest's warnings after a success. */
+    const juce::String& getMessage() const noexcept { return message; }
+
+private:
+    x40718_data::UserUnitData& unit;
+    juce::String message;
+};
+} // namespace x40718_file

@@ -1,0 +1,131 @@
+#include "file/unit/UserUnitFileReader.h"
+#include "file/unit/UserUnitModuleCheck.h"
+#include "file/unit/ZipUserUnitFileReader.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using x40718_data::UserUnitData;
+using x40718_file::UserUnitFileReader;
+
+struct Entry
+{
+    juce::String name;
+    juce::MemoryBlock bytes;
+};
+
+juce::MemoryBlock textBytes(const juce::String& text)
+{
+    return juce::MemoryBlock(text.toRawUTF8(), text.getNumBytesAsUTF8());
+}
+
+juce::MemoryBlock withByteOrderMark(const juce::MemoryBlock& text)
+{
+    juce::MemoryBlock bytes("\xEF\xBB\xBF", 3);
+    bytes.append(text.getData(), text.getSize());
+    return bytes;
+}
+
+juce::MemoryBlock payloadOf(const char* magic, size_t size)
+{
+    juce::MemoryBlock payload(size, true);
+    payload.copyFrom(magic, 0, std::min<size_t>(std::strlen(magic), size));
+    return payload;
+}
+
+juce::String manifestFor(const char* module, const char* api = "1.2-0")
+{
+    return juce::String(R"({"header": {"platform": "solmira", "module": ")") + module + R"(", "api": ")" + api +
+           R"(", "dev_id": 1, "prg_id": 2, "version": "1.0-0", "name": "Unit", "num_param": 1,
+           "params": [[0, 10, "", "Level"]]}})";
+}
+
+// A package with the entries in the given order, the first one naming the top folder.
+juce::File package(const solmira_test::TemporaryFolder& folder, const std::vector<Entry>& entries)
+{
+    juce::ZipFile::Builder builder;
+    for (const auto& entry : entries)
+        builder.addEntry(new juce::MemoryInputStream(entry.bytes, true), 5, entry.name, juce::Time(2013, 0, 1, 0, 0));
+    const auto file = folder.getFolder().getNonexistentChildFile("unit", ".smraunit");
+    juce::FileOutputStream out(file);
+    EXPECT_TRUE(builder.writeToStream(out, nullptr));
+    return file;
+}
+
+TEST(UserUnitFileReader, ValidOscillatorPackageLoadsIntoTheOscillatorListOnly)
+{
+    solmira_test::TemporaryFolder folder;
+    const auto file = package(
+        folder, {{"unit/manifest.json", textBytes(manifestFor("osc"))}, {"unit/payload.bin", payloadOf("UOSC", 1000)}});
+    UserUnitData unit;
+    UserUnitFileReader reader(unit);
+    ASSERT_EQ(reader.read(file), 0) << reader.getMessage();
+    EXPECT_EQ(unit.getUnitBinary().getSize(), 2156u);
+    EXPECT_EQ(unit.unitKind(), 4);
+    EXPECT_EQ(unit.getErrorText(), "");
+    EXPECT_EQ(x40718_file::checkUserUnitModule(unit, 4), 0);
+    EXPECT_EQ(x40718_file::checkUserUnitModule(unit, 2), 41);
+    EXPECT_EQ(x40718_file::checkUserUnitModule(UserUnitData(), 4), 41);
+}
+
+// Other ZIP tools put the folder entry first; some editors begin the manifest with a byte order mark.
+TEST(UserUnitFileReader, FolderEntryFirstAndManifestWithByteOrderMark)
+{
+    solmira_test::TemporaryFolder folder;
+    const auto file = package(folder, {{"My Delay/", {}},
+                                       {"My Delay/payload.bin", payloadOf("UDEL", 64)},
+                                       {"My Delay/manifest.json", withByteOrderMark(textBytes(manifestFor("delfx")))}});
+    UserUnitData unit;
+    EXPECT_EQ(UserUnitFileReader(unit).read(file), 0);
+    EXPECT_EQ(unit.unitKind(), 2);
+}
+
+TEST(UserUnitFileReader, BrokenPackagesGiveTheirCodeAndLeaveTheUnitAlone)
+{
+    const auto manifest = textBytes(manifestFor("osc"));
+    const auto payload = payloadOf("UOSC", 100);
+    struct Case
+    {
+        const char* name;
+        std::vector<Entry> entries;
+        int code;
+        juce::String message;
+    };
+    const Case cases[] = {
+        {"files at the root", {{"manifest.json", manifest}, {"payload.bin", payload}}, 35, {}},
+        {"one entry", {{"unit/manifest.json", manifest}}, 35, {}},
+        {"no manifest", {{"unit/payload.bin", payload}, {"unit/Manifest.json", manifest}}, 36, {}},
+        {"no payload", {{"unit/manifest.json", manifest}, {"other/payload.bin", payload}}, 37, {}},
+        {"manifest not valid",
+         {{"unit/manifest.json", textBytes(manifestFor("osc", "1.100-0"))}, {"unit/payload.bin", payload}},
+         38,
+         "API version component out of range. (1.100-0)"},
+        {"payload of another module",
+         {{"unit/manifest.json", textBytes(manifestFor("modfx"))}, {"unit/payload.bin", payload}},
+         34,
+         "Binary magic bytes do not match the manifest's declared target module."},
+        {"empty payload", {{"unit/manifest.json", manifest}, {"unit/payload.bin", {}}}, 34, {}},
+    };
+    solmira_test::TemporaryFolder folder;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        UserUnitData unit;
+        UserUnitFileReader reader(unit);
+        EXPECT_EQ(reader.read(package(folder, c.entries)), c.code);
+        if (c.message.isNotEmpty())
+        {
+            EXPECT_EQ(reader.getMessage(), c.message);
+        }
+        EXPECT_EQ(unit.getErrorText(), "Uninitialized data.");
+        EXPECT_EQ(unit.unitKind(), -1);
+    }
+
+    UserUnitData unit;
+    EXPECT_EQ(UserUnitFileReader(unit).read(folder.write("text.smraunit", juce::String("not a zip"))), 14);
+    EXPECT_EQ(UserUnitFileReader(unit).read(folder.getFolder().getChildFile("missing.smraunit")), 14);
+    EXPECT_EQ(x40718_file::ZipUserUnitFileReader(folder.getFolder()).getMessage(), "Unitialized.");
+}
+} // namespace
