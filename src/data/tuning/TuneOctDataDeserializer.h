@@ -1,35 +1,16 @@
 #pragma once
 
+#include "data/serialization/RecordBlockDeserializer.h"
 #include "data/tuning/TuneOctData.h"
+#include "data/tuning/TuneOctInformationXmlReaderWriter.h"
 
 namespace x40718_data
 {
-/** Rebuilds an octave tuning from an octave tuning block (see TuneOctDataSerializer).
-
-    On a matching type tag the record is first reset to the initial octave tuning (the texts are
-    kept). The sections tagged "blvrTunO" alternate data, information, starting with data: a data section
-    fills the record, zero-filled when shorter than 36 bytes and cut when longer, and an information
-    section sets the texts it holds.
-*/
-class TuneOctDataDeserializer
+/** Rebuilds a octave tuning from its block (see TuneOctDataSerializer); the record is 36 bytes. */
+class TuneOctDataDeserializer : public data::RecordBlockDeserializer<TuneOctData, TuneOctInformationXmlReaderWriter>
 {
 public:
-    enum Outcome
-    {
-        done = 0,
-        typeTagDiffers = 1,
-        blockUnreadable = 2,
-        informationRejected = 3
-    };
-
-    /** The tuning must outlive the deserializer. */
-    explicit TuneOctDataDeserializer(TuneOctData& tuning);
-
-    /** One of Outcome. With typeTagDiffers or blockUnreadable the tuning is untouched; with
-        informationRejected the sections before it are applied. */
-    int deserialize(const data::SerializedData& in);
-
-private:
-    TuneOctData& tuning;
+    /** The octave tuning must outlive the deserializer. */
+    explicit TuneOctDataDeserializer(TuneOctData& tuningToFill);
 };
 } // namespace x40718_data
