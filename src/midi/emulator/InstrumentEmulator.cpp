@@ -101,6 +101,26 @@ std::size_t unpackedSizeOf(std::size_t packedSize)
     return packedSize / groupSize * (groupSize - 1) + (remainder > 0 ? remainder - 1 : 0);
 }
 
+/** The messages the instrument answers; it ignores every other function code. */
+bool isAnswered(std::uint8_t function)
+{
+    constexpr std::uint8_t answered[] = {Format::Function::currentProgramDumpRequest,
+                                         Format::Function::programDumpRequest,
+                                         Format::Function::livesetDumpRequest,
+                                         Format::Function::tuneScaleDumpRequest,
+                                         Format::Function::tuneOctDumpRequest,
+                                         Format::Function::userSlotDataRequest,
+                                         Format::Function::userSlotClearRequest,
+                                         Format::Function::userSlotMoveRequest,
+                                         Format::Function::currentProgramDump,
+                                         Format::Function::programDump,
+                                         Format::Function::livesetDump,
+                                         Format::Function::tuneScaleDump,
+                                         Format::Function::tuneOctDump,
+                                         Format::Function::userUnitDump};
+    return std::find(std::begin(answered), std::end(answered), function) != std::end(answered);
+}
+
 const char* nameOfFunction(std::uint8_t function)
 {
     switch (function)
@@ -165,8 +185,6 @@ juce::String describe(const juce::MemoryBlock& message)
 
 struct InstrumentEmulator::Reply
 {
-    bool isExchange = false;
-    juce::String request;
     std::vector<juce::MemoryBlock> messages;
 };
 
@@ -194,48 +212,48 @@ EmulatorExchange InstrumentEmulator::handleMessage(const std::uint8_t* message, 
     const auto isSearch = length == Search::requestSize && message[1] == Format::manufacturerId &&
                           message[2] == Format::DeviceSearch::searchChannel &&
                           message[3] == Format::DeviceSearch::request;
-    const auto isInstrumentMessage = isForThisInstrument(message, length);
+    const auto isInstrumentMessage =
+        isForThisInstrument(message, length) && isAnswered(message[Format::Header::functionOffset]);
     if (!isInquiry && !isSearch && !isInstrumentMessage)
         return exchange;
 
     const auto number = exchangeCount + 1;
+    const juce::String request = isInquiry  ? "device inquiry"
+                                 : isSearch ? "device search"
+                                            : nameOfFunction(message[Format::Header::functionOffset]);
     Reply reply;
+    juce::StringArray acted;
     if (faults.isArmedFor(EmulatorFault::silence, number))
     {
         faults.countOccurrence(EmulatorFault::silence);
-        reply = {true, "request", {}};
-        exchange.summary = "silent (fault)";
+        reply = {{}};
+        acted.add("silent");
     }
     else if (faults.isArmedFor(EmulatorFault::negativeAcknowledgement, number))
     {
         faults.countOccurrence(EmulatorFault::negativeAcknowledgement);
-        reply = {true, "request", {makeShortMessage(Format::Function::dataLoadError)}};
-        exchange.summary = "negative acknowledgement (fault)";
+        reply = {{makeShortMessage(Format::Function::dataLoadError)}};
+        acted.add("refused");
     }
     else if (isInquiry)
-        reply = {true, "device inquiry", {makeDeviceInquiryReply(number)}};
+        reply = {{makeDeviceInquiryReply(number, acted)}};
     else if (isSearch)
-        reply = {true, "device search", {makeSearchReply(message[Search::requestEchoOffset])}};
+        reply = {{makeSearchReply(message[Search::requestEchoOffset])}};
     else
         reply = answerInstrumentMessage(message, length);
-
-    if (!reply.isExchange)
-        return exchange;
 
     exchangeCount = number;
     exchange.number = number;
     for (auto& answer : reply.messages)
         exchange.answers.push_back({std::move(answer), 0});
-    applyFaults(exchange);
+    applyFaults(exchange, acted);
 
     juce::StringArray answers;
     for (const auto& answer : exchange.answers)
         answers.add(describe(answer.message));
-    const auto request =
-        isInstrumentMessage ? juce::String(nameOfFunction(message[Format::Header::functionOffset])) : reply.request;
     exchange.summary = juce::String(number) + ": " + request + " -> " +
                        (answers.isEmpty() ? juce::String("nothing") : answers.joinIntoString(", ")) +
-                       (exchange.summary.isEmpty() ? juce::String() : " [" + exchange.summary + "]");
+                       (acted.isEmpty() ? juce::String() : " [fault: " + acted.joinIntoString(", ") + "]");
     return exchange;
 }
 
@@ -251,7 +269,7 @@ bool InstrumentEmulator::isForThisInstrument(const std::uint8_t* message, std::s
 InstrumentEmulator::Reply InstrumentEmulator::answerInstrumentMessage(const std::uint8_t* message, std::size_t length)
 {
     const auto function = message[Format::Header::functionOffset];
-    const auto withAnswer = [](juce::MemoryBlock answer) { return Reply{true, {}, {std::move(answer)}}; };
+    const auto withAnswer = [](juce::MemoryBlock answer) { return Reply{{std::move(answer)}}; };
     switch (function)
     {
     case Format::Function::currentProgramDumpRequest:
@@ -290,8 +308,8 @@ InstrumentEmulator::Reply InstrumentEmulator::answerInstrumentMessage(const std:
 InstrumentEmulator::Reply InstrumentEmulator::answerDump(const std::uint8_t* message, std::size_t length)
 {
     const auto information = analyzer.analyze(message, length);
-    const auto ack = Reply{true, {}, {makeShortMessage(Format::Function::dataLoadCompleted)}};
-    const auto nak = Reply{true, {}, {makeShortMessage(Format::Function::dataLoadError)}};
+    const auto ack = Reply{{makeShortMessage(Format::Function::dataLoadCompleted)}};
+    const auto nak = Reply{{makeShortMessage(Format::Function::dataLoadError)}};
     const auto isTuningNumberValid =
         information.number < InstrumentMemory::tuningCount || information.number == Format::currentTuningNumber;
     switch (information.kind)
@@ -321,7 +339,7 @@ InstrumentEmulator::Reply InstrumentEmulator::answerDump(const std::uint8_t* mes
                                                            : memory.tuneOct(information.number)) = information.payload;
         return ack;
     default:
-        return {true, {}, {makeShortMessage(Format::Function::dataFormatError)}};
+        return {{makeShortMessage(Format::Function::dataFormatError)}};
     }
 }
 
@@ -329,19 +347,15 @@ InstrumentEmulator::Reply InstrumentEmulator::answerTuningRequest(std::uint8_t f
                                                                   std::size_t length)
 {
     if (length < Request::oneArgumentSize)
-        return {true, {}, {makeShortMessage(Format::Function::dataFormatError)}};
+        return {{makeShortMessage(Format::Function::dataFormatError)}};
     const int number = message[Request::argumentOffset];
     const auto isScale = function == Format::Function::tuneScaleDumpRequest;
     if (number == Format::currentTuningNumber)
-        return {true,
-                {},
-                {isScale ? generator.makeCurrentTuneScaleDump(memory.currentTuneScale)
+        return {{isScale ? generator.makeCurrentTuneScaleDump(memory.currentTuneScale)
                          : generator.makeCurrentTuneOctDump(memory.currentTuneOct)}};
     if (number >= InstrumentMemory::tuningCount)
-        return {true, {}, {makeShortMessage(Format::Function::dataLoadError)}};
-    return {true,
-            {},
-            {isScale ? generator.makeTuneScaleDump(number, memory.tuneScale(number))
+        return {{makeShortMessage(Format::Function::dataLoadError)}};
+    return {{isScale ? generator.makeTuneScaleDump(number, memory.tuneScale(number))
                      : generator.makeTuneOctDump(number, memory.tuneOct(number))}};
 }
 
@@ -350,27 +364,27 @@ InstrumentEmulator::Reply InstrumentEmulator::answerUserSlotRequest(std::uint8_t
 {
     const auto isMove = function == Format::Function::userSlotMoveRequest;
     if (length < (isMove ? Request::threeArgumentSize : Request::twoArgumentSize))
-        return {true, {}, {makeShortMessage(Format::Function::dataFormatError)}};
+        return {{makeShortMessage(Format::Function::dataFormatError)}};
 
     const int module = message[Request::argumentOffset];
     const int slot = message[Request::argumentOffset + 1];
     const int target = isMove ? message[Request::argumentOffset + 2] : slot;
     const auto slotCount = InstrumentMemory::getSlotCount(module);
     if (slot >= slotCount || target >= slotCount)
-        return {true, {}, {makeShortMessage(Format::Function::dataLoadError)}};
+        return {{makeShortMessage(Format::Function::dataLoadError)}};
 
     if (function == Format::Function::userSlotDataRequest)
-        return {true, {}, {makeUserSlotReply(module, slot)}};
+        return {{makeUserSlotReply(module, slot)}};
     if (isMove)
         std::swap(memory.userSlot(module, slot), memory.userSlot(module, target));
     else
         memory.userSlot(module, slot).reset();
-    return {true, {}, {makeShortMessage(Format::Function::dataLoadCompleted)}};
+    return {{makeShortMessage(Format::Function::dataLoadCompleted)}};
 }
 
 InstrumentEmulator::Reply InstrumentEmulator::answerUserUnitDump(const std::uint8_t* message, std::size_t length)
 {
-    const auto answer = [this](std::uint8_t function) { return Reply{true, {}, {makeShortMessage(function)}}; };
+    const auto answer = [this](std::uint8_t function) { return Reply{{makeShortMessage(function)}}; };
     if (length < Request::unitBlockOffset + 1)
         return answer(Format::Function::dataFormatError);
 
@@ -399,7 +413,7 @@ InstrumentEmulator::Reply InstrumentEmulator::answerUserUnitDump(const std::uint
     return answer(Format::Function::dataLoadCompleted);
 }
 
-juce::MemoryBlock InstrumentEmulator::makeDeviceInquiryReply(int exchange)
+juce::MemoryBlock InstrumentEmulator::makeDeviceInquiryReply(int exchange, juce::StringArray& acted)
 {
     auto maker = Format::manufacturerId;
     auto family = familyCode;
@@ -408,16 +422,19 @@ juce::MemoryBlock InstrumentEmulator::makeDeviceInquiryReply(int exchange)
     {
         faults.countOccurrence(EmulatorFault::foreignMaker);
         maker = Inquiry::foreignMakerId;
+        acted.add("another maker");
     }
     if (faults.isArmedFor(EmulatorFault::foreignFamily, exchange))
     {
         faults.countOccurrence(EmulatorFault::foreignFamily);
         family += Inquiry::foreignFamilyOffset;
+        acted.add("another family");
     }
     if (faults.isArmedFor(EmulatorFault::oldSoftwareVersion, exchange))
     {
         faults.countOccurrence(EmulatorFault::oldSoftwareVersion);
         version = oldSoftwareVersion;
+        acted.add("software version 1.0.12");
     }
     return blockOf({Format::startOfExclusive, Format::DeviceInquiry::universalNonRealTime,
                     static_cast<std::uint8_t>(channel), Format::DeviceInquiry::generalInformation,
@@ -460,10 +477,9 @@ juce::MemoryBlock InstrumentEmulator::makeUnrelatedMessage() const
     return makeInstrumentMessage(channel, familyCode + unrelatedFamilyOffset, Format::Function::dataLoadCompleted, {});
 }
 
-void InstrumentEmulator::applyFaults(EmulatorExchange& exchange)
+void InstrumentEmulator::applyFaults(EmulatorExchange& exchange, juce::StringArray& acted)
 {
     const auto number = exchange.number;
-    juce::StringArray acted;
     if (faults.isArmedFor(EmulatorFault::brokenDump, number) && !exchange.answers.empty())
     {
         faults.countOccurrence(EmulatorFault::brokenDump);
@@ -486,9 +502,6 @@ void InstrumentEmulator::applyFaults(EmulatorExchange& exchange)
             answer.delayMs = delay;
         acted.add("late by " + juce::String(delay) + " ms");
     }
-    if (!acted.isEmpty())
-        exchange.summary = (exchange.summary.isEmpty() ? juce::String() : exchange.summary + ", ") +
-                           acted.joinIntoString(", ") + " (fault)";
 }
 
 InstrumentMemory InstrumentEmulator::getMemory() const

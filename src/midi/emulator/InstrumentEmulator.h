@@ -68,13 +68,13 @@ private:
     Reply answerTuningRequest(std::uint8_t function, const std::uint8_t* message, std::size_t length);
     Reply answerUserSlotRequest(std::uint8_t function, const std::uint8_t* message, std::size_t length);
     Reply answerUserUnitDump(const std::uint8_t* message, std::size_t length);
-    juce::MemoryBlock makeDeviceInquiryReply(int exchange);
+    juce::MemoryBlock makeDeviceInquiryReply(int exchange, juce::StringArray& acted);
     juce::MemoryBlock makeSearchReply(std::uint8_t echo) const;
     juce::MemoryBlock makeShortMessage(std::uint8_t function) const;
     juce::MemoryBlock makeUserSlotReply(int module, int slot) const;
     juce::MemoryBlock makeUnrelatedMessage() const;
     bool isForThisInstrument(const std::uint8_t* message, std::size_t length) const noexcept;
-    void applyFaults(EmulatorExchange& exchange);
+    void applyFaults(EmulatorExchange& exchange, juce::StringArray& acted);
 
     const int channel;
     const int familyCode;
