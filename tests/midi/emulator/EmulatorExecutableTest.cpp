@@ -1,6 +1,7 @@
 #include "../JackTestServer.h"
 #include "../RecordingMidiListener.h"
 #include "EmulatorProcess.h"
+#include "SysExExchange.h"
 #include "data/library/LibraryData.h"
 #include "file/x40718_file/LibraryFileReader.h"
 #include "midi/CQTVMidi.h"
@@ -47,26 +48,25 @@ protected:
     {
         const auto isEmulator = [](const juce::String& name) { return name.contains("solmira emulator"); };
         for (const auto& name : jackOnly->getOutputNames())
+        {
             if (isEmulator(name))
+            {
                 ASSERT_TRUE(port.MidiOutOpenByName(name));
+            }
+        }
         for (const auto& name : jackOnly->getInputNames())
+        {
             if (isEmulator(name))
+            {
                 ASSERT_TRUE(port.MidiInOpenByName(name));
+            }
+        }
         ASSERT_TRUE(port.IsMidiOutOpen() && port.IsMidiInOpen())
             << jackOnly->getOutputNames().joinIntoString(", ") << " / "
             << jackOnly->getInputNames().joinIntoString(", ");
     }
 
-    /** Sends message and returns the next system-exclusive message that arrives. */
-    Bytes exchange(const juce::MemoryBlock& message)
-    {
-        const auto before = recorder.getSysExMessages().size();
-        port.Out(static_cast<int>(message.getSize()), static_cast<const std::uint8_t*>(message.getData()));
-        if (!recorder.waitForLines(before + 1) || recorder.getSysExMessages().size() <= before)
-            return {};
-        const auto received = recorder.getSysExMessages().at(before);
-        return Bytes(received.GetData(), received.GetData() + received.GetLength());
-    }
+    Bytes exchange(const juce::MemoryBlock& message) { return solmira_test::exchangeSysEx(port, recorder, message); }
 
     std::unique_ptr<solmira_test::JackTestServer> server;
     std::shared_ptr<midi::port::MidiBackEndList> jackOnly = std::make_shared<midi::port::MidiBackEndList>(
@@ -111,16 +111,20 @@ TEST_F(EmulatorExecutableTest, AnswersASearchAndAProgramRequestAndSavesItsMemory
 TEST_F(EmulatorExecutableTest, RefusesBadOptionsAndCountsTheFaultsItShowed)
 {
     EmulatorProcess wrong({"--channel", "17"});
-    EXPECT_EQ(wrong.stop(guardMs), 2);
+    EXPECT_EQ(wrong.waitForExit(guardMs), 2);
 
     EmulatorProcess emulator({"--jack", "--silent-on", "1"});
     ASSERT_TRUE(emulator.waitForOutput(readyLine, guardMs)) << emulator.getOutput();
     connect();
-    const auto inquiry = juce::MemoryBlock(SysExGenerator::makeDeviceInquiry());
+    const auto inquiry = SysExGenerator::makeDeviceInquiry();
     port.Out(static_cast<int>(inquiry.getSize()), static_cast<const std::uint8_t*>(inquiry.getData()));
+    const auto search = exchange(DeviceSearchMessage::makeRequest(5));
+    EXPECT_EQ(DeviceSearchMessage::findReplyEcho(search.data(), search.size(), SysExFormat::instrumentFamilyCode,
+                                                 SysExFormat::anyMemberCode),
+              5);
     const auto reply = exchange(inquiry);
     EXPECT_EQ(analyzer.analyze(reply.data(), reply.size()).kind, MessageKind::DeviceInquiryReply);
-    EXPECT_EQ(recorder.getSysExMessages().size(), 1u) << "the first inquiry went unanswered";
+    EXPECT_EQ(recorder.getSysExMessages().size(), 2u) << "the first inquiry went unanswered";
     EXPECT_EQ(emulator.stop(guardMs), 0);
     EXPECT_NE(emulator.getOutput().find("silence acted 1 time(s)"), std::string::npos) << emulator.getOutput();
 }
