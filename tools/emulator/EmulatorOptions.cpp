@@ -140,9 +140,9 @@ juce::String EmulatorOptions::getHelpText()
          << "  --help, -h           show this text\n"
          << "\n"
          << "Faults (N is the exchange number, counted from 1 over every message answered, or \"all\";\n"
-         << "each option may be given once per fault):\n";
+         << "a fault given twice acts on the later N only):\n";
     for (const auto& option : faultOptions)
-        text << "  " << juce::String(option.name).paddedRight(' ', 20) << " N  " << option.help << "\n";
+        text << "  " << (juce::String(option.name) + " N").paddedRight(' ', 21) << option.help << "\n";
     text << "  --late-ms MS         delay of --late-on, in milliseconds (default 1000)\n"
          << "\n"
          << "On exit it prints how often each armed fault acted.\n";

@@ -6,6 +6,7 @@
 #include "file/x40718_file/LibraryFileReader.h"
 #include "midi/CQTVMidi.h"
 #include "midi/port/JackMidiBackEnd.h"
+#include "midi/port/JackServer.h"
 #include "midi/sysex/DeviceSearchMessage.h"
 #include "midi/sysex/MidiMessageAnalyzer.h"
 #include "midi/sysex/SysExGenerator.h"
@@ -30,6 +31,7 @@ protected:
     {
         if (!solmira_test::JackTestServer::isInstalled())
             GTEST_SKIP() << "jackd is not installed (scripts/install-deps installs jackd2)";
+        midi::port::JackServer::silenceDiagnostics();
         server = std::make_unique<solmira_test::JackTestServer>();
         ASSERT_TRUE(server->isRunning()) << "jackd -n " << server->getName() << " did not accept clients";
         port.Create("MidiDevice");
