@@ -24,7 +24,7 @@ constexpr int guardMs = 10000;
 const std::string readyLine = "stop with Ctrl+C";
 
 /** solmira-emulator on a JACK server of the test's own, reached through the port layer. */
-class EmulatorExecutableTest : public testing::Test
+class EmulatorOverJackTest : public testing::Test
 {
 protected:
     void SetUp() override
@@ -49,6 +49,16 @@ protected:
     void connect()
     {
         const auto isEmulator = [](const juce::String& name) { return name.contains("solmira emulator"); };
+        // A new client's ports reach the other clients' view of the graph a few cycles later.
+        const auto isListed = [&]
+        {
+            const auto inputs = jackOnly->getInputNames();
+            const auto outputs = jackOnly->getOutputNames();
+            return std::any_of(inputs.begin(), inputs.end(), isEmulator) &&
+                   std::any_of(outputs.begin(), outputs.end(), isEmulator);
+        };
+        for (int i = 0; i < 200 && !isListed(); ++i)
+            juce::Thread::sleep(50);
         for (const auto& name : jackOnly->getOutputNames())
         {
             if (isEmulator(name))
@@ -78,7 +88,7 @@ protected:
     const MidiMessageAnalyzer analyzer{SysExFormat::instrumentFamilyCode};
 };
 
-TEST_F(EmulatorExecutableTest, AnswersASearchAndAProgramRequestAndSavesItsMemoryOnTermination)
+TEST_F(EmulatorOverJackTest, AnswersASearchAndAProgramRequestAndSavesItsMemoryOnTermination)
 {
     const juce::TemporaryFile library(".smralib");
     EmulatorProcess emulator(
@@ -110,7 +120,7 @@ TEST_F(EmulatorExecutableTest, AnswersASearchAndAProgramRequestAndSavesItsMemory
     EXPECT_EQ(Bytes(record.begin(), record.end()), program);
 }
 
-TEST_F(EmulatorExecutableTest, RefusesBadOptionsAndCountsTheFaultsItShowed)
+TEST_F(EmulatorOverJackTest, RefusesBadOptionsAndCountsTheFaultsItShowed)
 {
     EmulatorProcess wrong({"--channel", "17"});
     EXPECT_EQ(wrong.waitForExit(guardMs), 2);
