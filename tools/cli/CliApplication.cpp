@@ -57,7 +57,7 @@ void printHelp(std::ostream& out)
     for (const auto& command : commands)
         out << "  " << juce::String(command.name).paddedRight(' ', 10) << command.usage << "\n";
     out << "\nExit codes: " << exitSuccess << " success, " << exitUsage << " bad usage, " << exitFileError
-        << " file error, " << exitTransferError << " transfer error.\n";
+        << " file error.\n";
 }
 
 void printCommandHelp(const Command& command, std::ostream& out)

@@ -4,8 +4,8 @@ namespace solmira_cli
 {
 namespace
 {
-const juce::StringArray valueOptions{"output", "in", "out", "kbm"};
-const juce::StringArray flagOptions{"help", "version", "json", "yes"};
+const juce::StringArray valueOptions{"output", "kbm"};
+const juce::StringArray flagOptions{"help", "version", "json"};
 
 juce::String longNameOf(const juce::String& word)
 {
@@ -13,8 +13,6 @@ juce::String longNameOf(const juce::String& word)
         return "output";
     if (word == "-h")
         return "help";
-    if (word == "-y")
-        return "yes";
     if (word.startsWith("--"))
         return word.substring(2).upToFirstOccurrenceOf("=", false, false);
     return {};

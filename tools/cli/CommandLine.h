@@ -5,7 +5,7 @@
 namespace solmira_cli
 {
 /** The words of a command line split into positional words and options. Options that take a value
-    ("-o FILE", "--in NAME", "--out NAME", "--kbm FILE", also written "--out=NAME") keep it; the
+    ("-o FILE", "--output FILE", "--kbm FILE", also written "--kbm=FILE") keep it; the
     others are flags. Options may stand anywhere; "--" ends them.
 */
 class CommandLine

@@ -10,10 +10,9 @@ std::ostream& operator<<(std::ostream& stream, const juce::String& text)
     return stream << text.toRawUTF8();
 }
 
-Console::Console(std::ostream& outStream, std::ostream& errStream, bool inputIsATerminal)
+Console::Console(std::ostream& outStream, std::ostream& errStream)
     : out(outStream)
     , err(errStream)
-    , inputIsTerminal(inputIsATerminal)
 {
 }
 

@@ -14,13 +14,10 @@ namespace solmira_cli
 class Console
 {
 public:
-    Console(std::ostream& out, std::ostream& err, bool inputIsTerminal);
+    Console(std::ostream& out, std::ostream& err);
 
     std::ostream& out;
     std::ostream& err;
-
-    /** True when standard input is a terminal, so that a question can be answered. */
-    const bool inputIsTerminal;
 
     /** Prints "solmira-cli: text" and the hint to ask for help; returns exitUsage. */
     int usageError(const juce::String& text) const;

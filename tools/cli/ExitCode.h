@@ -7,7 +7,6 @@ enum ExitCode : int
 {
     exitSuccess = 0,
     exitUsage = 2,
-    exitFileError = 3,
-    exitTransferError = 4
+    exitFileError = 3
 };
 } // namespace solmira_cli

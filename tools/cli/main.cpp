@@ -3,7 +3,6 @@
 #include <juce_events/juce_events.h>
 
 #include <iostream>
-#include <unistd.h>
 
 int main(int argc, char* argv[])
 {
@@ -13,7 +12,7 @@ int main(int argc, char* argv[])
 
     // The core's singletons (the localisation table) live on a message thread: this one.
     const juce::ScopedJuceInitialiser_GUI messageThread;
-    const solmira_cli::Console console(std::cout, std::cerr, isatty(STDIN_FILENO) != 0);
+    const solmira_cli::Console console(std::cout, std::cerr);
     const auto exitCode = solmira_cli::CliApplication::run(words, console);
     juce::DeletedAtShutdown::deleteAll();
     return exitCode;

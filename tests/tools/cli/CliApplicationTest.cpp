@@ -26,10 +26,10 @@ struct Outcome
     std::string err;
 };
 
-Outcome runCli(const juce::StringArray& words, bool inputIsTerminal = false)
+Outcome runCli(const juce::StringArray& words)
 {
     std::ostringstream out, err;
-    const Console console(out, err, inputIsTerminal);
+    const Console console(out, err);
     const auto exitCode = CliApplication::run(words, console);
     return {exitCode, out.str(), err.str()};
 }
@@ -145,7 +145,7 @@ TEST_F(CliApplicationTest, HelpOnEveryLevelAndVersionGoToStandardOutput)
         juce::StringArray words;
         const char* expected;
     } cases[] = {
-        {{"--help"}, "Exit codes: 0 success, 2 bad usage, 3 file error, 4 transfer error."},
+        {{"--help"}, "Exit codes: 0 success, 2 bad usage, 3 file error."},
         {{"-h"}, "Commands:"},
         {{"info", "--help"}, "usage: solmira-cli info FILE [--json]"},
         {{"scala", "--help"}, "solmira-cli scala import LIBRARY"},
