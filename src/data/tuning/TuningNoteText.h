@@ -1,0 +1,20 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace x40718_data
+{
+/** The texts of a shown note value, as the tuning editor's note boxes write them; the command line
+    uses the same so that both agree.
+*/
+struct TuningNoteText
+{
+    /** A scale tuning note: the value clamped to 0 ... 127, then its two-character note name and
+        the octave number value / 12 - 1 ("C 4" for 60, "C -1" for 0, "G 9" for 127). */
+    static juce::String scaleNote(int shownNote);
+
+    /** An octave tuning note offset from C: the value clamped to -12 ... 23, then the note name and
+        "-" below the octave, "+" above it, " " within it ("C#+" for 13, "B -" for -1). */
+    static juce::String octaveNote(int shownNote);
+};
+} // namespace x40718_data

@@ -1,0 +1,102 @@
+#include "CliApplication.h"
+
+#include "CommandLine.h"
+#include "ConvertCommand.h"
+#include "ExtractCommand.h"
+#include "InfoCommand.h"
+#include "InsertCommand.h"
+#include "ScalaCommand.h"
+
+namespace solmira_cli
+{
+namespace
+{
+struct Command
+{
+    const char* name;
+    int (*run)(const CommandLine&, const Console&);
+    const char* usage;
+    const char* summary;
+};
+
+const Command commands[] = {
+    {"info", InfoCommand::run, "info FILE [--json]",
+     "What a file holds: a library's 500 programs as the program list shows them, its live sets and\n"
+     "tunings; a preset's information and programs; a tuning's notes in note-and-cent form; a unit\n"
+     "package's header. --json prints the same as JSON."},
+    {"convert", ConvertCommand::run, "convert FILE.smrae_all -o FILE.smralib",
+     "An earlier editor's library as a library file (initial live sets and tunings)."},
+    {"extract", ExtractCommand::run, "extract FILE program|scale|octave N -o OUTPUT",
+     "A program of a library or preset, or a user tuning of a library, into its own file\n"
+     "(.smraprog, .smratuns, .smratuno). N is one-based."},
+    {"insert", InsertCommand::run, "insert LIBRARY program|scale|octave N FILE [-o OUTPUT]",
+     "The first program or tuning of FILE into slot N of the library, saved over LIBRARY\n"
+     "or as OUTPUT."},
+    {"scala", ScalaCommand::run,
+     "scala export LIBRARY scale|octave N -o FILE.scl [--kbm FILE.kbm]\n"
+     "       solmira-cli scala import LIBRARY scale|octave N FILE.scl [--kbm FILE.kbm] [-o OUTPUT]",
+     "A user tuning of a library to a Scala scale (and keyboard map), or a Scala scale (through a\n"
+     "keyboard map) into a user tuning, saved over LIBRARY or as OUTPUT."},
+};
+
+const Command* findCommand(const juce::String& name)
+{
+    for (const auto& command : commands)
+        if (name == command.name)
+            return &command;
+    return nullptr;
+}
+
+void printHelp(std::ostream& out)
+{
+    out << "usage: solmira-cli COMMAND [OPTIONS] [ARGS]\n"
+           "       solmira-cli COMMAND --help\n"
+           "       solmira-cli --version\n\n"
+           "The solmira Sound Librarian on the command line.\n\n"
+           "Commands:\n";
+    for (const auto& command : commands)
+        out << "  " << juce::String(command.name).paddedRight(' ', 10) << command.usage << "\n";
+    out << "\nExit codes: " << exitSuccess << " success, " << exitUsage << " bad usage, " << exitFileError
+        << " file error.\n";
+}
+
+void printCommandHelp(const Command& command, std::ostream& out)
+{
+    out << "usage: solmira-cli " << command.usage << "\n\n" << command.summary << "\n";
+}
+} // namespace
+
+int CliApplication::run(const juce::StringArray& words, const Console& console)
+{
+    const CommandLine commandLine(words);
+    if (commandLine.getError().isNotEmpty())
+        return console.usageError(commandLine.getError());
+
+    const auto name = commandLine.positional(0);
+    if (name.isEmpty())
+    {
+        if (commandLine.hasFlag("version"))
+        {
+            console.out << "solmira-cli " << SOLMIRA_VERSION << "\n";
+            return exitSuccess;
+        }
+        if (commandLine.hasFlag("help"))
+        {
+            printHelp(console.out);
+            return exitSuccess;
+        }
+        printHelp(console.err);
+        return exitUsage;
+    }
+
+    const auto* command = findCommand(name);
+    if (command == nullptr)
+        return console.usageError("unknown command '" + name + "'");
+    if (commandLine.hasFlag("help"))
+    {
+        printCommandHelp(*command, console.out);
+        return exitSuccess;
+    }
+    return command->run(commandLine, console);
+}
+} // namespace solmira_cli

@@ -1,0 +1,47 @@
+#include "Console.h"
+
+#include "file/x40718_file/FileErrorCodes.h"
+#include "localisation/CQTVResource.h"
+
+namespace solmira_cli
+{
+std::ostream& operator<<(std::ostream& stream, const juce::String& text)
+{
+    return stream << text.toRawUTF8();
+}
+
+Console::Console(std::ostream& outStream, std::ostream& errStream)
+    : out(outStream)
+    , err(errStream)
+{
+}
+
+int Console::usageError(const juce::String& text) const
+{
+    err << "solmira-cli: " << text << "\n"
+        << "Try 'solmira-cli --help'.\n";
+    return exitUsage;
+}
+
+int Console::readError(const juce::File& file, int code) const
+{
+    printFileError(file, getLocalisedString(x40718_file::getReadErrorStringId(code)), "read error", code);
+    return exitFileError;
+}
+
+int Console::writeError(const juce::File& file, int code) const
+{
+    printFileError(file, getLocalisedString(x40718_file::getWriteErrorStringId(code)), "write error", code);
+    return exitFileError;
+}
+
+void Console::printFileError(const juce::File& file, const juce::String& text, const char* kind, int code) const
+{
+    // A few codes have no text in the tables; the code alone still tells the reason.
+    err << file.getFullPathName() << ": ";
+    if (text.isNotEmpty())
+        err << text << " (" << kind << " " << code << ")\n";
+    else
+        err << kind << " " << code << "\n";
+}
+} // namespace solmira_cli

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ExitCode.h"
+
+#include <juce_core/juce_core.h>
+
+#include <ostream>
+
+namespace solmira_cli
+{
+/** Where a command prints: results to out, errors and progress to err. Errors are the localised
+    texts of the core's codes. The streams must outlive the console.
+*/
+class Console
+{
+public:
+    Console(std::ostream& out, std::ostream& err);
+
+    std::ostream& out;
+    std::ostream& err;
+
+    /** Prints "solmira-cli: text" and the hint to ask for help; returns exitUsage. */
+    int usageError(const juce::String& text) const;
+
+    /** Prints the file's path and the localised text of a read error code; returns exitFileError. */
+    int readError(const juce::File& file, int code) const;
+
+    /** The same for a write error code. */
+    int writeError(const juce::File& file, int code) const;
+
+private:
+    void printFileError(const juce::File& file, const juce::String& text, const char* kind, int code) const;
+};
+
+/** Writes a juce::String to a stream as UTF-8. */
+std::ostream& operator<<(std::ostream& stream, const juce::String& text);
+} // namespace solmira_cli

@@ -1,0 +1,32 @@
+#include "ConvertCommand.h"
+
+#include "FileKind.h"
+#include "LibraryFile.h"
+#include "file/FileExtensionChecker.h"
+#include "file/x40718_file/FileErrorCodes.h"
+
+#include <memory>
+
+namespace solmira_cli
+{
+int ConvertCommand::run(const CommandLine& commandLine, const Console& console)
+{
+    if (commandLine.getPositionals().size() != 2 || !commandLine.hasValue("output"))
+        return console.usageError("convert needs FILE.smrae_all and -o FILE.smralib");
+
+    const auto folder = juce::File::getCurrentWorkingDirectory();
+    const auto input = folder.getChildFile(commandLine.positional(1));
+    if (fileKindOf(input) != FileKind::earlierLibrary)
+        return console.readError(input, x40718_file::readErrorInvalidType);
+
+    auto library = std::make_unique<x40718_data::LibraryData>();
+    if (const auto code = LibraryFile::load(input, *library); code != 0)
+        return console.readError(input, code);
+
+    const auto output =
+        file::FileExtensionChecker(".smralib").withExtension(folder.getChildFile(commandLine.value("output")));
+    if (const auto code = LibraryFile::save(output, *library); code != 0)
+        return console.writeError(output, code);
+    return exitSuccess;
+}
+} // namespace solmira_cli

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace solmira_cli
+{
+/** The exit status of solmira-cli; documented in the README, relied on by scripts. */
+enum ExitCode : int
+{
+    exitSuccess = 0,
+    exitUsage = 2,
+    exitFileError = 3
+};
+} // namespace solmira_cli

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "CommandLine.h"
+#include "Console.h"
+
+namespace solmira_cli
+{
+/** "info FILE [--json]": what a library, preset, program, tuning or unit package file holds. */
+struct InfoCommand
+{
+    static int run(const CommandLine& commandLine, const Console& console);
+};
+} // namespace solmira_cli

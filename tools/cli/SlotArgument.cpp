@@ -1,0 +1,43 @@
+#include "SlotArgument.h"
+
+#include "ProgramNumberList.h"
+#include "data/library/LibraryData.h"
+
+namespace solmira_cli
+{
+SlotArgument::SlotArgument(const juce::String& kindWord, const juce::String& numberText)
+{
+    int count = 0;
+    if (kindWord == "program")
+        count = x40718_data::LibraryData::programCount;
+    else if (kindWord == "scale")
+    {
+        count = x40718_data::LibraryData::tuneScaleCount;
+        kind = Kind::scale;
+    }
+    else if (kindWord == "octave")
+    {
+        count = x40718_data::LibraryData::tuneOctCount;
+        kind = Kind::octave;
+    }
+    else
+    {
+        error = "expected program, scale or octave, not '" + kindWord + "'";
+        return;
+    }
+
+    const ProgramNumberList number(numberText, count);
+    if (!number.isValid() || number.getSlots().size() != 1 || numberText.contains("-"))
+        error = "expected one " + kindWord + " number from 1 to " + juce::String(count) + ", not '" + numberText + "'";
+    else
+        slot = number.getSlots().front();
+}
+
+SlotArgument SlotArgument::tuning(const juce::String& kindWord, const juce::String& numberText)
+{
+    SlotArgument argument(kindWord, numberText);
+    if (argument.error.isEmpty() && argument.kind == Kind::program)
+        argument.error = "expected scale or octave, not 'program'";
+    return argument;
+}
+} // namespace solmira_cli

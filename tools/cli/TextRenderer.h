@@ -1,0 +1,14 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace solmira_cli
+{
+/** Prints a description tree (FileDescription) for a reader: "name: value" lines, a list of flat
+    records as a table with a header row, other lists item by item, an empty value as "---".
+*/
+struct TextRenderer
+{
+    static juce::String render(const juce::var& description);
+};
+} // namespace solmira_cli
