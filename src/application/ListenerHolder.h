@@ -10,8 +10,7 @@
     and must be removed twice. A listener must remove itself before it is destroyed.
     Message thread only.
 */
-template <class T>
-class ListenerHolder
+template <class T> class ListenerHolder
 {
 public:
     virtual ~ListenerHolder() = default;
@@ -32,8 +31,7 @@ public:
 protected:
     /** Calls notify(listener) for every listener present when the walk starts, in order.
         A listener added during the walk is not called in it. */
-    template <class Notify>
-    void callListeners(Notify&& notify)
+    template <class Notify> void callListeners(Notify&& notify)
     {
         const auto count = listeners.size();
         for (std::size_t i = 0; i < count && i < listeners.size(); ++i)

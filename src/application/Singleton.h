@@ -7,8 +7,7 @@
     the destructor forgets the instance, so a later getInstance() makes a fresh one instead of
     handing out a dangling pointer.
 */
-template <class T>
-class Singleton
+template <class T> class Singleton
 {
 public:
     /** Returns the instance, creating it with new T() when there is none. Message thread only. */

@@ -20,10 +20,11 @@ public:
     edit reaches the observers even when the action itself does not signal. Changes made outside
     the undo system call notifyDataChanged().
 */
-class DataChangeBroadcaster : public Singleton<DataChangeBroadcaster>,
-                              public application::AsyncBroadcaster<DataChangeObserver, &DataChangeObserver::dataChanged>,
-                              public juce::DeletedAtShutdown,
-                              public juce::ChangeListener
+class DataChangeBroadcaster
+    : public Singleton<DataChangeBroadcaster>,
+      public application::AsyncBroadcaster<DataChangeObserver, &DataChangeObserver::dataChanged>,
+      public juce::DeletedAtShutdown,
+      public juce::ChangeListener
 {
 public:
     /** Registers with the undo manager, creating it when needed. Message thread only. */

@@ -14,13 +14,13 @@ constexpr int contentHeight = 640;
 MainAppWindow::MainAppWindow()
     : juce::DocumentWindow(getLocalisedString("CommonApplicationName"), windowBackground, juce::DocumentWindow::allButtons)
 {
+    setUsingNativeTitleBar(true);
     auto content = std::make_unique<juce::Component>();
     content->setSize(contentWidth, contentHeight);
     setContentOwned(content.release(), true);
     restoreBounds();
 
     updateTitle();
-    setUsingNativeTitleBar(true);
     setResizable(true, false);
     setVisible(true);
 

@@ -1,0 +1,15 @@
+#include "application/InProcessTextClipboard.h"
+
+namespace application
+{
+bool InProcessTextClipboard::putText(const juce::String& text)
+{
+    content = text;
+    return true;
+}
+
+juce::String InProcessTextClipboard::getText()
+{
+    return content;
+}
+} // namespace application

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "application/AsyncBroadcaster.h"
+#include "application/Singleton.h"
+
+#include <vector>
+
+namespace ui
+{
+class SelectedProgramStatusObserver
+{
+public:
+    /** Called on the message thread after the selection was set. */
+    virtual void selectedProgramStatusChanged() = 0;
+    virtual ~SelectedProgramStatusObserver() = default;
+};
+
+/** The programs selected in the program list: library slot numbers, ascending, without duplicates.
+
+    Starts with program 0 selected, so that a program is current from the start. Holds no view, so the
+    core (the current program, the file commands) reads it without a window. Message thread only.
+*/
+class SelectedProgramStatus
+    : public Singleton<SelectedProgramStatus>,
+      public application::AsyncBroadcaster<SelectedProgramStatusObserver,
+                                           &SelectedProgramStatusObserver::selectedProgramStatusChanged>,
+      public juce::DeletedAtShutdown
+{
+public:
+    SelectedProgramStatus();
+    ~SelectedProgramStatus() override;
+
+    /** Stores the numbers sorted and without duplicates, then notifies the observers. */
+    void setSelection(std::vector<int> programNumbers);
+    const std::vector<int>& getSelection() const noexcept { return selection; }
+
+private:
+    std::vector<int> selection;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(SelectedProgramStatus)
+};
+} // namespace ui

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "application/actions/SetUserSlotDataAction.h"
+
+namespace x40718_action
+{
+/** Empties user oscillator slot 0 to 15. */
+class ClearUserOscDataAction
+    : public SetUserSlotDataAction<x40718_data::UserOscData, &x40718_data::UserData::oscillator, 16>
+{
+public:
+    explicit ClearUserOscDataAction(int slot)
+        : SetUserSlotDataAction(slot, {})
+    {
+    }
+};
+} // namespace x40718_action

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "application/actions/DataEditAction.h"
+#include "data/program/ProgramData.h"
+
+namespace x40718_action
+{
+/** Gives a library program the initial record, keeping its texts; undo puts the old program back. */
+class InitializeProgramDataAction : public DataEditAction
+{
+public:
+    explicit InitializeProgramDataAction(int slot);
+
+    bool perform() override;
+    bool undo() override;
+    int getSizeInUnits() override { return 364; }
+
+private:
+    const int slot;
+    x40718_data::ProgramData oldProgram;
+};
+} // namespace x40718_action

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "application/actions/DataEditAction.h"
+#include "data/program/ProgramData.h"
+
+namespace x40718_action
+{
+/** Renames a library program; undo restores the whole program as it was given at creation, so the
+    caller creates the action right before performing it. */
+class SetProgramNameAction : public DataEditAction
+{
+public:
+    SetProgramNameAction(int slot, const juce::String& name, const x40718_data::ProgramData& programBefore);
+
+    bool perform() override;
+    bool undo() override;
+    int getSizeInUnits() override { return 384; }
+
+private:
+    const int slot;
+    const juce::String name;
+    const x40718_data::ProgramData programBefore;
+};
+} // namespace x40718_action

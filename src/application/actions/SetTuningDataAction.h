@@ -1,0 +1,40 @@
+#pragma once
+
+#include "application/actions/DataEditAction.h"
+#include "data/DataCenter.h"
+
+namespace x40718_action
+{
+/** Puts a tuning record into a user tuning slot of the data center; undo puts the old record back.
+    Records only: the slot keeps its texts. A bad slot works on the spare tuning. */
+template <class Tuning, Tuning& (x40718_data::DataCenter::*Slot)(int)> class SetTuningDataAction : public DataEditAction
+{
+public:
+    SetTuningDataAction(int tuningSlot, const Tuning& tuning)
+        : slot(tuningSlot)
+        , newTuning(tuning)
+    {
+    }
+
+    bool perform() override
+    {
+        auto& target = (x40718_data::DataCenter::getInstance()->*Slot)(slot);
+        oldTuning = target;
+        markPerformed();
+        target = newTuning;
+        return true;
+    }
+
+    bool undo() override
+    {
+        (x40718_data::DataCenter::getInstance()->*Slot)(slot) = oldTuning;
+        markUndone();
+        return true;
+    }
+
+private:
+    const int slot;
+    const Tuning newTuning;
+    Tuning oldTuning;
+};
+} // namespace x40718_action

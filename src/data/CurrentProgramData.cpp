@@ -1,0 +1,93 @@
+#include "data/CurrentProgramData.h"
+
+#include "application/ApplicationUndoManager.h"
+#include "application/SelectedProgramStatus.h"
+#include "data/DataCenter.h"
+
+namespace x40718_data
+{
+CurrentProgramData::CurrentProgramData()
+{
+    const auto& selection = ui::SelectedProgramStatus::getInstance()->getSelection();
+    if (selection.size() == 1)
+    {
+        source = sourceLibrary;
+        programIndex = selection.front();
+    }
+    application::ApplicationUndoManager::getInstance()->addChangeListener(this);
+}
+
+CurrentProgramData::~CurrentProgramData()
+{
+    cancelPendingUpdate();
+    if (auto* undoManager = application::ApplicationUndoManager::getInstanceWithoutCreating())
+        undoManager->removeChangeListener(this);
+}
+
+void CurrentProgramData::selectLibraryProgram(int index)
+{
+    if (source == sourceLibrary && programIndex == index)
+        return;
+    source = sourceLibrary;
+    programIndex = index;
+    presetIndex = -1;
+    publish();
+}
+
+void CurrentProgramData::selectPresetProgram(int newPresetIndex, int newProgramIndex)
+{
+    if (source == sourcePreset && presetIndex == newPresetIndex && programIndex == newProgramIndex)
+        return;
+    source = sourcePreset;
+    presetIndex = newPresetIndex;
+    programIndex = newProgramIndex;
+    publish();
+    ui::SelectedProgramStatus::getInstance()->setSelection({});
+}
+
+void CurrentProgramData::clear()
+{
+    if (source == sourceNone)
+        return;
+    source = sourceNone;
+    programIndex = -1;
+    presetIndex = -1;
+    publish();
+}
+
+void CurrentProgramData::refresh()
+{
+    if (source == sourceLibrary)
+        triggerAsyncUpdate();
+}
+
+const ProgramData& CurrentProgramData::getProgram()
+{
+    auto* dataCenter = DataCenter::getInstance();
+    if (source == sourceLibrary && programIndex < LibraryData::programCount)
+        return dataCenter->program(programIndex);
+
+    if (source == sourcePreset && presetIndex < dataCenter->getPresets().count() &&
+        programIndex < PresetData::programCount)
+        return dataCenter->presetProgram(presetIndex, programIndex);
+
+    return initialProgram;
+}
+
+void CurrentProgramData::publish()
+{
+    if (source != sourceNone && transmission != nullptr)
+        transmission->transmitCurrentProgram(getProgram());
+    triggerAsyncUpdate();
+}
+
+void CurrentProgramData::handleAsyncUpdate()
+{
+    callListeners([](CurrentProgramDataObserver& observer) { observer.currentProgramDataChanged(); });
+}
+
+void CurrentProgramData::changeListenerCallback(juce::ChangeBroadcaster*)
+{
+    refresh();
+}
+} // namespace x40718_data

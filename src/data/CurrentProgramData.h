@@ -1,0 +1,79 @@
+#pragma once
+
+#include "application/ListenerHolder.h"
+#include "application/Singleton.h"
+#include "data/CurrentDataTransmission.h"
+#include "data/program/ProgramData.h"
+
+#include <juce_events/juce_events.h>
+
+namespace x40718_data
+{
+class CurrentProgramDataObserver
+{
+public:
+    virtual ~CurrentProgramDataObserver() = default;
+    /** Called on the message thread after the current program changed or was refreshed. */
+    virtual void currentProgramDataChanged() = 0;
+};
+
+/** Which program is on screen and being edited: a library program, a program of a preset, or none.
+
+    A change is handed to the registered live transmission at once and reaches the observers later,
+    on the message thread, in registration order. Listens to the undo manager, so that every edit of
+    the library refreshes the observers while a library program is current. Message thread only.
+*/
+class CurrentProgramData : public Singleton<CurrentProgramData>,
+                           public ListenerHolder<CurrentProgramDataObserver>,
+                           public juce::AsyncUpdater,
+                           public juce::DeletedAtShutdown,
+                           public juce::ChangeListener
+{
+public:
+    static constexpr int sourceNone = 0;
+    static constexpr int sourceLibrary = 1;
+    static constexpr int sourcePreset = 2;
+
+    /** Takes the one selected program of the program list, if exactly one is selected, and registers
+        with the undo manager (creating it when needed). */
+    CurrentProgramData();
+    ~CurrentProgramData() override;
+
+    /** Makes library program index current and publishes; nothing when it already is. */
+    void selectLibraryProgram(int index);
+    /** Makes a program of a preset current, publishes and empties the program list's selection;
+        nothing when it already is current. */
+    void selectPresetProgram(int presetIndex, int programIndex);
+    /** No program is current any more; publishes when one was. */
+    void clear();
+    /** Tells the observers again while a library program is current; sends nothing. */
+    void refresh();
+
+    /** The current program. With none, or with an index past the end of its container, a program
+        that holds the initial program and belongs to no container; a negative index yields the
+        container's spare after its diagnostic line. */
+    const ProgramData& getProgram();
+
+    int getSource() const noexcept { return source; }
+    int getProgramIndex() const noexcept { return programIndex; }
+    int getPresetIndex() const noexcept { return presetIndex; }
+
+    /** Registers where changes are sent live; nullptr removes it. The target must stay alive while
+        registered. */
+    void setTransmission(CurrentDataTransmission* target) noexcept { transmission = target; }
+
+    void handleAsyncUpdate() override;
+    void changeListenerCallback(juce::ChangeBroadcaster*) override;
+
+private:
+    void publish();
+
+    int source = sourceNone;
+    int programIndex = -1;
+    int presetIndex = -1;
+    const ProgramData initialProgram;
+    CurrentDataTransmission* transmission = nullptr;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(CurrentProgramData)
+};
+} // namespace x40718_data

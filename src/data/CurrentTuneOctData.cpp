@@ -1,0 +1,27 @@
+#include "data/CurrentTuneOctData.h"
+
+#include "application/actions/SetTuneOctEditAction.h"
+#include "data/DataCenter.h"
+
+namespace x40718_data
+{
+CurrentTuneOctData::CurrentTuneOctData() = default;
+CurrentTuneOctData::~CurrentTuneOctData() = default;
+
+TuneOctData& CurrentTuneOctData::slotOf(int tuning)
+{
+    return DataCenter::getInstance()->tuneOct(tuning);
+}
+
+void CurrentTuneOctData::transmit(CurrentDataTransmission& target, const TuneOctData& tuning)
+{
+    target.transmitCurrentTuneOct(tuning);
+}
+
+void CurrentTuneOctData::performEdit(int tuning)
+{
+    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    undoManager->beginNewTransaction("PasteTuneOct");
+    undoManager->perform(new x40718_action::SetTuneOctEditAction(tuning));
+}
+} // namespace x40718_data

@@ -1,0 +1,27 @@
+#include "data/CurrentTuneScaleData.h"
+
+#include "application/actions/SetTuneScaleEditAction.h"
+#include "data/DataCenter.h"
+
+namespace x40718_data
+{
+CurrentTuneScaleData::CurrentTuneScaleData() = default;
+CurrentTuneScaleData::~CurrentTuneScaleData() = default;
+
+TuneScaleData& CurrentTuneScaleData::slotOf(int tuning)
+{
+    return DataCenter::getInstance()->tuneScale(tuning);
+}
+
+void CurrentTuneScaleData::transmit(CurrentDataTransmission& target, const TuneScaleData& tuning)
+{
+    target.transmitCurrentTuneScale(tuning);
+}
+
+void CurrentTuneScaleData::performEdit(int tuning)
+{
+    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    undoManager->beginNewTransaction("PasteTuneScale");
+    undoManager->perform(new x40718_action::SetTuneScaleEditAction(tuning));
+}
+} // namespace x40718_data

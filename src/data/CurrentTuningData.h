@@ -1,0 +1,135 @@
+#pragma once
+
+#include "application/ApplicationUndoManager.h"
+#include "application/ListenerHolder.h"
+#include "data/CurrentDataTransmission.h"
+#include "data/TuningEditState.h"
+#include "data/tuning/TuningTemplates.h"
+
+#include <juce_events/juce_events.h>
+
+#include <cstdio>
+
+namespace x40718_data
+{
+/** The working copy of one kind of user tuning, as the tuning editor shows and edits it.
+
+    The working copy changes through loadSlot(), applyTemplate(), initializeWorkingCopy(), the per-note
+    setters of the tuning and undo/redo, and reaches the data center only through storeToSlot(). It
+    listens to the undo manager, so that every edit refreshes the observers. Message thread only.
+
+    Derived supplies the kind: slotOf(tuning) in the data center, transmit(), performEdit(tuning) (the
+    undoable edit of the slot from the working copy) and the diagnostic lines.
+*/
+template <class Derived, class Tuning, class Observer, void (Observer::*Notification)()>
+class CurrentTuningData : public ListenerHolder<Observer>,
+                          public juce::AsyncUpdater,
+                          public juce::ChangeListener,
+                          public Tuning
+{
+public:
+    static constexpr int numTunings = 6;
+
+    /** Copies user tuning n into the working copy (each byte masked to 7 bits) and publishes. A number
+        of 6 or a negative one means tuning 0; 7 or more prints the kind's line and changes nothing. */
+    void loadSlot(int n)
+    {
+        if (n > numTunings)
+        {
+            printDiagnostic(Derived::loadErrorFormat, n);
+            return;
+        }
+        currentTuning = tuningFor(n);
+        auto record = Derived::slotOf(currentTuning).getRecord();
+        for (auto& byte : record)
+            byte &= 0x7f;
+        Tuning::setRecord(record.data(), record.size());
+        publish();
+    }
+
+    /** Writes the working copy's record into user tuning n and hands it to the live transmission
+        unless that is held. Numbers as for loadSlot(). */
+    void storeToSlot(int n)
+    {
+        if (n > numTunings)
+        {
+            printDiagnostic(Derived::storeErrorFormat, n);
+            return;
+        }
+        currentTuning = tuningFor(n);
+        auto& slot = Derived::slotOf(currentTuning);
+        slot = *this;
+        if (!TuningEditState::getInstance()->isTransmissionHeld() && transmission != nullptr)
+            Derived::transmit(*transmission, slot);
+    }
+
+    /** Fills the working copy from built-in template t and stores it into the current tuning as one
+        undoable edit, then publishes. A number outside 0 to 22 prints its line and changes nothing. */
+    void applyTemplate(int t)
+    {
+        if (!TuningTemplates::applyTo(t, *this))
+        {
+            printDiagnostic("Preset Numbre is invalid:%03d\n", t);
+            return;
+        }
+        Derived::performEdit(currentTuning);
+        publish();
+    }
+
+    /** Sets the working copy to equal temperament as one undoable edit of the current tuning, then
+        publishes. */
+    void initializeWorkingCopy()
+    {
+        Tuning::initialize();
+        Derived::performEdit(currentTuning);
+        publish();
+    }
+
+    /** The user tuning that loadSlot(n) and storeToSlot(n) work on: n for 0 to 5, 0 for 6 and negative
+        numbers; numbers of 7 or more are returned unchanged (those calls refuse them). */
+    static int tuningFor(int n) noexcept { return juce::isPositiveAndBelow(n, numTunings) || n > numTunings ? n : 0; }
+
+    /** The user tuning (0 to 5) last loaded or stored. */
+    int getCurrentTuning() const noexcept { return currentTuning; }
+
+    /** Registers where changes are sent live; nullptr removes it. The target must stay alive while
+        registered. */
+    void setTransmission(CurrentDataTransmission* target) noexcept { transmission = target; }
+
+    void handleAsyncUpdate() override
+    {
+        this->callListeners([](Observer& observer) { (observer.*Notification)(); });
+    }
+
+    void changeListenerCallback(juce::ChangeBroadcaster*) override { this->triggerAsyncUpdate(); }
+
+protected:
+    /** Registers with the undo manager, creating it when needed. */
+    CurrentTuningData() { application::ApplicationUndoManager::getInstance()->addChangeListener(this); }
+
+    ~CurrentTuningData() override
+    {
+        this->cancelPendingUpdate();
+        if (auto* undoManager = application::ApplicationUndoManager::getInstanceWithoutCreating())
+            undoManager->removeChangeListener(this);
+    }
+
+private:
+    static void printDiagnostic(const char* format, int value)
+    {
+        std::printf(format, value);
+        std::fflush(stdout);
+    }
+
+    /** Hands the current tuning of the data center to the live transmission, then tells the observers. */
+    void publish()
+    {
+        if (!TuningEditState::getInstance()->isTransmissionHeld() && transmission != nullptr)
+            Derived::transmit(*transmission, Derived::slotOf(currentTuning));
+        this->triggerAsyncUpdate();
+    }
+
+    int currentTuning = 0;
+    CurrentDataTransmission* transmission = nullptr;
+};
+} // namespace x40718_data

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "application/Singleton.h"
+
+#include <juce_events/juce_events.h>
+
+namespace x40718_data
+{
+/** The tuning editor's process-wide state that the core reads: which user tuning is being edited and
+    whether tuning changes may go to the instrument yet. Message thread only.
+*/
+class TuningEditState : public Singleton<TuningEditState>, public juce::DeletedAtShutdown
+{
+public:
+    /** 0 to 5 select user octave tunings 1 to 6; 6 to 11 user scale tunings 1 to 6. */
+    static constexpr int firstScaleSlot = 6;
+    static constexpr int numSlots = 12;
+
+    int getSelectedSlot() const noexcept { return selectedSlot; }
+    void setSelectedSlot(int slot) noexcept { selectedSlot = slot; }
+
+    /** Set until the tuning editor is first used, so that a start-up never overwrites the instrument's
+        tunings; once released it stays released. */
+    bool isTransmissionHeld() const noexcept { return transmissionHeld; }
+    void releaseTransmission() noexcept { transmissionHeld = false; }
+
+private:
+    int selectedSlot = firstScaleSlot;
+    bool transmissionHeld = true;
+};
+} // namespace x40718_data

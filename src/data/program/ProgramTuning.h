@@ -1,0 +1,13 @@
+#pragma once
+
+namespace x40718_data
+{
+/** The result of the program tuning dialog: a tuning index 0 to 34 (see TuningList). */
+class ProgramTuning
+{
+public:
+    virtual ~ProgramTuning() = default;
+
+    int index = 0;
+};
+} // namespace x40718_data

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace x40718_data
+{
+/** The texts that travel with an octave tuning; the instrument never stores them. */
+class TuneOctInformation
+{
+public:
+    virtual ~TuneOctInformation() = default;
+
+    juce::String programmer;
+    juce::String comment;
+};
+} // namespace x40718_data

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace x40718_data
+{
+/** The texts that travel with a scale tuning; the instrument never stores them. */
+class TuneScaleInformation
+{
+public:
+    virtual ~TuneScaleInformation() = default;
+
+    juce::String programmer;
+    juce::String comment;
+};
+} // namespace x40718_data

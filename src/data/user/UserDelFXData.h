@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/user/UserSlotData.h"
+#include "data/user/UserUnitKind.h"
+
+namespace x40718_data
+{
+/** The content of one user delay effect slot (8 slots). */
+class UserDelFXData : public UserSlotData
+{
+public:
+    static constexpr int unitKind = UserUnitKind::delayEffect;
+
+    using UserSlotData::UserSlotData;
+    UserDelFXData() = default;
+};
+} // namespace x40718_data

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/user/UserSlotData.h"
+#include "data/user/UserUnitKind.h"
+
+namespace x40718_data
+{
+/** The content of one user modulation effect slot (16 slots). */
+class UserModFXData : public UserSlotData
+{
+public:
+    static constexpr int unitKind = UserUnitKind::modulationEffect;
+
+    using UserSlotData::UserSlotData;
+    UserModFXData() = default;
+};
+} // namespace x40718_data

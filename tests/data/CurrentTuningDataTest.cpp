@@ -1,0 +1,180 @@
+#include "application/ApplicationUndoManager.h"
+#include "data/CurrentTuneOctData.h"
+#include "data/CurrentTuneScaleData.h"
+#include "data/DataCenter.h"
+#include "support/RecordingTransmission.h"
+#include "support/TestSettingsFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using solmira_test::dispatchPendingMessages;
+using x40718_data::DataCenter;
+using x40718_data::TuningEditState;
+using x40718_data::TuningTemplates;
+
+/** What differs between the scale and the octave working copy. */
+struct ScaleKind
+{
+    using Current = x40718_data::CurrentTuneScaleData;
+    using Tuning = x40718_data::TuneScaleData;
+    static constexpr const char* transaction = "PasteTuneScale";
+    static constexpr const char* loadLine = "TuneScale Change invalid:%03d\n";
+    static constexpr const char* storeLine = "setTuneScaleToTuningList:%03d\n";
+    static Tuning& slot(int i) { return DataCenter::getInstance()->tuneScale(i); }
+    static const std::vector<Tuning>& sent(const solmira_test::RecordingTransmission& t) { return t.scales; }
+    struct Observer : x40718_data::CurrentTuneScaleDataObserver
+    {
+        void currentTuneScaleDataChanged() override { ++count; }
+        int count = 0;
+    };
+};
+
+struct OctKind
+{
+    using Current = x40718_data::CurrentTuneOctData;
+    using Tuning = x40718_data::TuneOctData;
+    static constexpr const char* transaction = "PasteTuneOct";
+    static constexpr const char* loadLine = "TuneOct Change invalid:%03d\n";
+    static constexpr const char* storeLine = "setTuneOctToTuningList:%03d\n";
+    static Tuning& slot(int i) { return DataCenter::getInstance()->tuneOct(i); }
+    static const std::vector<Tuning>& sent(const solmira_test::RecordingTransmission& t) { return t.octaves; }
+    struct Observer : x40718_data::CurrentTuneOctDataObserver
+    {
+        void currentTuneOctDataChanged() override { ++count; }
+        int count = 0;
+    };
+};
+
+template <class Kind> class CurrentTuningDataTest : public testing::Test
+{
+protected:
+    using Current = typename Kind::Current;
+    using Tuning = typename Kind::Tuning;
+
+    void SetUp() override
+    {
+        solmira_test::resetSingleton<Current>();
+        solmira_test::resetSingleton<TuningEditState>();
+        DataCenter::getInstance()->initializeLibrary();
+        application::ApplicationUndoManager::getInstance()->clearUndoHistory();
+        current().addListener(&observer);
+        current().setTransmission(&transmission);
+        dispatchPendingMessages();
+        observer.count = 0;
+    }
+
+    void TearDown() override
+    {
+        current().removeListener(&observer);
+        current().setTransmission(nullptr);
+    }
+
+    static Current& current() { return *Current::getInstance(); }
+
+    static std::string line(const char* format, int value)
+    {
+        return juce::String::formatted(format, value).toStdString();
+    }
+
+    typename Kind::Observer observer;
+    solmira_test::RecordingTransmission transmission;
+};
+
+using Kinds = testing::Types<ScaleKind, OctKind>;
+TYPED_TEST_SUITE(CurrentTuningDataTest, Kinds);
+
+TYPED_TEST(CurrentTuningDataTest, LoadingMasksTheBytesAndTakesTuningZeroForSix)
+{
+    auto& current = this->current();
+    std::vector<juce::uint8> bytes((size_t) TestFixture::Tuning::recordSize, 0xff);
+    TypeParam::slot(0).setRecord(bytes.data(), bytes.size());
+    TypeParam::slot(3).setEntry(1, 5, 4000);
+
+    current.loadSlot(3);
+    EXPECT_EQ(current.getRecord(), TypeParam::slot(3).getRecord());
+    EXPECT_EQ(current.getCurrentTuning(), 3);
+
+    for (int n : {6, -4})
+    {
+        testing::internal::CaptureStdout();
+        current.loadSlot(n);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(current.getCurrentTuning(), 0);
+        EXPECT_TRUE(
+            std::all_of(current.getRecord().begin(), current.getRecord().end(), [](auto b) { return b == 0x7f; }));
+    }
+
+    const auto before = current.getRecord();
+    testing::internal::CaptureStdout();
+    current.loadSlot(7);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), this->line(TypeParam::loadLine, 7));
+    EXPECT_EQ(current.getRecord(), before);
+    EXPECT_EQ(current.getCurrentTuning(), 0);
+
+    dispatchPendingMessages();
+    EXPECT_EQ(this->observer.count, 1);
+    EXPECT_TRUE(TypeParam::sent(this->transmission).empty()) << "held until the editor is used";
+}
+
+TYPED_TEST(CurrentTuningDataTest, StoringSendsOnlyOnceTheEditorReleasedTheTransmission)
+{
+    auto& current = this->current();
+    TypeParam::slot(2).information.programmer = "kept";
+    current.setCent(1, -20);
+
+    current.storeToSlot(2);
+    EXPECT_EQ(TypeParam::slot(2).getRecord(), current.getRecord());
+    EXPECT_EQ(TypeParam::slot(2).information.programmer, "kept");
+    EXPECT_TRUE(TypeParam::sent(this->transmission).empty());
+
+    TuningEditState::getInstance()->releaseTransmission();
+    current.setCent(1, 10);
+    current.storeToSlot(2);
+    ASSERT_EQ(TypeParam::sent(this->transmission).size(), 1u);
+    EXPECT_EQ(TypeParam::sent(this->transmission).back().centOf(1), 10);
+
+    testing::internal::CaptureStdout();
+    current.storeToSlot(9);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), this->line(TypeParam::storeLine, 9));
+    EXPECT_EQ(TypeParam::sent(this->transmission).size(), 1u);
+}
+
+TYPED_TEST(CurrentTuningDataTest, TemplatesAndInitialisationAreOneUndoableEditOfTheCurrentTuning)
+{
+    auto& current = this->current();
+    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    current.loadSlot(4);
+    TuningEditState::getInstance()->releaseTransmission();
+    const auto original = TypeParam::slot(4).getRecord();
+
+    current.applyTemplate(13);
+    typename TestFixture::Tuning reverse;
+    TuningTemplates::applyTo(13, reverse);
+    EXPECT_EQ(current.getRecord(), reverse.getRecord());
+    EXPECT_EQ(TypeParam::slot(4).getRecord(), reverse.getRecord());
+    EXPECT_EQ(undoManager->getUndoDescription(), TypeParam::transaction);
+    EXPECT_FALSE(TypeParam::sent(this->transmission).empty());
+
+    ASSERT_TRUE(undoManager->undo());
+    EXPECT_EQ(TypeParam::slot(4).getRecord(), original);
+    EXPECT_FALSE(undoManager->canUndo());
+
+    current.applyTemplate(13);
+    current.initializeWorkingCopy();
+    EXPECT_EQ(TypeParam::slot(4).getRecord(), original);
+    ASSERT_TRUE(undoManager->undo());
+    EXPECT_EQ(TypeParam::slot(4).getRecord(), reverse.getRecord());
+
+    const auto before = current.getRecord();
+    testing::internal::CaptureStdout();
+    current.applyTemplate(23);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), this->line("Preset Numbre is invalid:%03d\n", 23));
+    EXPECT_EQ(current.getRecord(), before);
+    EXPECT_TRUE(undoManager->canRedo()) << "nothing was performed";
+
+    dispatchPendingMessages();
+    EXPECT_GE(this->observer.count, 1);
+}
+} // namespace
