@@ -1,5 +1,8 @@
 #include "data/library/FavoriteData.h"
 
+#include "data/library/FavoriteDataDeserializer.h"
+#include "data/library/FavoriteDataSerializer.h"
+
 namespace x40718_data
 {
 FavoriteData::FavoriteData()
@@ -30,5 +33,17 @@ bool FavoriteData::isValidPosition(int liveSet, int index) noexcept
 {
     // Callers keep to the range; checking anyway keeps a stray position from reaching other memory.
     return liveSet >= 0 && liveSet < liveSetCount && index >= 0 && index < entriesPerLiveSet;
+}
+
+data::SerializedData& FavoriteData::serialize(data::SerializedData& out) const
+{
+    out.clear();
+    FavoriteDataSerializer(*this).serialize(out);
+    return out;
+}
+
+bool FavoriteData::deserialize(const data::SerializedData& in)
+{
+    return FavoriteDataDeserializer(*this).deserialize(in) == FavoriteDataDeserializer::done;
 }
 } // namespace x40718_data

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Data.h"
+#include "data/SerializableData.h"
 #include <juce_core/juce_core.h>
 
 #include <array>
@@ -12,7 +13,7 @@ namespace x40718_data
     An entry holds the number of a library program slot, 0 to 499, or emptyEntry. Message thread
     only.
 */
-class FavoriteData : public data::Data
+class FavoriteData : public data::Data, public data::SerializableData
 {
 public:
     static constexpr int liveSetCount = 4;
@@ -31,6 +32,11 @@ public:
 
     /** Every entry becomes empty. */
     void reset() noexcept;
+
+    /** Writes the live set block (FavoriteDataSerializer) into out and returns it. */
+    data::SerializedData& serialize(data::SerializedData& out) const override;
+    /** Rebuilds the live sets from the live set block; true on success (see FavoriteDataDeserializer). */
+    bool deserialize(const data::SerializedData& in) override;
 
 private:
     static bool isValidPosition(int liveSet, int index) noexcept;

@@ -1,5 +1,8 @@
 #include "data/library/LibraryData.h"
 
+#include "data/library/LibraryDataDeserializer.h"
+#include "data/library/LibraryDataSerializer.h"
+
 #include <cstdio>
 
 namespace x40718_data
@@ -85,5 +88,17 @@ std::size_t LibraryData::tuneScaleSlotOf(int i)
 std::size_t LibraryData::tuneOctSlotOf(int i)
 {
     return slotOrSpare(i, tuneOctCount, "Tune Oct Number Error: %d\n");
+}
+
+data::SerializedData& LibraryData::serialize(data::SerializedData& out) const
+{
+    out.clear();
+    LibraryDataSerializer(*this).serialize(out);
+    return out;
+}
+
+bool LibraryData::deserialize(const data::SerializedData& in)
+{
+    return LibraryDataDeserializer(*this).deserialize(in) == LibraryDataDeserializer::done;
 }
 } // namespace x40718_data

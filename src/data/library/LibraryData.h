@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Data.h"
+#include "data/SerializableData.h"
 #include "data/library/FavoriteData.h"
 #include "data/program/ProgramData.h"
 #include "data/tuning/TuneOctData.h"
@@ -16,7 +17,7 @@ namespace x40718_data
     Everything is held by value and the counts never change; replacing the library assigns into the
     existing object. Message thread only.
 */
-class LibraryData : public data::Data
+class LibraryData : public data::Data, public data::SerializableData
 {
 public:
     static constexpr int programCount = 500;
@@ -59,6 +60,11 @@ public:
         and comment texts of programs and tunings are kept.
     */
     void initialize();
+
+    /** Writes the library block (LibraryDataSerializer) into out and returns it. */
+    data::SerializedData& serialize(data::SerializedData& out) const override;
+    /** Rebuilds the library from the library block; true on success (see LibraryDataDeserializer). */
+    bool deserialize(const data::SerializedData& in) override;
 
 private:
     static std::size_t programSlotOf(int i);

@@ -1,5 +1,8 @@
 #include "data/program/ProgramData.h"
 
+#include "data/program/ProgramDataDeserializer.h"
+#include "data/program/ProgramDataSerializer.h"
+
 #include "data/program/ParameterDisplayFormat.h"
 #include "data/program/ProgramParameterTable.h"
 #include "data/program/TuningList.h"
@@ -140,5 +143,17 @@ juce::String ProgramData::likeText(const Record& programRecord)
 
     const auto* likeRow = ProgramParameterTable::findRow(ProgramParameterTable::firstLike);
     return ParameterDisplayFormat::text(*likeRow, combined);
+}
+
+data::SerializedData& ProgramData::serialize(data::SerializedData& out) const
+{
+    out.clear();
+    ProgramDataSerializer(*this).serialize(out);
+    return out;
+}
+
+bool ProgramData::deserialize(const data::SerializedData& in)
+{
+    return ProgramDataDeserializer(*this).deserialize(in) == ProgramDataDeserializer::done;
 }
 } // namespace x40718_data

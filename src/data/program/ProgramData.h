@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Data.h"
+#include "data/SerializableData.h"
 #include "data/program/ParameterDescriptor.h"
 #include "data/program/ParameterId.h"
 #include "data/program/ProgramInformation.h"
@@ -17,7 +18,7 @@ namespace x40718_data
     recomputes the sound parameters in the record; it reads the few fields that the parameter
     tables describe and moves whole records. Message thread only, like the rest of the data model.
 */
-class ProgramData : public data::Data
+class ProgramData : public data::Data, public data::SerializableData
 {
 public:
     using Record = ProgramRecordLayout::Record;
@@ -73,6 +74,11 @@ public:
 
     /** Who made the program and a comment; not part of the record. */
     ProgramInformation information;
+
+    /** Writes the program block (ProgramDataSerializer) into out and returns it. */
+    data::SerializedData& serialize(data::SerializedData& out) const override;
+    /** Rebuilds the program from the program block; true on success (see ProgramDataDeserializer). */
+    bool deserialize(const data::SerializedData& in) override;
 
 private:
     Record record;

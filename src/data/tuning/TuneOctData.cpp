@@ -1,5 +1,8 @@
 #include "data/tuning/TuneOctData.h"
 
+#include "data/tuning/TuneOctDataDeserializer.h"
+#include "data/tuning/TuneOctDataSerializer.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -103,5 +106,17 @@ void TuneOctData::setNote(int note, int shownNote) noexcept
             juce::jlimit(minSemitone, maxSemitone, shownNote - (TuningNote::isCentNegative(e) ? 1 : 0));
         e[TuningNote::semitoneOffset] = (juce::uint8)(semitone & sevenBits);
     }
+}
+
+data::SerializedData& TuneOctData::serialize(data::SerializedData& out) const
+{
+    out.clear();
+    TuneOctDataSerializer(*this).serialize(out);
+    return out;
+}
+
+bool TuneOctData::deserialize(const data::SerializedData& in)
+{
+    return TuneOctDataDeserializer(*this).deserialize(in) == TuneOctDataDeserializer::done;
 }
 } // namespace x40718_data

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Data.h"
+#include "data/SerializableData.h"
 #include "data/tuning/TuneOctInformation.h"
 #include "data/tuning/TuningNote.h"
 
@@ -15,7 +16,7 @@ namespace x40718_data
     keeps the target's texts; copy construction copies the record and the texts. A note index outside
     0 to 11 reads as 0 and is not written.
 */
-class TuneOctData : public data::Data
+class TuneOctData : public data::Data, public data::SerializableData
 {
 public:
     static constexpr int numNotes = 12;
@@ -55,6 +56,11 @@ public:
     void setNote(int note, int shownNote) noexcept;
 
     TuneOctInformation information;
+
+    /** Writes the octave tuning block (TuneOctDataSerializer) into out and returns it. */
+    data::SerializedData& serialize(data::SerializedData& out) const override;
+    /** Rebuilds the octave tuning from the octave tuning block; true on success (see TuneOctDataDeserializer). */
+    bool deserialize(const data::SerializedData& in) override;
 
 private:
     const juce::uint8* entry(int note) const noexcept;

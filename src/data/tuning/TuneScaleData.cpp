@@ -1,5 +1,8 @@
 #include "data/tuning/TuneScaleData.h"
 
+#include "data/tuning/TuneScaleDataDeserializer.h"
+#include "data/tuning/TuneScaleDataSerializer.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -95,5 +98,17 @@ void TuneScaleData::setNote(int note, int shownNote) noexcept
         const auto semitone = juce::jlimit(0, maxSemitone, shownNote - (TuningNote::isCentNegative(e) ? 1 : 0));
         e[TuningNote::semitoneOffset] = (juce::uint8) semitone;
     }
+}
+
+data::SerializedData& TuneScaleData::serialize(data::SerializedData& out) const
+{
+    out.clear();
+    TuneScaleDataSerializer(*this).serialize(out);
+    return out;
+}
+
+bool TuneScaleData::deserialize(const data::SerializedData& in)
+{
+    return TuneScaleDataDeserializer(*this).deserialize(in) == TuneScaleDataDeserializer::done;
 }
 } // namespace x40718_data

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Data.h"
+#include "data/SerializableData.h"
 #include "data/tuning/TuneScaleInformation.h"
 #include "data/tuning/TuningNote.h"
 
@@ -14,7 +15,7 @@ namespace x40718_data
     (TuningNote). Assignment copies the record only and keeps the target's texts; copy construction
     copies the record and the texts. A note index outside 0 to 127 reads as 0 and is not written.
 */
-class TuneScaleData : public data::Data
+class TuneScaleData : public data::Data, public data::SerializableData
 {
 public:
     static constexpr int numNotes = 128;
@@ -53,6 +54,11 @@ public:
     void setNote(int note, int shownNote) noexcept;
 
     TuneScaleInformation information;
+
+    /** Writes the scale tuning block (TuneScaleDataSerializer) into out and returns it. */
+    data::SerializedData& serialize(data::SerializedData& out) const override;
+    /** Rebuilds the scale tuning from the scale tuning block; true on success (see TuneScaleDataDeserializer). */
+    bool deserialize(const data::SerializedData& in) override;
 
 private:
     const juce::uint8* entry(int note) const noexcept;

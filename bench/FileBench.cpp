@@ -1,0 +1,79 @@
+#include "data/library/LibraryData.h"
+#include "data/library/PresetData.h"
+#include "file/x40718_file/LibraryFileReader.h"
+#include "file/x40718_file/LibraryFileWriter.h"
+#include "file/x40718_file/PresetFileReader.h"
+#include "file/x40718_file/PresetFileWriter.h"
+
+#include <SolmiraResources.h>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace
+{
+// A library in which every program carries a distinct name and texts, like a user's.
+std::unique_ptr<x40718_data::LibraryData> makeFullLibrary()
+{
+    auto library = std::make_unique<x40718_data::LibraryData>();
+    for (int i = 0; i < x40718_data::LibraryData::programCount; ++i)
+    {
+        auto& program = library->program(i);
+        program.setName("Program " + juce::String(i));
+        program.information.programmer = "Bench Player";
+        program.information.comment = "A comment about program " + juce::String(i);
+    }
+    return library;
+}
+
+juce::File factoryPresetFile(const juce::TemporaryFile& temporary)
+{
+    temporary.getFile().replaceWithData(SolmiraResources::FactoryPresets_smrapreset,
+                                        static_cast<size_t>(SolmiraResources::FactoryPresets_smrapresetSize));
+    return temporary.getFile();
+}
+
+void saveLibrary(benchmark::State& state)
+{
+    const auto library = makeFullLibrary();
+    juce::TemporaryFile file(".smralib");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(x40718_file::LibraryFileWriter(*library).write(file.getFile()));
+}
+
+void openLibrary(benchmark::State& state)
+{
+    const auto library = makeFullLibrary();
+    juce::TemporaryFile file(".smralib");
+    x40718_file::LibraryFileWriter(*library).write(file.getFile());
+    auto target = std::make_unique<x40718_data::LibraryData>();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(x40718_file::LibraryFileReader(*target).read(file.getFile()));
+}
+
+void openFactoryPreset(benchmark::State& state)
+{
+    juce::TemporaryFile file(".smrapreset");
+    const auto source = factoryPresetFile(file);
+    auto preset = std::make_unique<x40718_data::PresetData>();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(x40718_file::PresetFileReader(*preset).read(source));
+}
+
+void saveFactoryPreset(benchmark::State& state)
+{
+    juce::TemporaryFile source(".smrapreset");
+    auto preset = std::make_unique<x40718_data::PresetData>();
+    x40718_file::PresetFileReader(*preset).read(factoryPresetFile(source));
+    juce::TemporaryFile file(".smrapreset");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(x40718_file::PresetFileWriter(*preset).write(file.getFile()));
+}
+} // namespace
+
+BENCHMARK(saveLibrary)->Unit(benchmark::kMillisecond);
+BENCHMARK(openLibrary)->Unit(benchmark::kMillisecond);
+BENCHMARK(saveFactoryPreset)->Unit(benchmark::kMillisecond);
+BENCHMARK(openFactoryPreset)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

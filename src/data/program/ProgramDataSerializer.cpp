@@ -1,0 +1,22 @@
+#include "data/program/ProgramDataSerializer.h"
+
+#include "data/program/ProgramInformationXmlReaderWriter.h"
+#include "data/serialization/RecordBlockFormat.h"
+#include "data/serialization/SerializedRecordTags.h"
+
+namespace x40718_data
+{
+ProgramDataSerializer::ProgramDataSerializer(const ProgramData& programToWrite)
+    : program(programToWrite)
+{
+}
+
+void ProgramDataSerializer::serialize(data::SerializedData& out) const
+{
+    using Tags = SerializedRecordTags;
+    const data::RecordBlockFormat format({Tags::programType, Tags::programData, Tags::programInformation});
+    const auto& record = program.getRecord();
+    format.write(out, record.data(), record.size(),
+                 *ProgramInformationXmlReaderWriter::createDocument(program.information));
+}
+} // namespace x40718_data

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <initializer_list>
+#include <memory>
+
+namespace data
+{
+/** The information document shared by programs and tunings: a root with a "Programmer" and a
+    "Comment" child, in that order, each holding its text. */
+struct ProgrammerCommentDocument
+{
+    static std::unique_ptr<juce::XmlElement> create(const juce::String& rootTag, const juce::String& programmer,
+                                                    const juce::String& comment);
+
+    /** False, changing nothing, when the root tag is none of acceptedRootTags. Otherwise a
+        "Programmer" or "Comment" child, when present, sets its text to all of the child's text;
+        a missing child leaves its text unchanged. Tags are matched exactly.
+    */
+    static bool read(const juce::XmlElement& root, std::initializer_list<const char*> acceptedRootTags,
+                     juce::String& programmer, juce::String& comment);
+};
+} // namespace data

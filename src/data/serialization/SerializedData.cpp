@@ -1,0 +1,15 @@
+#include "data/serialization/SerializedData.h"
+
+namespace data
+{
+SerializedData::SerializedData(const void* bytes, std::size_t size)
+{
+    if (size > 0)
+        block.append(bytes, size);
+}
+
+void SerializedData::clear() noexcept
+{
+    block.reset();
+}
+} // namespace data

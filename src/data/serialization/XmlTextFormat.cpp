@@ -1,0 +1,127 @@
+#include "data/serialization/XmlTextFormat.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace data
+{
+namespace
+{
+// The framework writes an element without children as <Tag/>; an empty text child makes it write
+// the opening and the closing tag.
+void addEmptyTextToEmptyElements(juce::XmlElement& element)
+{
+    if (element.getNumChildElements() == 0)
+    {
+        element.addTextElement({});
+        return;
+    }
+    for (auto* child : element.getChildIterator())
+        if (!child->isTextElement())
+            addEmptyTextToEmptyElements(*child);
+}
+// An upper bound of the element nesting of a text: markup that is not an element (comments,
+// CDATA, declarations) may be counted as elements, never the other way round.
+bool nestsDeeperThan(const juce::String& text, int limit)
+{
+    enum class State
+    {
+        content,
+        openingTag,
+        otherMarkup
+    };
+    auto state = State::content;
+    juce::juce_wchar quote = 0;
+    juce::juce_wchar previous = 0;
+    int depth = 0;
+
+    for (auto c = text.getCharPointer(); !c.isEmpty();)
+    {
+        const auto ch = c.getAndAdvance();
+        switch (state)
+        {
+        case State::content:
+            if (ch == '<')
+            {
+                const auto next = *c;
+                if (next == '/')
+                {
+                    depth = std::max(0, depth - 1);
+                    state = State::otherMarkup;
+                }
+                else if (next == '!' || next == '?')
+                {
+                    state = State::otherMarkup;
+                }
+                else
+                {
+                    if (++depth > limit)
+                        return true;
+                    state = State::openingTag;
+                }
+            }
+            break;
+        case State::openingTag:
+            if (quote != 0)
+            {
+                if (ch == quote)
+                    quote = 0;
+            }
+            else if (ch == '"' || ch == '\'')
+            {
+                quote = ch;
+            }
+            else if (ch == '>')
+            {
+                if (previous == '/')
+                    --depth;
+                state = State::content;
+            }
+            break;
+        case State::otherMarkup:
+            if (ch == '>')
+                state = State::content;
+            break;
+        }
+        previous = ch;
+    }
+    return false;
+}
+} // namespace
+
+juce::String XmlTextFormat::toText(const juce::XmlElement& root)
+{
+    juce::XmlElement copy(root);
+    addEmptyTextToEmptyElements(copy);
+    // The framework's default format is the written form described above.
+    return copy.toString(juce::XmlElement::TextFormat());
+}
+
+juce::MemoryBlock XmlTextFormat::toTerminatedUtf8(const juce::XmlElement& root)
+{
+    const auto text = toText(root).toUTF8();
+    juce::MemoryBlock bytes(text.getAddress(), text.sizeInBytes() - 1);
+    bytes.append("", 1);
+    return bytes;
+}
+
+juce::String XmlTextFormat::decode(const void* bytes, std::size_t size)
+{
+    const auto* start = static_cast<const char*>(bytes);
+    const auto* nul = size > 0 ? static_cast<const char*>(std::memchr(start, 0, size)) : nullptr;
+    const auto length = nul != nullptr ? static_cast<std::size_t>(nul - start) : size;
+
+    // A terminated copy keeps the decoder from running past the end on a cut multi-byte sequence.
+    juce::MemoryBlock terminated(length + 1, true);
+    if (length > 0)
+        terminated.copyFrom(start, 0, length);
+    return juce::String(juce::CharPointer_UTF8(static_cast<const char*>(terminated.getData())));
+}
+
+std::unique_ptr<juce::XmlElement> XmlTextFormat::parse(const juce::String& text)
+{
+    if (nestsDeeperThan(text, maxNestingDepth))
+        return nullptr;
+    return juce::parseXML(text);
+}
+} // namespace data

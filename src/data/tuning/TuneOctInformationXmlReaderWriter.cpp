@@ -1,0 +1,30 @@
+#include "data/tuning/TuneOctInformationXmlReaderWriter.h"
+
+#include "data/serialization/ProgrammerCommentDocument.h"
+#include "data/serialization/XmlTextFormat.h"
+
+namespace x40718_data
+{
+std::unique_ptr<juce::XmlElement>
+TuneOctInformationXmlReaderWriter::createDocument(const TuneOctInformation& information)
+{
+    return data::ProgrammerCommentDocument::create(rootTag, information.programmer, information.comment);
+}
+
+juce::String TuneOctInformationXmlReaderWriter::toText(const TuneOctInformation& information)
+{
+    return data::XmlTextFormat::toText(*createDocument(information));
+}
+
+bool TuneOctInformationXmlReaderWriter::read(const juce::XmlElement& root, TuneOctInformation& information)
+{
+    return data::ProgrammerCommentDocument::read(root, {rootTag, felvaneRootTag, belvarineRootTag, felvaneKtRootTag},
+                                                 information.programmer, information.comment);
+}
+
+bool TuneOctInformationXmlReaderWriter::readText(const juce::String& text, TuneOctInformation& information)
+{
+    const auto root = data::XmlTextFormat::parse(text);
+    return root != nullptr && read(*root, information);
+}
+} // namespace x40718_data

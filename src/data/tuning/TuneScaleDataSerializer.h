@@ -1,0 +1,22 @@
+#pragma once
+
+#include "data/tuning/TuneScaleData.h"
+
+namespace x40718_data
+{
+/** Writes a scale tuning block: type "blvrTunS", a data section with the 384-byte record, then an
+    information section with the scale information document and one NUL. Both sections carry the
+    stored tag "blvrTunS"; their order tells them apart. */
+class TuneScaleDataSerializer
+{
+public:
+    /** The tuning must outlive the serializer. */
+    explicit TuneScaleDataSerializer(const TuneScaleData& tuning);
+
+    /** Appends the block to out. */
+    void serialize(data::SerializedData& out) const;
+
+private:
+    const TuneScaleData& tuning;
+};
+} // namespace x40718_data

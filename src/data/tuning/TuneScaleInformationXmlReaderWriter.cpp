@@ -1,0 +1,30 @@
+#include "data/tuning/TuneScaleInformationXmlReaderWriter.h"
+
+#include "data/serialization/ProgrammerCommentDocument.h"
+#include "data/serialization/XmlTextFormat.h"
+
+namespace x40718_data
+{
+std::unique_ptr<juce::XmlElement>
+TuneScaleInformationXmlReaderWriter::createDocument(const TuneScaleInformation& information)
+{
+    return data::ProgrammerCommentDocument::create(rootTag, information.programmer, information.comment);
+}
+
+juce::String TuneScaleInformationXmlReaderWriter::toText(const TuneScaleInformation& information)
+{
+    return data::XmlTextFormat::toText(*createDocument(information));
+}
+
+bool TuneScaleInformationXmlReaderWriter::read(const juce::XmlElement& root, TuneScaleInformation& information)
+{
+    return data::ProgrammerCommentDocument::read(root, {rootTag, felvaneRootTag, belvarineRootTag, felvaneKtRootTag},
+                                                 information.programmer, information.comment);
+}
+
+bool TuneScaleInformationXmlReaderWriter::readText(const juce::String& text, TuneScaleInformation& information)
+{
+    const auto root = data::XmlTextFormat::parse(text);
+    return root != nullptr && read(*root, information);
+}
+} // namespace x40718_data

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace file
+{
+/** Base of every file reader. A reader is built around the data object it fills, used once on the
+    stack, and reports failures only through its return code (x40718_file::ReadError). */
+class FileReader
+{
+public:
+    virtual ~FileReader() = default;
+
+    /** Reads file into the data object; returns a read error code, 0 on success. On failure the
+        data object is left as it was. */
+    virtual int read(const juce::File& file) = 0;
+};
+} // namespace file

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace file
+{
+/** Base of every file writer. A writer is built around the data object it saves, used once on the
+    stack, and reports failures only through its return code (x40718_file::WriteError). */
+class FileWriter
+{
+public:
+    virtual ~FileWriter() = default;
+
+    /** Writes the data object to file; returns a write error code, 0 on success. A failed write
+        leaves any existing file untouched and no partial file behind. */
+    virtual int write(const juce::File& file) = 0;
+};
+} // namespace file

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "data/library/LibraryData.h"
+#include "file/FileWriter.h"
+
+namespace x40718_file
+{
+/** Saves a whole library as a ".smralib" container: the live sets, programs 0 to 499, user scale
+    tunings 0 to 5 and user octave tunings 0 to 5, then the table of contents. */
+class LibraryFileWriter : public file::FileWriter
+{
+public:
+    /** The library must outlive the writer. */
+    explicit LibraryFileWriter(const x40718_data::LibraryData& library);
+
+    int write(const juce::File& file) override;
+
+private:
+    const x40718_data::LibraryData& library;
+};
+} // namespace x40718_file

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace x40718_file
+{
+/** Fills the data center's preset list from the installed preset files. */
+class PresetListLoader
+{
+public:
+    /** Empties the preset list and reads every file of the preset file manager's index into it,
+        in index order. The first file that fails stops the loading and its read error code is
+        returned; the presets read before it stay. In every case the preset observers are then told
+        (the list has changed either way) and the current program is refreshed when it is a library
+        program. Message thread only.
+    */
+    static int loadPresetList();
+};
+} // namespace x40718_file

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "data/tuning/TuneOctData.h"
+#include "file/FileReader.h"
+
+namespace x40718_file
+{
+/** Loads the first octave tuning of a container, ours or a sibling instrument's, bytes unchanged: record, programmer
+ * and comment. 20 when there is none; the tuning is untouched on failure. */
+class TuneOctFileReader : public file::FileReader
+{
+public:
+    /** The object must outlive the reader. */
+    explicit TuneOctFileReader(x40718_data::TuneOctData& tuning);
+
+    int read(const juce::File& file) override;
+
+private:
+    x40718_data::TuneOctData& tuning;
+};
+} // namespace x40718_file

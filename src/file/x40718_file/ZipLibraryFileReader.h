@@ -1,0 +1,86 @@
+#pragma once
+
+#include "data/library/FavoriteData.h"
+#include "data/library/PresetInformation.h"
+#include "data/program/ProgramData.h"
+#include "data/tuning/TuneOctData.h"
+#include "data/tuning/TuneScaleData.h"
+#include "file/zip/MemoryBasedZipUncompressor.h"
+
+#include <vector>
+
+namespace x40718_file
+{
+/** Opens one of our ZIP containers (or a sibling instrument's), checks its table of contents and
+    loads every item it lists. Used once; holds the whole inflated archive until destroyed.
+*/
+class ZipLibraryFileReader
+{
+public:
+    class FavoriteFileInformation
+    {
+    public:
+        juce::String fileName;
+        x40718_data::FavoriteData data;
+    };
+
+    class PresetInformationFileInformation
+    {
+    public:
+        juce::String fileName;
+        x40718_data::PresetInformation data;
+    };
+
+    class ProgramFileInformation
+    {
+    public:
+        juce::String informationFileName, binaryFileName;
+        x40718_data::ProgramData data;
+    };
+
+    class TuneScaleFileInformation
+    {
+    public:
+        juce::String informationFileName, binaryFileName;
+        x40718_data::TuneScaleData data;
+    };
+
+    class TuneOctFileInformation
+    {
+    public:
+        juce::String informationFileName, binaryFileName;
+        x40718_data::TuneOctData data;
+    };
+
+    /** Reads the archive's directory; nothing is inflated before read(). */
+    explicit ZipLibraryFileReader(const juce::File& file);
+
+    /** Inflates the archive, reads the table of contents and loads every listed item, kind after
+        kind; returns a read error code (0, 13 to 30). The lists below are complete only after 0.
+    */
+    int read();
+
+    /** The items in table-of-contents order. */
+    const std::vector<FavoriteFileInformation>& getFavoriteFileInformation() const noexcept { return favorites; }
+    const std::vector<PresetInformationFileInformation>& getPresetInformationFileInformation() const noexcept
+    {
+        return presetInformations;
+    }
+    const std::vector<ProgramFileInformation>& getProgramFileInformation() const noexcept { return programs; }
+    const std::vector<TuneScaleFileInformation>& getTuneScaleFileInformation() const noexcept { return tuneScales; }
+    const std::vector<TuneOctFileInformation>& getTuneOctFileInformation() const noexcept { return tuneOcts; }
+
+private:
+    int readContents(const juce::XmlElement& contents, bool withLiveSets);
+    int loadItems();
+
+    file::MemoryBasedZipUncompressor uncompressor;
+    std::vector<FavoriteFileInformation> favorites;
+    std::vector<PresetInformationFileInformation> presetInformations;
+    std::vector<ProgramFileInformation> programs;
+    std::vector<TuneScaleFileInformation> tuneScales;
+    std::vector<TuneOctFileInformation> tuneOcts;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ZipLibraryFileReader)
+};
+} // namespace x40718_file

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "data/library/FavoriteData.h"
+#include "data/library/PresetInformation.h"
+#include "data/program/ProgramData.h"
+#include "data/tuning/TuneOctData.h"
+#include "data/tuning/TuneScaleData.h"
+#include "file/zip/MemoryBasedZipBuilder.h"
+
+#include <vector>
+
+namespace x40718_file
+{
+/** Builds one of our ZIP containers: items are added in order, each as its entries, and the table
+    of contents "FileInformation.xml" is added last when the file is written. Used once.
+*/
+class ZipLibraryFileWriter
+{
+public:
+    /** What the table of contents lists for one item: its base name ("Prog_000"), or its entry name
+        for the live sets and the preset information. */
+    class FileInformation
+    {
+    public:
+        juce::String name;
+    };
+
+    ZipLibraryFileWriter() = default;
+
+    /** Each adds the item's entries to the archive being built and remembers it for the table of
+        contents; all return true. */
+    bool addFavoriteData(const x40718_data::FavoriteData& liveSets);
+    bool addProgramData(const x40718_data::ProgramData& program);
+    bool addTuneScaleData(const x40718_data::TuneScaleData& tuning);
+    bool addTuneOctData(const x40718_data::TuneOctData& tuning);
+    bool addPresetInformation(const x40718_data::PresetInformation& information);
+
+    /** Adds the full table of contents and writes the archive over file (without destroying the
+        old file before the new one is complete); returns a write error code. */
+    int writeFile(const juce::File& file);
+
+    /** As writeFile, with the tuning files' table of contents: no "NumLivesetData" attribute and
+        no "LivesetData" children. */
+    int writeTuningFile(const juce::File& file);
+
+private:
+    int write(const juce::File& file, bool listLiveSets);
+    std::unique_ptr<juce::XmlElement> createFileInformation(bool listLiveSets) const;
+    void addDocument(const juce::String& entryName, const juce::String& text);
+    void addRecord(const juce::String& entryName, const void* bytes, size_t size);
+
+    file::MemoryBasedZipBuilder builder;
+    std::vector<FileInformation> favorites, presetInformations, programs, tuneScales, tuneOcts;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ZipLibraryFileWriter)
+};
+} // namespace x40718_file

@@ -1,0 +1,182 @@
+#include "file/zip/MemoryBasedZipUncompressor.h"
+
+#include "file/zip/ZipFormat.h"
+
+#include <zlib.h>
+
+namespace file
+{
+namespace
+{
+constexpr int rawDeflateWindowBits = -15;
+
+juce::uint16 read16(const juce::uint8* p) noexcept
+{
+    return static_cast<juce::uint16>(p[0] | (p[1] << 8));
+}
+
+juce::uint32 read32(const juce::uint8* p) noexcept
+{
+    return static_cast<juce::uint32>(p[0]) | (static_cast<juce::uint32>(p[1]) << 8) |
+           (static_cast<juce::uint32>(p[2]) << 16) | (static_cast<juce::uint32>(p[3]) << 24);
+}
+
+bool inflateRaw(const juce::uint8* input, size_t inputSize, juce::MemoryBlock& output)
+{
+    z_stream stream{};
+    if (inflateInit2(&stream, rawDeflateWindowBits) != Z_OK)
+        return false;
+
+    stream.next_in = const_cast<Bytef*>(input);
+    stream.avail_in = static_cast<uInt>(inputSize);
+    // zlib refuses a null output pointer, which an empty block has.
+    Bytef unused = 0;
+    stream.next_out = output.getSize() > 0 ? static_cast<Bytef*>(output.getData()) : &unused;
+    stream.avail_out = static_cast<uInt>(output.getSize());
+
+    auto result = inflate(&stream, Z_FINISH);
+    const bool complete = result == Z_STREAM_END && stream.total_out == output.getSize();
+    inflateEnd(&stream);
+    return complete;
+}
+} // namespace
+
+MemoryBasedZipUncompressor::MemoryBasedZipUncompressor(const juce::File& archiveFile)
+{
+    if (!archiveFile.existsAsFile() || archiveFile.getSize() > maximumArchiveSize ||
+        !archiveFile.loadFileAsData(archive) || !readDirectory())
+        entries.clear();
+}
+
+bool MemoryBasedZipUncompressor::readDirectory()
+{
+    const auto* bytes = static_cast<const juce::uint8*>(archive.getData());
+    const auto size = static_cast<juce::int64>(archive.getSize());
+    if (size < ZipFormat::endRecordSize)
+        return false;
+
+    juce::int64 endRecord = -1;
+    const auto lowest = std::max<juce::int64>(0, size - ZipFormat::maximumEndRecordDistance);
+    for (auto pos = size - ZipFormat::endRecordSize; pos >= lowest; --pos)
+    {
+        if (read32(bytes + pos) == ZipFormat::endRecordSignature)
+        {
+            endRecord = pos;
+            break;
+        }
+    }
+    if (endRecord < 0)
+        return false;
+
+    const auto* end = bytes + endRecord;
+    const auto count = read16(end + ZipFormat::endTotalEntries);
+    const auto directorySize = read32(end + ZipFormat::endDirectorySize);
+    const auto directoryOffset = read32(end + ZipFormat::endDirectoryOffset);
+
+    if (read16(end + ZipFormat::endDiskNumber) != 0 || read16(end + ZipFormat::endDirectoryDisk) != 0 ||
+        count == ZipFormat::zip64Marker16 || directoryOffset == ZipFormat::zip64Marker32 || count > maximumEntryCount ||
+        read16(end + ZipFormat::endEntriesOnDisk) != count ||
+        static_cast<juce::int64>(directoryOffset) + directorySize > endRecord)
+        return false;
+
+    juce::int64 pos = directoryOffset;
+    juce::int64 totalSize = 0;
+
+    for (int i = 0; i < count; ++i)
+    {
+        if (pos + ZipFormat::centralHeaderSize > endRecord || read32(bytes + pos) != ZipFormat::centralHeaderSignature)
+            return false;
+
+        const auto* header = bytes + pos;
+        Entry entry;
+        entry.flags = read16(header + ZipFormat::centralFlags);
+        entry.method = read16(header + ZipFormat::centralMethod);
+        entry.crc = read32(header + ZipFormat::centralCrc);
+        entry.compressedSize = read32(header + ZipFormat::centralCompressedSize);
+        entry.uncompressedSize = read32(header + ZipFormat::centralUncompressedSize);
+        entry.localHeaderOffset = read32(header + ZipFormat::centralLocalHeaderOffset);
+        const auto nameLength = read16(header + ZipFormat::centralNameLength);
+        const auto variableLength = nameLength + read16(header + ZipFormat::centralExtraLength) +
+                                    read16(header + ZipFormat::centralCommentLength);
+
+        if (pos + ZipFormat::centralHeaderSize + variableLength > endRecord)
+            return false;
+
+        const bool zip64 = read16(header + ZipFormat::centralVersionNeeded) >= ZipFormat::firstZip64Version ||
+                           entry.compressedSize == ZipFormat::zip64Marker32 ||
+                           entry.uncompressedSize == ZipFormat::zip64Marker32 ||
+                           entry.localHeaderOffset == ZipFormat::zip64Marker32 ||
+                           read16(header + ZipFormat::centralDiskStart) == ZipFormat::zip64Marker16;
+        const bool encrypted = (entry.flags & (ZipFormat::flagEncrypted | ZipFormat::flagStrongEncryption)) != 0;
+        totalSize += entry.uncompressedSize;
+
+        if (zip64 || encrypted || entry.uncompressedSize > maximumEntrySize || totalSize > maximumTotalSize)
+            return false;
+
+        entry.name =
+            juce::String::fromUTF8(reinterpret_cast<const char*>(header + ZipFormat::centralHeaderSize), nameLength);
+        entries.push_back(std::move(entry));
+        pos += ZipFormat::centralHeaderSize + variableLength;
+    }
+    return true;
+}
+
+bool MemoryBasedZipUncompressor::uncompress(Entry& entry) const
+{
+    const auto* bytes = static_cast<const juce::uint8*>(archive.getData());
+    const auto size = static_cast<juce::int64>(archive.getSize());
+    const juce::int64 local = entry.localHeaderOffset;
+
+    if (local + ZipFormat::localHeaderSize > size || read32(bytes + local) != ZipFormat::localHeaderSignature)
+        return false;
+
+    // Sizes and CRC come from the central directory, which holds them also for entries whose local
+    // header leaves them to a data descriptor after the data.
+    const auto dataStart = local + ZipFormat::localHeaderSize + read16(bytes + local + ZipFormat::localNameLength) +
+                           read16(bytes + local + ZipFormat::localExtraLength);
+    if (dataStart + entry.compressedSize > size)
+        return false;
+
+    entry.data.setSize(entry.uncompressedSize);
+    const auto* data = bytes + dataStart;
+
+    if (entry.method == ZipFormat::methodStored)
+    {
+        if (entry.compressedSize != entry.uncompressedSize)
+            return false;
+        entry.data.copyFrom(data, 0, entry.uncompressedSize);
+    }
+    else if (entry.method != ZipFormat::methodDeflated || !inflateRaw(data, entry.compressedSize, entry.data))
+    {
+        return false;
+    }
+
+    const auto crc = crc32(crc32(0L, Z_NULL, 0), static_cast<const Bytef*>(entry.data.getData()),
+                           static_cast<uInt>(entry.data.getSize()));
+    return static_cast<juce::uint32>(crc) == entry.crc;
+}
+
+juce::String MemoryBasedZipUncompressor::uncompressAll()
+{
+    for (auto& entry : entries)
+    {
+        if (entry.inflated)
+            continue;
+        if (!uncompress(entry))
+        {
+            entry.data.reset();
+            return openFailedMessage;
+        }
+        entry.inflated = true;
+    }
+    return {};
+}
+
+const juce::MemoryBlock* MemoryBasedZipUncompressor::getEntryData(const juce::String& name) const
+{
+    for (const auto& entry : entries)
+        if (entry.name == name)
+            return entry.inflated ? &entry.data : nullptr;
+    return nullptr;
+}
+} // namespace file

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <vector>
+
+namespace file
+{
+/** Reads a ZIP archive from a file into memory and inflates its entries.
+
+    Accepts our own archives and those of other ZIP tools that use stored or deflated entries, with
+    or without data descriptors. Encrypted and ZIP64 archives, and archives larger than any real
+    file of ours (see the limits below), are treated as unreadable: they show no entries. The file
+    is read once, on construction; nothing refers to it afterwards.
+*/
+class MemoryBasedZipUncompressor
+{
+public:
+    /** Largest archive file that is read at all. */
+    static constexpr juce::int64 maximumArchiveSize = 64 * 1024 * 1024;
+    /** Largest inflated entry, and largest sum of all inflated entries. */
+    static constexpr juce::int64 maximumEntrySize = 16 * 1024 * 1024;
+    static constexpr juce::int64 maximumTotalSize = 64 * 1024 * 1024;
+    static constexpr int maximumEntryCount = 10000;
+
+    /** The text uncompressAll returns for the first entry that cannot be inflated. */
+    static constexpr const char* openFailedMessage = "Failed to open the zip file for reading";
+
+    /** Reads the file and its central directory. A file that cannot be read, is not a ZIP archive
+        or breaks a limit leaves the uncompressor with no entries.
+    */
+    explicit MemoryBasedZipUncompressor(const juce::File& archiveFile);
+
+    /** Inflates every entry into memory and checks its size and CRC. Returns an empty text on
+        success, openFailedMessage for the first entry that fails; entries before it stay inflated.
+    */
+    juce::String uncompressAll();
+
+    int getNumEntries() const noexcept { return static_cast<int>(entries.size()); }
+
+    /** The inflated bytes of the first entry named exactly name (case counts), or nullptr when
+        there is none or it has not been inflated. Valid while the uncompressor lives.
+    */
+    const juce::MemoryBlock* getEntryData(const juce::String& name) const;
+
+private:
+    struct Entry
+    {
+        juce::String name;
+        juce::uint16 flags = 0;
+        juce::uint16 method = 0;
+        juce::uint32 crc = 0;
+        juce::uint32 compressedSize = 0;
+        juce::uint32 uncompressedSize = 0;
+        juce::uint32 localHeaderOffset = 0;
+        juce::MemoryBlock data;
+        bool inflated = false;
+    };
+
+    bool readDirectory();
+    bool uncompress(Entry& entry) const;
+
+    juce::MemoryBlock archive;
+    std::vector<Entry> entries;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MemoryBasedZipUncompressor)
+};
+} // namespace file

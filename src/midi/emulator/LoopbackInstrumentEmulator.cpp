@@ -1,0 +1,17 @@
+#include "midi/emulator/LoopbackInstrumentEmulator.h"
+
+namespace x40718_midi
+{
+LoopbackInstrumentEmulator::LoopbackInstrumentEmulator(const juce::String& name, int channel)
+    : endpoint(name)
+    , emulator(channel)
+    , connection(emulator, [this](const std::uint8_t* bytes, int count) { endpoint.send(bytes, count); })
+{
+    endpoint.setReceiveFunction([this](const std::uint8_t* bytes, int count) { connection.receive(bytes, count); });
+}
+
+LoopbackInstrumentEmulator::~LoopbackInstrumentEmulator()
+{
+    endpoint.setReceiveFunction({});
+}
+} // namespace x40718_midi

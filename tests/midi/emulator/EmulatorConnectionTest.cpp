@@ -1,0 +1,109 @@
+#include "midi/emulator/EmulatorConnection.h"
+#include "../LoopbackPortFixture.h"
+#include "midi/emulator/LoopbackInstrumentEmulator.h"
+#include "midi/sysex/DeviceSearchMessage.h"
+#include "midi/sysex/MidiMessageAnalyzer.h"
+#include "midi/sysex/SysExGenerator.h"
+#include "support/Bytes.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+namespace
+{
+using namespace x40718_midi;
+using solmira_test::blockOf;
+using solmira_test::Bytes;
+using solmira_test::bytesOf;
+
+constexpr int guardMs = 5000;
+const Bytes inquiry{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
+
+TEST(EmulatorConnectionTest, GathersMessagesFromPiecesAndIgnoresWhatIsNotSystemExclusive)
+{
+    InstrumentEmulator emulator(0);
+    std::mutex lock;
+    std::vector<Bytes> sent;
+    juce::StringArray log;
+    EmulatorConnection connection(
+        emulator,
+        [&](const std::uint8_t* bytes, int count)
+        {
+            const std::lock_guard<std::mutex> guard(lock);
+            sent.emplace_back(bytes, bytes + count);
+        },
+        [&](const juce::String& line) { log.add(line); });
+
+    const Bytes stream{0x90, 0x3C, 0x64, 0xF0, 0x7E, 0x7F, 0xF8, 0x06, 0x01, 0xF7, 0xF0,
+                       0x7E, 0x7F, 0x90, 0x3C, 0x64, 0x06, 0x01, 0xF7, 0xF0, 0x7E};
+    for (const auto byte : stream)
+        connection.receive(&byte, 1);
+    const Bytes rest{0x7F, 0x06, 0x01, 0xF7};
+    connection.receive(rest.data(), static_cast<int>(rest.size()));
+    ASSERT_TRUE(connection.waitUntilSent(guardMs));
+
+    const std::lock_guard<std::mutex> guard(lock);
+    ASSERT_EQ(sent.size(), 2u) << "the inquiry cut by a note is dropped";
+    EXPECT_EQ(MidiMessageAnalyzer(SysExFormat::instrumentFamilyCode).analyze(sent[0].data(), sent[0].size()).kind,
+              MessageKind::DeviceInquiryReply);
+    EXPECT_EQ(sent[0], sent[1]);
+    ASSERT_EQ(log.size(), 2);
+    EXPECT_EQ(log[0], "1: device inquiry -> device inquiry reply (15 bytes)");
+}
+
+class LoopbackInstrumentEmulatorTest : public testing::Test
+{
+protected:
+    LoopbackInstrumentEmulatorTest()
+        : port(std::make_shared<midi::port::MidiBackEndList>(std::vector<std::shared_ptr<midi::port::MidiBackEnd>>{
+              std::make_shared<midi::port::LoopbackMidiBackEnd>()}))
+    {
+        port.Create("MidiDevice");
+        port.AddListener(&recorder);
+    }
+
+    ~LoopbackInstrumentEmulatorTest() override { port.RemoveListener(&recorder); }
+
+    /** Sends message and returns the next system-exclusive message the port delivers. */
+    Bytes exchange(const juce::MemoryBlock& message)
+    {
+        const auto before = recorder.getSysExMessages().size();
+        port.Out(static_cast<int>(message.getSize()), static_cast<const std::uint8_t*>(message.getData()));
+        if (!recorder.waitForLines(before + 1))
+            return {};
+        const auto received = recorder.getSysExMessages().at(before);
+        return Bytes(received.GetData(), received.GetData() + received.GetLength());
+    }
+
+    LoopbackInstrumentEmulator instrument{"solmira emulator", 4};
+    CQTVMidi port;
+    solmira_test::RecordingMidiListener recorder;
+};
+
+TEST_F(LoopbackInstrumentEmulatorTest, AnswersThePortLayerAsTheInstrumentWould)
+{
+    ASSERT_TRUE(port.MidiInOpenByName("solmira emulator"));
+    ASSERT_TRUE(port.MidiOutOpenByName("solmira emulator"));
+    const MidiMessageAnalyzer analyzer(SysExFormat::instrumentFamilyCode);
+    const SysExGenerator generator(4, SysExFormat::instrumentFamilyCode);
+    const auto kindOf = [&](const Bytes& message) { return analyzer.analyze(message.data(), message.size()).kind; };
+
+    const auto search = exchange(DeviceSearchMessage::makeRequest(9));
+    EXPECT_EQ(DeviceSearchMessage::findReplyEcho(search.data(), search.size(), SysExFormat::instrumentFamilyCode,
+                                                 SysExFormat::anyMemberCode),
+              9);
+    const auto reply = exchange(blockOf(inquiry));
+    ASSERT_EQ(kindOf(reply), MessageKind::DeviceInquiryReply);
+    EXPECT_EQ(reply[2], 4) << "the channel the librarian takes";
+
+    const auto program = solmira_test::patternBytes(SysExFormat::programRecordSize);
+    EXPECT_EQ(kindOf(exchange(generator.makeProgramDump(321, blockOf(program)))), MessageKind::DataLoadCompleted);
+    const auto dump = exchange(generator.makeProgramDumpRequest(321));
+    const auto information = analyzer.analyze(dump.data(), dump.size());
+    EXPECT_EQ(information.kind, MessageKind::ProgramDump);
+    EXPECT_EQ(information.number, 321);
+    EXPECT_EQ(bytesOf(information.payload), program);
+    EXPECT_EQ(instrument.getEmulator().getExchangeCount(), 4);
+}
+} // namespace

@@ -1,0 +1,127 @@
+#include "../JackTestServer.h"
+#include "../RecordingMidiListener.h"
+#include "EmulatorProcess.h"
+#include "data/library/LibraryData.h"
+#include "file/x40718_file/LibraryFileReader.h"
+#include "midi/CQTVMidi.h"
+#include "midi/port/JackMidiBackEnd.h"
+#include "midi/sysex/DeviceSearchMessage.h"
+#include "midi/sysex/MidiMessageAnalyzer.h"
+#include "midi/sysex/SysExGenerator.h"
+#include "support/Bytes.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace x40718_midi;
+using solmira_test::Bytes;
+using solmira_test::EmulatorProcess;
+
+constexpr int guardMs = 10000;
+const std::string readyLine = "stop with Ctrl+C";
+
+/** solmira-emulator on a JACK server of the test's own, reached through the port layer. */
+class EmulatorExecutableTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!solmira_test::JackTestServer::isInstalled())
+            GTEST_SKIP() << "jackd is not installed (scripts/install-deps installs jackd2)";
+        server = std::make_unique<solmira_test::JackTestServer>();
+        ASSERT_TRUE(server->isRunning()) << "jackd -n " << server->getName() << " did not accept clients";
+        port.Create("MidiDevice");
+        port.AddListener(&recorder);
+    }
+
+    void TearDown() override
+    {
+        port.RemoveAllListeners();
+        port.MidiOutClose();
+        port.MidiInClose();
+    }
+
+    /** Opens the port layer's input and output on the emulator's ports. */
+    void connect()
+    {
+        const auto isEmulator = [](const juce::String& name) { return name.contains("solmira emulator"); };
+        for (const auto& name : jackOnly->getOutputNames())
+            if (isEmulator(name))
+                ASSERT_TRUE(port.MidiOutOpenByName(name));
+        for (const auto& name : jackOnly->getInputNames())
+            if (isEmulator(name))
+                ASSERT_TRUE(port.MidiInOpenByName(name));
+        ASSERT_TRUE(port.IsMidiOutOpen() && port.IsMidiInOpen())
+            << jackOnly->getOutputNames().joinIntoString(", ") << " / "
+            << jackOnly->getInputNames().joinIntoString(", ");
+    }
+
+    /** Sends message and returns the next system-exclusive message that arrives. */
+    Bytes exchange(const juce::MemoryBlock& message)
+    {
+        const auto before = recorder.getSysExMessages().size();
+        port.Out(static_cast<int>(message.getSize()), static_cast<const std::uint8_t*>(message.getData()));
+        if (!recorder.waitForLines(before + 1) || recorder.getSysExMessages().size() <= before)
+            return {};
+        const auto received = recorder.getSysExMessages().at(before);
+        return Bytes(received.GetData(), received.GetData() + received.GetLength());
+    }
+
+    std::unique_ptr<solmira_test::JackTestServer> server;
+    std::shared_ptr<midi::port::MidiBackEndList> jackOnly = std::make_shared<midi::port::MidiBackEndList>(
+        std::vector<std::shared_ptr<midi::port::MidiBackEnd>>{std::make_shared<midi::port::JackMidiBackEnd>()});
+    CQTVMidi port{jackOnly};
+    solmira_test::RecordingMidiListener recorder;
+    const MidiMessageAnalyzer analyzer{SysExFormat::instrumentFamilyCode};
+};
+
+TEST_F(EmulatorExecutableTest, AnswersASearchAndAProgramRequestAndSavesItsMemoryOnTermination)
+{
+    const juce::TemporaryFile library(".smralib");
+    EmulatorProcess emulator(
+        {"--jack", "--verbose", "--channel", "3", "--library", library.getFile().getFullPathName().toStdString()});
+    ASSERT_TRUE(emulator.waitForOutput(readyLine, guardMs)) << emulator.getOutput();
+    connect();
+
+    const auto search = exchange(DeviceSearchMessage::makeRequest(17));
+    EXPECT_EQ(DeviceSearchMessage::findReplyEcho(search.data(), search.size(), SysExFormat::instrumentFamilyCode,
+                                                 SysExFormat::anyMemberCode),
+              17);
+
+    const SysExGenerator generator(2, SysExFormat::instrumentFamilyCode);
+    const auto program = solmira_test::patternBytes(SysExFormat::programRecordSize);
+    const auto acknowledgement = exchange(generator.makeProgramDump(42, solmira_test::blockOf(program)));
+    EXPECT_EQ(analyzer.analyze(acknowledgement.data(), acknowledgement.size()).kind, MessageKind::DataLoadCompleted);
+    const auto dump = exchange(generator.makeProgramDumpRequest(42));
+    const auto information = analyzer.analyze(dump.data(), dump.size());
+    EXPECT_EQ(information.kind, MessageKind::ProgramDump);
+    EXPECT_EQ(information.number, 42);
+    EXPECT_EQ(solmira_test::bytesOf(information.payload), program);
+
+    EXPECT_EQ(emulator.stop(guardMs), 0) << emulator.getOutput();
+    EXPECT_NE(emulator.getOutput().find("3: program request -> program dump (394 bytes)"), std::string::npos)
+        << emulator.getOutput();
+    x40718_data::LibraryData saved;
+    ASSERT_EQ(x40718_file::LibraryFileReader(saved).read(library.getFile()), 0);
+    const auto& record = saved.program(42).getRecord();
+    EXPECT_EQ(Bytes(record.begin(), record.end()), program);
+}
+
+TEST_F(EmulatorExecutableTest, RefusesBadOptionsAndCountsTheFaultsItShowed)
+{
+    EmulatorProcess wrong({"--channel", "17"});
+    EXPECT_EQ(wrong.stop(guardMs), 2);
+
+    EmulatorProcess emulator({"--jack", "--silent-on", "1"});
+    ASSERT_TRUE(emulator.waitForOutput(readyLine, guardMs)) << emulator.getOutput();
+    connect();
+    const auto inquiry = juce::MemoryBlock(SysExGenerator::makeDeviceInquiry());
+    port.Out(static_cast<int>(inquiry.getSize()), static_cast<const std::uint8_t*>(inquiry.getData()));
+    const auto reply = exchange(inquiry);
+    EXPECT_EQ(analyzer.analyze(reply.data(), reply.size()).kind, MessageKind::DeviceInquiryReply);
+    EXPECT_EQ(recorder.getSysExMessages().size(), 1u) << "the first inquiry went unanswered";
+    EXPECT_EQ(emulator.stop(guardMs), 0);
+    EXPECT_NE(emulator.getOutput().find("silence acted 1 time(s)"), std::string::npos) << emulator.getOutput();
+}
+} // namespace

@@ -1,0 +1,112 @@
+#include "EmulatorProcess.h"
+
+#include <chrono>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace solmira_test
+{
+namespace
+{
+using Clock = std::chrono::steady_clock;
+
+int millisecondsUntil(Clock::time_point deadline)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return left > 0 ? static_cast<int>(left) : 0;
+}
+} // namespace
+
+EmulatorProcess::EmulatorProcess(const std::vector<std::string>& arguments)
+{
+    int pipeEnds[2];
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0)
+        return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    std::vector<std::string> all{SOLMIRA_EMULATOR_PATH};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (auto& argument : all)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid, SOLMIRA_EMULATOR_PATH, &actions, nullptr, argv.data(), environ) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    outputPipe = pipeEnds[0];
+}
+
+EmulatorProcess::~EmulatorProcess()
+{
+    if (pid > 0)
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    if (outputPipe >= 0)
+        close(outputPipe);
+}
+
+void EmulatorProcess::readAvailable(int timeoutMs)
+{
+    pollfd readable{outputPipe, POLLIN, 0};
+    if (poll(&readable, 1, timeoutMs) <= 0)
+    {
+        close(outputPipe);
+        outputPipe = -1;
+        return;
+    }
+    char buffer[4096];
+    const auto count = read(outputPipe, buffer, sizeof(buffer));
+    if (count > 0)
+        output.append(buffer, static_cast<std::size_t>(count));
+    else
+    {
+        close(outputPipe);
+        outputPipe = -1;
+    }
+}
+
+bool EmulatorProcess::waitForOutput(const std::string& text, int timeoutMs)
+{
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (output.find(text) == std::string::npos)
+    {
+        if (outputPipe < 0 || Clock::now() >= deadline)
+            return false;
+        readAvailable(millisecondsUntil(deadline));
+    }
+    return true;
+}
+
+int EmulatorProcess::stop(int timeoutMs)
+{
+    if (pid <= 0)
+        return -1;
+    kill(pid, SIGTERM);
+    const int processHandle = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+    if (processHandle >= 0)
+    {
+        pollfd ended{processHandle, POLLIN, 0};
+        poll(&ended, 1, timeoutMs);
+        close(processHandle);
+    }
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) != pid)
+        return -1;
+    pid = -1;
+    while (outputPipe >= 0)
+        readAvailable(timeoutMs);
+
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+} // namespace solmira_test

@@ -1,0 +1,29 @@
+#include "FactoryPresetContent.h"
+#include "file/x40718_file/FileErrorCodes.h"
+#include "file/x40718_file/PresetFileWriter.h"
+
+#include <iostream>
+#include <memory>
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2)
+    {
+        std::cerr << "usage: solmira-presetgen <output.smrapreset>\n";
+        return 2;
+    }
+
+    auto preset = std::make_unique<x40718_data::PresetData>();
+    FactoryPresetContent::fill(*preset);
+
+    const auto output = juce::File::getCurrentWorkingDirectory().getChildFile(juce::String::fromUTF8(argv[1]));
+    const auto code = x40718_file::PresetFileWriter(*preset).write(output);
+    if (code != x40718_file::writeErrorNoError)
+    {
+        std::cerr << "could not write " << output.getFullPathName() << ": " << x40718_file::getWriteErrorStringId(code)
+                  << "\n";
+        return 1;
+    }
+    std::cout << "wrote " << output.getFullPathName() << " (" << output.getSize() << " bytes)\n";
+    return 0;
+}
