@@ -25,6 +25,10 @@ public:
     explicit MidiCommunicationThread(MidiCommunicationProcess& process);
     ~MidiCommunicationThread() override;
 
+    /** The listener list of this class, not juce::Thread's. */
+    using ListenerHolder<MidiCommunicationThreadListener>::addListener;
+    using ListenerHolder<MidiCommunicationThreadListener>::removeListener;
+
     void run() override;
 
     /** What execute() returned; meaningful once the listeners have been told. */

@@ -2,6 +2,8 @@
 
 #include "midi/CQTVMidiMessage.h"
 
+#include <juce_core/juce_core.h>
+
 #include <condition_variable>
 #include <deque>
 #include <mutex>

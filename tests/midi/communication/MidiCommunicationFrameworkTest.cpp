@@ -222,10 +222,7 @@ TEST_F(MidiCommunicationFailureTest, SoftwareUpTo1_0_12SkipsBothUserDataProcesse
             EXPECT_EQ(run(*process), 0);
             EXPECT_FLOAT_EQ(process->getProgress(), 1.0f);
             const auto sent = instrument.received().size() - before;
-            if (c.skipped)
-                EXPECT_EQ(sent, 1u) << "only the inquiry";
-            else
-                EXPECT_EQ(sent, 49u) << "the inquiry and one exchange per slot";
+            EXPECT_EQ(sent, c.skipped ? 1u : 49u) << "the inquiry, then one exchange per slot unless skipped";
         }
     }
 }

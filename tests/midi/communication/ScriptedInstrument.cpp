@@ -150,7 +150,9 @@ ScriptedInstrument::Bytes ScriptedInstrument::userContentError() const
 ScriptedInstrument::Bytes ScriptedInstrument::userSlotReply(int module, int slot, const Bytes& slotHeader) const
 {
     auto bytes = header(Format::Function::userSlotData);
-    bytes.insert(bytes.end(), {(std::uint8_t) module, (std::uint8_t) slot, 0x00});
+    bytes.push_back((std::uint8_t) module);
+    bytes.push_back((std::uint8_t) slot);
+    bytes.push_back(0x00);
     if (!slotHeader.empty())
     {
         juce::MemoryBlock packed;
@@ -172,7 +174,9 @@ ScriptedInstrument::Bytes ScriptedInstrument::programDump(int number, const Byte
 ScriptedInstrument::Bytes ScriptedInstrument::truncatedDump(std::uint8_t function) const
 {
     auto bytes = header(function);
-    bytes.insert(bytes.end(), {0x01, 0x00, 0x11, 0x22, Format::endOfExclusive});
+    for (std::uint8_t byte : {0x01, 0x00, 0x11, 0x22})
+        bytes.push_back(byte);
+    bytes.push_back(Format::endOfExclusive);
     return bytes;
 }
 

@@ -77,7 +77,7 @@ TEST_F(LiveTransmissionTest, SubmitsDuringATransmissionMergeIntoOneMoreCarryingT
             const auto dump = analyzer.analyze(message.bytes.data(), message.bytes.size());
             x40718_data::ProgramData sent;
             sent.setRecord(dump.payload.getData(), dump.payload.getSize());
-            sentNames.push_back(sent.getName());
+            sentNames.push_back(sent.getName().trimEnd());
         }
     EXPECT_EQ(sentNames, (std::vector<juce::String>{"state 0", "state 10"}));
 }

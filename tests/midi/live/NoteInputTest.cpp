@@ -37,9 +37,9 @@ protected:
         delete midi::MidiDeviceManager::getInstanceWithoutCreating();
     }
 
-    void receive(std::initializer_list<std::uint8_t> bytes)
+    void receive(std::vector<std::uint8_t> bytes)
     {
-        task.OnShortMessage(midi::MidiDeviceManager::getInstance()->getPort(), CQTVMidiMessage(bytes));
+        task.OnShortMessage(midi::MidiDeviceManager::getInstance()->getPort(), CQTVMidiMessage(std::move(bytes)));
     }
 
     x40718_midi::MidiNoteReceiveTask task;
@@ -55,10 +55,10 @@ TEST_F(NoteInputTest, NoteOnsAndOffsOnAnyChannelSetAndClearTheHeldNote)
     EXPECT_FALSE(noteInputState.noteHeld[65]) << "a controller is no note";
     EXPECT_EQ(guide.repaints, (std::vector<std::pair<int, int>>{{4, 64}}));
 
-    const std::initializer_list<std::uint8_t> releases[] = {{0x95, 64, 0}, {0x8C, 64, 64}};
+    const std::vector<std::uint8_t> releases[] = {{0x95, 64, 0}, {0x8C, 64, 64}};
     for (const auto& release : releases)
     {
-        SCOPED_TRACE(int(release.begin()[0]));
+        SCOPED_TRACE(int(release[0]));
         receive({0x90, 64, 1});
         task.handleUpdateNowIfNeeded();
         ASSERT_TRUE(noteInputState.noteHeld[64]);
