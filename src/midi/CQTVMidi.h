@@ -46,7 +46,8 @@ public:
         the thread cannot be started (traced) or already runs. */
     virtual bool Create(const juce::String& name);
 
-    /** Stops the receive thread and waits for it; chunks not yet parsed are dropped. Returns true. */
+    /** Stops the receive thread and waits for it; chunks not yet parsed are dropped. Returns true.
+        Not to be called from a listener hook, which runs on that thread. */
     virtual bool Destroy();
 
     /** The name of input device index, or the empty string (and "Faild to midiInGetDevCaps()" on

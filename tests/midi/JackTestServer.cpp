@@ -9,14 +9,12 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace solmira_test
 {
@@ -65,23 +63,33 @@ bool JackTestServer::isInstalled()
 JackTestServer::JackTestServer()
     : name(makeUniqueName())
 {
+    midi::port::JackServer::silenceDiagnostics();
     if (const auto* previous = std::getenv(serverVariable))
         previousServer = previous;
     setenv(serverVariable, name.c_str(), 1);
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     std::vector<std::string> arguments{"jackd", "-n", name, "--no-realtime", "-S", "-d", "dummy", "-r",
                                        "48000", "-p", "64"};
     std::vector<char*> argv;
     for (auto& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
-    if (posix_spawnp(&pid, "jackd", &actions, nullptr, argv.data(), environ) != 0)
-        pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
+
+    const auto parent = getpid();
+    pid = fork();
+    if (pid == 0)
+    {
+        // The server also goes when the test process dies without unwinding (killed, or a
+        // broken pipe on its output).
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent)
+            _exit(1);
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDOUT_FILENO);
+        dup2(nowhere, STDERR_FILENO);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
 
     running = pid > 0 && waitUntilAcceptingClients();
 }

@@ -273,10 +273,14 @@ TEST_F(MidiDeviceScannerTest, FindsTheInstrumentOverJack)
     ASSERT_TRUE(cable.isRunning());
     ASSERT_TRUE(instrument.isRunning());
 
+    // A new client's ports reach the other clients' view of the graph a few cycles later.
     auto jack = std::make_shared<midi::port::JackMidiBackEnd>();
+    auto isListed = [&] { return jack->getInputNames().size() == 2 && jack->getOutputNames().size() == 2; };
+    for (int i = 0; i < 200 && !isListed(); ++i)
+        juce::Thread::sleep(50);
+    ASSERT_TRUE(isListed()) << jack->getInputNames().joinIntoString(", ");
     const auto inIndex = jack->getInputNames().indexOf(solmira_test::JackSearchResponder::outputName);
     const auto outIndex = jack->getOutputNames().indexOf(solmira_test::JackSearchResponder::inputName);
-    ASSERT_EQ(jack->getInputNames().size(), 2);
     ASSERT_EQ(inIndex, 1) << "JACK lists the ports in the order the clients registered them";
     ASSERT_EQ(outIndex, 1);
 

@@ -3,6 +3,7 @@
 #include <juce_events/juce_events.h>
 
 #include <cstdlib>
+#include <unistd.h>
 
 namespace solmira_test
 {
@@ -13,7 +14,8 @@ const char* const variable = "SOLMIRA_SETTINGS_DIR";
 
 TestSettingsFolder::TestSettingsFolder()
     : folder(juce::File::getSpecialLocation(juce::File::tempDirectory)
-                 .getNonexistentChildFile("solmira-test-settings", {}, false))
+                 // The process id keeps test processes that run side by side out of each other's folder.
+                 .getNonexistentChildFile("solmira-test-settings-" + juce::String(getpid()), {}, false))
 {
     folder.createDirectory();
     if (const auto* previous = std::getenv(variable))

@@ -129,21 +129,21 @@ juce::String EmulatorOptions::getHelpText()
          << "Stops on Ctrl+C (SIGINT) or SIGTERM.\n"
          << "\n"
          << "Options:\n"
-         << "  --jack               ports on the JACK server (the default when one runs)\n"
-         << "  --alsa               ports on the ALSA sequencer (the default otherwise)\n"
-         << "  --name NAME          name of the ports (default \"solmira emulator\")\n"
-         << "  --channel N          global MIDI channel, 1 to 16 (default 1)\n"
-         << "  --library FILE       load the memory from this library file when it exists, and save\n"
-         << "                       the memory to it on exit\n"
-         << "  --play-notes         play a slow scale of note-on and note-off messages\n"
-         << "  --verbose, -v        log every exchange on one line\n"
-         << "  --help, -h           show this text\n"
+         << "  --jack                ports on the JACK server (the default when one runs)\n"
+         << "  --alsa                ports on the ALSA sequencer (the default otherwise)\n"
+         << "  --name NAME           name of the ports (default \"solmira emulator\")\n"
+         << "  --channel N           global MIDI channel, 1 to 16 (default 1)\n"
+         << "  --library FILE        load the memory from this library file when it exists, and save\n"
+         << "                        the memory to it on exit\n"
+         << "  --play-notes          play a slow scale of note-on and note-off messages\n"
+         << "  --verbose, -v         log every exchange on one line\n"
+         << "  --help, -h            show this text\n"
          << "\n"
          << "Faults (N is the exchange number, counted from 1 over every message answered, or \"all\";\n"
-         << "each option may be given once per fault):\n";
+         << "a fault given twice acts on the later N only):\n";
     for (const auto& option : faultOptions)
-        text << "  " << juce::String(option.name).paddedRight(' ', 20) << " N  " << option.help << "\n";
-    text << "  --late-ms MS         delay of --late-on, in milliseconds (default 1000)\n"
+        text << "  " << (juce::String(option.name) + " N").paddedRight(' ', 22) << option.help << "\n";
+    text << "  --late-ms MS           delay of --late-on, in milliseconds (default 1000)\n"
          << "\n"
          << "On exit it prints how often each armed fault acted.\n";
     return text;

@@ -103,9 +103,9 @@ bool JackCyclePacer::waitForCycle(std::uint64_t cycle)
         }
     }
     waiting = false;
+    // Wake-ups posted after the last check would end the next wait early: forget them.
     while (sem_trywait(&cycleEnded) == 0)
-    {
-    }
+        continue;
     return reached && !cancelled;
 }
 

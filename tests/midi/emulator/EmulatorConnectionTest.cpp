@@ -1,5 +1,6 @@
 #include "midi/emulator/EmulatorConnection.h"
 #include "../LoopbackPortFixture.h"
+#include "SysExExchange.h"
 #include "midi/emulator/LoopbackInstrumentEmulator.h"
 #include "midi/sysex/DeviceSearchMessage.h"
 #include "midi/sysex/MidiMessageAnalyzer.h"
@@ -65,16 +66,7 @@ protected:
 
     ~LoopbackInstrumentEmulatorTest() override { port.RemoveListener(&recorder); }
 
-    /** Sends message and returns the next system-exclusive message the port delivers. */
-    Bytes exchange(const juce::MemoryBlock& message)
-    {
-        const auto before = recorder.getSysExMessages().size();
-        port.Out(static_cast<int>(message.getSize()), static_cast<const std::uint8_t*>(message.getData()));
-        if (!recorder.waitForLines(before + 1))
-            return {};
-        const auto received = recorder.getSysExMessages().at(before);
-        return Bytes(received.GetData(), received.GetData() + received.GetLength());
-    }
+    Bytes exchange(const juce::MemoryBlock& message) { return solmira_test::exchangeSysEx(port, recorder, message); }
 
     LoopbackInstrumentEmulator instrument{"solmira emulator", 4};
     CQTVMidi port;

@@ -93,6 +93,13 @@ int EmulatorProcess::stop(int timeoutMs)
     if (pid <= 0)
         return -1;
     kill(pid, SIGTERM);
+    return waitForExit(timeoutMs);
+}
+
+int EmulatorProcess::waitForExit(int timeoutMs)
+{
+    if (pid <= 0)
+        return -1;
     const int processHandle = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
     if (processHandle >= 0)
     {

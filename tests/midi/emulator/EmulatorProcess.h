@@ -20,6 +20,9 @@ public:
     /** Sends SIGTERM and waits up to timeoutMs; the exit code, or -1 when it did not exit by itself. */
     int stop(int timeoutMs);
 
+    /** Waits up to timeoutMs for the program to end by itself; the exit code, or -1. */
+    int waitForExit(int timeoutMs);
+
     const std::string& getOutput() const noexcept { return output; }
 
     EmulatorProcess(const EmulatorProcess&) = delete;

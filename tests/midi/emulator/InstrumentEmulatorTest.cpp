@@ -22,12 +22,9 @@ constexpr int oscillator = SysExFormat::Module::oscillator;
 constexpr int modulationEffect = SysExFormat::Module::modulationEffect;
 
 /** An instrument message on the test's channel: F0 42 3C 00 01 4B function arguments F7. */
-Bytes instrumentMessage(std::uint8_t function, Bytes arguments = {})
+Bytes instrumentMessage(std::uint8_t function)
 {
-    Bytes message{0xF0, 0x42, 0x3C, 0x00, 0x01, 0x4B, function};
-    message.insert(message.end(), arguments.begin(), arguments.end());
-    message.push_back(0xF7);
-    return message;
+    return {0xF0, 0x42, 0x3C, 0x00, 0x01, 0x4B, function, 0xF7};
 }
 
 /** A user unit binary of the given kind: a 32-byte header whose first byte is the kind, then data. */

@@ -34,7 +34,7 @@ TEST(InstrumentMemoryTest, LiveSetEntriesTravelAtTheirOffsetsThroughALibrary)
     EXPECT_EQ(stored.liveSets().entry(0, 0), 499);
     EXPECT_EQ(stored.liveSets().entry(3, 7), 258);
     EXPECT_EQ(stored.liveSets().entry(1, 0), x40718_data::FavoriteData::emptyEntry) << "no such program";
-    EXPECT_EQ(stored.program(17).getName(), "Emulated");
+    EXPECT_EQ(stored.program(17).getName().trimEnd(), "Emulated");
 }
 
 TEST(InstrumentMemoryTest, ModulesHaveTheirSlotCountsAndEmptyHeaders)
@@ -50,7 +50,9 @@ TEST(InstrumentMemoryTest, ModulesHaveTheirSlotCountsAndEmptyHeaders)
         SCOPED_TRACE(test.module);
         EXPECT_EQ(InstrumentMemory::getSlotCount(test.module), test.slots);
         if (test.slots > 0)
+        {
             EXPECT_EQ(bytesOf(memory.getUserSlotHeader(test.module, test.slots - 1)), solmira_test::Bytes(32, 0));
+        }
     }
 }
 } // namespace

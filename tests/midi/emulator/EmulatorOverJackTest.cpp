@@ -1,10 +1,12 @@
 #include "../JackTestServer.h"
 #include "../RecordingMidiListener.h"
 #include "EmulatorProcess.h"
+#include "SysExExchange.h"
 #include "data/library/LibraryData.h"
 #include "file/x40718_file/LibraryFileReader.h"
 #include "midi/CQTVMidi.h"
 #include "midi/port/JackMidiBackEnd.h"
+#include "midi/port/JackServer.h"
 #include "midi/sysex/DeviceSearchMessage.h"
 #include "midi/sysex/MidiMessageAnalyzer.h"
 #include "midi/sysex/SysExGenerator.h"
@@ -22,13 +24,14 @@ constexpr int guardMs = 10000;
 const std::string readyLine = "stop with Ctrl+C";
 
 /** solmira-emulator on a JACK server of the test's own, reached through the port layer. */
-class EmulatorExecutableTest : public testing::Test
+class EmulatorOverJackTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
         if (!solmira_test::JackTestServer::isInstalled())
             GTEST_SKIP() << "jackd is not installed (scripts/install-deps installs jackd2)";
+        midi::port::JackServer::silenceDiagnostics();
         server = std::make_unique<solmira_test::JackTestServer>();
         ASSERT_TRUE(server->isRunning()) << "jackd -n " << server->getName() << " did not accept clients";
         port.Create("MidiDevice");
@@ -46,27 +49,36 @@ protected:
     void connect()
     {
         const auto isEmulator = [](const juce::String& name) { return name.contains("solmira emulator"); };
+        // A new client's ports reach the other clients' view of the graph a few cycles later.
+        const auto isListed = [&]
+        {
+            const auto inputs = jackOnly->getInputNames();
+            const auto outputs = jackOnly->getOutputNames();
+            return std::any_of(inputs.begin(), inputs.end(), isEmulator) &&
+                   std::any_of(outputs.begin(), outputs.end(), isEmulator);
+        };
+        for (int i = 0; i < 200 && !isListed(); ++i)
+            juce::Thread::sleep(50);
         for (const auto& name : jackOnly->getOutputNames())
+        {
             if (isEmulator(name))
+            {
                 ASSERT_TRUE(port.MidiOutOpenByName(name));
+            }
+        }
         for (const auto& name : jackOnly->getInputNames())
+        {
             if (isEmulator(name))
+            {
                 ASSERT_TRUE(port.MidiInOpenByName(name));
+            }
+        }
         ASSERT_TRUE(port.IsMidiOutOpen() && port.IsMidiInOpen())
             << jackOnly->getOutputNames().joinIntoString(", ") << " / "
             << jackOnly->getInputNames().joinIntoString(", ");
     }
 
-    /** Sends message and returns the next system-exclusive message that arrives. */
-    Bytes exchange(const juce::MemoryBlock& message)
-    {
-        const auto before = recorder.getSysExMessages().size();
-        port.Out(static_cast<int>(message.getSize()), static_cast<const std::uint8_t*>(message.getData()));
-        if (!recorder.waitForLines(before + 1) || recorder.getSysExMessages().size() <= before)
-            return {};
-        const auto received = recorder.getSysExMessages().at(before);
-        return Bytes(received.GetData(), received.GetData() + received.GetLength());
-    }
+    Bytes exchange(const juce::MemoryBlock& message) { return solmira_test::exchangeSysEx(port, recorder, message); }
 
     std::unique_ptr<solmira_test::JackTestServer> server;
     std::shared_ptr<midi::port::MidiBackEndList> jackOnly = std::make_shared<midi::port::MidiBackEndList>(
@@ -76,7 +88,7 @@ protected:
     const MidiMessageAnalyzer analyzer{SysExFormat::instrumentFamilyCode};
 };
 
-TEST_F(EmulatorExecutableTest, AnswersASearchAndAProgramRequestAndSavesItsMemoryOnTermination)
+TEST_F(EmulatorOverJackTest, AnswersASearchAndAProgramRequestAndSavesItsMemoryOnTermination)
 {
     const juce::TemporaryFile library(".smralib");
     EmulatorProcess emulator(
@@ -108,19 +120,23 @@ TEST_F(EmulatorExecutableTest, AnswersASearchAndAProgramRequestAndSavesItsMemory
     EXPECT_EQ(Bytes(record.begin(), record.end()), program);
 }
 
-TEST_F(EmulatorExecutableTest, RefusesBadOptionsAndCountsTheFaultsItShowed)
+TEST_F(EmulatorOverJackTest, RefusesBadOptionsAndCountsTheFaultsItShowed)
 {
     EmulatorProcess wrong({"--channel", "17"});
-    EXPECT_EQ(wrong.stop(guardMs), 2);
+    EXPECT_EQ(wrong.waitForExit(guardMs), 2);
 
     EmulatorProcess emulator({"--jack", "--silent-on", "1"});
     ASSERT_TRUE(emulator.waitForOutput(readyLine, guardMs)) << emulator.getOutput();
     connect();
-    const auto inquiry = juce::MemoryBlock(SysExGenerator::makeDeviceInquiry());
+    const auto inquiry = SysExGenerator::makeDeviceInquiry();
     port.Out(static_cast<int>(inquiry.getSize()), static_cast<const std::uint8_t*>(inquiry.getData()));
+    const auto search = exchange(DeviceSearchMessage::makeRequest(5));
+    EXPECT_EQ(DeviceSearchMessage::findReplyEcho(search.data(), search.size(), SysExFormat::instrumentFamilyCode,
+                                                 SysExFormat::anyMemberCode),
+              5);
     const auto reply = exchange(inquiry);
     EXPECT_EQ(analyzer.analyze(reply.data(), reply.size()).kind, MessageKind::DeviceInquiryReply);
-    EXPECT_EQ(recorder.getSysExMessages().size(), 1u) << "the first inquiry went unanswered";
+    EXPECT_EQ(recorder.getSysExMessages().size(), 2u) << "the first inquiry went unanswered";
     EXPECT_EQ(emulator.stop(guardMs), 0);
     EXPECT_NE(emulator.getOutput().find("silence acted 1 time(s)"), std::string::npos) << emulator.getOutput();
 }
