@@ -135,15 +135,18 @@ TEST_F(EmulatorTransferTest, EmulatorFaultsEndTheProcessWithTheirCode)
 TEST_F(EmulatorTransferTest, UserUnitsEndUpWhereTheUserPutThem)
 {
     juce::MemoryBlock unitA(64, true), unitB(64, true), unitC(48, true);
-    unitA[0] = 0x11;
-    unitB[0] = 0x22;
-    unitC[0] = 0x33;
+    // A unit's first byte names its module; the third tells these apart.
+    for (auto* unit : {&unitA, &unitB, &unitC})
+        (*unit)[0] = Format::Module::oscillator;
+    unitA[2] = 0x11;
+    unitB[2] = 0x22;
+    unitC[2] = 0x33;
     instrument.getEmulator().changeMemory(
         [&](InstrumentMemory& memory)
         {
             memory.userSlot(Format::Module::oscillator, 0) = unitA;
             memory.userSlot(Format::Module::oscillator, 1) = unitB;
-            memory.userSlot(Format::Module::reverbEffect, 7) = unitB;
+            memory.userSlot(Format::Module::reverbEffect, 7) = unitA;
         });
 
     x40718_data::UserData userData;

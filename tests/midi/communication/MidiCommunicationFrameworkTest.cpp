@@ -28,7 +28,7 @@ TEST(MidiMessageQueueTest, HandsMessagesOverOldestFirstAndGivesUpWhenEmpty)
     EXPECT_EQ(queue.pop().GetData1(), 0x02);
     EXPECT_EQ(queue.pop().GetLength(), 0) << "an empty queue gives an empty message";
     EXPECT_FALSE(queue.waitAndPop(message, 0));
-    EXPECT_EQ(message.GetData1(), 0x02) << "a failed wait leaves the message alone";
+    EXPECT_EQ(message.GetData1(), 0x01) << "a failed wait leaves the message alone";
 }
 
 TEST(MidiCommunicationResultTest, EveryCodeHasItsStatusAndDetailText)

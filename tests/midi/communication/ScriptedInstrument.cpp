@@ -152,9 +152,9 @@ ScriptedInstrument::Bytes ScriptedInstrument::userSlotReply(int module, int slot
     auto bytes = header(Format::Function::userSlotData);
     bytes.push_back((std::uint8_t) module);
     bytes.push_back((std::uint8_t) slot);
-    bytes.push_back(0x00);
     if (!slotHeader.empty())
     {
+        bytes.push_back(0x00);
         juce::MemoryBlock packed;
         x40718_midi::SevenBitPacking::appendPacked(packed, slotHeader.data(), slotHeader.size());
         const auto packedBytes = toBytes(packed);
