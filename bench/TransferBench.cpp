@@ -1,0 +1,176 @@
+// A whole library received from solmira-emulator over a JACK server of its own (dummy driver,
+// 64-frame period), against the floor the transport allows: as many request/answer round trips of
+// bare system-exclusive messages through a plain client that sends every event straight back.
+// Prints the wall times, their ratio and the CPU time this process used per second of the reception.
+
+#include "../tests/midi/JackMidiThru.h"
+#include "../tests/midi/JackTestServer.h"
+#include "../tests/midi/emulator/EmulatorProcess.h"
+#include "midi/CQTVMidi.h"
+#include "midi/CQTVMidiListener.h"
+#include "midi/MidiDeviceManager.h"
+#include "midi/communication/HeadlessMidiCommunicationRunner.h"
+#include "midi/port/JackMidiBackEnd.h"
+#include "midi/port/JackServer.h"
+#include "midi/port/MidiBackEndList.h"
+#include "midi/process/ReceiveLibraryProcess.h"
+#include "midi/sysex/SysExFormat.h"
+
+#include <juce_events/juce_events.h>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+
+namespace
+{
+// One inquiry, 500 programs, the live sets, six scales and six octaves.
+constexpr int roundTripsOfALibrary = 1 + 500 + 1 + 6 + 6;
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (double) usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + (double) usage.ru_stime.tv_sec +
+           usage.ru_stime.tv_usec / 1e6;
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+juce::String firstPortContaining(const juce::StringArray& names, const char* text)
+{
+    for (const auto& name : names)
+        if (name.contains(text))
+            return name;
+    return {};
+}
+
+/** Hands each received system-exclusive message to the waiting sender. */
+struct AnswerWaiter : CQTVMidiListener
+{
+    void OnSysExMessage(CQTVMidi&, const CQTVMidiMessage&) override
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        ++answers;
+        arrived.notify_one();
+    }
+
+    bool waitFor(int count)
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        return arrived.wait_for(guard, std::chrono::seconds(5), [&] { return answers >= count; });
+    }
+
+    std::mutex lock;
+    std::condition_variable arrived;
+    int answers = 0;
+};
+
+/** Seconds for roundTripsOfALibrary bare round trips through a thru client; negative on failure. */
+double measureFloor()
+{
+    solmira_test::JackMidiThru thru;
+    if (!thru.isRunning())
+        return -1;
+    auto jackOnly = std::make_shared<midi::port::MidiBackEndList>(
+        std::vector<std::shared_ptr<midi::port::MidiBackEnd>>{std::make_shared<midi::port::JackMidiBackEnd>()});
+    CQTVMidi port(jackOnly);
+    port.Create("FloorPort");
+    AnswerWaiter waiter;
+    port.AddListener(&waiter);
+    juce::String in, out;
+    for (int i = 0; i < 200 && (in.isEmpty() || out.isEmpty()); ++i)
+    {
+        in = firstPortContaining(jackOnly->getInputNames(), "solmira test thru");
+        out = firstPortContaining(jackOnly->getOutputNames(), "solmira test thru");
+        if (in.isEmpty() || out.isEmpty())
+            juce::Thread::sleep(50);
+    }
+    if (!port.MidiInOpenByName(in) || !port.MidiOutOpenByName(out))
+        return -1;
+
+    const std::uint8_t request[] = {0xF0, 0x42, 0x30, 0x00, 0x01, 0x4B, 0x1C, 0x00, 0x00, 0xF7};
+    // A few round trips first, so that the new connections carry MIDI.
+    for (int i = 1; i <= 3; ++i)
+        if (!port.Out((int) sizeof(request), request) || !waiter.waitFor(i))
+            return -1;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 4; i < 4 + roundTripsOfALibrary; ++i)
+        if (!port.Out((int) sizeof(request), request) || !waiter.waitFor(i))
+            return -1;
+    const auto seconds = secondsSince(start);
+    port.RemoveListener(&waiter);
+    return seconds;
+}
+} // namespace
+
+int main()
+{
+    juce::MessageManager::getInstance()->setCurrentThreadAsMessageThread();
+    if (!solmira_test::JackTestServer::isInstalled())
+    {
+        std::puts("jackd is not installed");
+        return 1;
+    }
+    midi::port::JackServer::silenceDiagnostics();
+    setenv("SOLMIRA_MIDI_API", "jack", 1);
+    int exitCode = 1;
+    {
+        solmira_test::JackTestServer server;
+        solmira_test::EmulatorProcess emulator({"--jack"});
+        if (!server.isRunning() || !emulator.waitForOutput("stop with Ctrl+C", 10000))
+        {
+            std::puts("the JACK server or the emulator did not start");
+            return 1;
+        }
+
+        auto backEnds = midi::port::MidiBackEndList::getDefault();
+        juce::String in, out;
+        for (int i = 0; i < 200 && (in.isEmpty() || out.isEmpty()); ++i)
+        {
+            in = firstPortContaining(backEnds->getInputNames(), "solmira emulator");
+            out = firstPortContaining(backEnds->getOutputNames(), "solmira emulator");
+            if (in.isEmpty() || out.isEmpty())
+                juce::Thread::sleep(50);
+        }
+        auto* devices = midi::MidiDeviceManager::getInstance();
+        devices->setFamilyCode(x40718_midi::SysExFormat::instrumentFamilyCode);
+        devices->setAutoScan(false);
+        devices->setInPortName(in);
+        devices->setOutPortName(out);
+
+        // A first reception warms the connections up; the second is measured.
+        midi::HeadlessMidiCommunicationRunner runner;
+        x40718_data::LibraryData warmUp;
+        x40718_midi::ReceiveLibraryProcess warmUpProcess(warmUp);
+        runner.run({}, warmUpProcess);
+
+        x40718_data::LibraryData received;
+        x40718_midi::ReceiveLibraryProcess process(received);
+        const auto cpuBefore = cpuSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        const auto result = runner.run({}, process);
+        const auto receptionSeconds = secondsSince(start);
+        const auto cpuShare = (cpuSeconds() - cpuBefore) / receptionSeconds;
+        delete devices;
+        emulator.stop(10000);
+
+        const auto floorSeconds = measureFloor();
+        std::printf("library reception: %s, %.3f s wall (%d round trips)\n", result == 0 ? "succeeded" : "FAILED",
+                    receptionSeconds, roundTripsOfALibrary);
+        std::printf("bare round trips through a thru client: %.3f s\n", floorSeconds);
+        std::printf("reception / floor: %.2f\n", receptionSeconds / floorSeconds);
+        std::printf("CPU time per second of the reception: %.1f %% of one core\n", 100.0 * cpuShare);
+        exitCode = result == 0 && floorSeconds > 0 ? 0 : 1;
+    }
+    juce::DeletedAtShutdown::deleteAll();
+    juce::MessageManager::deleteInstance();
+    return exitCode;
+}

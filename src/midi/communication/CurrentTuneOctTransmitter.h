@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/tuning/TuneOctData.h"
+#include "midi/communication/MidiCommunicationTask.h"
+
+namespace x40718_midi
+{
+/** Sends an octave tuning to the instrument's current tuning. */
+class CurrentTuneOctTransmitter : public MidiCommunicationTask
+{
+public:
+    using MidiCommunicationTask::MidiCommunicationTask;
+
+    /** Sends octave. Returns a result code: 0 when the instrument acknowledged. */
+    int transmit(const x40718_data::TuneOctData& octave);
+};
+} // namespace x40718_midi

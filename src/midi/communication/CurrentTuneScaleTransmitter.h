@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/tuning/TuneScaleData.h"
+#include "midi/communication/MidiCommunicationTask.h"
+
+namespace x40718_midi
+{
+/** Sends a scale tuning to the instrument's current tuning. */
+class CurrentTuneScaleTransmitter : public MidiCommunicationTask
+{
+public:
+    using MidiCommunicationTask::MidiCommunicationTask;
+
+    /** Sends scale. Returns a result code: 0 when the instrument acknowledged. */
+    int transmit(const x40718_data::TuneScaleData& scale);
+};
+} // namespace x40718_midi

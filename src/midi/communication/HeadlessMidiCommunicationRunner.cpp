@@ -1,0 +1,78 @@
+#include "midi/communication/HeadlessMidiCommunicationRunner.h"
+
+#include "localisation/CQTVResource.h"
+#include "midi/MidiDeviceManager.h"
+
+namespace midi
+{
+namespace
+{
+// How long one turn of the message loop may sleep while the process runs; it wakes earlier on a message.
+constexpr int dispatchSliceMs = 50;
+// The thread has returned when threadFinished() is heard; this only bounds the join.
+constexpr int joinTimeoutMs = 2000;
+} // namespace
+
+HeadlessMidiCommunicationRunner::HeadlessMidiCommunicationRunner(ProgressCallback progressCallback)
+    : callback(std::move(progressCallback))
+{
+}
+
+HeadlessMidiCommunicationRunner::~HeadlessMidiCommunicationRunner() = default;
+
+int HeadlessMidiCommunicationRunner::run(const juce::String&, MidiCommunicationProcess& process)
+{
+    auto* manager = MidiDeviceManager::getInstance();
+    if (!manager->openPorts())
+    {
+        lastResultCode = -1;
+        if (callback)
+        {
+            const auto found = !manager->isAutoScan() || manager->isDeviceFound();
+            callback(0.0f,
+                     getLocalisedString(found ? "ConnectionErrorFailedToOpenPort" : "ConnectionErrorNotFoundsolmira"),
+                     {});
+        }
+        return 1;
+    }
+
+    MidiCommunicationThread thread(process);
+    process.addListener(this);
+    thread.addListener(this);
+    runningProcess = &process;
+    runningThread = &thread;
+    finished = false;
+
+    thread.startThread();
+    while (!finished)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(dispatchSliceMs);
+    thread.stopThread(joinTimeoutMs);
+
+    // Deliver a change posted just before the end, then stop listening.
+    process.handleUpdateNowIfNeeded();
+    process.removeListener(this);
+    thread.removeListener(this);
+    runningProcess = nullptr;
+    runningThread = nullptr;
+
+    lastResultCode = thread.getResult();
+    return process.isSuccess(lastResultCode) ? 0 : 1;
+}
+
+void HeadlessMidiCommunicationRunner::cancel()
+{
+    if (runningThread != nullptr)
+        runningThread->signalThreadShouldExit();
+}
+
+void HeadlessMidiCommunicationRunner::processChanged()
+{
+    if (callback && runningProcess != nullptr)
+        callback(runningProcess->getProgress(), runningProcess->getStatusText(), runningProcess->getDetailText());
+}
+
+void HeadlessMidiCommunicationRunner::threadFinished()
+{
+    finished = true;
+}
+} // namespace midi

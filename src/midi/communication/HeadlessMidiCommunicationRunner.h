@@ -1,0 +1,46 @@
+#pragma once
+
+#include "midi/communication/MidiCommunicationRunner.h"
+#include "midi/communication/MidiCommunicationThread.h"
+
+#include <functional>
+
+namespace midi
+{
+/** Runs a process without a window: opens the ports through the device manager, runs the process
+    on a MidiCommunicationThread and hands every change of progress and texts to a callback, on
+    the message thread, while it runs the message loop.
+*/
+class HeadlessMidiCommunicationRunner : public MidiCommunicationRunner,
+                                        private MidiCommunicationProcessObserver,
+                                        private MidiCommunicationThreadListener
+{
+public:
+    /** Told of the progress (0 to 1) and the status and detail texts whenever they change, and
+        once with the connection error text when the ports do not open. */
+    using ProgressCallback =
+        std::function<void(float progress, const juce::String& status, const juce::String& detail)>;
+
+    explicit HeadlessMidiCommunicationRunner(ProgressCallback callback = {});
+    ~HeadlessMidiCommunicationRunner() override;
+
+    int run(const juce::String& title, MidiCommunicationProcess& process) override;
+
+    /** Asks the running process to stop at its next cancel point, as the Cancel button does.
+        Message thread; ignored when nothing runs. */
+    void cancel();
+
+    /** The code the last process returned; -1 when its ports did not open. */
+    int getLastResultCode() const noexcept { return lastResultCode; }
+
+private:
+    void processChanged() override;
+    void threadFinished() override;
+
+    ProgressCallback callback;
+    MidiCommunicationProcess* runningProcess = nullptr;
+    MidiCommunicationThread* runningThread = nullptr;
+    bool finished = false;
+    int lastResultCode = 0;
+};
+} // namespace midi

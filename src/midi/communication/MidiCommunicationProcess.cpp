@@ -1,0 +1,79 @@
+#include "midi/communication/MidiCommunicationProcess.h"
+
+#include "localisation/CQTVResource.h"
+#include "midi/communication/MidiCommunicationResult.h"
+
+namespace midi
+{
+MidiCommunicationProcess::~MidiCommunicationProcess()
+{
+    cancelPendingUpdate();
+}
+
+bool MidiCommunicationProcess::isCancelled() const
+{
+    auto* running = thread.load();
+    return running != nullptr && running->threadShouldExit();
+}
+
+void MidiCommunicationProcess::setProgress(float newProgress)
+{
+    progress = newProgress;
+    triggerAsyncUpdate();
+}
+
+juce::String MidiCommunicationProcess::getStatusText() const
+{
+    std::lock_guard<std::mutex> guard(textLock);
+    return statusText;
+}
+
+juce::String MidiCommunicationProcess::getDetailText() const
+{
+    std::lock_guard<std::mutex> guard(textLock);
+    return detailText;
+}
+
+void MidiCommunicationProcess::setStatusText(const juce::String& text)
+{
+    {
+        std::lock_guard<std::mutex> guard(textLock);
+        statusText = text;
+    }
+    triggerAsyncUpdate();
+}
+
+void MidiCommunicationProcess::setDetailText(const juce::String& text)
+{
+    {
+        std::lock_guard<std::mutex> guard(textLock);
+        detailText = text;
+    }
+    triggerAsyncUpdate();
+}
+
+void MidiCommunicationProcess::handleAsyncUpdate()
+{
+    callListeners([](MidiCommunicationProcessObserver& observer) { observer.processChanged(); });
+}
+
+void MidiCommunicationProcess::beginWithStatus(const char* statusTextId)
+{
+    setProgress(0.0f);
+    setStatusText(getLocalisedString(statusTextId));
+    setDetailText({});
+}
+
+int MidiCommunicationProcess::finishWithTexts(int code)
+{
+    setStatusText(getResultStatusText(code));
+    setDetailText(getResultDetailText(code));
+    return code;
+}
+
+int MidiCommunicationProcess::finishCancelled()
+{
+    setStatusText(getResultStatusText(MidiCommunicationResult::canceled));
+    return MidiCommunicationResult::canceled;
+}
+} // namespace midi

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "application/ListenerHolder.h"
+#include "midi/communication/MidiCommunicationProcessObserver.h"
+
+#include <juce_core/juce_core.h>
+#include <juce_events/juce_events.h>
+
+#include <atomic>
+#include <mutex>
+
+namespace midi
+{
+/** One exchange with the instrument, run once by execute() on a worker thread.
+
+    Progress and texts are written on the worker thread and reach the observers later on the
+    message thread. Observers are added and removed on the message thread; the process must
+    outlive the thread that runs it.
+*/
+class MidiCommunicationProcess : public ListenerHolder<MidiCommunicationProcessObserver>, public juce::AsyncUpdater
+{
+public:
+    MidiCommunicationProcess() = default;
+    ~MidiCommunicationProcess() override;
+
+    /** Runs the whole exchange on the calling (worker) thread; returns a MidiCommunicationResult. */
+    virtual int execute() = 0;
+
+    /** Whether code is the result of a successful run. */
+    virtual bool isSuccess(int code) const = 0;
+
+    /** The localised window title. */
+    virtual juce::String getTitle() const = 0;
+
+    /** Whether the process looks at a cancel request between its exchanges. */
+    virtual bool isCancelable() const = 0;
+
+    /** The thread that runs execute(); set by that thread before it calls execute(). Not owned. */
+    void setThread(juce::Thread* runningThread) noexcept { thread = runningThread; }
+
+    /** True once the running thread has been asked to exit. Worker thread. */
+    bool isCancelled() const;
+
+    float getProgress() const noexcept { return progress; }
+    void setProgress(float newProgress);
+
+    juce::String getStatusText() const;
+    juce::String getDetailText() const;
+    void setStatusText(const juce::String& text);
+    void setDetailText(const juce::String& text);
+
+    void handleAsyncUpdate() override;
+
+protected:
+    /** The opening of a process that shows texts: progress 0, the status text of statusTextId,
+        an empty detail text. */
+    void beginWithStatus(const char* statusTextId);
+
+    /** Shows the texts of code and returns it. */
+    int finishWithTexts(int code);
+
+    /** Shows the status text of a cancel (the detail text stays) and returns the cancel code. */
+    int finishCancelled();
+
+private:
+    std::atomic<float> progress{0.0f};
+    mutable std::mutex textLock;
+    juce::String statusText;
+    juce::String detailText;
+    std::atomic<juce::Thread*> thread{nullptr};
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MidiCommunicationProcess)
+};
+} // namespace midi

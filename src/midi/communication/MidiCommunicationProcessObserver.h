@@ -1,0 +1,12 @@
+#pragma once
+
+namespace midi
+{
+/** Told on the message thread after the progress or a text of a communication process changed. */
+class MidiCommunicationProcessObserver
+{
+public:
+    virtual ~MidiCommunicationProcessObserver() = default;
+    virtual void processChanged() = 0;
+};
+} // namespace midi

@@ -1,0 +1,46 @@
+#include "midi/communication/MidiCommunicationResult.h"
+
+#include "localisation/CQTVResource.h"
+
+#include <array>
+
+namespace midi
+{
+namespace
+{
+struct ResultTextIds
+{
+    const char* status;
+    const char* detail;
+};
+
+// Code 1 shows its status text as its detail too.
+constexpr std::array<ResultTextIds, MidiCommunicationResult::count> resultTextIds{{
+    {"MidiCommunicationNoError", "MidiCommunicationNoErrorDetail"},
+    {"MidiCommunicationCanceled", "MidiCommunicationCanceled"},
+    {"MidiCommunicationErrorFailedToOpenDialog", "MidiCommunicationErrorFailedToOpenDialogDetail"},
+    {"MidiCommunicationErrorTimeout", "MidiCommunicationErrorTimeoutDetail"},
+    {"MidiCommunicationErrorTargetDevice", "MidiCommunicationErrorTargetDeviceDetail"},
+    {"MidiCommunicationErrorReceiveNakOnReceive", "MidiCommunicationErrorReceiveNakOnReceiveDetail"},
+    {"MidiCommunicationErrorReceiveNakOnWrite", "MidiCommunicationErrorReceiveNakOnWriteDetail"},
+    {"MidiCommunicationErrorReceiveWriteError", "MidiCommunicationErrorReceiveWriteErrorDetail"},
+    {"MidiCommunicationErrorMessageBroken", "MidiCommunicationErrorMessageBrokenDetail"},
+    {"MidiCommunicationErrorReceiveUserCommErr", "MidiCommunicationErrorReceiveUserCommErrDetail"},
+}};
+
+bool isKnownCode(int code)
+{
+    return code >= 0 && code < MidiCommunicationResult::count;
+}
+} // namespace
+
+juce::String getResultStatusText(int code)
+{
+    return isKnownCode(code) ? getLocalisedString(resultTextIds[(size_t) code].status) : juce::String();
+}
+
+juce::String getResultDetailText(int code)
+{
+    return isKnownCode(code) ? getLocalisedString(resultTextIds[(size_t) code].detail) : juce::String();
+}
+} // namespace midi

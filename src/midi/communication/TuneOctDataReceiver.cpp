@@ -1,0 +1,17 @@
+#include "midi/communication/TuneOctDataReceiver.h"
+
+#include "midi/communication/MidiCommunicationResult.h"
+
+namespace x40718_midi
+{
+int TuneOctDataReceiver::receive(int number)
+{
+    AnalyzedInformation answer;
+    const auto code =
+        exchange(getGenerator().makeTuneOctDumpRequest(number),
+                 {MessageKind::TuneOctDump, receiveTimeoutMs, midi::MidiCommunicationResult::nakOnReceive, -1}, answer);
+    if (code == midi::MidiCommunicationResult::noError)
+        octave.setRecord(answer.payload.getData(), answer.payload.getSize());
+    return code;
+}
+} // namespace x40718_midi

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/tuning/TuneOctData.h"
+#include "midi/communication/MidiCommunicationTask.h"
+
+namespace x40718_midi
+{
+/** Stores one user octave tuning in the instrument. */
+class TuneOctDataTransmitter : public MidiCommunicationTask
+{
+public:
+    using MidiCommunicationTask::MidiCommunicationTask;
+
+    /** Stores octave as user octave number (0 to 5). Returns a result code: 0 when the instrument acknowledged. */
+    int transmit(int number, const x40718_data::TuneOctData& octave);
+};
+} // namespace x40718_midi

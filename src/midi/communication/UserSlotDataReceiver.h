@@ -1,0 +1,49 @@
+#pragma once
+
+#include "data/user/UserDelFXData.h"
+#include "data/user/UserModFXData.h"
+#include "data/user/UserOscData.h"
+#include "data/user/UserRevFXData.h"
+#include "midi/communication/MidiCommunicationResult.h"
+#include "midi/communication/MidiCommunicationTask.h"
+
+namespace x40718_midi
+{
+/** Requests what one user unit slot of a module holds. Slot is the slot record it builds,
+    userContentErrorCode what the instrument's "cannot process" answer becomes. */
+template <class Slot, int module, int userContentErrorCode> class UserSlotDataReceiver : public MidiCommunicationTask
+{
+public:
+    using MidiCommunicationTask::MidiCommunicationTask;
+
+    /** Requests slot; returns a result code. On 0 the slot record is built from the reply. */
+    int receive(int slot)
+    {
+        AnalyzedInformation answer;
+        auto code = exchange(getGenerator().makeUserSlotDataRequest(module, slot),
+                             {MessageKind::UserSlotData, receiveTimeoutMs, midi::MidiCommunicationResult::nakOnReceive,
+                              userContentErrorCode},
+                             answer);
+        if (code != midi::MidiCommunicationResult::noError)
+            return code;
+        if (answer.payload.getSize() < SysExFormat::userSlotHeaderSize)
+            return midi::MidiCommunicationResult::messageBroken;
+        data = Slot(slot, answer.payload.getData(), SysExFormat::userSlotHeaderSize);
+        return code;
+    }
+
+    const Slot& getSlotData() const noexcept { return data; }
+
+private:
+    Slot data;
+};
+
+using UserOscDataReceiver = UserSlotDataReceiver<x40718_data::UserOscData, SysExFormat::Module::oscillator,
+                                                 midi::MidiCommunicationResult::userContentError>;
+using UserModFXDataReceiver = UserSlotDataReceiver<x40718_data::UserModFXData, SysExFormat::Module::modulationEffect,
+                                                   midi::MidiCommunicationResult::messageBroken>;
+using UserDelFXDataReceiver = UserSlotDataReceiver<x40718_data::UserDelFXData, SysExFormat::Module::delayEffect,
+                                                   midi::MidiCommunicationResult::messageBroken>;
+using UserRevFXDataReceiver = UserSlotDataReceiver<x40718_data::UserRevFXData, SysExFormat::Module::reverbEffect,
+                                                   midi::MidiCommunicationResult::messageBroken>;
+} // namespace x40718_midi

@@ -1,0 +1,6 @@
+#include "midi/live/NoteInputState.h"
+
+namespace x40718_midi
+{
+NoteInputState noteInputState;
+} // namespace x40718_midi

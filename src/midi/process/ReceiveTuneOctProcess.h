@@ -1,0 +1,28 @@
+#pragma once
+
+#include "data/tuning/TuneOctData.h"
+#include "midi/communication/MidiCommunicationProcess.h"
+
+namespace x40718_midi
+{
+/** Receives one user octave tuning.
+    The data passed in must outlive the process. */
+class ReceiveTuneOctProcess : public midi::MidiCommunicationProcess
+{
+public:
+    ReceiveTuneOctProcess(int number, x40718_data::TuneOctData& destination)
+        : number(number)
+        , destination(destination)
+    {
+    }
+
+    int execute() override;
+    bool isSuccess(int code) const override { return code == 0; }
+    juce::String getTitle() const override;
+    bool isCancelable() const override { return false; }
+
+private:
+    const int number;
+    x40718_data::TuneOctData& destination;
+};
+} // namespace x40718_midi

@@ -1,0 +1,77 @@
+#include "midi/process/ReceiveUserDataProcess.h"
+
+#include "localisation/CQTVResource.h"
+#include "midi/communication/DeviceInquiry.h"
+#include "midi/communication/MidiCommunicationResult.h"
+#include "midi/communication/UserSlotDataReceiver.h"
+
+namespace x40718_midi
+{
+using namespace midi::MidiCommunicationResult;
+using x40718_data::UserData;
+
+namespace
+{
+constexpr int totalSlots =
+    UserData::numOscillators + UserData::numModulationEffects + UserData::numDelayEffects + UserData::numReverbEffects;
+} // namespace
+
+juce::String ReceiveUserDataProcess::getTitle() const
+{
+    return getLocalisedString("ConnectionReceiveUserDataTitle");
+}
+
+int ReceiveUserDataProcess::execute()
+{
+    beginWithStatus("CommunicationProcessReceiveUserData");
+    int channel = 0;
+    {
+        DeviceInquiry inquiry;
+        if (const auto code = inquiry.execute(); code != noError)
+            return finishWithTexts(code);
+        if (inquiry.predatesUserUnits())
+        {
+            setProgress(1.0f);
+            return noError;
+        }
+        channel = inquiry.getDeviceChannel();
+    }
+
+    int steps = 0;
+    // Receives every slot of one module into slotOf(slot); 0, or the code of the first failure or cancel.
+    auto receiveModule = [&](auto receiver, int slotCount, auto slotOf)
+    {
+        for (int slot = 0; slot < slotCount; ++slot)
+        {
+            if (const auto code = receiver->receive(slot); code != noError)
+                return finishWithTexts(code);
+            slotOf(slot) = receiver->getSlotData();
+            setProgress((float) ++steps / totalSlots);
+            if (isCancelled())
+                return finishCancelled();
+        }
+        return noError;
+    };
+
+    auto code = receiveModule(
+        std::make_unique<UserOscDataReceiver>(channel),
+        UserData::numOscillators, [this](int i) -> auto& { return destination.oscillator(i); });
+    if (code == noError)
+        code = receiveModule(
+            std::make_unique<UserModFXDataReceiver>(channel),
+            UserData::numModulationEffects, [this](int i) -> auto& { return destination.modulationEffect(i); });
+    if (code == noError)
+        code = receiveModule(
+            std::make_unique<UserDelFXDataReceiver>(channel),
+            UserData::numDelayEffects, [this](int i) -> auto& { return destination.delayEffect(i); });
+    if (code == noError)
+        code = receiveModule(
+            std::make_unique<UserRevFXDataReceiver>(channel),
+            UserData::numReverbEffects, [this](int i) -> auto& { return destination.reverbEffect(i); });
+    if (code != noError)
+        return code;
+
+    setProgress(1.0f);
+    return noError;
+}
+} // namespace x40718_midi

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "data/user/UserData.h"
+#include "midi/communication/MidiCommunicationProcess.h"
+
+namespace x40718_midi
+{
+/** Receives what every user unit slot of the instrument holds.
+    The data passed in must outlive the process. */
+class ReceiveUserDataProcess : public midi::MidiCommunicationProcess
+{
+public:
+    explicit ReceiveUserDataProcess(x40718_data::UserData& destination)
+        : destination(destination)
+    {
+    }
+
+    int execute() override;
+    bool isSuccess(int code) const override { return code == 0; }
+    juce::String getTitle() const override;
+    bool isCancelable() const override { return true; }
+
+private:
+    x40718_data::UserData& destination;
+};
+} // namespace x40718_midi

@@ -1,0 +1,168 @@
+#include "localisation/CQTVResource.h"
+#include "midi/MidiDeviceManager.h"
+#include "midi/communication/HeadlessMidiCommunicationRunner.h"
+#include "midi/emulator/LoopbackInstrumentEmulator.h"
+#include "midi/process/ReceiveLibraryProcess.h"
+#include "midi/process/ReceiveSelectedProgramProcess.h"
+#include "midi/process/WriteLibraryProcess.h"
+#include "midi/process/WriteSelectedProgramProcess.h"
+#include "midi/process/WriteUserDataProcess.h"
+#include "midi/sysex/SysExFormat.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using x40718_data::LibraryData;
+using x40718_midi::EmulatorFault;
+using x40718_midi::InstrumentMemory;
+namespace Format = x40718_midi::SysExFormat;
+
+/** A library in which every record differs from the initial one and from every other. */
+LibraryData distinctLibrary(int seed)
+{
+    LibraryData library;
+    for (int i = 0; i < LibraryData::programCount; ++i)
+        library.program(i).setName("P" + juce::String(seed) + "-" + juce::String(i));
+    for (int k = 0; k < LibraryData::tuneScaleCount; ++k)
+        library.tuneScale(k).setEntry(60, k + seed % 7, 3 * k + 1);
+    for (int k = 0; k < LibraryData::tuneOctCount; ++k)
+        library.tuneOct(k).setEntry(k, k + 1 + seed % 5, 5 * k + 2);
+    for (int g = 0; g < x40718_data::FavoriteData::liveSetCount; ++g)
+        for (int e = 0; e < x40718_data::FavoriteData::entriesPerLiveSet; ++e)
+            library.liveSets().setEntry(g, e, (seed + 37 * g + 5 * e) % 501);
+    return library;
+}
+
+void expectSameLibrary(const LibraryData& actual, const LibraryData& expected)
+{
+    for (int i = 0; i < LibraryData::programCount; ++i)
+        ASSERT_EQ(actual.program(i).getRecord(), expected.program(i).getRecord()) << "program " << i;
+    for (int k = 0; k < LibraryData::tuneScaleCount; ++k)
+    {
+        EXPECT_EQ(actual.tuneScale(k).getRecord(), expected.tuneScale(k).getRecord()) << "scale " << k;
+        EXPECT_EQ(actual.tuneOct(k).getRecord(), expected.tuneOct(k).getRecord()) << "octave " << k;
+    }
+    for (int g = 0; g < x40718_data::FavoriteData::liveSetCount; ++g)
+        for (int e = 0; e < x40718_data::FavoriteData::entriesPerLiveSet; ++e)
+            EXPECT_EQ(actual.liveSets().entry(g, e), expected.liveSets().entry(g, e)) << g << "/" << e;
+}
+
+class EmulatorTransferTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CQTVResource::getInstance()->loadTable(CQTVResource::TableLanguage::english);
+        auto* devices = midi::MidiDeviceManager::getInstance();
+        devices->setFamilyCode(Format::instrumentFamilyCode);
+        devices->setAutoScan(false);
+        devices->setInPortName("solmira");
+        devices->setOutPortName("solmira");
+    }
+
+    void TearDown() override { delete midi::MidiDeviceManager::getInstanceWithoutCreating(); }
+
+    int run(midi::MidiCommunicationProcess& process)
+    {
+        runner.run(process.getTitle(), process);
+        return runner.getLastResultCode();
+    }
+
+    x40718_midi::LoopbackInstrumentEmulator instrument{"solmira", 9};
+    midi::HeadlessMidiCommunicationRunner runner;
+};
+
+TEST_F(EmulatorTransferTest, LibraryTravelsBothWaysUnchanged)
+{
+    const auto onInstrument = distinctLibrary(1);
+    instrument.getEmulator().changeMemory([&](InstrumentMemory& memory) { memory.loadFrom(onInstrument); });
+
+    LibraryData received;
+    x40718_midi::ReceiveLibraryProcess reception(received);
+    ASSERT_EQ(run(reception), 0);
+    expectSameLibrary(received, onInstrument);
+    EXPECT_EQ(instrument.getEmulator().getExchangeCount(), 1 + 500 + 1 + 6 + 6);
+
+    const auto toSend = distinctLibrary(2);
+    const auto livesetBefore = instrument.getEmulator().getMemory().livesetBlock;
+    x40718_midi::WriteLibraryProcess transmission(toSend);
+    ASSERT_EQ(run(transmission), 0);
+    LibraryData stored;
+    const auto memory = instrument.getEmulator().getMemory();
+    memory.storeTo(stored);
+    expectSameLibrary(stored, toSend);
+    EXPECT_EQ(memory.livesetBlock[0], livesetBefore[0]) << "bytes around the entries come back unchanged";
+    EXPECT_EQ(memory.livesetBlock[127], livesetBefore[127]);
+}
+
+TEST_F(EmulatorTransferTest, EmulatorFaultsEndTheProcessWithTheirCode)
+{
+    const struct
+    {
+        const char* name;
+        EmulatorFault fault;
+        bool writing;
+        int expectedCode;
+    } cases[] = {
+        {"foreign maker", EmulatorFault::foreignMaker, false, 4},
+        {"foreign family", EmulatorFault::foreignFamily, false, 4},
+        {"nak to a request", EmulatorFault::negativeAcknowledgement, false, 5},
+        {"nak to a dump", EmulatorFault::negativeAcknowledgement, true, 6},
+        {"broken dump", EmulatorFault::brokenDump, false, 8},
+        {"unrelated message first", EmulatorFault::unrelatedMessage, false, 0},
+    };
+    LibraryData library;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const auto faultyExchange =
+            c.fault == EmulatorFault::foreignMaker || c.fault == EmulatorFault::foreignFamily ? 1 : 3;
+        instrument.getEmulator().armFault(c.fault, instrument.getEmulator().getExchangeCount() + faultyExchange);
+        const auto before = instrument.getEmulator().getExchangeCount();
+        std::unique_ptr<midi::MidiCommunicationProcess> process;
+        if (c.writing)
+            process = std::make_unique<x40718_midi::WriteSelectedProgramProcess>(std::vector<int>{1, 2, 3}, library);
+        else
+            process = std::make_unique<x40718_midi::ReceiveSelectedProgramProcess>(std::vector<int>{1, 2, 3}, library);
+        EXPECT_EQ(run(*process), c.expectedCode);
+        instrument.getEmulator().disarmFault(c.fault);
+        EXPECT_EQ(instrument.getEmulator().getExchangeCount() - before, c.expectedCode == 0 ? 4 : faultyExchange)
+            << "nothing follows the failing exchange";
+    }
+}
+
+TEST_F(EmulatorTransferTest, UserUnitsEndUpWhereTheUserPutThem)
+{
+    juce::MemoryBlock unitA(64, true), unitB(64, true), unitC(48, true);
+    // A unit's first byte names its module; the third tells these apart.
+    for (auto* unit : {&unitA, &unitB, &unitC})
+        (*unit)[0] = Format::Module::oscillator;
+    unitA[2] = 0x11;
+    unitB[2] = 0x22;
+    unitC[2] = 0x33;
+    instrument.getEmulator().changeMemory(
+        [&](InstrumentMemory& memory)
+        {
+            memory.userSlot(Format::Module::oscillator, 0) = unitA;
+            memory.userSlot(Format::Module::oscillator, 1) = unitB;
+            memory.userSlot(Format::Module::reverbEffect, 7) = unitA;
+        });
+
+    x40718_data::UserData userData;
+    const auto headerOf = [](const juce::MemoryBlock& unit) { return unit.getData(); };
+    userData.oscillator(0) = x40718_data::UserOscData(1, headerOf(unitB), 32);
+    userData.oscillator(1) = x40718_data::UserOscData(0, headerOf(unitA), 32);
+    userData.oscillator(5) = x40718_data::UserOscData(unitC);
+
+    x40718_midi::WriteUserDataProcess process(userData);
+    ASSERT_EQ(run(process), 0);
+    const auto memory = instrument.getEmulator().getMemory();
+    EXPECT_EQ(memory.userSlot(Format::Module::oscillator, 0), unitB);
+    EXPECT_EQ(memory.userSlot(Format::Module::oscillator, 1), unitA);
+    EXPECT_EQ(memory.userSlot(Format::Module::oscillator, 5), unitC);
+    EXPECT_EQ(memory.userSlot(Format::Module::reverbEffect, 7).getSize(), 0u) << "a slot the user emptied is cleared";
+    EXPECT_EQ(userData.oscillator(5).getSlotState(), x40718_data::UserSlotData::slotOccupied);
+    EXPECT_EQ(userData.oscillator(5).getDeviceSlot(), 5);
+}
+} // namespace

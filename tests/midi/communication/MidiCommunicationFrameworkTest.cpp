@@ -1,0 +1,229 @@
+#include "TransferFixture.h"
+#include "midi/communication/MidiCommunicationResult.h"
+#include "midi/communication/MidiMessageQueue.h"
+#include "midi/communication/ProgramDataReceiver.h"
+#include "midi/process/ReceiveSelectedProgramProcess.h"
+#include "midi/process/ReceiveUserDataProcess.h"
+#include "midi/process/WriteSelectedProgramProcess.h"
+#include "midi/process/WriteUserDataProcess.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace solmira_test;
+using Bytes = ScriptedInstrument::Bytes;
+namespace Function = x40718_midi::SysExFormat::Function;
+
+TEST(MidiMessageQueueTest, HandsMessagesOverOldestFirstAndGivesUpWhenEmpty)
+{
+    midi::MidiMessageQueue queue;
+    queue.push({0xF0, 0x01, 0xF7});
+    queue.push({0xF0, 0x02, 0xF7});
+    EXPECT_EQ(queue.size(), 2u);
+
+    CQTVMidiMessage message;
+    ASSERT_TRUE(queue.waitAndPop(message, 0));
+    EXPECT_EQ(message.GetData1(), 0x01);
+    EXPECT_EQ(queue.pop().GetData1(), 0x02);
+    EXPECT_EQ(queue.pop().GetLength(), 0) << "an empty queue gives an empty message";
+    EXPECT_FALSE(queue.waitAndPop(message, 0));
+    EXPECT_EQ(message.GetData1(), 0x01) << "a failed wait leaves the message alone";
+}
+
+TEST(MidiCommunicationResultTest, EveryCodeHasItsStatusAndDetailText)
+{
+    CQTVResource::getInstance()->loadTable(CQTVResource::TableLanguage::english);
+    const struct
+    {
+        int code;
+        const char* status;
+        const char* detail;
+    } cases[] = {
+        {0, "Succeeded.", ""},
+        {1, "Canceled.", "Canceled."},
+        {2, "Failed to start MIDI communication.", ""},
+        {3, "Timeout.", "Please check the MIDI port settings in the Librarian."},
+        {4, "The connected MIDI device is not a solmira.", "Please check the MIDI port settings. "},
+        {5, "Failed to communicate with the solmira.", ""},
+        {6, "Error occurred while writing data.", "Please check tuning or any MIDI dump has finished."},
+        {7, "Failed to write data to the solmira.", "Please check tuning or any MIDI dump has finished."},
+        {8, "Received MIDI message is broken.", ""},
+        {9, "The solmira could not process the user content request.", ""},
+        {10, "", ""},
+        {-1, "", ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(midi::getResultStatusText(c.code), juce::String(c.status));
+        EXPECT_EQ(midi::getResultDetailText(c.code), juce::String(c.detail));
+    }
+}
+
+using MidiCommunicationTaskTest = TransferFixture;
+
+TEST_F(MidiCommunicationTaskTest, WaitDropsUnrelatedMessagesAndTakesTheOldestAnswer)
+{
+    ASSERT_TRUE(midi::MidiDeviceManager::getInstance()->openPorts());
+    instrument.setHook(
+        [this](const ScriptedInstrument::Received& message) -> std::optional<Bytes>
+        {
+            if (message.function != Function::programDumpRequest)
+                return std::nullopt;
+            instrument.send(instrument.acknowledgement());
+            instrument.send({0xF0, 0x43, 0x10, 0x00, 0xF7});
+            instrument.send(instrument.programDump(7, ScriptedInstrument::programRecord(1)));
+            return instrument.programDump(7, ScriptedInstrument::programRecord(2));
+        });
+
+    x40718_midi::ProgramDataReceiver receiver(ScriptedInstrument::channel);
+    ASSERT_EQ(receiver.receive(7), 0);
+    const auto& record = receiver.getProgram().getRecord();
+    EXPECT_EQ(Bytes(record.begin(), record.end()), ScriptedInstrument::programRecord(1));
+}
+
+/** One failing answer: which message it answers and what is sent instead. */
+struct FailureCase
+{
+    const char* name;
+    std::uint8_t answeredFunction;
+    std::function<Bytes(ScriptedInstrument&)> answer;
+    int expectedCode;
+};
+
+using MidiCommunicationFailureTest = TransferFixture;
+
+TEST_F(MidiCommunicationFailureTest, EachFailingAnswerEndsTheProcessWithItsCode)
+{
+    const FailureCase cases[] = {
+        {"another maker", ScriptedInstrument::inquiry, [](auto& i) { return i.inquiryReply(0x41); }, 4},
+        {"nak to a request", Function::programDumpRequest, [](auto& i) { return i.negativeAcknowledgement(); }, 5},
+        {"broken dump", Function::programDumpRequest, [](auto& i) { return i.truncatedDump(Function::programDump); },
+         8},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        reports.clear();
+        instrument.setHook(
+            [&](const ScriptedInstrument::Received& message) -> std::optional<Bytes>
+            {
+                if (message.function == c.answeredFunction)
+                    return c.answer(instrument);
+                return std::nullopt;
+            });
+        x40718_data::LibraryData destination;
+        x40718_midi::ReceiveSelectedProgramProcess process({1, 2}, destination);
+        EXPECT_EQ(run(process), c.expectedCode);
+        EXPECT_EQ(process.getStatusText(), midi::getResultStatusText(c.expectedCode));
+        EXPECT_EQ(process.getDetailText(), midi::getResultDetailText(c.expectedCode));
+        ASSERT_FALSE(reports.empty());
+        EXPECT_EQ(reports.back().status, midi::getResultStatusText(c.expectedCode));
+    }
+}
+
+TEST_F(MidiCommunicationFailureTest, NakToADumpIsAWriteError)
+{
+    instrument.setHook(
+        [&](const ScriptedInstrument::Received& message) -> std::optional<Bytes>
+        {
+            if (message.function == Function::programDump)
+                return instrument.negativeAcknowledgement();
+            return std::nullopt;
+        });
+    x40718_data::LibraryData source;
+    x40718_midi::WriteSelectedProgramProcess process({4, 5}, source);
+    EXPECT_EQ(run(process), 6);
+    EXPECT_EQ(process.getStatusText(), "Error occurred while writing data.");
+    EXPECT_EQ(instrument.receivedFunctions(),
+              (std::vector<std::uint8_t>{ScriptedInstrument::inquiry, Function::programDump}))
+        << "nothing is sent after the failing exchange";
+}
+
+TEST_F(MidiCommunicationFailureTest, UserContentErrorIsBrokenForTheEffectReceivers)
+{
+    const struct
+    {
+        int module;
+        int expectedCode;
+    } cases[] = {{x40718_midi::SysExFormat::Module::oscillator, 9},
+                 {x40718_midi::SysExFormat::Module::modulationEffect, 8},
+                 {x40718_midi::SysExFormat::Module::delayEffect, 8},
+                 {x40718_midi::SysExFormat::Module::reverbEffect, 8}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.module);
+        instrument.setHook(
+            [&](const ScriptedInstrument::Received& message) -> std::optional<Bytes>
+            {
+                if (message.function == Function::userSlotDataRequest && message.at(7) == c.module)
+                    return instrument.userContentError();
+                return std::nullopt;
+            });
+        x40718_data::UserData destination;
+        x40718_midi::ReceiveUserDataProcess process(destination);
+        EXPECT_EQ(run(process), c.expectedCode);
+    }
+}
+
+TEST_F(MidiCommunicationFailureTest, UserContentErrorToAWriteIsCode9)
+{
+    instrument.setHook(
+        [&](const ScriptedInstrument::Received& message) -> std::optional<Bytes>
+        {
+            if (message.function == Function::userSlotClearRequest)
+                return instrument.userContentError();
+            return std::nullopt;
+        });
+    x40718_data::UserData userData;
+    x40718_midi::WriteUserDataProcess process(userData);
+    EXPECT_EQ(run(process), 9);
+}
+
+TEST_F(MidiCommunicationFailureTest, NoInquiryAnswerTimesOut)
+{
+    instrument.setHook([](const ScriptedInstrument::Received&) { return std::optional<Bytes>(Bytes{}); });
+    x40718_data::LibraryData destination;
+    x40718_midi::ReceiveSelectedProgramProcess process({1}, destination);
+    EXPECT_EQ(run(process), 3);
+    EXPECT_EQ(process.getDetailText(), "Please check the MIDI port settings in the Librarian.");
+}
+
+TEST_F(MidiCommunicationFailureTest, PortsThatDoNotOpenFailWithoutRunningTheProcess)
+{
+    midi::MidiDeviceManager::getInstance()->setInPortName("gone");
+    x40718_data::LibraryData destination;
+    x40718_midi::ReceiveSelectedProgramProcess process({1}, destination);
+    EXPECT_EQ(runner.run(process.getTitle(), process), 1);
+    EXPECT_EQ(runner.getLastResultCode(), -1);
+    EXPECT_TRUE(instrument.received().empty());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].status, "Failed to open the MIDI port.");
+}
+
+TEST_F(MidiCommunicationFailureTest, SoftwareUpTo1_0_12SkipsBothUserDataProcesses)
+{
+    const struct
+    {
+        std::array<std::uint8_t, 3> version;
+        bool skipped;
+    } cases[] = {{{1, 0, 12}, true}, {{1, 0, 0}, true}, {{1, 0, 13}, false}, {{1, 1, 0}, false}, {{2, 0, 5}, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(juce::String(c.version[0]) + "." + juce::String(c.version[1]) + "." + juce::String(c.version[2]));
+        instrument.setSoftwareVersion(c.version);
+        x40718_data::UserData userData;
+        x40718_midi::ReceiveUserDataProcess receive(userData);
+        x40718_midi::WriteUserDataProcess write(userData);
+        for (auto* process : std::initializer_list<midi::MidiCommunicationProcess*>{&receive, &write})
+        {
+            const auto before = instrument.received().size();
+            EXPECT_EQ(run(*process), 0);
+            EXPECT_FLOAT_EQ(process->getProgress(), 1.0f);
+            const auto sent = instrument.received().size() - before;
+            EXPECT_EQ(sent, c.skipped ? 1u : 49u) << "the inquiry, then one exchange per slot unless skipped";
+        }
+    }
+}
+} // namespace

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ScriptedInstrument.h"
+#include "localisation/CQTVResource.h"
+#include "midi/MidiDeviceManager.h"
+#include "midi/communication/HeadlessMidiCommunicationRunner.h"
+#include "midi/process/MidiCommunicationManager.h"
+#include "midi/sysex/SysExFormat.h"
+
+#include <gtest/gtest.h>
+
+namespace solmira_test
+{
+/** A device manager in manual mode on the loopback device "solmira", played by a ScriptedInstrument,
+    the English texts, and a headless runner that records every progress report. */
+class TransferFixture : public testing::Test
+{
+protected:
+    struct Report
+    {
+        float progress;
+        juce::String status;
+        juce::String detail;
+    };
+
+    void SetUp() override
+    {
+        CQTVResource::getInstance()->loadTable(CQTVResource::TableLanguage::english);
+        auto* devices = midi::MidiDeviceManager::getInstance();
+        devices->setFamilyCode(x40718_midi::SysExFormat::instrumentFamilyCode);
+        devices->setAutoScan(false);
+        devices->setInPortName("solmira");
+        devices->setOutPortName("solmira");
+    }
+
+    void TearDown() override
+    {
+        delete x40718_midi::MidiCommunicationManager::getInstanceWithoutCreating();
+        delete midi::MidiDeviceManager::getInstanceWithoutCreating();
+    }
+
+    /** Runs the process to its end and returns the code it returned. */
+    int run(midi::MidiCommunicationProcess& process)
+    {
+        runner.run(process.getTitle(), process);
+        return runner.getLastResultCode();
+    }
+
+    ScriptedInstrument instrument;
+    std::vector<Report> reports;
+    midi::HeadlessMidiCommunicationRunner runner{
+        [this](float progress, const juce::String& status, const juce::String& detail) {
+            reports.push_back({progress, status, detail});
+        }};
+};
+} // namespace solmira_test

@@ -1,0 +1,81 @@
+#include "../JackTestServer.h"
+#include "../emulator/EmulatorProcess.h"
+#include "localisation/CQTVResource.h"
+#include "midi/MidiDeviceManager.h"
+#include "midi/communication/HeadlessMidiCommunicationRunner.h"
+#include "midi/emulator/InstrumentMemory.h"
+#include "midi/port/JackServer.h"
+#include "midi/port/MidiBackEndList.h"
+#include "midi/process/ReceiveLibraryProcess.h"
+#include "midi/sysex/SysExFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace
+{
+constexpr int guardMs = 10000;
+
+/** Selects the JACK back end for the program's default port list while it exists. */
+struct JackSelected
+{
+    JackSelected() { setenv("SOLMIRA_MIDI_API", "jack", 1); }
+    ~JackSelected() { setenv("SOLMIRA_MIDI_API", "loopback", 1); }
+};
+
+juce::String firstEmulatorPort(const juce::StringArray& names)
+{
+    for (const auto& name : names)
+        if (name.contains("solmira emulator"))
+            return name;
+    return {};
+}
+
+TEST(TransferOverJackTest, WholeLibraryFromTheEmulatorProgram)
+{
+    if (!solmira_test::JackTestServer::isInstalled())
+        GTEST_SKIP() << "jackd is not installed";
+    midi::port::JackServer::silenceDiagnostics();
+    solmira_test::JackTestServer server;
+    ASSERT_TRUE(server.isRunning());
+    const JackSelected jack;
+    solmira_test::EmulatorProcess emulator({"--jack", "--channel", "5"});
+    ASSERT_TRUE(emulator.waitForOutput("stop with Ctrl+C", guardMs)) << emulator.getOutput();
+
+    auto backEnds = midi::port::MidiBackEndList::getDefault();
+    juce::String in, out;
+    for (int i = 0; i < 200 && (in.isEmpty() || out.isEmpty()); ++i)
+    {
+        in = firstEmulatorPort(backEnds->getInputNames());
+        out = firstEmulatorPort(backEnds->getOutputNames());
+        if (in.isEmpty() || out.isEmpty())
+            juce::Thread::sleep(50);
+    }
+    ASSERT_TRUE(in.isNotEmpty() && out.isNotEmpty());
+
+    CQTVResource::getInstance()->loadTable(CQTVResource::TableLanguage::english);
+    auto* devices = midi::MidiDeviceManager::getInstance();
+    devices->setFamilyCode(x40718_midi::SysExFormat::instrumentFamilyCode);
+    devices->setAutoScan(false);
+    devices->setInPortName(in);
+    devices->setOutPortName(out);
+
+    x40718_data::LibraryData received;
+    received.program(3).setName("overwritten");
+    x40718_midi::ReceiveLibraryProcess process(received);
+    midi::HeadlessMidiCommunicationRunner runner;
+    EXPECT_EQ(runner.run(process.getTitle(), process), 0);
+    EXPECT_EQ(runner.getLastResultCode(), 0);
+
+    x40718_data::LibraryData expected;
+    x40718_midi::InstrumentMemory().storeTo(expected);
+    for (int i = 0; i < x40718_data::LibraryData::programCount; ++i)
+        ASSERT_EQ(received.program(i).getRecord(), expected.program(i).getRecord()) << i;
+    for (int k = 0; k < x40718_data::LibraryData::tuneScaleCount; ++k)
+        EXPECT_EQ(received.tuneScale(k).getRecord(), expected.tuneScale(k).getRecord()) << k;
+
+    delete devices;
+    EXPECT_EQ(emulator.stop(guardMs), 0) << emulator.getOutput();
+}
+} // namespace
