@@ -1,5 +1,7 @@
 #include "FuzzInput.h"
 
+#include <unistd.h>
+
 namespace solmira_fuzz
 {
 juce::File writeInputFile(const std::uint8_t* data, std::size_t size, const juce::String& extension)
@@ -7,7 +9,7 @@ juce::File writeInputFile(const std::uint8_t* data, std::size_t size, const juce
     static const juce::File folder = []
     {
         auto created = juce::File::getSpecialLocation(juce::File::tempDirectory)
-                           .getChildFile("solmira-fuzz-" + juce::String(juce::Process::getCurrentProcessId()));
+                           .getChildFile("solmira-fuzz-" + juce::String(static_cast<int>(::getpid())));
         created.createDirectory();
         return created;
     }();
