@@ -1,4 +1,5 @@
-// Writes the seed corpus of every fuzz target with our own writers:
+// Writes the seed corpus of every fuzz target with our own writers (a library file of 500 programs
+// is too large for a seed: the library fixtures stand for it):
 //     make_fuzz_seed_corpus <fuzz/corpus folder>
 // The test fixtures are copied beside these seeds by hand; see README.md.
 #include "data/library/FavoriteDataXmlReaderWriter.h"
@@ -8,7 +9,6 @@
 #include "data/tuning/TuneOctData.h"
 #include "data/tuning/TuneScaleData.h"
 #include "data/tuning/TuneScaleInformationXmlReaderWriter.h"
-#include "file/x40718_file/LibraryFileWriter.h"
 #include "file/x40718_file/PresetInformationXmlReaderWriter.h"
 #include "file/x40718_file/ProgramFileWriter.h"
 #include "file/x40718_file/TonewrightFileHeaderReaderWriter.h"
@@ -133,7 +133,6 @@ int main(int argc, char** argv)
     program.setName("Seed");
     x40718_data::TuneScaleData scale;
     x40718_data::TuneOctData octave;
-    save(corpus, "library_container", "library", containerSeed<x40718_file::LibraryFileWriter>(0, library));
     save(corpus, "library_container", "program", containerSeed<x40718_file::ProgramFileWriter>(1, program));
     save(corpus, "library_container", "scale", containerSeed<x40718_file::TuneScaleFileWriter>(2, scale));
     save(corpus, "library_container", "octave", containerSeed<x40718_file::TuneOctFileWriter>(3, octave));
