@@ -110,11 +110,17 @@ juce::String XmlTextFormat::decode(const void* bytes, std::size_t size)
     const auto* nul = size > 0 ? static_cast<const char*>(std::memchr(start, 0, size)) : nullptr;
     const auto length = nul != nullptr ? static_cast<std::size_t>(nul - start) : size;
 
-    // A terminated copy keeps the decoder from running past the end on a cut multi-byte sequence.
-    juce::MemoryBlock terminated(length + 1, true);
-    if (length > 0)
-        terminated.copyFrom(start, 0, length);
-    return juce::String(juce::CharPointer_UTF8(static_cast<const char*>(terminated.getData())));
+    // Malformed UTF-8 is read byte by byte as Latin-1: handed to the framework's UTF-8 decoder
+    // it yields a string whose walk runs past its own buffer.
+    if (!juce::CharPointer_UTF8::isValidString(start, static_cast<int>(length)))
+    {
+        juce::String latin1;
+        latin1.preallocateBytes(length * 2);
+        for (std::size_t i = 0; i < length; ++i)
+            latin1 += static_cast<juce::juce_wchar>(static_cast<unsigned char>(start[i]));
+        return latin1;
+    }
+    return juce::String::fromUTF8(start, static_cast<int>(length));
 }
 
 std::unique_ptr<juce::XmlElement> XmlTextFormat::parse(const juce::String& text)

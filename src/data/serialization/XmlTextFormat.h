@@ -20,7 +20,8 @@ struct XmlTextFormat
     /** The document text followed by one NUL byte, as stored in a serialized section. */
     static juce::MemoryBlock toTerminatedUtf8(const juce::XmlElement& root);
 
-    /** Decodes stored bytes as UTF-8 up to the first NUL or the end; never reads past size. */
+    /** Decodes stored bytes as UTF-8 (as Latin-1 when they are not valid UTF-8) up to the first NUL
+        or the end; never reads past size. */
     static juce::String decode(const void* bytes, std::size_t size);
 
     /** Parses a document; nullptr when the text is not well-formed XML or nests its elements deeper
