@@ -20,9 +20,10 @@ void addEmptyTextToEmptyElements(juce::XmlElement& element)
         if (!child->isTextElement())
             addEmptyTextToEmptyElements(*child);
 }
-// An upper bound of the element nesting of a text: markup that is not an element (comments,
-// CDATA, declarations) may be counted as elements, never the other way round.
-bool nestsDeeperThan(const juce::String& text, int limit)
+// True when the element nesting of a text may exceed limit (markup that is not an element may be
+// counted as one, never the other way round), or when a processing instruction stands inside an
+// element: the framework's parser never returns from one that is followed by text. Ours have none.
+bool mustBeRefused(const juce::String& text, int limit)
 {
     enum class State
     {
@@ -51,6 +52,8 @@ bool nestsDeeperThan(const juce::String& text, int limit)
                 }
                 else if (next == '!' || next == '?')
                 {
+                    if (next == '?' && depth > 0)
+                        return true;
                     state = State::otherMarkup;
                 }
                 else
@@ -125,7 +128,7 @@ juce::String XmlTextFormat::decode(const void* bytes, std::size_t size)
 
 std::unique_ptr<juce::XmlElement> XmlTextFormat::parse(const juce::String& text)
 {
-    if (nestsDeeperThan(text, maxNestingDepth))
+    if (mustBeRefused(text, maxNestingDepth))
         return nullptr;
     return juce::parseXML(text);
 }

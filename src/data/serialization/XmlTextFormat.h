@@ -26,8 +26,9 @@ struct XmlTextFormat
 
     /** Parses a document; nullptr when the text is not well-formed XML or nests its elements deeper
         than maxNestingDepth (the framework's parser recurses once per level, so an untrusted
-        document must not choose the depth). Line ends inside a text read as LF, as in any XML
-        parser; a text of white space only reads as empty, as the framework's parser drops it.
+        document must not choose the depth), or holds a processing instruction inside an element. Line ends inside a
+       text read as LF, as in any XML parser; a text of white space only reads as empty, as the framework's parser drops
+       it.
     */
     static std::unique_ptr<juce::XmlElement> parse(const juce::String& text);
 

@@ -67,6 +67,14 @@ TEST(XmlTextFormatTest, DecodeStopsAtTheFirstNulAndReadsMalformedUtf8AsLatin1)
     }
 }
 
+TEST(XmlTextFormatTest, ParseRefusesAProcessingInstructionInsideAnElementAndStillReadsOneBeforeTheRoot)
+{
+    // The framework's parser never returned from the first one.
+    EXPECT_EQ(data::XmlTextFormat::parse("<a><b>1</b> <?xml version=\"1.0\"?> text</a>"), nullptr);
+    EXPECT_EQ(data::XmlTextFormat::parse("<a><?pi?></a>"), nullptr);
+    EXPECT_NE(data::XmlTextFormat::parse("<?xml version=\"1.0\"?>\r\n<a><!-- note --><b>1</b></a>"), nullptr);
+}
+
 TEST(XmlTextFormatTest, ParseRefusesDocumentsNestedDeeperThanAnyOfOurs)
 {
     const auto nested = [](int depth, const juce::String& open, const juce::String& close)
