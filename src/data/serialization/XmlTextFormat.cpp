@@ -74,6 +74,10 @@ bool mustBeRefused(const juce::String& text, int limit)
             {
                 quote = ch;
             }
+            else if (ch == '<')
+            {
+                return true; // not well-formed, and the parser would meet it as markup
+            }
             else if (ch == '>')
             {
                 if (previous == '/')

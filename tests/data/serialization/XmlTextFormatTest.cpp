@@ -72,6 +72,7 @@ TEST(XmlTextFormatTest, ParseRefusesAProcessingInstructionInsideAnElementAndStil
     // The framework's parser never returned from the first one.
     EXPECT_EQ(data::XmlTextFormat::parse("<a><b>1</b> <?xml version=\"1.0\"?> text</a>"), nullptr);
     EXPECT_EQ(data::XmlTextFormat::parse("<a><?pi?></a>"), nullptr);
+    EXPECT_EQ(data::XmlTextFormat::parse("<a><b<?xml version=\"1.0\"?> text</b></a>"), nullptr);
     EXPECT_NE(data::XmlTextFormat::parse("<?xml version=\"1.0\"?>\r\n<a><!-- note --><b>1</b></a>"), nullptr);
 }
 
