@@ -20,9 +20,10 @@ void addEmptyTextToEmptyElements(juce::XmlElement& element)
         if (!child->isTextElement())
             addEmptyTextToEmptyElements(*child);
 }
-// An upper bound of the element nesting of a text: markup that is not an element (comments,
-// CDATA, declarations) may be counted as elements, never the other way round.
-bool nestsDeeperThan(const juce::String& text, int limit)
+// True when the element nesting of a text may exceed limit (markup that is not an element may be
+// counted as one, never the other way round), or when a processing instruction stands inside an
+// element: the framework's parser never returns from one that is followed by text. Ours have none.
+bool mustBeRefused(const juce::String& text, int limit)
 {
     enum class State
     {
@@ -51,6 +52,8 @@ bool nestsDeeperThan(const juce::String& text, int limit)
                 }
                 else if (next == '!' || next == '?')
                 {
+                    if (next == '?' && depth > 0)
+                        return true;
                     state = State::otherMarkup;
                 }
                 else
@@ -70,6 +73,10 @@ bool nestsDeeperThan(const juce::String& text, int limit)
             else if (ch == '"' || ch == '\'')
             {
                 quote = ch;
+            }
+            else if (ch == '<')
+            {
+                return true; // not well-formed, and the parser would meet it as markup
             }
             else if (ch == '>')
             {
@@ -110,16 +117,22 @@ juce::String XmlTextFormat::decode(const void* bytes, std::size_t size)
     const auto* nul = size > 0 ? static_cast<const char*>(std::memchr(start, 0, size)) : nullptr;
     const auto length = nul != nullptr ? static_cast<std::size_t>(nul - start) : size;
 
-    // A terminated copy keeps the decoder from running past the end on a cut multi-byte sequence.
-    juce::MemoryBlock terminated(length + 1, true);
-    if (length > 0)
-        terminated.copyFrom(start, 0, length);
-    return juce::String(juce::CharPointer_UTF8(static_cast<const char*>(terminated.getData())));
+    // Malformed UTF-8 is read byte by byte as Latin-1: handed to the framework's UTF-8 decoder
+    // it yields a string whose walk runs past its own buffer.
+    if (!juce::CharPointer_UTF8::isValidString(start, static_cast<int>(length)))
+    {
+        juce::String latin1;
+        latin1.preallocateBytes(length * 2);
+        for (std::size_t i = 0; i < length; ++i)
+            latin1 += static_cast<juce::juce_wchar>(static_cast<unsigned char>(start[i]));
+        return latin1;
+    }
+    return juce::String::fromUTF8(start, static_cast<int>(length));
 }
 
 std::unique_ptr<juce::XmlElement> XmlTextFormat::parse(const juce::String& text)
 {
-    if (nestsDeeperThan(text, maxNestingDepth))
+    if (mustBeRefused(text, maxNestingDepth))
         return nullptr;
     return juce::parseXML(text);
 }

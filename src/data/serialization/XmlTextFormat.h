@@ -20,13 +20,15 @@ struct XmlTextFormat
     /** The document text followed by one NUL byte, as stored in a serialized section. */
     static juce::MemoryBlock toTerminatedUtf8(const juce::XmlElement& root);
 
-    /** Decodes stored bytes as UTF-8 up to the first NUL or the end; never reads past size. */
+    /** Decodes stored bytes as UTF-8 (as Latin-1 when they are not valid UTF-8) up to the first NUL
+        or the end; never reads past size. */
     static juce::String decode(const void* bytes, std::size_t size);
 
     /** Parses a document; nullptr when the text is not well-formed XML or nests its elements deeper
         than maxNestingDepth (the framework's parser recurses once per level, so an untrusted
-        document must not choose the depth). Line ends inside a text read as LF, as in any XML
-        parser; a text of white space only reads as empty, as the framework's parser drops it.
+        document must not choose the depth), or holds a processing instruction inside an element. Line ends inside a
+       text read as LF, as in any XML parser; a text of white space only reads as empty, as the framework's parser drops
+       it.
     */
     static std::unique_ptr<juce::XmlElement> parse(const juce::String& text);
 

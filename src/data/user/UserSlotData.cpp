@@ -27,6 +27,20 @@ UserSlotData::UserSlotData(const juce::MemoryBlock& binary)
 
 UserSlotData::~UserSlotData() = default;
 
+UserSlotData& UserSlotData::operator=(const UserSlotData& other)
+{
+    if (this == &other)
+        return *this;
+    if (other.unitBinary.isEmpty())
+        unitBinary.reset();
+    else
+        unitBinary = other.unitBinary;
+    header = other.header;
+    deviceSlot = other.deviceSlot;
+    slotState = other.slotState;
+    return *this;
+}
+
 void UserSlotData::setDeviceSlot(int newDeviceSlot) noexcept
 {
     deviceSlot = newDeviceSlot;

@@ -31,7 +31,9 @@ public:
 
     ~UserSlotData() override;
     UserSlotData(const UserSlotData&) = default;
-    UserSlotData& operator=(const UserSlotData&) = default;
+    /** Copies every member; an empty binary is never handed to MemoryBlock's copy, which would
+        copy zero bytes from a null pointer. */
+    UserSlotData& operator=(const UserSlotData& other);
 
     const juce::MemoryBlock& getUnitBinary() const noexcept { return unitBinary; }
     const UserUnitHeader::Bytes& getHeader() const noexcept { return header; }

@@ -42,7 +42,7 @@ TEST(XmlTextFormatTest, LiveSetDocumentHoldsFourBanksOfEightNumbers)
     EXPECT_EQ(stored[stored.getSize() - 1], 0);
 }
 
-TEST(XmlTextFormatTest, DecodeStopsAtTheFirstNulAndNeverAtAMissingOne)
+TEST(XmlTextFormatTest, DecodeStopsAtTheFirstNulAndReadsMalformedUtf8AsLatin1)
 {
     struct Case
     {
@@ -55,18 +55,25 @@ TEST(XmlTextFormatTest, DecodeStopsAtTheFirstNulAndNeverAtAMissingOne)
         {"unterminated", "<a>x</a>", "<a>x</a>"},
         {"multi-byte text", "Jos\xc3\xa9", juce::String(juce::CharPointer_UTF8("Jos\xc3\xa9"))},
         {"empty", "", ""},
+        // Not UTF-8: read byte by byte as Latin-1, and nothing beyond the payload.
+        {"sequence cut by the end", "ab\xe3\x81",
+         juce::String("ab") + juce::String::charToString(0xe3) + juce::String::charToString(0x81)},
+        {"Latin-1 text", "Jos\xe9", juce::String("Jos") + juce::String::charToString(0xe9)},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.label);
         EXPECT_EQ(data::XmlTextFormat::decode(c.bytes.data(), c.bytes.size()), c.expected);
     }
+}
 
-    // A sequence cut by the end of the payload decodes to at most one odd character, nothing beyond.
-    const char cut[] = {'a', 'b', '\xe3', '\x81', 'Z'};
-    const auto decoded = data::XmlTextFormat::decode(cut, 4);
-    EXPECT_TRUE(decoded.startsWith("ab"));
-    EXPECT_LE(decoded.length(), 3);
+TEST(XmlTextFormatTest, ParseRefusesAProcessingInstructionInsideAnElementAndStillReadsOneBeforeTheRoot)
+{
+    // The framework's parser never returned from the first one.
+    EXPECT_EQ(data::XmlTextFormat::parse("<a><b>1</b> <?xml version=\"1.0\"?> text</a>"), nullptr);
+    EXPECT_EQ(data::XmlTextFormat::parse("<a><?pi?></a>"), nullptr);
+    EXPECT_EQ(data::XmlTextFormat::parse("<a><b<?xml version=\"1.0\"?> text</b></a>"), nullptr);
+    EXPECT_NE(data::XmlTextFormat::parse("<?xml version=\"1.0\"?>\r\n<a><!-- note --><b>1</b></a>"), nullptr);
 }
 
 TEST(XmlTextFormatTest, ParseRefusesDocumentsNestedDeeperThanAnyOfOurs)

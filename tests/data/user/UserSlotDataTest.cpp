@@ -94,6 +94,31 @@ TEST(UserSlotDataTest, LoadedUnitBecomesOccupiedWhenItGetsAnInstrumentSlot)
     EXPECT_EQ(empty.getDeviceSlot(), 3);
 }
 
+TEST(UserSlotDataTest, AssignmentCopiesEveryMemberAlsoBetweenEmptyAndLoadedSlots)
+{
+    auto bytes = makeHeader(2, "Echo");
+    const juce::MemoryBlock binary(bytes.data(), bytes.size());
+    const UserSlotData loaded(binary);
+    const UserSlotData empty;
+
+    UserSlotData slot;
+    slot = empty;
+    EXPECT_EQ(slot.getSlotState(), UserSlotData::slotEmpty);
+    EXPECT_TRUE(slot.getUnitBinary().isEmpty());
+
+    slot = loaded;
+    EXPECT_EQ(slot.getSlotState(), UserSlotData::slotLoaded);
+    EXPECT_EQ(slot.getUnitBinary(), binary);
+    EXPECT_EQ(slot.nameText(), "Echo");
+
+    slot.setDeviceSlot(4);
+    slot = empty;
+    EXPECT_EQ(slot.getSlotState(), UserSlotData::slotEmpty);
+    EXPECT_EQ(slot.getDeviceSlot(), UserSlotData::noDeviceSlot);
+    EXPECT_TRUE(slot.getUnitBinary().isEmpty()) << "the binary of the unit assigned over must not stay";
+    EXPECT_EQ(slot.nameText(), "");
+}
+
 TEST(UserDataTest, BadSlotIndicesPrintTheirLineAndYieldTheSpare)
 {
     x40718_data::UserData userData;

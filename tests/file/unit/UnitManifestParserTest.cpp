@@ -133,7 +133,7 @@ TEST(UnitManifestParser, TextThatIsNotAManifestIsRefusedWithoutCrashing)
     EXPECT_EQ(message, "Tried to parse null data...");
 
     for (const std::string& text : {std::string("{"), std::string("[1, 2]"), std::string("{\"header\": 5}"),
-                                    std::string("{\"header\": {\"platform\": \"sol\0mira\"}}", 38)})
+                                    std::string("{\"header\": {\"platform\": \"sol\0mira\"}}", 36)})
     {
         SCOPED_TRACE(text);
         message.clear();

@@ -1,0 +1,52 @@
+// Every file kind through its reader: the first byte picks the kind, the rest is the file.
+#include "FuzzInput.h"
+#include "data/library/LibraryData.h"
+#include "data/library/PresetData.h"
+#include "data/program/ProgramData.h"
+#include "data/tuning/TuneOctData.h"
+#include "data/tuning/TuneScaleData.h"
+#include "file/x40718_file/LibraryFileReader.h"
+#include "file/x40718_file/PresetFileReader.h"
+#include "file/x40718_file/ProgramFileReader.h"
+#include "file/x40718_file/TuneOctFileReader.h"
+#include "file/x40718_file/TuneScaleFileReader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    switch (data[0] % 5)
+    {
+    case 0:
+    {
+        x40718_data::LibraryData library;
+        x40718_file::LibraryFileReader{library}.read(solmira_fuzz::writeInputFile(data + 1, size - 1, ".smralib"));
+        break;
+    }
+    case 1:
+    {
+        x40718_data::ProgramData program;
+        x40718_file::ProgramFileReader{program}.read(solmira_fuzz::writeInputFile(data + 1, size - 1, ".smraprog"));
+        break;
+    }
+    case 2:
+    {
+        x40718_data::TuneScaleData scale;
+        x40718_file::TuneScaleFileReader{scale}.read(solmira_fuzz::writeInputFile(data + 1, size - 1, ".smratuns"));
+        break;
+    }
+    case 3:
+    {
+        x40718_data::TuneOctData octave;
+        x40718_file::TuneOctFileReader{octave}.read(solmira_fuzz::writeInputFile(data + 1, size - 1, ".smratuno"));
+        break;
+    }
+    default:
+    {
+        x40718_data::PresetData preset;
+        x40718_file::PresetFileReader{preset}.read(solmira_fuzz::writeInputFile(data + 1, size - 1, ".smrapreset"));
+        break;
+    }
+    }
+    return 0;
+}

@@ -1,0 +1,10 @@
+// The input is one message as the port would deliver it.
+#include "FuzzInput.h"
+#include "midi/sysex/MidiMessageAnalyzer.h"
+#include "midi/sysex/SysExFormat.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    x40718_midi::MidiMessageAnalyzer{x40718_midi::SysExFormat::instrumentFamilyCode}.analyze(data, size);
+    return 0;
+}
