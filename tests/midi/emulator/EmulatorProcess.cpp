@@ -4,7 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,18 +29,27 @@ EmulatorProcess::EmulatorProcess(const std::vector<std::string>& arguments)
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC) != 0)
         return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     std::vector<std::string> all{SOLMIRA_EMULATOR_PATH};
     all.insert(all.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (auto& argument : all)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
-    if (posix_spawn(&pid, SOLMIRA_EMULATOR_PATH, &actions, nullptr, argv.data(), environ) != 0)
-        pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
+
+    const auto parent = getpid();
+    pid = fork();
+    if (pid == 0)
+    {
+        // The emulator goes with the test process even when that dies without unwinding: an
+        // orphan would hold the test's output open and keep the test runner waiting.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent)
+            _exit(1);
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        dup2(pipeEnds[1], STDERR_FILENO);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
     close(pipeEnds[1]);
     outputPipe = pipeEnds[0];
 }
