@@ -13,7 +13,9 @@ void discardMessage(const char*)
 
 JackServer::~JackServer()
 {
-    if (client != nullptr)
+    // Closing a client whose server has gone crashes inside libjack; such a client holds nothing
+    // worth giving back.
+    if (client != nullptr && !connectionLost)
         jack_client_close(client);
 }
 
