@@ -5,7 +5,9 @@
 #include "ExtractCommand.h"
 #include "InfoCommand.h"
 #include "InsertCommand.h"
+#include "PortsCommand.h"
 #include "ScalaCommand.h"
+#include "ScanCommand.h"
 
 namespace solmira_cli
 {
@@ -37,6 +39,10 @@ const Command commands[] = {
      "       solmira-cli scala import LIBRARY scale|octave N FILE.scl [--kbm FILE.kbm] [-o OUTPUT]",
      "A user tuning of a library to a Scala scale (and keyboard map), or a Scala scale (through a\n"
      "keyboard map) into a user tuning, saved over LIBRARY or as OUTPUT."},
+    {"ports", PortsCommand::run, "ports [--json]",
+     "The MIDI input and output ports: device index, name and service (alsa, jack, loopback)."},
+    {"scan", ScanCommand::run, "scan",
+     "Searches every MIDI port pair for the instrument and prints the input and output that lead to it."},
 };
 
 const Command* findCommand(const juce::String& name)
@@ -57,7 +63,7 @@ void printHelp(std::ostream& out)
     for (const auto& command : commands)
         out << "  " << juce::String(command.name).paddedRight(' ', 10) << command.usage << "\n";
     out << "\nExit codes: " << exitSuccess << " success, " << exitUsage << " bad usage, " << exitFileError
-        << " file error.\n";
+        << " file error, " << exitMidiError << " instrument not reached or transfer failed.\n";
 }
 
 void printCommandHelp(const Command& command, std::ostream& out)
