@@ -8,6 +8,7 @@
 #include "PortsCommand.h"
 #include "ScalaCommand.h"
 #include "ScanCommand.h"
+#include "TransferCommand.h"
 
 namespace solmira_cli
 {
@@ -43,6 +44,14 @@ const Command commands[] = {
      "The MIDI input and output ports: device index, name and service (alsa, jack, loopback)."},
     {"scan", ScanCommand::run, "scan",
      "Searches every MIDI port pair for the instrument and prints the input and output that lead to it."},
+    {"receive", TransferCommand::receive,
+     "receive library|programs LIST|tuning scale|octave N -o FILE [--in NAME --out NAME]",
+     "The instrument's library, the listed programs (\"1-10,25\", into FILE's library when it exists)\n"
+     "or a user tuning into FILE. The ports are --in and --out, else those a search finds."},
+    {"send", TransferCommand::send,
+     "send library FILE|programs FILE LIST|tuning scale|octave N FILE [--yes] [--in NAME --out NAME]",
+     "A library, its listed programs or a tuning file into the instrument's memory, after a\n"
+     "confirmation (--yes gives it; without a terminal it is required)."},
 };
 
 const Command* findCommand(const juce::String& name)
