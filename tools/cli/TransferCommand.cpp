@@ -16,6 +16,7 @@
 #include "midi/process/ReceiveSelectedProgramProcess.h"
 #include "midi/process/ReceiveTuneOctProcess.h"
 #include "midi/process/ReceiveTuneScaleProcess.h"
+#include "midi/process/ReceiveUserDataProcess.h"
 #include "midi/process/TransmitTuneOctProcess.h"
 #include "midi/process/TransmitTuneScaleProcess.h"
 #include "midi/process/WriteLibraryProcess.h"
@@ -89,6 +90,33 @@ bool mayOverwrite(const CommandLine& commandLine, const Console& console)
     return console.confirm("Overwrite the instrument's memory?");
 }
 
+void printSlot(const char* kind, int index, const x40718_data::UserSlotData& slot, std::ostream& out)
+{
+    out << kind << " " << (index + 1) << ": ";
+    if (slot.nameText().isEmpty())
+        out << "(empty)\n";
+    else
+        out << slot.nameText() << " " << slot.unitVersionText() << " (API " << slot.apiVersionText() << ")\n";
+}
+
+// Prints what each user unit slot of the instrument holds, one-based within its kind.
+int receiveUserData(const CommandLine& commandLine, const Console& console)
+{
+    auto userData = std::make_unique<x40718_data::UserData>();
+    x40718_midi::ReceiveUserDataProcess process(*userData);
+    if (const auto exitCode = runOnInstrument(commandLine, console, process); exitCode != exitSuccess)
+        return exitCode;
+    for (int i = 0; i < x40718_data::UserData::numOscillators; ++i)
+        printSlot("oscillator", i, userData->oscillator(i), console.out);
+    for (int i = 0; i < x40718_data::UserData::numModulationEffects; ++i)
+        printSlot("modulation", i, userData->modulationEffect(i), console.out);
+    for (int i = 0; i < x40718_data::UserData::numDelayEffects; ++i)
+        printSlot("delay", i, userData->delayEffect(i), console.out);
+    for (int i = 0; i < x40718_data::UserData::numReverbEffects; ++i)
+        printSlot("reverb", i, userData->reverbEffect(i), console.out);
+    return exitSuccess;
+}
+
 int receiveTuning(const CommandLine& commandLine, const Console& console, const SlotArgument& slot)
 {
     const auto scale = slot.getKind() == SlotArgument::Kind::scale;
@@ -140,6 +168,8 @@ int TransferCommand::receive(const CommandLine& commandLine, const Console& cons
 {
     const auto& words = commandLine.getPositionals();
     const auto what = commandLine.positional(1);
+    if (what == "user-data" && words.size() == 2)
+        return receiveUserData(commandLine, console);
     if (!commandLine.hasValue("output"))
         return console.usageError("receive needs -o FILE");
 
@@ -179,7 +209,7 @@ int TransferCommand::receive(const CommandLine& commandLine, const Console& cons
             return console.usageError(slot.getError());
         return receiveTuning(commandLine, console, slot);
     }
-    return console.usageError("receive needs library, programs LIST or tuning scale|octave N");
+    return console.usageError("receive needs user-data, library, programs LIST or tuning scale|octave N");
 }
 
 int TransferCommand::send(const CommandLine& commandLine, const Console& console)

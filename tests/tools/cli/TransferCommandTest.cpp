@@ -1,10 +1,12 @@
 #include "CliApplication.h"
 #include "ExitCode.h"
 #include "LibraryFile.h"
+#include "data/user/UserData.h"
 #include "file/x40718_file/TuneScaleFileWriter.h"
 #include "localisation/CQTVResource.h"
 #include "midi/MidiDeviceManager.h"
 #include "midi/emulator/LoopbackInstrumentEmulator.h"
+#include "midi/sysex/SysExFormat.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -112,5 +114,29 @@ TEST_F(TransferCommandTest, AMissingInstrumentGivesTheConnectionTextAndExitCode4
               std::string::npos)
         << err;
     EXPECT_FALSE(folder.getFolder().getChildFile("t.smratuno").exists());
+}
+
+TEST_F(TransferCommandTest, UserDataListsEveryUserSlotOneBasedWithTheUnitsNames)
+{
+    instrument.getEmulator().changeMemory(
+        [](auto& memory)
+        {
+            juce::MemoryBlock unit(32, true);
+            unit[0] = 5;
+            unit.copyFrom("Saw", 18, 3);
+            memory.userSlot(x40718_midi::SysExFormat::Module::oscillator, 1) = unit;
+        });
+
+    std::ostringstream out, errStream;
+    ASSERT_EQ(
+        CliApplication::run({"receive", "user-data", "--in", "solmira", "--out", "solmira"}, Console(out, errStream)),
+        exitSuccess)
+        << errStream.str();
+    delete midi::MidiDeviceManager::getInstanceWithoutCreating();
+    const auto lines = juce::StringArray::fromLines(juce::String(out.str()).trimEnd());
+    EXPECT_EQ(lines.size(), x40718_data::UserData::numOscillators + x40718_data::UserData::numModulationEffects +
+                                x40718_data::UserData::numDelayEffects + x40718_data::UserData::numReverbEffects);
+    EXPECT_EQ(lines[0], "oscillator 1: (empty)");
+    EXPECT_TRUE(lines[1].startsWith("oscillator 2: Saw ")) << lines[1];
 }
 } // namespace
