@@ -5,7 +5,10 @@
 #include "ExtractCommand.h"
 #include "InfoCommand.h"
 #include "InsertCommand.h"
+#include "PortsCommand.h"
 #include "ScalaCommand.h"
+#include "ScanCommand.h"
+#include "TransferCommand.h"
 
 namespace solmira_cli
 {
@@ -37,6 +40,20 @@ const Command commands[] = {
      "       solmira-cli scala import LIBRARY scale|octave N FILE.scl [--kbm FILE.kbm] [-o OUTPUT]",
      "A user tuning of a library to a Scala scale (and keyboard map), or a Scala scale (through a\n"
      "keyboard map) into a user tuning, saved over LIBRARY or as OUTPUT."},
+    {"ports", PortsCommand::run, "ports [--json]",
+     "The MIDI input and output ports: device index, name and service (alsa, jack, loopback)."},
+    {"scan", ScanCommand::run, "scan",
+     "Searches every MIDI port pair for the instrument and prints the input and output that lead to it."},
+    {"receive", TransferCommand::receive,
+     "receive library|programs LIST|tuning scale|octave N -o FILE [--in NAME --out NAME]\n"
+     "       solmira-cli receive user-data [--in NAME --out NAME]",
+     "The instrument's library, the listed programs (\"1-10,25\", into FILE's library when it exists)\n"
+     "or a user tuning into FILE; user-data lists the units in the instrument's user slots. The\n"
+     "ports are --in and --out, else those a search finds."},
+    {"send", TransferCommand::send,
+     "send library FILE|programs FILE LIST|tuning scale|octave N FILE [--yes] [--in NAME --out NAME]",
+     "A library, its listed programs or a tuning file into the instrument's memory, after a\n"
+     "confirmation (--yes gives it; without a terminal it is required)."},
 };
 
 const Command* findCommand(const juce::String& name)
@@ -57,7 +74,7 @@ void printHelp(std::ostream& out)
     for (const auto& command : commands)
         out << "  " << juce::String(command.name).paddedRight(' ', 10) << command.usage << "\n";
     out << "\nExit codes: " << exitSuccess << " success, " << exitUsage << " bad usage, " << exitFileError
-        << " file error.\n";
+        << " file error, " << exitMidiError << " instrument not reached or transfer failed.\n";
 }
 
 void printCommandHelp(const Command& command, std::ostream& out)

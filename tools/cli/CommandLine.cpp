@@ -4,8 +4,8 @@ namespace solmira_cli
 {
 namespace
 {
-const juce::StringArray valueOptions{"output", "kbm"};
-const juce::StringArray flagOptions{"help", "version", "json"};
+const juce::StringArray valueOptions{"output", "kbm", "in", "out"};
+const juce::StringArray flagOptions{"help", "version", "json", "yes"};
 
 juce::String longNameOf(const juce::String& word)
 {

@@ -3,6 +3,8 @@
 #include "file/x40718_file/FileErrorCodes.h"
 #include "localisation/CQTVResource.h"
 
+#include <string>
+
 namespace solmira_cli
 {
 std::ostream& operator<<(std::ostream& stream, const juce::String& text)
@@ -10,10 +12,22 @@ std::ostream& operator<<(std::ostream& stream, const juce::String& text)
     return stream << text.toRawUTF8();
 }
 
-Console::Console(std::ostream& outStream, std::ostream& errStream)
+Console::Console(std::ostream& outStream, std::ostream& errStream, std::istream* inStream)
     : out(outStream)
     , err(errStream)
+    , in(inStream)
 {
+}
+
+bool Console::confirm(const juce::String& question) const
+{
+    if (in == nullptr)
+        return false;
+    err << question << " [y/N] " << std::flush;
+    std::string answer;
+    std::getline(*in, answer);
+    const auto word = juce::String::fromUTF8(answer.c_str()).trim();
+    return word.equalsIgnoreCase("y") || word.equalsIgnoreCase("yes");
 }
 
 int Console::usageError(const juce::String& text) const

@@ -4,6 +4,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <istream>
 #include <ostream>
 
 namespace solmira_cli
@@ -14,10 +15,16 @@ namespace solmira_cli
 class Console
 {
 public:
-    Console(std::ostream& out, std::ostream& err);
+    /** in is where confirmations are read: nullptr when nobody can answer (standard input is not
+        a terminal), and then a command that needs one refuses. */
+    Console(std::ostream& out, std::ostream& err, std::istream* in = nullptr);
 
     std::ostream& out;
     std::ostream& err;
+    std::istream* const in;
+
+    /** Asks question on err and reads the answer from in; true only for "y" or "yes" (any case). */
+    bool confirm(const juce::String& question) const;
 
     /** Prints "solmira-cli: text" and the hint to ask for help; returns exitUsage. */
     int usageError(const juce::String& text) const;

@@ -7,6 +7,7 @@ enum ExitCode : int
 {
     exitSuccess = 0,
     exitUsage = 2,
-    exitFileError = 3
+    exitFileError = 3,
+    exitMidiError = 4
 };
 } // namespace solmira_cli

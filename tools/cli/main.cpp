@@ -4,6 +4,8 @@
 
 #include <iostream>
 
+#include <unistd.h>
+
 int main(int argc, char* argv[])
 {
     juce::StringArray words;
@@ -12,7 +14,7 @@ int main(int argc, char* argv[])
 
     // The core's singletons (the localisation table) live on a message thread: this one.
     const juce::ScopedJuceInitialiser_GUI messageThread;
-    const solmira_cli::Console console(std::cout, std::cerr);
+    const solmira_cli::Console console(std::cout, std::cerr, isatty(STDIN_FILENO) ? &std::cin : nullptr);
     const auto exitCode = solmira_cli::CliApplication::run(words, console);
     juce::DeletedAtShutdown::deleteAll();
     return exitCode;

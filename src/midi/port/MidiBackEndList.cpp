@@ -11,7 +11,16 @@ namespace midi::port
 namespace
 {
 const char* const apiVariable = "SOLMIRA_MIDI_API";
+
+std::vector<MidiBackEndList::Port> portsOf(const std::vector<std::shared_ptr<MidiBackEnd>>& backEnds, bool inputs)
+{
+    std::vector<MidiBackEndList::Port> ports;
+    for (const auto& backEnd : backEnds)
+        for (const auto& name : inputs ? backEnd->getInputNames() : backEnd->getOutputNames())
+            ports.push_back({static_cast<int>(ports.size()), name, backEnd->getServiceName()});
+    return ports;
 }
+} // namespace
 
 MidiBackEndList::MidiBackEndList()
     : backEnds{std::make_shared<AlsaMidiBackEnd>(), std::make_shared<JackMidiBackEnd>(),
@@ -62,6 +71,16 @@ juce::StringArray MidiBackEndList::getOutputNames()
     for (const auto& backEnd : getActiveBackEnds())
         names.addArray(backEnd->getOutputNames());
     return names;
+}
+
+std::vector<MidiBackEndList::Port> MidiBackEndList::getInputPorts()
+{
+    return portsOf(getActiveBackEnds(), true);
+}
+
+std::vector<MidiBackEndList::Port> MidiBackEndList::getOutputPorts()
+{
+    return portsOf(getActiveBackEnds(), false);
 }
 
 std::unique_ptr<MidiInputPort> MidiBackEndList::openInput(int index, MidiBytesReceiver& receiver)

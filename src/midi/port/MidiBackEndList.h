@@ -24,8 +24,20 @@ public:
     /** Exactly these back ends, in this order, whatever the environment says. */
     explicit MidiBackEndList(std::vector<std::shared_ptr<MidiBackEnd>> backEnds);
 
+    /** A port of the combined list: its device index, its name and the service that offers it. */
+    struct Port
+    {
+        int index;
+        juce::String name;
+        juce::String service;
+    };
+
     juce::StringArray getInputNames();
     juce::StringArray getOutputNames();
+
+    /** The same lists with each port's index and service. */
+    std::vector<Port> getInputPorts();
+    std::vector<Port> getOutputPorts();
 
     /** Opens input index of the combined list; nullptr when out of range or refused. */
     std::unique_ptr<MidiInputPort> openInput(int index, MidiBytesReceiver& receiver);

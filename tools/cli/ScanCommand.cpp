@@ -1,0 +1,22 @@
+#include "ScanCommand.h"
+
+#include "InstrumentPorts.h"
+#include "localisation/CQTVResource.h"
+
+namespace solmira_cli
+{
+int ScanCommand::run(const CommandLine& commandLine, const Console& console)
+{
+    if (commandLine.getPositionals().size() != 1)
+        return console.usageError("scan takes no arguments");
+
+    console.err << "Searching for the instrument...\n";
+    if (!InstrumentPorts::scan())
+    {
+        console.err << getLocalisedString("ConnectionErrorNotFoundsolmira") << "\n";
+        return exitMidiError;
+    }
+    console.out << "in: " << InstrumentPorts::getInName() << "\nout: " << InstrumentPorts::getOutName() << "\n";
+    return exitSuccess;
+}
+} // namespace solmira_cli

@@ -1,0 +1,254 @@
+#include "TransferCommand.h"
+
+#include "InstrumentPorts.h"
+#include "LibraryFile.h"
+#include "ProgramNumberList.h"
+#include "SlotArgument.h"
+#include "file/FileExtensionChecker.h"
+#include "file/x40718_file/TuneOctFileReader.h"
+#include "file/x40718_file/TuneOctFileWriter.h"
+#include "file/x40718_file/TuneScaleFileReader.h"
+#include "file/x40718_file/TuneScaleFileWriter.h"
+#include "localisation/CQTVResource.h"
+#include "midi/communication/HeadlessMidiCommunicationRunner.h"
+#include "midi/communication/MidiCommunicationResult.h"
+#include "midi/process/ReceiveLibraryProcess.h"
+#include "midi/process/ReceiveSelectedProgramProcess.h"
+#include "midi/process/ReceiveTuneOctProcess.h"
+#include "midi/process/ReceiveTuneScaleProcess.h"
+#include "midi/process/ReceiveUserDataProcess.h"
+#include "midi/process/TransmitTuneOctProcess.h"
+#include "midi/process/TransmitTuneScaleProcess.h"
+#include "midi/process/WriteLibraryProcess.h"
+#include "midi/process/WriteSelectedProgramProcess.h"
+
+#include <memory>
+
+namespace solmira_cli
+{
+namespace
+{
+using x40718_data::LibraryData;
+
+juce::File fileAt(const juce::String& path)
+{
+    return juce::File::getCurrentWorkingDirectory().getChildFile(path);
+}
+
+// Chooses the instrument's ports, runs the process on them with progress on err; an exit code.
+int runOnInstrument(const CommandLine& commandLine, const Console& console, midi::MidiCommunicationProcess& process)
+{
+    if (commandLine.hasValue("in") != commandLine.hasValue("out"))
+        return console.usageError("--in and --out go together");
+    if (commandLine.hasValue("in"))
+        InstrumentPorts::useNamed(commandLine.value("in"), commandLine.value("out"));
+    else if (!InstrumentPorts::scan())
+    {
+        console.err << getLocalisedString("ConnectionErrorNotFoundsolmira") << "\n";
+        return exitMidiError;
+    }
+
+    juce::String lastStatus;
+    int lastTenth = -1;
+    midi::HeadlessMidiCommunicationRunner runner(
+        [&](float progress, const juce::String& status, const juce::String&)
+        {
+            const auto percent = juce::roundToInt(progress * 100.0f);
+            if (status == lastStatus && percent / 10 == lastTenth)
+                return;
+            lastStatus = status;
+            lastTenth = percent / 10;
+            console.err << percent << "% " << status << "\n";
+        });
+    runner.run(process.getTitle(), process);
+    const auto code = runner.getLastResultCode();
+    if (code == -1)
+    {
+        console.err << "solmira-cli: " << lastStatus << "\n";
+        return exitMidiError;
+    }
+    if (!process.isSuccess(code))
+    {
+        console.err << "solmira-cli: " << midi::getResultStatusText(code) << "\n"
+                    << midi::getResultDetailText(code) << "\n";
+        return exitMidiError;
+    }
+    return exitSuccess;
+}
+
+// Whether the instrument's memory may be overwritten: --yes, or a yes from the user.
+bool mayOverwrite(const CommandLine& commandLine, const Console& console)
+{
+    if (commandLine.hasFlag("yes"))
+        return true;
+    if (console.in == nullptr)
+    {
+        console.err << "solmira-cli: sending overwrites the instrument's memory; standard input is not a terminal, "
+                       "so confirm with --yes\n";
+        return false;
+    }
+    return console.confirm("Overwrite the instrument's memory?");
+}
+
+void printSlot(const char* kind, int index, const x40718_data::UserSlotData& slot, std::ostream& out)
+{
+    out << kind << " " << (index + 1) << ": ";
+    if (slot.nameText().isEmpty())
+        out << "(empty)\n";
+    else
+        out << slot.nameText() << " " << slot.unitVersionText() << " (API " << slot.apiVersionText() << ")\n";
+}
+
+// Prints what each user unit slot of the instrument holds, one-based within its kind.
+int receiveUserData(const CommandLine& commandLine, const Console& console)
+{
+    auto userData = std::make_unique<x40718_data::UserData>();
+    x40718_midi::ReceiveUserDataProcess process(*userData);
+    if (const auto exitCode = runOnInstrument(commandLine, console, process); exitCode != exitSuccess)
+        return exitCode;
+    for (int i = 0; i < x40718_data::UserData::numOscillators; ++i)
+        printSlot("oscillator", i, userData->oscillator(i), console.out);
+    for (int i = 0; i < x40718_data::UserData::numModulationEffects; ++i)
+        printSlot("modulation", i, userData->modulationEffect(i), console.out);
+    for (int i = 0; i < x40718_data::UserData::numDelayEffects; ++i)
+        printSlot("delay", i, userData->delayEffect(i), console.out);
+    for (int i = 0; i < x40718_data::UserData::numReverbEffects; ++i)
+        printSlot("reverb", i, userData->reverbEffect(i), console.out);
+    return exitSuccess;
+}
+
+int receiveTuning(const CommandLine& commandLine, const Console& console, const SlotArgument& slot)
+{
+    const auto scale = slot.getKind() == SlotArgument::Kind::scale;
+    const auto output = file::FileExtensionChecker(scale ? ".smratuns" : ".smratuno")
+                            .withExtension(fileAt(commandLine.value("output")));
+    if (scale)
+    {
+        x40718_data::TuneScaleData tuning;
+        x40718_midi::ReceiveTuneScaleProcess process(slot.getSlot(), tuning);
+        if (const auto exitCode = runOnInstrument(commandLine, console, process); exitCode != exitSuccess)
+            return exitCode;
+        if (const auto code = x40718_file::TuneScaleFileWriter(tuning).write(output); code != 0)
+            return console.writeError(output, code);
+        return exitSuccess;
+    }
+    x40718_data::TuneOctData tuning;
+    x40718_midi::ReceiveTuneOctProcess process(slot.getSlot(), tuning);
+    if (const auto exitCode = runOnInstrument(commandLine, console, process); exitCode != exitSuccess)
+        return exitCode;
+    if (const auto code = x40718_file::TuneOctFileWriter(tuning).write(output); code != 0)
+        return console.writeError(output, code);
+    return exitSuccess;
+}
+
+int sendTuning(const CommandLine& commandLine, const Console& console, const SlotArgument& slot,
+               const juce::File& input)
+{
+    if (slot.getKind() == SlotArgument::Kind::scale)
+    {
+        x40718_data::TuneScaleData tuning;
+        if (const auto code = x40718_file::TuneScaleFileReader(tuning).read(input); code != 0)
+            return console.readError(input, code);
+        if (!mayOverwrite(commandLine, console))
+            return exitUsage;
+        x40718_midi::TransmitTuneScaleProcess process(slot.getSlot(), tuning);
+        return runOnInstrument(commandLine, console, process);
+    }
+    x40718_data::TuneOctData tuning;
+    if (const auto code = x40718_file::TuneOctFileReader(tuning).read(input); code != 0)
+        return console.readError(input, code);
+    if (!mayOverwrite(commandLine, console))
+        return exitUsage;
+    x40718_midi::TransmitTuneOctProcess process(slot.getSlot(), tuning);
+    return runOnInstrument(commandLine, console, process);
+}
+} // namespace
+
+int TransferCommand::receive(const CommandLine& commandLine, const Console& console)
+{
+    const auto& words = commandLine.getPositionals();
+    const auto what = commandLine.positional(1);
+    if (what == "user-data" && words.size() == 2)
+        return receiveUserData(commandLine, console);
+    if (!commandLine.hasValue("output"))
+        return console.usageError("receive needs -o FILE");
+
+    if (what == "library" && words.size() == 2)
+    {
+        const auto output = file::FileExtensionChecker(".smralib").withExtension(fileAt(commandLine.value("output")));
+        auto library = std::make_unique<LibraryData>();
+        x40718_midi::ReceiveLibraryProcess process(*library);
+        if (const auto exitCode = runOnInstrument(commandLine, console, process); exitCode != exitSuccess)
+            return exitCode;
+        if (const auto code = LibraryFile::save(output, *library); code != 0)
+            return console.writeError(output, code);
+        return exitSuccess;
+    }
+    if (what == "programs" && words.size() == 3)
+    {
+        const ProgramNumberList numbers(commandLine.positional(2), LibraryData::programCount);
+        if (!numbers.isValid())
+            return console.usageError("bad program numbers '" + commandLine.positional(2) + "'");
+        // The received programs go into the library's slots; its other slots are kept.
+        const auto output = file::FileExtensionChecker(".smralib").withExtension(fileAt(commandLine.value("output")));
+        auto library = std::make_unique<LibraryData>();
+        if (output.existsAsFile())
+            if (const auto code = LibraryFile::load(output, *library); code != 0)
+                return console.readError(output, code);
+        x40718_midi::ReceiveSelectedProgramProcess process(numbers.getSlots(), *library);
+        if (const auto exitCode = runOnInstrument(commandLine, console, process); exitCode != exitSuccess)
+            return exitCode;
+        if (const auto code = LibraryFile::save(output, *library); code != 0)
+            return console.writeError(output, code);
+        return exitSuccess;
+    }
+    if (what == "tuning" && words.size() == 4)
+    {
+        const auto slot = SlotArgument::tuning(commandLine.positional(2), commandLine.positional(3));
+        if (slot.getError().isNotEmpty())
+            return console.usageError(slot.getError());
+        return receiveTuning(commandLine, console, slot);
+    }
+    return console.usageError("receive needs user-data, library, programs LIST or tuning scale|octave N");
+}
+
+int TransferCommand::send(const CommandLine& commandLine, const Console& console)
+{
+    const auto& words = commandLine.getPositionals();
+    const auto what = commandLine.positional(1);
+
+    if (what == "library" && words.size() == 3)
+    {
+        const auto input = fileAt(commandLine.positional(2));
+        auto library = std::make_unique<LibraryData>();
+        if (const auto code = LibraryFile::load(input, *library); code != 0)
+            return console.readError(input, code);
+        if (!mayOverwrite(commandLine, console))
+            return exitUsage;
+        x40718_midi::WriteLibraryProcess process(*library);
+        return runOnInstrument(commandLine, console, process);
+    }
+    if (what == "programs" && words.size() == 4)
+    {
+        const ProgramNumberList numbers(commandLine.positional(3), LibraryData::programCount);
+        if (!numbers.isValid())
+            return console.usageError("bad program numbers '" + commandLine.positional(3) + "'");
+        const auto input = fileAt(commandLine.positional(2));
+        auto library = std::make_unique<LibraryData>();
+        if (const auto code = LibraryFile::load(input, *library); code != 0)
+            return console.readError(input, code);
+        if (!mayOverwrite(commandLine, console))
+            return exitUsage;
+        x40718_midi::WriteSelectedProgramProcess process(numbers.getSlots(), *library);
+        return runOnInstrument(commandLine, console, process);
+    }
+    if (what == "tuning" && words.size() == 5)
+    {
+        const auto slot = SlotArgument::tuning(commandLine.positional(2), commandLine.positional(3));
+        if (slot.getError().isNotEmpty())
+            return console.usageError(slot.getError());
+        return sendTuning(commandLine, console, slot, fileAt(commandLine.positional(4)));
+    }
+    return console.usageError("send needs library FILE, programs FILE LIST or tuning scale|octave N FILE");
+}
+} // namespace solmira_cli
