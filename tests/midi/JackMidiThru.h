@@ -1,6 +1,6 @@
 #pragma once
 
-#include <jack/jack.h>
+#include "JackMidiTestClient.h"
 
 #include <atomic>
 
@@ -16,9 +16,8 @@ public:
 
     /** Connects to the default server; isRunning() tells whether that worked. */
     JackMidiThru();
-    ~JackMidiThru();
 
-    bool isRunning() const noexcept { return client != nullptr; }
+    bool isRunning() const noexcept { return client.isRunning(); }
 
     /** Events that did not fit into the output buffer of their cycle. */
     int getLostEvents() const noexcept { return lostEvents.load(); }
@@ -27,11 +26,7 @@ public:
     JackMidiThru& operator=(const JackMidiThru&) = delete;
 
 private:
-    static int process(jack_nframes_t frames, void* thru);
-
-    jack_client_t* client = nullptr;
-    jack_port_t* input = nullptr;
-    jack_port_t* output = nullptr;
     std::atomic<int> lostEvents{0};
+    JackMidiTestClient client; // last: closed first, before what its handler touches
 };
 } // namespace solmira_test

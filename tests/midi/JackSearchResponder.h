@@ -1,6 +1,6 @@
 #pragma once
 
-#include <jack/jack.h>
+#include "JackMidiTestClient.h"
 
 namespace solmira_test
 {
@@ -15,18 +15,15 @@ public:
 
     /** Connects to the default server; isRunning() tells whether that worked. */
     JackSearchResponder();
-    ~JackSearchResponder();
 
-    bool isRunning() const noexcept { return client != nullptr; }
+    bool isRunning() const noexcept { return client.isRunning(); }
 
     JackSearchResponder(const JackSearchResponder&) = delete;
     JackSearchResponder& operator=(const JackSearchResponder&) = delete;
 
 private:
-    static int process(jack_nframes_t frames, void* responder);
+    static void answer(const jack_midi_event_t& event, void* out);
 
-    jack_client_t* client = nullptr;
-    jack_port_t* input = nullptr;
-    jack_port_t* output = nullptr;
+    JackMidiTestClient client;
 };
 } // namespace solmira_test
