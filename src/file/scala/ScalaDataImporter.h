@@ -29,8 +29,9 @@ public:
     int read(const juce::File& file, x40718_data::TuneOctData& result);
 
     /** Reads a ".kbm" file into the import state and remembers its name. Returns 0, 1 when the
-        file cannot be opened or 33 when it is not a valid map (the state is then unchanged). No
-        tuning changes until the next ".scl" import. */
+        file cannot be opened or 33 when it is not a valid map or its size is above
+        ScalaKeyboardMap::maxSize (the state is then unchanged). No tuning changes until the next
+        ".scl" import. */
     int readMap(const juce::File& file);
 
     /** Back to the reset map, with no map file name. */

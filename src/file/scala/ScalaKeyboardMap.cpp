@@ -50,8 +50,12 @@ std::optional<ScalaKeyboardMap> ScalaKeyboardMap::parse(const juce::MemoryBlock&
 
     ScalaKeyboardMap map;
     constexpr int anyValue = std::numeric_limits<int>::min();
-    if (!nextInteger(map.size, 0, "map size") || !nextInteger(map.firstNote, anyValue, "first note") ||
-        !nextInteger(map.lastNote, anyValue, "last note") || !nextInteger(map.middleNote, anyValue, "middle note") ||
+    if (!nextInteger(map.size, 0, "map size"))
+        return std::nullopt;
+    if (map.size > maxSize)
+        return fail("map size of at most " + juce::String(maxSize) + " keys expected");
+    if (!nextInteger(map.firstNote, anyValue, "first note") || !nextInteger(map.lastNote, anyValue, "last note") ||
+        !nextInteger(map.middleNote, anyValue, "middle note") ||
         !nextInteger(map.referenceNote, anyValue, "reference note"))
         return std::nullopt;
 

@@ -15,6 +15,10 @@ struct ScalaKeyboardMap
     /** A mapping entry of a key that gets no scale degree ("x" in the file). */
     static constexpr int unmapped = -1;
 
+    /** Map sizes above this are refused: real maps repeat every 128 keys or fewer, and this leaves
+        room for a pattern spanning several keyboards or every degree of the largest scale kept. */
+    static constexpr int maxSize = 2048;
+
     int size = 0;
     int firstNote = 0;
     int lastNote = 127;

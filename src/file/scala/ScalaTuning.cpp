@@ -89,7 +89,7 @@ bool compute(const ScalaScale& scale, const ScalaKeyboardMap& map, Tuning& tunin
 double ScalaTuning::baseOffset(const ScalaKeyboardMap& map) noexcept
 {
     return semitonesPerOctave * std::log2(map.referenceFrequency / concertPitchHz) -
-           (map.referenceNote - concertPitchNote);
+           (static_cast<double>(map.referenceNote) - concertPitchNote);
 }
 
 void ScalaTuning::setScaleNote(x40718_data::TuneScaleData& tuning, int note, double semitones) noexcept

@@ -157,6 +157,15 @@ TEST(ScalaImport, ValuesOutsideTheInstrumentRangeAreLimited)
     ASSERT_EQ(importer.read(folder.write("wide.scl", juce::String("wide\n1\n300.0\n")), scale), 0);
     EXPECT_EQ(scale.semitoneOf(127), 127);
     EXPECT_EQ(scale.fractionOf(127), 8028); // 127.49
+
+    // The lowest reference note there is puts every key far above the top, not below the bottom.
+    ASSERT_EQ(importer.readMap(folder.write("low.kbm", juce::String("1\n0\n127\n60\n-2147483648\n440.0\n1\n0\n"))), 0);
+    ASSERT_EQ(importer.read(folder.write("one.scl", juce::String("one degree\n1\n100.0\n")), scale), 0);
+    for (const int note : {0, 127})
+    {
+        EXPECT_EQ(scale.semitoneOf(note), 127) << "note " << note;
+        EXPECT_EQ(scale.fractionOf(note), 8028) << "note " << note;
+    }
 }
 
 TEST(ScalaImport, MapPlacesDegreesOnKeysAndSilencesUnmappedAndOutsideKeys)
@@ -205,6 +214,8 @@ TEST(ScalaImport, MapFilesThatAreNotMapsFailWith33AndChangeNothing)
     const Case cases[] = {
         {"negative size", "-12\n0\n127\n60\n69\n440.0\n12\n"},
         {"size is a word", "twelve\n0\n127\n60\n69\n440.0\n12\n"},
+        {"size one above the largest", "2049\n0\n127\n60\n69\n440.0\n12\n0\n"},
+        {"size of 1632115745 keys", "1632115745\n0\n127\n60\n69\n440.0\n12\n0\n"},
         {"ends before the frequency", "12\n0\n127\n60\n69\n"},
         {"zero frequency", "12\n0\n127\n60\n69\n0\n12\n"},
         {"negative frequency", "12\n0\n127\n60\n69\n-440\n12\n"},
@@ -223,6 +234,9 @@ TEST(ScalaImport, MapFilesThatAreNotMapsFailWith33AndChangeNothing)
         EXPECT_EQ(importer.getMapFileName(), "");
     }
     EXPECT_EQ(importer.readMap(folder.getFolder().getChildFile("missing.kbm")), 1);
+    EXPECT_EQ(importer.readMap(folder.write("largest.kbm", juce::String("2048\n0\n127\n60\n69\n440.0\n12\n0\n"))), 0)
+        << importer.getLastProblem();
+    EXPECT_EQ(importer.getMap().size, 2048);
 }
 
 TEST(ScalaImport, MapDegreeReachingTheFormalOctaveFailsTheScaleImport)
