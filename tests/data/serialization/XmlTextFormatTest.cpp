@@ -69,11 +69,25 @@ TEST(XmlTextFormatTest, DecodeStopsAtTheFirstNulAndReadsMalformedUtf8AsLatin1)
 
 TEST(XmlTextFormatTest, ParseRefusesAProcessingInstructionInsideAnElementAndStillReadsOneBeforeTheRoot)
 {
-    // The framework's parser never returned from the first one.
-    EXPECT_EQ(data::XmlTextFormat::parse("<a><b>1</b> <?xml version=\"1.0\"?> text</a>"), nullptr);
-    EXPECT_EQ(data::XmlTextFormat::parse("<a><?pi?></a>"), nullptr);
-    EXPECT_EQ(data::XmlTextFormat::parse("<a><b<?xml version=\"1.0\"?> text</b></a>"), nullptr);
-    EXPECT_NE(data::XmlTextFormat::parse("<?xml version=\"1.0\"?>\r\n<a><!-- note --><b>1</b></a>"), nullptr);
+    struct Case
+    {
+        const char* label;
+        juce::String text;
+        bool parsed;
+    };
+    const Case cases[] = {
+        // The framework's parser never returns from a processing instruction followed by text.
+        {"between elements", "<a><b>1</b> <?xml version=\"1.0\"?> text</a>", false},
+        {"after a character a tag name cannot hold",
+         juce::String(juce::CharPointer_UTF8("<a><b\xc3\xbf<?xml version=\"1.0\"?> text</b></a>")), false},
+        {"alone", "<a><?pi?></a>", false},
+        {"before the root", "<?xml version=\"1.0\"?>\r\n<a><!-- note --><b>1</b></a>", true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(data::XmlTextFormat::parse(c.text) != nullptr, c.parsed);
+    }
 }
 
 TEST(XmlTextFormatTest, ParseRefusesDocumentsNestedDeeperThanAnyOfOurs)
