@@ -43,7 +43,7 @@ bool JackCyclePacer::waitBeforeSending(int count)
     const int needed = count + ringLengthWordBytes;
     if (bytesSinceDrain > 0 && bytesSinceDrain + needed > cycleBudgetBytes)
     {
-        if (!waitForCycles(cyclesUntilDrained))
+        if (!waitForCycles(cyclesUntilDrained, OnCancel::stop))
             return false;
         bytesSinceDrain = 0;
     }
@@ -54,12 +54,19 @@ bool JackCyclePacer::waitBeforeSending(int count)
 
 bool JackCyclePacer::waitUntilConnectionsSettle()
 {
-    return waitForCycles(cyclesUntilDrained);
+    return waitForCycles(cyclesUntilDrained, OnCancel::stop);
+}
+
+// The process callback in flight when the port closed may still read the output's ring; the
+// next one sees the port closed. Two cycle starts later neither runs.
+void JackCyclePacer::waitUntilReleased()
+{
+    waitForCycles(2, OnCancel::goOn);
 }
 
 // The frame time of the latest cycle's start lives in the server's shared memory, which any
 // thread may read; it advances by one period per cycle and stops when the server stops.
-bool JackCyclePacer::waitForCycles(jack_nframes_t count)
+bool JackCyclePacer::waitForCycles(jack_nframes_t count, OnCancel onCancel)
 {
     const auto period = std::max<jack_nframes_t>(1, jack_get_buffer_size(client));
     const auto rate = std::max<jack_nframes_t>(1, jack_get_sample_rate(client));
@@ -69,7 +76,7 @@ bool JackCyclePacer::waitForCycles(jack_nframes_t count)
     auto lastFrame = start;
 
     std::unique_lock<std::mutex> guard(lock);
-    while (!isCancelled)
+    while (onCancel == OnCancel::goOn || !isCancelled)
     {
         const auto frame = jack_last_frame_time(client);
         if (static_cast<jack_nframes_t>(frame - start) >= count * period)

@@ -36,6 +36,7 @@ public:
     ~JackCyclePacer() override;
 
     bool waitBeforeSending(int count) override;
+    void waitUntilReleased() override;
     void cancel() override;
 
     /** Waits until the connections made before the call carry MIDI; false when the server
@@ -44,7 +45,12 @@ public:
 
 private:
     explicit JackCyclePacer(jack_client_t* client);
-    bool waitForCycles(jack_nframes_t count);
+    enum class OnCancel
+    {
+        stop,
+        goOn
+    };
+    bool waitForCycles(jack_nframes_t count, OnCancel onCancel);
 
     jack_client_t* const client;
     std::mutex lock;
