@@ -1,4 +1,5 @@
 #include "EmulatorOptions.h"
+#include "JackVirtualMidiDevice.h"
 #include "NotePlayer.h"
 #include "VirtualMidiDevice.h"
 
@@ -130,8 +131,10 @@ int main(int argc, char* argv[])
 
     const auto useJack =
         options.service == EmulatorOptions::Service::jack ||
-        (options.service == EmulatorOptions::Service::automatic && VirtualMidiDevice::isJackServerRunning());
+        (options.service == EmulatorOptions::Service::automatic && JackVirtualMidiDevice::isServerRunning());
 
+    // On JACK sending only queues for the process callback, so answers made on JACK's thread leave
+    // in the cycle of their request.
     std::unique_ptr<VirtualMidiDevice> device;
     auto connection = std::make_unique<x40718_midi::EmulatorConnection>(
         emulator, [&device](const std::uint8_t* bytes, int count) { device->send(bytes, count); },
@@ -139,16 +142,19 @@ int main(int argc, char* argv[])
         {
             if (options.verbose)
                 std::cout << line << std::endl;
-        });
-    device = std::make_unique<VirtualMidiDevice>(useJack, options.portName,
-                                                 [&connection](const std::uint8_t* bytes, int count)
-                                                 { connection->receive(bytes, count); });
+        },
+        useJack ? x40718_midi::EmulatorConnection::AnswerThread::receiving
+                : x40718_midi::EmulatorConnection::AnswerThread::connection);
+    device = VirtualMidiDevice::open(useJack, options.portName,
+                                     [&connection](const std::uint8_t* bytes, int count)
+                                     { connection->receive(bytes, count); });
     if (!device->isOpen())
     {
         std::cerr << "solmira-emulator: cannot open the ports on " << (useJack ? "JACK" : "the ALSA sequencer") << ": "
                   << device->getError() << std::endl;
         return exitFailure;
     }
+    device->startReceiving();
     std::cout << "solmira emulator: ports \"" << options.portName << "\" on "
               << (useJack ? "JACK" : "the ALSA sequencer") << ", global channel " << options.channel + 1
               << "; stop with Ctrl+C" << std::endl;

@@ -131,7 +131,7 @@ juce::String EmulatorOptions::getHelpText()
          << "Options:\n"
          << "  --jack                ports on the JACK server (the default when one runs)\n"
          << "  --alsa                ports on the ALSA sequencer (the default otherwise)\n"
-         << "  --name NAME           name of the ports (default \"solmira emulator\")\n"
+         << "  --name NAME           name of the ports, on JACK of the client (default \"solmira emulator\")\n"
          << "  --channel N           global MIDI channel, 1 to 16 (default 1)\n"
          << "  --library FILE        load the memory from this library file when it exists, and save\n"
          << "                        the memory to it on exit\n"

@@ -13,10 +13,12 @@ constexpr std::uint8_t statusBit = 0x80;
 constexpr std::chrono::seconds idleWait{1};
 } // namespace
 
-EmulatorConnection::EmulatorConnection(InstrumentEmulator& emulator, SendFunction send, LogFunction log)
+EmulatorConnection::EmulatorConnection(InstrumentEmulator& emulator, SendFunction send, LogFunction log,
+                                       AnswerThread immediateAnswers)
     : emulator(emulator)
     , send(std::move(send))
     , log(std::move(log))
+    , immediateAnswers(immediateAnswers)
     , thread([this] { sendLoop(); })
 {
 }
@@ -77,7 +79,14 @@ void EmulatorConnection::handleMessage()
     {
         const std::lock_guard<std::mutex> guard(lock);
         for (auto& answer : exchange.answers)
-            outgoing.push_back({now + std::chrono::milliseconds(answer.delayMs), std::move(answer.message)});
+        {
+            // Holding the lock while sending keeps the connection's thread from sending meanwhile.
+            if (immediateAnswers == AnswerThread::receiving && answer.delayMs <= 0 && outgoing.empty() && !sending)
+                send(static_cast<const std::uint8_t*>(answer.message.getData()),
+                     static_cast<int>(answer.message.getSize()));
+            else
+                outgoing.push_back({now + std::chrono::milliseconds(answer.delayMs), std::move(answer.message)});
+        }
     }
     changed.notify_all();
 }

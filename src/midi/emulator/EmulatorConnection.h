@@ -19,6 +19,9 @@ namespace x40718_midi
     system-exclusive messages, hands each to the emulator and sends the answers, in order, on a
     thread of its own, each no sooner than its delay says.
 
+    Where sending only queues (a JACK port, written out by the process callback), answers due at
+    once may be sent from inside receive() instead, so that they leave in the cycle of their request.
+
     Bytes outside a system-exclusive message (notes, clock) are ignored; a message longer than
     maxMessageSize is dropped whole. An answer that is late holds back the answers after it, as a
     busy instrument would.
@@ -26,7 +29,8 @@ namespace x40718_midi
 class EmulatorConnection
 {
 public:
-    /** Sends one complete message; called on the connection's thread only. */
+    /** Sends one complete message; called on the connection's thread, or inside receive() with
+        AnswerThread::receiving, never on two threads at once. */
     using SendFunction = std::function<void(const std::uint8_t* bytes, int count)>;
     /** Receives one line per exchange; called on the thread that calls receive(). */
     using LogFunction = std::function<void(const juce::String& line)>;
@@ -34,8 +38,17 @@ public:
     /** Larger than any message of the protocol, user unit dumps included. */
     static constexpr std::size_t maxMessageSize = 1 << 20;
 
+    /** Where answers due at once are sent: receiving must only be chosen where sending merely
+        queues, as a port that delivers on the spot would call receive() again from inside it. */
+    enum class AnswerThread
+    {
+        connection,
+        receiving
+    };
+
     /** Starts the sending thread; emulator must outlive the connection. */
-    EmulatorConnection(InstrumentEmulator& emulator, SendFunction send, LogFunction log = {});
+    EmulatorConnection(InstrumentEmulator& emulator, SendFunction send, LogFunction log = {},
+                       AnswerThread immediateAnswers = AnswerThread::connection);
 
     /** Stops the sending thread; answers not yet sent are dropped. */
     ~EmulatorConnection();
@@ -61,6 +74,7 @@ private:
     InstrumentEmulator& emulator;
     const SendFunction send;
     const LogFunction log;
+    const AnswerThread immediateAnswers;
 
     std::vector<std::uint8_t> incoming;
     bool inMessage = false;

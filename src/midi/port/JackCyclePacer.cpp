@@ -3,8 +3,8 @@
 #include "midi/port/JackServer.h"
 #include "midi/port/RtMidiClient.h"
 
-#include <cerrno>
-#include <ctime>
+#include <algorithm>
+#include <chrono>
 
 namespace midi::port
 {
@@ -16,21 +16,7 @@ constexpr int ringLengthWordBytes = static_cast<int>(sizeof(int));
 /** Cycles to wait after the last write (or connection): the cycle in progress may have run
     RtMidi's process callback before it, the next may run it before ours; the one after that has
     certainly drained the ring (or uses the new connection). */
-constexpr std::uint64_t cyclesUntilDrained = 3;
-
-timespec monotonicDeadline(int milliseconds)
-{
-    timespec deadline{};
-    clock_gettime(CLOCK_MONOTONIC, &deadline);
-    deadline.tv_sec += milliseconds / 1000;
-    deadline.tv_nsec += static_cast<long>(milliseconds % 1000) * 1'000'000L;
-    if (deadline.tv_nsec >= 1'000'000'000L)
-    {
-        deadline.tv_sec += 1;
-        deadline.tv_nsec -= 1'000'000'000L;
-    }
-    return deadline;
-}
+constexpr jack_nframes_t cyclesUntilDrained = 3;
 } // namespace
 
 std::unique_ptr<JackCyclePacer> JackCyclePacer::create()
@@ -39,79 +25,81 @@ std::unique_ptr<JackCyclePacer> JackCyclePacer::create()
     auto* client = jack_client_open(RtMidiClient::clientName, JackNoStartServer, nullptr);
     if (client == nullptr)
         return nullptr;
-
-    std::unique_ptr<JackCyclePacer> pacer(new JackCyclePacer(client));
-    if (jack_set_process_callback(client, countCycle, pacer.get()) != 0 || jack_activate(client) != 0)
-        return nullptr;
-    return pacer;
+    return std::unique_ptr<JackCyclePacer>(new JackCyclePacer(client));
 }
 
 JackCyclePacer::JackCyclePacer(jack_client_t* jackClient)
     : client(jackClient)
 {
-    sem_init(&cycleEnded, 0, 0);
 }
 
 JackCyclePacer::~JackCyclePacer()
 {
     jack_client_close(client);
-    sem_destroy(&cycleEnded);
-}
-
-// The real-time process thread: only atomics and sem_post, which neither lock nor allocate.
-int JackCyclePacer::countCycle(jack_nframes_t, void* pacer)
-{
-    auto& self = *static_cast<JackCyclePacer*>(pacer);
-    self.cycles.fetch_add(1);
-    if (self.waiting.load())
-        sem_post(&self.cycleEnded);
-    return 0;
 }
 
 bool JackCyclePacer::waitBeforeSending(int count)
 {
-    if (cancelled)
-        return false;
-
     const int needed = count + ringLengthWordBytes;
     if (bytesSinceDrain > 0 && bytesSinceDrain + needed > cycleBudgetBytes)
     {
-        if (!waitForCycle(cycles.load() + cyclesUntilDrained))
+        if (!waitForCycles(cyclesUntilDrained, OnCancel::stop))
             return false;
         bytesSinceDrain = 0;
     }
     bytesSinceDrain += needed;
-    return true;
+    const std::lock_guard<std::mutex> guard(lock);
+    return !isCancelled;
 }
 
 bool JackCyclePacer::waitUntilConnectionsSettle()
 {
-    return waitForCycle(cycles.load() + cyclesUntilDrained);
+    return waitForCycles(cyclesUntilDrained, OnCancel::stop);
 }
 
-bool JackCyclePacer::waitForCycle(std::uint64_t cycle)
+// The process callback in flight when the port closed may still read the output's ring; the
+// next one sees the port closed. Two cycle starts later neither runs.
+void JackCyclePacer::waitUntilReleased()
 {
-    waiting = true;
-    const auto deadline = monotonicDeadline(stalledCycleMs);
-    bool reached = true;
-    while (cycles.load() < cycle)
+    waitForCycles(2, OnCancel::goOn);
+}
+
+// The frame time of the latest cycle's start lives in the server's shared memory, which any
+// thread may read; it advances by one period per cycle and stops when the server stops.
+bool JackCyclePacer::waitForCycles(jack_nframes_t count, OnCancel onCancel)
+{
+    const auto period = std::max<jack_nframes_t>(1, jack_get_buffer_size(client));
+    const auto rate = std::max<jack_nframes_t>(1, jack_get_sample_rate(client));
+    const auto periodTime = std::chrono::microseconds(std::max<std::int64_t>(1, 1'000'000LL * period / rate));
+    const auto start = jack_last_frame_time(client);
+    auto lastProgress = std::chrono::steady_clock::now();
+    auto lastFrame = start;
+
+    std::unique_lock<std::mutex> guard(lock);
+    while (onCancel == OnCancel::goOn || !isCancelled)
     {
-        if (cancelled || (sem_clockwait(&cycleEnded, CLOCK_MONOTONIC, &deadline) != 0 && errno == ETIMEDOUT))
+        const auto frame = jack_last_frame_time(client);
+        if (static_cast<jack_nframes_t>(frame - start) >= count * period)
+            return true;
+        const auto now = std::chrono::steady_clock::now();
+        if (frame != lastFrame)
         {
-            reached = false;
-            break;
+            lastFrame = frame;
+            lastProgress = now;
         }
+        else if (now - lastProgress > std::chrono::milliseconds(stalledCycleMs))
+            return false;
+        cancelled.wait_for(guard, periodTime);
     }
-    waiting = false;
-    // Wake-ups posted after the last check would end the next wait early: forget them.
-    while (sem_trywait(&cycleEnded) == 0)
-        continue;
-    return reached && !cancelled;
+    return false;
 }
 
 void JackCyclePacer::cancel()
 {
-    cancelled = true;
-    sem_post(&cycleEnded);
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        isCancelled = true;
+    }
+    cancelled.notify_all();
 }
 } // namespace midi::port

@@ -3,22 +3,24 @@
 #include "midi/port/OutputPacer.h"
 
 #include <jack/jack.h>
-#include <semaphore.h>
 
-#include <atomic>
-#include <cstdint>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 namespace midi::port
 {
 /** Paces output through RtMidi's JACK output, which holds messages in a 16 KiB ring buffer until
     its next process cycle, drops a message that does not fit in the ring, and spins while the
-    ring is full. This pacer lets at most cycleBudgetBytes into the ring, then waits, on a client
-    of its own, until a whole process cycle has passed after the last write: by then the ring has
-    been emptied into the port buffer (32 KiB on JACK 2, larger than the ring).
+    ring is full. This pacer lets at most cycleBudgetBytes into the ring, then waits until a whole
+    process cycle has passed after the last write: by then the ring has been emptied into the port
+    buffer (32 KiB on JACK 2, larger than the ring).
 
     A connection made by a client takes effect at a later cycle: the first send waits as well,
-    so that nothing goes out before the connection carries it. */
+    so that nothing goes out before the connection carries it.
+
+    The cycles are read off the server's frame clock by a client of its own that is never
+    activated: a process callback would wake this process on every cycle for nothing. */
 class JackCyclePacer : public OutputPacer
 {
 public:
@@ -34,6 +36,7 @@ public:
     ~JackCyclePacer() override;
 
     bool waitBeforeSending(int count) override;
+    void waitUntilReleased() override;
     void cancel() override;
 
     /** Waits until the connections made before the call carry MIDI; false when the server
@@ -42,14 +45,17 @@ public:
 
 private:
     explicit JackCyclePacer(jack_client_t* client);
-    static int countCycle(jack_nframes_t, void* pacer);
-    bool waitForCycle(std::uint64_t cycle);
+    enum class OnCancel
+    {
+        stop,
+        goOn
+    };
+    bool waitForCycles(jack_nframes_t count, OnCancel onCancel);
 
     jack_client_t* const client;
-    sem_t cycleEnded{};
-    std::atomic<std::uint64_t> cycles{0};
-    std::atomic<bool> waiting{false};
-    std::atomic<bool> cancelled{false};
+    std::mutex lock;
+    std::condition_variable cancelled;
+    bool isCancelled = false;
     int bytesSinceDrain = cycleBudgetBytes;
 };
 } // namespace midi::port

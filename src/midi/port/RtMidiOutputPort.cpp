@@ -34,8 +34,15 @@ RtMidiOutputPort::RtMidiOutputPort(int maxPieceBytes, std::unique_ptr<OutputPace
 
 RtMidiOutputPort::~RtMidiOutputPort()
 {
+    // RtMidi's JACK output frees its ring before it stops its process callback, which may be
+    // reading the ring: close the port first, which later callbacks see, and let the one in
+    // flight end.
+    if (connection == nullptr)
+        return;
     try
     {
+        connection->closePort();
+        pacer->waitUntilReleased();
         connection.reset();
     }
     catch (...)

@@ -23,6 +23,7 @@ public:
     WireRatePacer();
 
     bool waitBeforeSending(int count) override;
+    void waitUntilReleased() override {}
     void cancel() override;
 
 private:

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <mutex>
+#include <thread>
+#include <utility>
 
 namespace
 {
@@ -51,6 +53,40 @@ TEST(EmulatorConnectionTest, GathersMessagesFromPiecesAndIgnoresWhatIsNotSystemE
     EXPECT_EQ(sent[0], sent[1]);
     ASSERT_EQ(log.size(), 2);
     EXPECT_EQ(log[0], "1: device inquiry -> device inquiry reply (15 bytes)");
+}
+
+// Where sending only queues (JACK), an answer due at once goes out inside receive(), so it
+// leaves in the cycle of its request; one behind a late answer still waits its turn.
+TEST(EmulatorConnectionTest, AnswersDueAtOnceLeaveFromTheReceivingThreadInOrder)
+{
+    InstrumentEmulator emulator(0);
+    emulator.armFault(EmulatorFault::lateAnswer, 2, 50);
+    std::mutex lock;
+    std::vector<std::pair<std::thread::id, Bytes>> sent;
+    EmulatorConnection connection(
+        emulator,
+        [&](const std::uint8_t* bytes, int count)
+        {
+            const std::lock_guard<std::mutex> guard(lock);
+            sent.emplace_back(std::this_thread::get_id(), Bytes(bytes, bytes + count));
+        },
+        {}, EmulatorConnection::AnswerThread::receiving);
+
+    const auto receiveInquiry = [&] { connection.receive(inquiry.data(), static_cast<int>(inquiry.size())); };
+    receiveInquiry();
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        ASSERT_EQ(sent.size(), 1u) << "the first answer is sent before receive() returns";
+        EXPECT_EQ(sent[0].first, std::this_thread::get_id());
+    }
+    receiveInquiry();
+    receiveInquiry();
+    ASSERT_TRUE(connection.waitUntilSent(guardMs));
+
+    const std::lock_guard<std::mutex> guard(lock);
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_NE(sent[1].first, std::this_thread::get_id()) << "the late answer comes from the connection's thread";
+    EXPECT_NE(sent[2].first, std::this_thread::get_id()) << "the answer behind it waits for it";
 }
 
 class LoopbackInstrumentEmulatorTest : public testing::Test
