@@ -67,6 +67,10 @@ protected:
 
     void TearDown() override
     {
+        // Asked to end rather than killed: a server whose client was killed leaves its entry in
+        // JACK's registry of servers behind when it stops, and that registry holds only eight.
+        if (emulator != nullptr)
+            emulator->stop(startGuardMs);
         emulator.reset();
         setenv("SOLMIRA_MIDI_API", "loopback", 1);
         server.reset();
