@@ -4,8 +4,8 @@
 // Prints the wall times, their ratio and the CPU time this process used per second of the reception.
 
 #include "../tests/midi/JackMidiThru.h"
-#include "../tests/midi/JackTestServer.h"
-#include "../tests/midi/emulator/EmulatorProcess.h"
+#include "../tests/support/EmulatorProcess.h"
+#include "../tests/support/JackTestServer.h"
 #include "midi/CQTVMidi.h"
 #include "midi/CQTVMidiListener.h"
 #include "midi/MidiDeviceManager.h"

@@ -1,8 +1,8 @@
 #include "JackMidiThru.h"
-#include "JackTestServer.h"
 #include "RecordingMidiListener.h"
 #include "midi/CQTVMidi.h"
 #include "midi/port/JackMidiBackEnd.h"
+#include "support/JackTestServer.h"
 
 #include <gtest/gtest.h>
 

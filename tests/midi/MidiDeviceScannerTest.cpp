@@ -1,11 +1,11 @@
 #include "midi/MidiDeviceScanner.h"
 #include "JackMidiThru.h"
 #include "JackSearchResponder.h"
-#include "JackTestServer.h"
 #include "midi/port/JackMidiBackEnd.h"
 #include "midi/port/LoopbackMidiBackEnd.h"
 #include "midi/port/LoopbackMidiEndpoint.h"
 #include "support/Bytes.h"
+#include "support/JackTestServer.h"
 #include "support/TestSettingsFolder.h"
 
 #include <gtest/gtest.h>

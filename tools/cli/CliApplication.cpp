@@ -47,9 +47,9 @@ const Command commands[] = {
     {"receive", TransferCommand::receive,
      "receive library|programs LIST|tuning scale|octave N -o FILE [--in NAME --out NAME]\n"
      "       solmira-cli receive user-data [--in NAME --out NAME]",
-     "The instrument's library, the listed programs (\"1-10,25\", into FILE's library when it exists)\n"
-     "or a user tuning into FILE; user-data lists the units in the instrument's user slots. The\n"
-     "ports are --in and --out, else those a search finds."},
+     "The instrument's library, the listed programs (\"1-10,25\", into FILE's library when it exists;\n"
+     "one program into a .smraprog FILE) or a user tuning into FILE; user-data lists the units in\n"
+     "the instrument's user slots. The ports are --in and --out, else those a search finds."},
     {"send", TransferCommand::send,
      "send library FILE|programs FILE LIST|tuning scale|octave N FILE [--yes] [--in NAME --out NAME]",
      "A library, its listed programs or a tuning file into the instrument's memory, after a\n"

@@ -1,10 +1,12 @@
 #include "TransferCommand.h"
 
+#include "FileKind.h"
 #include "InstrumentPorts.h"
 #include "LibraryFile.h"
 #include "ProgramNumberList.h"
 #include "SlotArgument.h"
 #include "file/FileExtensionChecker.h"
+#include "file/x40718_file/ProgramFileWriter.h"
 #include "file/x40718_file/TuneOctFileReader.h"
 #include "file/x40718_file/TuneOctFileWriter.h"
 #include "file/x40718_file/TuneScaleFileReader.h"
@@ -117,6 +119,39 @@ int receiveUserData(const CommandLine& commandLine, const Console& console)
     return exitSuccess;
 }
 
+// A program file (.smraprog) takes exactly one program. Any other output is a library file whose
+// received slots are replaced and whose other slots are kept.
+int receivePrograms(const CommandLine& commandLine, const Console& console, const ProgramNumberList& numbers)
+{
+    const auto& slots = numbers.getSlots();
+    const auto chosen = fileAt(commandLine.value("output"));
+    if (fileKindOf(chosen) == FileKind::program)
+    {
+        if (slots.size() != 1)
+            return console.usageError("a program file holds one program; receive several programs into a "
+                                      ".smralib file");
+        auto received = std::make_unique<LibraryData>();
+        x40718_midi::ReceiveSelectedProgramProcess process(slots, *received);
+        if (const auto exitCode = runOnInstrument(commandLine, console, process); exitCode != exitSuccess)
+            return exitCode;
+        if (const auto code = x40718_file::ProgramFileWriter(received->program(slots.front())).write(chosen); code != 0)
+            return console.writeError(chosen, code);
+        return exitSuccess;
+    }
+
+    const auto output = file::FileExtensionChecker(".smralib").withExtension(chosen);
+    auto library = std::make_unique<LibraryData>();
+    if (output.existsAsFile())
+        if (const auto code = LibraryFile::load(output, *library); code != 0)
+            return console.readError(output, code);
+    x40718_midi::ReceiveSelectedProgramProcess process(slots, *library);
+    if (const auto exitCode = runOnInstrument(commandLine, console, process); exitCode != exitSuccess)
+        return exitCode;
+    if (const auto code = LibraryFile::save(output, *library); code != 0)
+        return console.writeError(output, code);
+    return exitSuccess;
+}
+
 int receiveTuning(const CommandLine& commandLine, const Console& console, const SlotArgument& slot)
 {
     const auto scale = slot.getKind() == SlotArgument::Kind::scale;
@@ -189,18 +224,7 @@ int TransferCommand::receive(const CommandLine& commandLine, const Console& cons
         const ProgramNumberList numbers(commandLine.positional(2), LibraryData::programCount);
         if (!numbers.isValid())
             return console.usageError("bad program numbers '" + commandLine.positional(2) + "'");
-        // The received programs go into the library's slots; its other slots are kept.
-        const auto output = file::FileExtensionChecker(".smralib").withExtension(fileAt(commandLine.value("output")));
-        auto library = std::make_unique<LibraryData>();
-        if (output.existsAsFile())
-            if (const auto code = LibraryFile::load(output, *library); code != 0)
-                return console.readError(output, code);
-        x40718_midi::ReceiveSelectedProgramProcess process(numbers.getSlots(), *library);
-        if (const auto exitCode = runOnInstrument(commandLine, console, process); exitCode != exitSuccess)
-            return exitCode;
-        if (const auto code = LibraryFile::save(output, *library); code != 0)
-            return console.writeError(output, code);
-        return exitSuccess;
+        return receivePrograms(commandLine, console, numbers);
     }
     if (what == "tuning" && words.size() == 4)
     {

@@ -1,5 +1,3 @@
-#include "../JackTestServer.h"
-#include "../emulator/EmulatorProcess.h"
 #include "localisation/CQTVResource.h"
 #include "midi/MidiDeviceManager.h"
 #include "midi/communication/HeadlessMidiCommunicationRunner.h"
@@ -8,6 +6,8 @@
 #include "midi/port/MidiBackEndList.h"
 #include "midi/process/ReceiveLibraryProcess.h"
 #include "midi/sysex/SysExFormat.h"
+#include "support/EmulatorProcess.h"
+#include "support/JackTestServer.h"
 
 #include <gtest/gtest.h>
 

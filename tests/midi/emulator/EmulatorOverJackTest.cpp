@@ -1,6 +1,4 @@
-#include "../JackTestServer.h"
 #include "../RecordingMidiListener.h"
-#include "EmulatorProcess.h"
 #include "SysExExchange.h"
 #include "data/library/LibraryData.h"
 #include "file/x40718_file/LibraryFileReader.h"
@@ -11,6 +9,8 @@
 #include "midi/sysex/MidiMessageAnalyzer.h"
 #include "midi/sysex/SysExGenerator.h"
 #include "support/Bytes.h"
+#include "support/EmulatorProcess.h"
+#include "support/JackTestServer.h"
 
 #include <gtest/gtest.h>
 

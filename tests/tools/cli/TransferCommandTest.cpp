@@ -2,6 +2,8 @@
 #include "ExitCode.h"
 #include "LibraryFile.h"
 #include "data/user/UserData.h"
+#include "file/x40718_file/ProgramFileReader.h"
+#include "file/x40718_file/ProgramFileWriter.h"
 #include "file/x40718_file/TuneScaleFileWriter.h"
 #include "localisation/CQTVResource.h"
 #include "midi/MidiDeviceManager.h"
@@ -76,6 +78,42 @@ TEST_F(TransferCommandTest, LibraryComesFromTheInstrumentAndListedProgramsGoBack
     EXPECT_EQ(stored->program(1).getName().trimEnd(), "New 1");
     EXPECT_EQ(stored->program(498).getName().trimEnd(), "On 498");
     EXPECT_EQ(stored->program(499).getName().trimEnd(), "New 499");
+}
+
+TEST_F(TransferCommandTest, AProgramFileTakesOneReceivedProgramAndIsKeptWhenNoneArrives)
+{
+    instrument.getEmulator().changeMemory([](auto& memory) { memory.loadFrom(*namedLibrary("On ")); });
+    const auto output = folder.getFolder().getChildFile("one.smraprog");
+    x40718_data::ProgramData old;
+    old.setName("Old");
+    ASSERT_EQ(x40718_file::ProgramFileWriter(old).write(output), 0);
+
+    struct Case
+    {
+        const char* list;
+        const char* port;
+        int exitCode;
+        const char* storedName;
+    };
+    const Case cases[] = {{"1-2", "solmira", exitUsage, "Old"},
+                          {"7", "nothing", exitMidiError, "Old"},
+                          {"7", "solmira", exitSuccess, "On 6"}};
+    for (const auto& testCase : cases)
+    {
+        SCOPED_TRACE(juce::String(testCase.list) + " from " + testCase.port);
+        EXPECT_EQ(runCli({"receive", "programs", testCase.list, "-o", output.getFullPathName(), "--in", testCase.port,
+                          "--out", testCase.port}),
+                  testCase.exitCode)
+            << err;
+        if (testCase.exitCode == exitUsage)
+        {
+            EXPECT_NE(err.find("holds one program"), std::string::npos) << err;
+        }
+        x40718_data::ProgramData stored;
+        ASSERT_EQ(x40718_file::ProgramFileReader(stored).read(output), 0);
+        EXPECT_EQ(stored.getName().trimEnd(), testCase.storedName);
+    }
+    EXPECT_EQ(folder.getFolder().getNumberOfChildFiles(juce::File::findFiles), 1) << "no library file beside it";
 }
 
 TEST_F(TransferCommandTest, SendingNeedsAYesFromTheUserOrTheCommandLine)

@@ -31,6 +31,8 @@ public:
     JackTestServer& operator=(const JackTestServer&) = delete;
 
 private:
+    /** Starts jackd under this server's name; the child's id, or -1. */
+    pid_t launch() const;
     bool waitUntilAcceptingClients() const;
     void stop();
 

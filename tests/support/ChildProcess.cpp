@@ -1,4 +1,4 @@
-#include "EmulatorProcess.h"
+#include "ChildProcess.h"
 
 #include <chrono>
 #include <fcntl.h>
@@ -8,8 +8,6 @@
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace solmira_test
 {
@@ -24,12 +22,12 @@ int millisecondsUntil(Clock::time_point deadline)
 }
 } // namespace
 
-EmulatorProcess::EmulatorProcess(const std::vector<std::string>& arguments)
+ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& arguments)
 {
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC) != 0)
         return;
-    std::vector<std::string> all{SOLMIRA_EMULATOR_PATH};
+    std::vector<std::string> all{program};
     all.insert(all.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (auto& argument : all)
@@ -40,11 +38,14 @@ EmulatorProcess::EmulatorProcess(const std::vector<std::string>& arguments)
     pid = fork();
     if (pid == 0)
     {
-        // The emulator goes with the test process even when that dies without unwinding: an
+        // The child goes with the test process even when that dies without unwinding: an
         // orphan would hold the test's output open and keep the test runner waiting.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (getppid() != parent)
             _exit(1);
+        // Nobody answers a question: the program sees no terminal, as in a script.
+        const int nothing = open("/dev/null", O_RDONLY);
+        dup2(nothing, STDIN_FILENO);
         dup2(pipeEnds[1], STDOUT_FILENO);
         dup2(pipeEnds[1], STDERR_FILENO);
         execv(argv[0], argv.data());
@@ -54,24 +55,29 @@ EmulatorProcess::EmulatorProcess(const std::vector<std::string>& arguments)
     outputPipe = pipeEnds[0];
 }
 
-EmulatorProcess::~EmulatorProcess()
+ChildProcess::~ChildProcess()
 {
     if (pid > 0)
     {
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
     }
-    if (outputPipe >= 0)
-        close(outputPipe);
+    closeOutput();
 }
 
-void EmulatorProcess::readAvailable(int timeoutMs)
+void ChildProcess::closeOutput()
+{
+    if (outputPipe >= 0)
+        close(outputPipe);
+    outputPipe = -1;
+}
+
+void ChildProcess::readAvailable(int timeoutMs)
 {
     pollfd readable{outputPipe, POLLIN, 0};
     if (poll(&readable, 1, timeoutMs) <= 0)
     {
-        close(outputPipe);
-        outputPipe = -1;
+        closeOutput();
         return;
     }
     char buffer[4096];
@@ -79,13 +85,10 @@ void EmulatorProcess::readAvailable(int timeoutMs)
     if (count > 0)
         output.append(buffer, static_cast<std::size_t>(count));
     else
-    {
-        close(outputPipe);
-        outputPipe = -1;
-    }
+        closeOutput();
 }
 
-bool EmulatorProcess::waitForOutput(const std::string& text, int timeoutMs)
+bool ChildProcess::waitForOutput(const std::string& text, int timeoutMs)
 {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     while (output.find(text) == std::string::npos)
@@ -97,7 +100,7 @@ bool EmulatorProcess::waitForOutput(const std::string& text, int timeoutMs)
     return true;
 }
 
-int EmulatorProcess::stop(int timeoutMs)
+int ChildProcess::stop(int timeoutMs)
 {
     if (pid <= 0)
         return -1;
@@ -105,17 +108,23 @@ int EmulatorProcess::stop(int timeoutMs)
     return waitForExit(timeoutMs);
 }
 
-int EmulatorProcess::waitForExit(int timeoutMs)
+int ChildProcess::waitForExit(int timeoutMs)
 {
     if (pid <= 0)
         return -1;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     const int processHandle = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
-    if (processHandle >= 0)
+    while (processHandle >= 0)
     {
-        pollfd ended{processHandle, POLLIN, 0};
-        poll(&ended, 1, timeoutMs);
-        close(processHandle);
+        // poll skips the pipe's entry once the pipe is closed (descriptor -1).
+        pollfd events[2]{{processHandle, POLLIN, 0}, {outputPipe, POLLIN, 0}};
+        if (poll(events, 2, millisecondsUntil(deadline)) <= 0 || events[0].revents != 0)
+            break;
+        readAvailable(0);
     }
+    if (processHandle >= 0)
+        close(processHandle);
+
     int status = 0;
     if (waitpid(pid, &status, WNOHANG) != pid)
         return -1;

@@ -31,8 +31,9 @@ std::string makeUniqueName()
     return "solmira-test-" + std::to_string(getpid()) + "-" + std::to_string(++serial);
 }
 
-/** Waits up to timeoutMs for the child to end; true when it did. */
-bool waitForExit(pid_t pid, int timeoutMs)
+/** Waits up to timeoutMs for the child to end; true when it ended with exit code 0. When it does
+    not end in time it is killed, and false is returned. */
+bool endedCleanly(pid_t pid, int timeoutMs)
 {
     const int processHandle = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
     if (processHandle >= 0)
@@ -41,7 +42,12 @@ bool waitForExit(pid_t pid, int timeoutMs)
         poll(&ended, 1, timeoutMs);
         close(processHandle);
     }
-    return waitpid(pid, nullptr, WNOHANG) == pid;
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid)
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return false;
 }
 } // namespace
 
@@ -68,6 +74,21 @@ JackTestServer::JackTestServer()
         previousServer = previous;
     setenv(serverVariable, name.c_str(), 1);
 
+    pid = launch();
+    running = pid > 0 && waitUntilAcceptingClients();
+}
+
+JackTestServer::~JackTestServer()
+{
+    stop();
+    if (previousServer.has_value())
+        setenv(serverVariable, previousServer->c_str(), 1);
+    else
+        unsetenv(serverVariable);
+}
+
+pid_t JackTestServer::launch() const
+{
     std::vector<std::string> arguments{"jackd", "-n", name, "--no-realtime", "-S", "-d", "dummy", "-r",
                                        "48000", "-p", "64"};
     std::vector<char*> argv;
@@ -76,8 +97,8 @@ JackTestServer::JackTestServer()
     argv.push_back(nullptr);
 
     const auto parent = getpid();
-    pid = fork();
-    if (pid == 0)
+    const auto child = fork();
+    if (child == 0)
     {
         // The server also goes when the test process dies without unwinding (killed, or a
         // broken pipe on its output).
@@ -90,17 +111,7 @@ JackTestServer::JackTestServer()
         execvp(argv[0], argv.data());
         _exit(127);
     }
-
-    running = pid > 0 && waitUntilAcceptingClients();
-}
-
-JackTestServer::~JackTestServer()
-{
-    stop();
-    if (previousServer.has_value())
-        setenv(serverVariable, previousServer->c_str(), 1);
-    else
-        unsetenv(serverVariable);
+    return child;
 }
 
 bool JackTestServer::waitUntilAcceptingClients() const
@@ -126,11 +137,20 @@ void JackTestServer::stop()
     if (pid <= 0)
         return;
     kill(pid, SIGTERM);
-    if (!waitForExit(pid, stopGuardMs))
-    {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
+    const auto clean = endedCleanly(pid, stopGuardMs);
+    pid = -1;
+    if (clean || !running)
+        return;
+
+    // A server that did not end cleanly (a killed client's broken pipe ends it) leaves its entry in
+    // JACK's machine-wide registry of eight servers. A server of the same name reclaims that entry,
+    // and stopping it without clients releases it.
+    pid = launch();
+    if (pid <= 0)
+        return;
+    waitUntilAcceptingClients();
+    kill(pid, SIGTERM);
+    endedCleanly(pid, stopGuardMs);
     pid = -1;
 }
 } // namespace solmira_test

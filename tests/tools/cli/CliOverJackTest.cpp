@@ -1,0 +1,136 @@
+#include "LibraryFile.h"
+#include "data/library/LibraryData.h"
+#include "file/x40718_file/ProgramFileReader.h"
+#include "midi/emulator/InstrumentMemory.h"
+#include "midi/port/JackServer.h"
+#include "support/ChildProcess.h"
+#include "support/EmulatorProcess.h"
+#include "support/JackTestServer.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace
+{
+using x40718_data::LibraryData;
+
+constexpr int startGuardMs = 10000;
+constexpr int commandGuardMs = 120000;
+const std::string emulatorPort = "solmira emulator";
+
+/** A library unlike the initial one in every kind of record. */
+std::unique_ptr<LibraryData> knownLibrary()
+{
+    auto library = std::make_unique<LibraryData>();
+    for (int i = 0; i < LibraryData::programCount; ++i)
+        library->program(i).setName("Emu " + juce::String(i));
+    library->liveSets().setEntry(1, 2, 42);
+    library->tuneScale(3).setEntry(60, 3, 17);
+    library->tuneOct(5).setEntry(4, 2, 40);
+    return library;
+}
+
+/** The text after prefix up to the end of its line, empty when prefix is not in text. */
+std::string lineAfter(const std::string& text, const std::string& prefix)
+{
+    const auto start = text.find(prefix);
+    if (start == std::string::npos)
+        return {};
+    const auto end = text.find('\n', start);
+    return text.substr(start + prefix.size(),
+                       end == std::string::npos ? std::string::npos : end - start - prefix.size());
+}
+
+/** solmira-cli of this build as a script runs it, against solmira-emulator on a JACK server of the
+    test's own that holds knownLibrary(). Server and emulator go when the test ends, however it ends. */
+class CliOverJackTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!solmira_test::JackTestServer::isInstalled())
+            GTEST_SKIP() << "jackd is not installed (scripts/install-deps installs jackd2)";
+        midi::port::JackServer::silenceDiagnostics();
+        server = std::make_unique<solmira_test::JackTestServer>();
+        ASSERT_TRUE(server->isRunning()) << "jackd -n " << server->getName() << " did not accept clients";
+        setenv("SOLMIRA_MIDI_API", "jack", 1);
+
+        const auto memoryFile = folder.getFolder().getChildFile("emulated.smralib");
+        ASSERT_EQ(solmira_cli::LibraryFile::save(memoryFile, *knownLibrary()), 0);
+        emulator = std::make_unique<solmira_test::EmulatorProcess>(
+            std::vector<std::string>{"--jack", "--library", memoryFile.getFullPathName().toStdString()});
+        ASSERT_TRUE(emulator->waitForOutput("stop with Ctrl+C", startGuardMs)) << emulator->getOutput();
+    }
+
+    void TearDown() override
+    {
+        // Asked to end rather than killed: a server whose client was killed leaves its entry in
+        // JACK's registry of servers behind when it stops, and that registry holds only eight.
+        if (emulator != nullptr)
+            emulator->stop(startGuardMs);
+        emulator.reset();
+        setenv("SOLMIRA_MIDI_API", "loopback", 1);
+        server.reset();
+    }
+
+    /** Runs the executable with these words to its end; its exit code (-1 when it hung). */
+    int runCli(const std::vector<std::string>& words)
+    {
+        solmira_test::ChildProcess cli(SOLMIRA_CLI_PATH, words);
+        const auto exitCode = cli.waitForExit(commandGuardMs);
+        output = cli.getOutput();
+        return exitCode;
+    }
+
+    std::string path(const char* name) const
+    {
+        return folder.getFolder().getChildFile(name).getFullPathName().toStdString();
+    }
+
+    solmira_test::TemporaryFolder folder;
+    std::unique_ptr<solmira_test::JackTestServer> server;
+    std::unique_ptr<solmira_test::EmulatorProcess> emulator;
+    std::string output;
+};
+
+TEST_F(CliOverJackTest, ScanFindsTheEmulatorAndTheReceivedLibraryIsItsMemory)
+{
+    ASSERT_EQ(runCli({"scan"}), 0) << output;
+    EXPECT_NE(lineAfter(output, "in: ").find(emulatorPort), std::string::npos) << output;
+    EXPECT_NE(lineAfter(output, "out: ").find(emulatorPort), std::string::npos) << output;
+
+    ASSERT_EQ(runCli({"receive", "library", "-o", path("received.smralib"), "--yes"}), 0) << output;
+    LibraryData received;
+    ASSERT_EQ(solmira_cli::LibraryFile::load(folder.getFolder().getChildFile("received.smralib"), received), 0);
+    LibraryData memory;
+    x40718_midi::InstrumentMemory emulated;
+    emulated.loadFrom(*knownLibrary());
+    emulated.storeTo(memory);
+    for (int i = 0; i < LibraryData::programCount; ++i)
+        ASSERT_EQ(received.program(i).getRecord(), memory.program(i).getRecord()) << i;
+    for (int set = 0; set < x40718_data::FavoriteData::liveSetCount; ++set)
+        for (int entry = 0; entry < x40718_data::FavoriteData::entriesPerLiveSet; ++entry)
+            EXPECT_EQ(received.liveSets().entry(set, entry), memory.liveSets().entry(set, entry)) << set << entry;
+    for (int k = 0; k < LibraryData::tuneScaleCount; ++k)
+        EXPECT_EQ(received.tuneScale(k).getRecord(), memory.tuneScale(k).getRecord()) << k;
+    for (int k = 0; k < LibraryData::tuneOctCount; ++k)
+        EXPECT_EQ(received.tuneOct(k).getRecord(), memory.tuneOct(k).getRecord()) << k;
+}
+
+TEST_F(CliOverJackTest, ASentProgramComesBackIntoAProgramFile)
+{
+    auto library = knownLibrary();
+    library->program(42).setName("Round trip");
+    ASSERT_EQ(solmira_cli::LibraryFile::save(folder.getFolder().getChildFile("sent.smralib"), *library), 0);
+
+    ASSERT_EQ(runCli({"send", "programs", path("sent.smralib"), "43", "--yes"}), 0) << output;
+    ASSERT_EQ(runCli({"receive", "programs", "43", "-o", path("back.smraprog")}), 0) << output;
+    x40718_data::ProgramData back;
+    ASSERT_EQ(x40718_file::ProgramFileReader(back).read(folder.getFolder().getChildFile("back.smraprog")), 0);
+    EXPECT_EQ(back.getRecord(), library->program(42).getRecord());
+    EXPECT_EQ(back.getName().trimEnd(), "Round trip");
+}
+} // namespace
