@@ -11,9 +11,6 @@ namespace Format = SysExFormat;
 /** The instrument's answers that the librarian never sends: the slot reply and the refusals. */
 namespace Answer
 {
-/** F0 42 3c 00 fH fL 49 mm ss F7: an empty slot. */
-constexpr std::size_t moduleOffset = 7;
-constexpr std::size_t slotOffset = 8;
 /** The header reply carries a zero byte before the packed 32-byte header. */
 constexpr std::uint8_t slotReplyFlag = 0x00;
 /** A user unit block that is cut, or whose length field disagrees with its data. */
