@@ -21,20 +21,28 @@ void addEmptyTextToEmptyElements(juce::XmlElement& element)
             addEmptyTextToEmptyElements(*child);
 }
 // True when the element nesting of a text may exceed limit (markup that is not an element may be
-// counted as one, never the other way round), or when a processing instruction stands inside an
-// element: the framework's parser never returns from one that is followed by text. Ours have none.
+// counted as one, never the other way round), when a processing instruction follows the first
+// element (the framework's parser never returns from one inside an element that is followed by
+// text; ours have none but the declaration), or when an opening tag holds a '<', quoted or not
+// (never well-formed, and the parser reads it otherwise than a quote would). Comments, CDATA
+// sections and processing instructions end where the framework ends them.
 bool mustBeRefused(const juce::String& text, int limit)
 {
     enum class State
     {
         content,
         openingTag,
-        otherMarkup
+        closingTagOrDeclaration, // ends at '>'
+        comment,                 // ends at "-->"
+        cdata,                   // ends at "]]>"
+        processingInstruction    // ends at "?>"
     };
     auto state = State::content;
     juce::juce_wchar quote = 0;
     juce::juce_wchar previous = 0;
+    juce::juce_wchar beforePrevious = 0;
     int depth = 0;
+    bool elementSeen = false;
 
     for (auto c = text.getCharPointer(); !c.isEmpty();)
     {
@@ -44,27 +52,46 @@ bool mustBeRefused(const juce::String& text, int limit)
         case State::content:
             if (ch == '<')
             {
-                const auto next = *c;
-                if (next == '/')
+                if (*c == '/')
                 {
                     depth = std::max(0, depth - 1);
-                    state = State::otherMarkup;
+                    state = State::closingTagOrDeclaration;
                 }
-                else if (next == '!' || next == '?')
+                else if (*c == '?')
                 {
-                    if (next == '?' && depth > 0)
+                    if (elementSeen)
                         return true;
-                    state = State::otherMarkup;
+                    ++c;
+                    state = State::processingInstruction;
+                }
+                else if (c.compareUpTo(juce::CharPointer_ASCII("!--"), 3) == 0)
+                {
+                    c += 3;
+                    state = State::comment;
+                }
+                else if (c.compareUpTo(juce::CharPointer_ASCII("![CDATA["), 8) == 0)
+                {
+                    c += 8;
+                    state = State::cdata;
+                }
+                else if (*c == '!')
+                {
+                    state = State::closingTagOrDeclaration;
                 }
                 else
                 {
+                    elementSeen = true;
                     if (++depth > limit)
                         return true;
                     state = State::openingTag;
                 }
+                beforePrevious = previous = 0;
+                continue;
             }
             break;
         case State::openingTag:
+            if (ch == '<')
+                return true;
             if (quote != 0)
             {
                 if (ch == quote)
@@ -74,10 +101,6 @@ bool mustBeRefused(const juce::String& text, int limit)
             {
                 quote = ch;
             }
-            else if (ch == '<')
-            {
-                return true; // not well-formed, and the parser would meet it as markup
-            }
             else if (ch == '>')
             {
                 if (previous == '/')
@@ -85,11 +108,24 @@ bool mustBeRefused(const juce::String& text, int limit)
                 state = State::content;
             }
             break;
-        case State::otherMarkup:
+        case State::closingTagOrDeclaration:
             if (ch == '>')
                 state = State::content;
             break;
+        case State::comment:
+            if (ch == '>' && previous == '-' && beforePrevious == '-')
+                state = State::content;
+            break;
+        case State::cdata:
+            if (ch == '>' && previous == ']' && beforePrevious == ']')
+                state = State::content;
+            break;
+        case State::processingInstruction:
+            if (ch == '>' && previous == '?')
+                state = State::content;
+            break;
         }
+        beforePrevious = previous;
         previous = ch;
     }
     return false;

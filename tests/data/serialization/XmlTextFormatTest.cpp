@@ -81,7 +81,13 @@ TEST(XmlTextFormatTest, ParseRefusesAProcessingInstructionInsideAnElementAndStil
         {"after a character a tag name cannot hold",
          juce::String(juce::CharPointer_UTF8("<a><b\xc3\xbf<?xml version=\"1.0\"?> text</b></a>")), false},
         {"alone", "<a><?pi?></a>", false},
+        // The declaration ends at "?>", not at a '>' in it: read otherwise, the quote of a
+        // seeming tag would hide the instruction in the root.
+        {"after a declaration holding a '>'", "<?xml v=\"1>\"<x \"?><r>t<?p?> u</r>", false},
         {"before the root", "<?xml version=\"1.0\"?>\r\n<a><!-- note --><b>1</b></a>", true},
+        // A quote does not hide a '<' in a tag: the parser stops at the quote, not at its end.
+        {"behind a quote in a broken tag", "<r><m.0 a=\"?> <?p t\"/> u</r>", false},
+        {"a comment holding markup before the root", "<?xml version=\"1.0\"?><!-- a > <?b?> --><r><b>1</b></r>", true},
     };
     for (const auto& c : cases)
     {
@@ -110,6 +116,8 @@ TEST(XmlTextFormatTest, ParseRefusesDocumentsNestedDeeperThanAnyOfOurs)
         // Deep enough to exhaust the stack of the framework's recursive parser.
         {"hostile depth", nested(1000000, "<a>", "</a>"), false},
         {"self-closing look-alikes inside attributes", nested(limit + 1, "<a x=\"/>\">", "</a>"), false},
+        {"closing tags inside a CDATA section", "<r><![CDATA[ > </x> ]]>" + nested(limit, "<a>", "</a>") + "</r>",
+         false},
     };
     for (const auto& c : cases)
     {
