@@ -72,14 +72,8 @@ bool InjectionPlanner::cutAnswerIsRecognised(TransferKind kind, int exchange, co
         return false;
     if (kind != TransferKind::receiveUserData)
         return true;
-    int index = exchange - 2;
-    for (const auto module : moduleOrder)
-    {
-        if (index < InstrumentMemory::getSlotCount(module))
-            return !memory.userSlot(module, index).isEmpty();
-        index -= InstrumentMemory::getSlotCount(module);
-    }
-    return false;
+    const auto [module, slot] = userSlotAt(exchange - 2);
+    return !memory.userSlot(module, slot).isEmpty();
 }
 
 void InjectionPlanner::plan(SoakTransfer& transfer, bool slow, const InstrumentMemory& memory)
@@ -135,8 +129,12 @@ void InjectionPlanner::plan(SoakTransfer& transfer, bool slow, const InstrumentM
 
     if (kind == TransferKind::writeUserData && random.chance(contentErrorPercent))
     {
+        // A unit whose first byte names the next module: the instrument refuses it.
         injection.type = Injection::Type::contentError;
         injection.exchange = random.between(0, userSlotCount - 1);
+        const auto [module, slot] = userSlotAt(injection.exchange);
+        const auto nextModule = module % x40718_midi::SysExFormat::Module::oscillator + 1;
+        slotOf(transfer.userData, module, slot) = UserSlotData(random.unit(nextModule));
         return;
     }
     switch (random.between(0, 6))

@@ -16,8 +16,9 @@ public:
     {
     }
 
-    /** Sets transfer.injection: a time-out fault when slow, else perhaps a cancel, an instant fault
-        or nothing. memory is the instrument's memory the transfer will meet. */
+    /** Sets transfer.injection: a time-out fault when slow, else perhaps a cancel, an instant fault,
+        a unit the instrument refuses (put into the user data to write) or nothing. memory is the
+        instrument's memory the transfer will meet. */
     void plan(SoakTransfer& transfer, bool slow, const x40718_midi::InstrumentMemory& memory);
 
     /** How many exchanges the transfer makes at least when nothing goes wrong. */

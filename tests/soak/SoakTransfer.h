@@ -49,6 +49,18 @@ inline void forEachUserSlot(const std::function<void(int module, int slot)>& vis
             visit(module, slot);
 }
 
+/** The module and slot of the user slot at index (0 to 47) in the processes' order. */
+inline std::pair<int, int> userSlotAt(int index)
+{
+    for (const auto module : moduleOrder)
+    {
+        if (index < x40718_midi::InstrumentMemory::getSlotCount(module))
+            return {module, index};
+        index -= x40718_midi::InstrumentMemory::getSlotCount(module);
+    }
+    return {moduleOrder[0], 0};
+}
+
 /** Everything one transfer works on: what the caller hands in and what it should find afterwards. */
 struct SoakTransfer
 {

@@ -359,21 +359,6 @@ void TransferSoakTest::runTransfer(TransferKind kind, bool slow)
     const auto& injection = transfer.injection;
     SCOPED_TRACE((juce::String(nameOf(kind)) + ", " + injection.describe()).toStdString());
 
-    if (injection.type == Injection::Type::contentError)
-    {
-        // A unit whose first byte names the next module: the instrument refuses it.
-        int index = injection.exchange;
-        for (const auto module : moduleOrder)
-        {
-            if (index < InstrumentMemory::getSlotCount(module))
-            {
-                slotOf(transfer.userData, module, index) = UserSlotData(random.unit(module % 4 + 1));
-                break;
-            }
-            index -= InstrumentMemory::getSlotCount(module);
-        }
-    }
-
     auto& emulator = instrument.getEmulator();
     const auto firstExchange = emulator.getExchangeCount() + 1;
     const auto occurrencesBefore = emulator.getFaultCount(injection.fault);
@@ -456,6 +441,8 @@ void TransferSoakTest::checkOutcome(const SoakTransfer& before, const SoakTransf
         ASSERT_GT(sent.back().size(), Format::Header::functionOffset);
         EXPECT_EQ(sent.back()[Format::Header::functionOffset], Format::Function::userUnitDump)
             << "the refused unit's dump is the last exchange";
+        EXPECT_EQ(std::make_pair((int) sent.back()[Format::Header::size], (int) sent.back()[Format::Header::size + 1]),
+                  userSlotAt(injection.exchange));
         break;
     case Injection::Type::cancel:
         expected = codeOfCancel(kind, injection.exchange);
