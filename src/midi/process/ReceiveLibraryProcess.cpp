@@ -9,6 +9,8 @@
 #include "midi/communication/TuneScaleDataReceiver.h"
 #include "midi/process/LivesetBlockLayout.h"
 
+#include <memory>
+
 namespace x40718_midi
 {
 using namespace midi::MidiCommunicationResult;
@@ -20,6 +22,25 @@ juce::String ReceiveLibraryProcess::getTitle() const
 }
 
 int ReceiveLibraryProcess::execute()
+{
+    // The reception fills a copy that is handed over whole on success, so a failed or cancelled
+    // reception leaves the caller's library as it was.
+    auto received = std::make_unique<LibraryData>(destination);
+    const auto code = receiveInto(*received);
+    if (code != noError)
+        return code;
+
+    for (int i = 0; i < LibraryData::programCount; ++i)
+        destination.program(i) = received->program(i);
+    destination.liveSets() = received->liveSets();
+    for (int k = 0; k < LibraryData::tuneScaleCount; ++k)
+        destination.tuneScale(k) = received->tuneScale(k);
+    for (int j = 0; j < LibraryData::tuneOctCount; ++j)
+        destination.tuneOct(j) = received->tuneOct(j);
+    return noError;
+}
+
+int ReceiveLibraryProcess::receiveInto(LibraryData& received)
 {
     beginWithStatus("CommunicationProcessReceiveLibrary");
     int channel = 0;
@@ -36,7 +57,7 @@ int ReceiveLibraryProcess::execute()
         {
             if (const auto code = receiver.receive(i); code != noError)
                 return finishWithTexts(code);
-            destination.program(i) = receiver.getProgram();
+            received.program(i) = receiver.getProgram();
             setProgress((float) i / LibraryData::programCount);
         }
     }
@@ -47,7 +68,7 @@ int ReceiveLibraryProcess::execute()
         LivesetDataReceiver receiver(channel);
         if (const auto code = receiver.receive(); code != noError)
             return finishWithTexts(code);
-        LivesetBlockLayout::readEntries(receiver.getRecord(), destination.liveSets());
+        LivesetBlockLayout::readEntries(receiver.getRecord(), received.liveSets());
         setProgress(1.0f);
     }
 
@@ -58,7 +79,7 @@ int ReceiveLibraryProcess::execute()
         {
             if (const auto code = receiver.receive(k); code != noError)
                 return finishWithTexts(code);
-            destination.tuneScale(k) = receiver.getTuneScale();
+            received.tuneScale(k) = receiver.getTuneScale();
             setProgress((float) k / LibraryData::tuneScaleCount);
         }
         setProgress(1.0f);
@@ -69,7 +90,7 @@ int ReceiveLibraryProcess::execute()
         {
             if (const auto code = receiver.receive(j); code != noError)
                 return finishWithTexts(code);
-            destination.tuneOct(j) = receiver.getTuneOct();
+            received.tuneOct(j) = receiver.getTuneOct();
             setProgress((float) j / LibraryData::tuneOctCount);
         }
     }

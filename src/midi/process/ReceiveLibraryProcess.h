@@ -6,7 +6,7 @@
 namespace x40718_midi
 {
 /** Receives every program, the live sets and the twelve user tunings into a library the caller made.
-    The data passed in must outlive the process. */
+    The library changes only when the process returns 0. The data passed in must outlive the process. */
 class ReceiveLibraryProcess : public midi::MidiCommunicationProcess
 {
 public:
@@ -21,6 +21,8 @@ public:
     bool isCancelable() const override { return true; }
 
 private:
+    int receiveInto(x40718_data::LibraryData& received);
+
     x40718_data::LibraryData& destination;
 };
 } // namespace x40718_midi

@@ -25,15 +25,24 @@ int ReceiveSelectedProgramProcess::execute()
         channel = inquiry.getDeviceChannel();
     }
 
+    // The programs are kept apart and handed over once all have arrived, so a failed or cancelled
+    // reception leaves the caller's library as it was.
+    std::vector<x40718_data::ProgramData> received;
     ProgramDataReceiver receiver(channel);
     const auto count = numbers.size();
+    received.reserve(count);
     for (std::size_t j = 0; j < count && !isCancelled(); ++j)
     {
         if (const auto code = receiver.receive(numbers[j]); code != noError)
             return finishWithTexts(code);
-        destination.program(numbers[j]) = receiver.getProgram();
+        received.push_back(receiver.getProgram());
         setProgress((float) j / (float) count);
     }
-    return isCancelled() ? finishCancelled() : noError;
+    if (isCancelled())
+        return finishCancelled();
+
+    for (std::size_t j = 0; j < count; ++j)
+        destination.program(numbers[j]) = received[j];
+    return noError;
 }
 } // namespace x40718_midi

@@ -9,7 +9,7 @@
 namespace x40718_midi
 {
 /** Receives the programs with the given numbers, in the order given, into the same slots of a library.
-    The data passed in must outlive the process. */
+    The library changes only when the process returns 0. The data passed in must outlive the process. */
 class ReceiveSelectedProgramProcess : public midi::MidiCommunicationProcess
 {
 public:

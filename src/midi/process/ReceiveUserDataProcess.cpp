@@ -5,6 +5,8 @@
 #include "midi/communication/MidiCommunicationResult.h"
 #include "midi/communication/UserSlotDataReceiver.h"
 
+#include <memory>
+
 namespace x40718_midi
 {
 using namespace midi::MidiCommunicationResult;
@@ -22,6 +24,17 @@ juce::String ReceiveUserDataProcess::getTitle() const
 }
 
 int ReceiveUserDataProcess::execute()
+{
+    // The slots fill a copy that is handed over whole on success, so a failed or cancelled
+    // reception leaves the caller's user data as it was.
+    auto received = std::make_unique<UserData>(destination);
+    const auto code = receiveInto(*received);
+    if (code == noError)
+        destination = *received;
+    return code;
+}
+
+int ReceiveUserDataProcess::receiveInto(UserData& received)
 {
     beginWithStatus("CommunicationProcessReceiveUserData");
     int channel = 0;
@@ -55,19 +68,19 @@ int ReceiveUserDataProcess::execute()
 
     auto code = receiveModule(
         std::make_unique<UserOscDataReceiver>(channel),
-        UserData::numOscillators, [this](int i) -> auto& { return destination.oscillator(i); });
+        UserData::numOscillators, [&received](int i) -> auto& { return received.oscillator(i); });
     if (code == noError)
         code = receiveModule(
             std::make_unique<UserModFXDataReceiver>(channel),
-            UserData::numModulationEffects, [this](int i) -> auto& { return destination.modulationEffect(i); });
+            UserData::numModulationEffects, [&received](int i) -> auto& { return received.modulationEffect(i); });
     if (code == noError)
         code = receiveModule(
             std::make_unique<UserDelFXDataReceiver>(channel),
-            UserData::numDelayEffects, [this](int i) -> auto& { return destination.delayEffect(i); });
+            UserData::numDelayEffects, [&received](int i) -> auto& { return received.delayEffect(i); });
     if (code == noError)
         code = receiveModule(
             std::make_unique<UserRevFXDataReceiver>(channel),
-            UserData::numReverbEffects, [this](int i) -> auto& { return destination.reverbEffect(i); });
+            UserData::numReverbEffects, [&received](int i) -> auto& { return received.reverbEffect(i); });
     if (code != noError)
         return code;
 

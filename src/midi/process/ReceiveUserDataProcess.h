@@ -6,7 +6,7 @@
 namespace x40718_midi
 {
 /** Receives what every user unit slot of the instrument holds.
-    The data passed in must outlive the process. */
+    The user data changes only when the process returns 0. The data passed in must outlive the process. */
 class ReceiveUserDataProcess : public midi::MidiCommunicationProcess
 {
 public:
@@ -21,6 +21,8 @@ public:
     bool isCancelable() const override { return true; }
 
 private:
+    int receiveInto(x40718_data::UserData& received);
+
     x40718_data::UserData& destination;
 };
 } // namespace x40718_midi

@@ -4,6 +4,7 @@
 #include "midi/emulator/LoopbackInstrumentEmulator.h"
 #include "midi/process/ReceiveLibraryProcess.h"
 #include "midi/process/ReceiveSelectedProgramProcess.h"
+#include "midi/process/ReceiveUserDataProcess.h"
 #include "midi/process/WriteLibraryProcess.h"
 #include "midi/process/WriteSelectedProgramProcess.h"
 #include "midi/process/WriteUserDataProcess.h"
@@ -129,6 +130,56 @@ TEST_F(EmulatorTransferTest, EmulatorFaultsEndTheProcessWithTheirCode)
         instrument.getEmulator().disarmFault(c.fault);
         EXPECT_EQ(instrument.getEmulator().getExchangeCount() - before, c.expectedCode == 0 ? 4 : faultyExchange)
             << "nothing follows the failing exchange";
+    }
+}
+
+TEST_F(EmulatorTransferTest, AFailedReceptionLeavesTheDestinationAsItWas)
+{
+    instrument.getEmulator().changeMemory(
+        [](InstrumentMemory& memory)
+        {
+            memory.loadFrom(distinctLibrary(3));
+            for (const auto module : {Format::Module::oscillator, Format::Module::delayEffect})
+            {
+                auto& unit = memory.userSlot(module, module == Format::Module::oscillator ? 0 : 2);
+                unit = juce::MemoryBlock(64, true);
+                unit[0] = (char) module;
+            }
+        });
+    const struct
+    {
+        const char* name;
+        EmulatorFault fault;
+        int exchange;
+        int expectedCode;
+    } cases[] = {
+        {"library, a program refused", EmulatorFault::negativeAcknowledgement, 300, 5},
+        {"library, live sets broken", EmulatorFault::brokenDump, 502, 8},
+        {"library, last octave refused", EmulatorFault::negativeAcknowledgement, 514, 5},
+        {"selected programs, the last one refused", EmulatorFault::negativeAcknowledgement, 3, 5},
+        {"user data, a delay slot broken", EmulatorFault::brokenDump, 36, 8},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto library = distinctLibrary(4);
+        x40718_data::UserData userData;
+        userData.reverbEffect(2) = x40718_data::UserRevFXData(2, "\x03\x01", 2);
+        const auto libraryBefore = library;
+        std::unique_ptr<midi::MidiCommunicationProcess> process;
+        if (juce::String(c.name).startsWith("library"))
+            process = std::make_unique<x40718_midi::ReceiveLibraryProcess>(library);
+        else if (juce::String(c.name).startsWith("selected"))
+            process = std::make_unique<x40718_midi::ReceiveSelectedProgramProcess>(std::vector<int>{4, 1}, library);
+        else
+            process = std::make_unique<x40718_midi::ReceiveUserDataProcess>(userData);
+
+        instrument.getEmulator().armFault(c.fault, instrument.getEmulator().getExchangeCount() + c.exchange);
+        EXPECT_EQ(run(*process), c.expectedCode);
+        instrument.getEmulator().disarmFault(c.fault);
+        expectSameLibrary(library, libraryBefore);
+        EXPECT_EQ(userData.oscillator(0).getSlotState(), x40718_data::UserSlotData::slotEmpty);
+        EXPECT_EQ(userData.reverbEffect(2).getDeviceSlot(), 2);
     }
 }
 

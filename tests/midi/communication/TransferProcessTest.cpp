@@ -155,6 +155,10 @@ TEST_F(TransferProcessTest, CancelInTheProgramPhaseFailsAndInTheTuningPhaseSucce
         EXPECT_EQ(process.getStatusText(),
                   c.expectedCode == 1 ? "Canceled." : "Receiving all program data from the solmira...");
         EXPECT_GT(received.size(), before);
+        EXPECT_EQ(bytesOf(destination.program(1).getRecord()), c.expectedCode == 1
+                                                                   ? bytesOf(LibraryData().program(1).getRecord())
+                                                                   : ScriptedInstrument::programRecord(1))
+            << "a cancelled reception hands over nothing";
     }
 }
 
