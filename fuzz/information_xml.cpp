@@ -2,13 +2,15 @@
 #include "FuzzInput.h"
 #include "data/library/FavoriteDataXmlReaderWriter.h"
 #include "data/program/ProgramInformationXmlReaderWriter.h"
+#include "data/serialization/XmlTextFormat.h"
 #include "data/tuning/TuneOctInformationXmlReaderWriter.h"
 #include "data/tuning/TuneScaleInformationXmlReaderWriter.h"
 #include "file/x40718_file/PresetInformationXmlReaderWriter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const auto text = juce::String::fromUTF8(reinterpret_cast<const char*>(data), static_cast<int>(size));
+    // Stored documents reach the readers through the decoder, which reads malformed UTF-8 as Latin-1.
+    const auto text = data::XmlTextFormat::decode(data, size);
     x40718_data::ProgramInformation program;
     x40718_data::ProgramInformationXmlReaderWriter::readText(text, program);
     x40718_data::TuneScaleInformation scale;

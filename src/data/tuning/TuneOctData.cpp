@@ -41,7 +41,9 @@ void TuneOctData::initialize()
 void TuneOctData::setRecord(const void* bytes, size_t length)
 {
     record.fill(0);
-    std::memcpy(record.data(), bytes, std::min(length, record.size()));
+    // An empty block may come with no bytes at all, which memcpy must not be given.
+    if (length > 0)
+        std::memcpy(record.data(), bytes, std::min(length, record.size()));
 }
 
 const juce::uint8* TuneOctData::entry(int note) const noexcept

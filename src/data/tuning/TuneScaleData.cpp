@@ -37,7 +37,9 @@ void TuneScaleData::initialize()
 void TuneScaleData::setRecord(const void* bytes, size_t length)
 {
     record.fill(0);
-    std::memcpy(record.data(), bytes, std::min(length, record.size()));
+    // An empty block may come with no bytes at all, which memcpy must not be given.
+    if (length > 0)
+        std::memcpy(record.data(), bytes, std::min(length, record.size()));
 }
 
 const juce::uint8* TuneScaleData::entry(int note) const noexcept

@@ -43,6 +43,10 @@ TYPED_TEST(TuneDataTest, ShortRecordsAreZeroFilledAndLongOnesCut)
     EXPECT_EQ(tuning.getRecord()[0], 5);
     EXPECT_EQ(tuning.getRecord()[1], 6);
     EXPECT_TRUE(std::all_of(tuning.getRecord().begin() + 2, tuning.getRecord().end(), [](auto b) { return b == 0; }));
+
+    // An empty stored block comes without bytes (found by fuzzing; the sanitizer run sees the fault).
+    tuning.setRecord(nullptr, 0);
+    EXPECT_TRUE(std::all_of(tuning.getRecord().begin(), tuning.getRecord().end(), [](auto b) { return b == 0; }));
 }
 
 TYPED_TEST(TuneDataTest, AssignmentCopiesTheRecordOnlyButCopyConstructionAlsoTheTexts)
