@@ -31,17 +31,18 @@ protected:
         task.addListener(&guide);
     }
 
-    ~NoteInputTest() override
-    {
-        task.removeListener(&guide);
-        delete midi::MidiDeviceManager::getInstanceWithoutCreating();
-    }
+    ~NoteInputTest() override { task.removeListener(&guide); }
 
     void receive(std::vector<std::uint8_t> bytes)
     {
         task.OnShortMessage(midi::MidiDeviceManager::getInstance()->getPort(), CQTVMidiMessage(std::move(bytes)));
     }
 
+    /** Deletes the device manager after the task, which listens to its port, has gone. */
+    struct DeviceManagerDeleter
+    {
+        ~DeviceManagerDeleter() { delete midi::MidiDeviceManager::getInstanceWithoutCreating(); }
+    } deviceManagerDeleter;
     x40718_midi::MidiNoteReceiveTask task;
     RecordingGuide guide;
 };
