@@ -5,12 +5,12 @@
 #include "SoakRandom.h"
 #include "SoakTransfer.h"
 #include "TransferKind.h"
-#include "localisation/CQTVResource.h"
 #include "midi/MidiDeviceManager.h"
 #include "midi/communication/HeadlessMidiCommunicationRunner.h"
 #include "midi/communication/MidiCommunicationResult.h"
 #include "midi/process/MidiCommunicationManager.h"
 #include "midi/sysex/SysExFormat.h"
+#include "support/InstrumentPorts.h"
 #include "support/TestSettingsFolder.h"
 
 #include <gtest/gtest.h>
@@ -131,12 +131,7 @@ class TransferSoakTest : public testing::Test
 protected:
     void SetUp() override
     {
-        CQTVResource::getInstance()->loadTable(CQTVResource::TableLanguage::english);
-        auto* devices = midi::MidiDeviceManager::getInstance();
-        devices->setFamilyCode(Format::instrumentFamilyCode);
-        devices->setAutoScan(false);
-        devices->setInPortName(deviceName);
-        devices->setOutPortName(deviceName);
+        solmira_test::useInstrumentPorts(deviceName, deviceName);
         auto ownRunner = std::make_unique<midi::HeadlessMidiCommunicationRunner>();
         runner = ownRunner.get();
         x40718_midi::MidiCommunicationManager::getInstance()->setRunner(std::move(ownRunner));

@@ -1,4 +1,3 @@
-#include "localisation/CQTVResource.h"
 #include "midi/MidiDeviceManager.h"
 #include "midi/communication/HeadlessMidiCommunicationRunner.h"
 #include "midi/emulator/LoopbackInstrumentEmulator.h"
@@ -9,6 +8,7 @@
 #include "midi/process/WriteSelectedProgramProcess.h"
 #include "midi/process/WriteUserDataProcess.h"
 #include "midi/sysex/SysExFormat.h"
+#include "support/InstrumentPorts.h"
 
 #include <gtest/gtest.h>
 
@@ -52,15 +52,7 @@ void expectSameLibrary(const LibraryData& actual, const LibraryData& expected)
 class EmulatorTransferTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        CQTVResource::getInstance()->loadTable(CQTVResource::TableLanguage::english);
-        auto* devices = midi::MidiDeviceManager::getInstance();
-        devices->setFamilyCode(Format::instrumentFamilyCode);
-        devices->setAutoScan(false);
-        devices->setInPortName("solmira");
-        devices->setOutPortName("solmira");
-    }
+    void SetUp() override { solmira_test::useInstrumentPorts("solmira", "solmira"); }
 
     void TearDown() override { delete midi::MidiDeviceManager::getInstanceWithoutCreating(); }
 

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "ScriptedInstrument.h"
-#include "localisation/CQTVResource.h"
 #include "midi/MidiDeviceManager.h"
 #include "midi/communication/HeadlessMidiCommunicationRunner.h"
 #include "midi/process/MidiCommunicationManager.h"
-#include "midi/sysex/SysExFormat.h"
+#include "support/InstrumentPorts.h"
 
 #include <gtest/gtest.h>
 
@@ -23,15 +22,7 @@ protected:
         juce::String detail;
     };
 
-    void SetUp() override
-    {
-        CQTVResource::getInstance()->loadTable(CQTVResource::TableLanguage::english);
-        auto* devices = midi::MidiDeviceManager::getInstance();
-        devices->setFamilyCode(x40718_midi::SysExFormat::instrumentFamilyCode);
-        devices->setAutoScan(false);
-        devices->setInPortName("solmira");
-        devices->setOutPortName("solmira");
-    }
+    void SetUp() override { solmira_test::useInstrumentPorts("solmira", "solmira"); }
 
     void TearDown() override
     {

@@ -1,12 +1,11 @@
-#include "localisation/CQTVResource.h"
 #include "midi/MidiDeviceManager.h"
 #include "midi/communication/HeadlessMidiCommunicationRunner.h"
 #include "midi/emulator/InstrumentMemory.h"
 #include "midi/port/JackServer.h"
 #include "midi/port/MidiBackEndList.h"
 #include "midi/process/ReceiveLibraryProcess.h"
-#include "midi/sysex/SysExFormat.h"
 #include "support/EmulatorProcess.h"
+#include "support/InstrumentPorts.h"
 #include "support/JackTestServer.h"
 
 #include <gtest/gtest.h>
@@ -54,12 +53,7 @@ TEST(TransferOverJackTest, WholeLibraryFromTheEmulatorProgram)
     }
     ASSERT_TRUE(in.isNotEmpty() && out.isNotEmpty());
 
-    CQTVResource::getInstance()->loadTable(CQTVResource::TableLanguage::english);
-    auto* devices = midi::MidiDeviceManager::getInstance();
-    devices->setFamilyCode(x40718_midi::SysExFormat::instrumentFamilyCode);
-    devices->setAutoScan(false);
-    devices->setInPortName(in);
-    devices->setOutPortName(out);
+    solmira_test::useInstrumentPorts(in, out);
 
     x40718_data::LibraryData received;
     received.program(3).setName("overwritten");
@@ -75,7 +69,7 @@ TEST(TransferOverJackTest, WholeLibraryFromTheEmulatorProgram)
     for (int k = 0; k < x40718_data::LibraryData::tuneScaleCount; ++k)
         EXPECT_EQ(received.tuneScale(k).getRecord(), expected.tuneScale(k).getRecord()) << k;
 
-    delete devices;
+    delete midi::MidiDeviceManager::getInstanceWithoutCreating();
     EXPECT_EQ(emulator.stop(guardMs), 0) << emulator.getOutput();
 }
 } // namespace
