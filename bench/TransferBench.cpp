@@ -5,7 +5,9 @@
 
 #include "../tests/midi/JackMidiThru.h"
 #include "../tests/support/EmulatorProcess.h"
+#include "../tests/support/InstrumentPorts.h"
 #include "../tests/support/JackTestServer.h"
+#include "../tests/support/ListedPorts.h"
 #include "midi/CQTVMidi.h"
 #include "midi/CQTVMidiListener.h"
 #include "midi/MidiDeviceManager.h"
@@ -14,7 +16,6 @@
 #include "midi/port/JackServer.h"
 #include "midi/port/MidiBackEndList.h"
 #include "midi/process/ReceiveLibraryProcess.h"
-#include "midi/sysex/SysExFormat.h"
 
 #include <juce_events/juce_events.h>
 
@@ -42,14 +43,6 @@ double cpuSeconds()
 double secondsSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-juce::String firstPortContaining(const juce::StringArray& names, const char* text)
-{
-    for (const auto& name : names)
-        if (name.contains(text))
-            return name;
-    return {};
 }
 
 /** Hands each received system-exclusive message to the waiting sender. */
@@ -85,15 +78,8 @@ double measureFloor()
     port.Create("FloorPort");
     AnswerWaiter waiter;
     port.AddListener(&waiter);
-    juce::String in, out;
-    for (int i = 0; i < 200 && (in.isEmpty() || out.isEmpty()); ++i)
-    {
-        in = firstPortContaining(jackOnly->getInputNames(), "solmira test thru");
-        out = firstPortContaining(jackOnly->getOutputNames(), "solmira test thru");
-        if (in.isEmpty() || out.isEmpty())
-            juce::Thread::sleep(50);
-    }
-    if (!port.MidiInOpenByName(in) || !port.MidiOutOpenByName(out))
+    const auto thruPorts = solmira_test::waitForPortsContaining(*jackOnly, "solmira test thru");
+    if (!port.MidiInOpenByName(thruPorts.in) || !port.MidiOutOpenByName(thruPorts.out))
         return -1;
 
     const std::uint8_t request[] = {0xF0, 0x42, 0x30, 0x00, 0x01, 0x4B, 0x1C, 0x00, 0x00, 0xF7};
@@ -131,20 +117,10 @@ int main()
             return 1;
         }
 
-        auto backEnds = midi::port::MidiBackEndList::getDefault();
-        juce::String in, out;
-        for (int i = 0; i < 200 && (in.isEmpty() || out.isEmpty()); ++i)
-        {
-            in = firstPortContaining(backEnds->getInputNames(), "solmira emulator");
-            out = firstPortContaining(backEnds->getOutputNames(), "solmira emulator");
-            if (in.isEmpty() || out.isEmpty())
-                juce::Thread::sleep(50);
-        }
+        const auto emulatorPorts =
+            solmira_test::waitForPortsContaining(*midi::port::MidiBackEndList::getDefault(), "solmira emulator");
+        solmira_test::useInstrumentPorts(emulatorPorts.in, emulatorPorts.out);
         auto* devices = midi::MidiDeviceManager::getInstance();
-        devices->setFamilyCode(x40718_midi::SysExFormat::instrumentFamilyCode);
-        devices->setAutoScan(false);
-        devices->setInPortName(in);
-        devices->setOutPortName(out);
 
         // A first reception warms the connections up; the second is measured.
         midi::HeadlessMidiCommunicationRunner runner;

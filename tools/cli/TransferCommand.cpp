@@ -152,50 +152,52 @@ int receivePrograms(const CommandLine& commandLine, const Console& console, cons
     return exitSuccess;
 }
 
+/** Receives one user tuning with Process and writes it as a tuning file with Writer. */
+template <class Tuning, class Process, class Writer>
+int receiveTuningFile(const CommandLine& commandLine, const Console& console, int slot, const juce::File& output)
+{
+    Tuning tuning;
+    Process process(slot, tuning);
+    if (const auto exitCode = runOnInstrument(commandLine, console, process); exitCode != exitSuccess)
+        return exitCode;
+    if (const auto code = Writer(tuning).write(output); code != 0)
+        return console.writeError(output, code);
+    return exitSuccess;
+}
+
 int receiveTuning(const CommandLine& commandLine, const Console& console, const SlotArgument& slot)
 {
     const auto scale = slot.getKind() == SlotArgument::Kind::scale;
     const auto output = file::FileExtensionChecker(scale ? ".smratuns" : ".smratuno")
                             .withExtension(fileAt(commandLine.value("output")));
     if (scale)
-    {
-        x40718_data::TuneScaleData tuning;
-        x40718_midi::ReceiveTuneScaleProcess process(slot.getSlot(), tuning);
-        if (const auto exitCode = runOnInstrument(commandLine, console, process); exitCode != exitSuccess)
-            return exitCode;
-        if (const auto code = x40718_file::TuneScaleFileWriter(tuning).write(output); code != 0)
-            return console.writeError(output, code);
-        return exitSuccess;
-    }
-    x40718_data::TuneOctData tuning;
-    x40718_midi::ReceiveTuneOctProcess process(slot.getSlot(), tuning);
-    if (const auto exitCode = runOnInstrument(commandLine, console, process); exitCode != exitSuccess)
-        return exitCode;
-    if (const auto code = x40718_file::TuneOctFileWriter(tuning).write(output); code != 0)
-        return console.writeError(output, code);
-    return exitSuccess;
+        return receiveTuningFile<x40718_data::TuneScaleData, x40718_midi::ReceiveTuneScaleProcess,
+                                 x40718_file::TuneScaleFileWriter>(commandLine, console, slot.getSlot(), output);
+    return receiveTuningFile<x40718_data::TuneOctData, x40718_midi::ReceiveTuneOctProcess,
+                             x40718_file::TuneOctFileWriter>(commandLine, console, slot.getSlot(), output);
+}
+
+/** Reads a tuning file with Reader and, once the user agreed, sends it with Process. */
+template <class Tuning, class Reader, class Process>
+int sendTuningFile(const CommandLine& commandLine, const Console& console, int slot, const juce::File& input)
+{
+    Tuning tuning;
+    if (const auto code = Reader(tuning).read(input); code != 0)
+        return console.readError(input, code);
+    if (!mayOverwrite(commandLine, console))
+        return exitUsage;
+    Process process(slot, tuning);
+    return runOnInstrument(commandLine, console, process);
 }
 
 int sendTuning(const CommandLine& commandLine, const Console& console, const SlotArgument& slot,
                const juce::File& input)
 {
     if (slot.getKind() == SlotArgument::Kind::scale)
-    {
-        x40718_data::TuneScaleData tuning;
-        if (const auto code = x40718_file::TuneScaleFileReader(tuning).read(input); code != 0)
-            return console.readError(input, code);
-        if (!mayOverwrite(commandLine, console))
-            return exitUsage;
-        x40718_midi::TransmitTuneScaleProcess process(slot.getSlot(), tuning);
-        return runOnInstrument(commandLine, console, process);
-    }
-    x40718_data::TuneOctData tuning;
-    if (const auto code = x40718_file::TuneOctFileReader(tuning).read(input); code != 0)
-        return console.readError(input, code);
-    if (!mayOverwrite(commandLine, console))
-        return exitUsage;
-    x40718_midi::TransmitTuneOctProcess process(slot.getSlot(), tuning);
-    return runOnInstrument(commandLine, console, process);
+        return sendTuningFile<x40718_data::TuneScaleData, x40718_file::TuneScaleFileReader,
+                              x40718_midi::TransmitTuneScaleProcess>(commandLine, console, slot.getSlot(), input);
+    return sendTuningFile<x40718_data::TuneOctData, x40718_file::TuneOctFileReader,
+                          x40718_midi::TransmitTuneOctProcess>(commandLine, console, slot.getSlot(), input);
 }
 } // namespace
 

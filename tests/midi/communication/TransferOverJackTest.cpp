@@ -7,6 +7,7 @@
 #include "support/EmulatorProcess.h"
 #include "support/InstrumentPorts.h"
 #include "support/JackTestServer.h"
+#include "support/ListedPorts.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +24,6 @@ struct JackSelected
     ~JackSelected() { setenv("SOLMIRA_MIDI_API", "loopback", 1); }
 };
 
-juce::String firstEmulatorPort(const juce::StringArray& names)
-{
-    for (const auto& name : names)
-        if (name.contains("solmira emulator"))
-            return name;
-    return {};
-}
-
 TEST(TransferOverJackTest, WholeLibraryFromTheEmulatorProgram)
 {
     if (!solmira_test::JackTestServer::isInstalled())
@@ -42,18 +35,11 @@ TEST(TransferOverJackTest, WholeLibraryFromTheEmulatorProgram)
     solmira_test::EmulatorProcess emulator({"--jack", "--channel", "5"});
     ASSERT_TRUE(emulator.waitForOutput("stop with Ctrl+C", guardMs)) << emulator.getOutput();
 
-    auto backEnds = midi::port::MidiBackEndList::getDefault();
-    juce::String in, out;
-    for (int i = 0; i < 200 && (in.isEmpty() || out.isEmpty()); ++i)
-    {
-        in = firstEmulatorPort(backEnds->getInputNames());
-        out = firstEmulatorPort(backEnds->getOutputNames());
-        if (in.isEmpty() || out.isEmpty())
-            juce::Thread::sleep(50);
-    }
-    ASSERT_TRUE(in.isNotEmpty() && out.isNotEmpty());
+    const auto ports =
+        solmira_test::waitForPortsContaining(*midi::port::MidiBackEndList::getDefault(), "solmira emulator");
+    ASSERT_TRUE(ports.found());
 
-    solmira_test::useInstrumentPorts(in, out);
+    solmira_test::useInstrumentPorts(ports.in, ports.out);
 
     x40718_data::LibraryData received;
     received.program(3).setName("overwritten");

@@ -11,6 +11,7 @@
 #include "support/Bytes.h"
 #include "support/EmulatorProcess.h"
 #include "support/JackTestServer.h"
+#include "support/ListedPorts.h"
 
 #include <gtest/gtest.h>
 
@@ -48,31 +49,9 @@ protected:
     /** Opens the port layer's input and output on the emulator's ports. */
     void connect()
     {
-        const auto isEmulator = [](const juce::String& name) { return name.contains("solmira emulator"); };
-        // A new client's ports reach the other clients' view of the graph a few cycles later.
-        const auto isListed = [&]
-        {
-            const auto inputs = jackOnly->getInputNames();
-            const auto outputs = jackOnly->getOutputNames();
-            return std::any_of(inputs.begin(), inputs.end(), isEmulator) &&
-                   std::any_of(outputs.begin(), outputs.end(), isEmulator);
-        };
-        for (int i = 0; i < 200 && !isListed(); ++i)
-            juce::Thread::sleep(50);
-        for (const auto& name : jackOnly->getOutputNames())
-        {
-            if (isEmulator(name))
-            {
-                ASSERT_TRUE(port.MidiOutOpenByName(name));
-            }
-        }
-        for (const auto& name : jackOnly->getInputNames())
-        {
-            if (isEmulator(name))
-            {
-                ASSERT_TRUE(port.MidiInOpenByName(name));
-            }
-        }
+        const auto ports = solmira_test::waitForPortsContaining(*jackOnly, "solmira emulator");
+        ASSERT_TRUE(port.MidiOutOpenByName(ports.out));
+        ASSERT_TRUE(port.MidiInOpenByName(ports.in));
         ASSERT_TRUE(port.IsMidiOutOpen() && port.IsMidiInOpen())
             << jackOnly->getOutputNames().joinIntoString(", ") << " / "
             << jackOnly->getInputNames().joinIntoString(", ");
