@@ -1,26 +1,19 @@
 #include "InstrumentPorts.h"
 
+#include "application/MessageLoop.h"
 #include "midi/MidiDeviceManager.h"
 #include "midi/port/MidiBackEndList.h"
 #include "midi/sysex/SysExFormat.h"
 
-#include <juce_events/juce_events.h>
-
 namespace solmira_cli
 {
-namespace
-{
-const int dispatchSliceMs = 20;
-}
-
 bool InstrumentPorts::scan()
 {
     auto* manager = midi::MidiDeviceManager::getInstance();
     manager->setFamilyCode(x40718_midi::SysExFormat::instrumentFamilyCode);
     manager->setAutoScan(true);
     manager->startScan();
-    while (!manager->isScanCompleted())
-        juce::MessageManager::getInstance()->runDispatchLoopUntil(dispatchSliceMs);
+    application::runMessageLoopUntil([manager] { return manager->isScanCompleted(); });
     return manager->isDeviceFound();
 }
 

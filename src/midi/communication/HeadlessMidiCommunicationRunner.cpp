@@ -1,5 +1,6 @@
 #include "midi/communication/HeadlessMidiCommunicationRunner.h"
 
+#include "application/MessageLoop.h"
 #include "localisation/CQTVResource.h"
 #include "midi/MidiDeviceManager.h"
 
@@ -7,8 +8,6 @@ namespace midi
 {
 namespace
 {
-// How long one turn of the message loop may sleep while the process runs; it wakes earlier on a message.
-constexpr int dispatchSliceMs = 50;
 // The thread has returned when threadFinished() is heard; this only bounds the join.
 constexpr int joinTimeoutMs = 2000;
 } // namespace
@@ -44,8 +43,7 @@ int HeadlessMidiCommunicationRunner::run(const juce::String&, MidiCommunicationP
     finished = false;
 
     thread.startThread();
-    while (!finished)
-        juce::MessageManager::getInstance()->runDispatchLoopUntil(dispatchSliceMs);
+    application::runMessageLoopUntil([this] { return finished; });
     thread.stopThread(joinTimeoutMs);
 
     // Deliver a change posted just before the end, then stop listening.
