@@ -109,8 +109,11 @@ bool CQTVMidi::MidiInOpen(int index)
         return false;
     }
 
-    receivedChunks.startNewStream();
-    input = backEnds->openInput(index, receivedChunks);
+    directStream = receivedChunks.startNewStream();
+    if (backEnds->deliversOnItsOwnThread(index))
+        input = backEnds->openInput(index, *this);
+    else
+        input = backEnds->openInput(index, receivedChunks);
     if (input == nullptr)
     {
         trace("MidiInOpen", traceText::inOpenFailed);
@@ -274,15 +277,26 @@ void CQTVMidi::receiveLoop()
     while (threadRunning)
     {
         auto chunk = receivedChunks.waitForChunk(idleWakeInterval);
-        if (!chunk.has_value() || !threadRunning)
-            continue;
-        if (chunk->stream != parsedStream)
-        {
-            sysExBuffer.Clear();
-            parsedStream = chunk->stream;
-        }
-        MessageParse(static_cast<int>(chunk->bytes.size()), chunk->bytes.data());
+        if (chunk.has_value() && threadRunning)
+            parseChunk(chunk->stream, static_cast<int>(chunk->bytes.size()), chunk->bytes.data());
     }
+}
+
+// The input's own delivery thread.
+void CQTVMidi::midiBytesReceived(const std::uint8_t* bytes, int count)
+{
+    parseChunk(directStream, count, bytes);
+}
+
+void CQTVMidi::parseChunk(std::uint64_t stream, int count, const std::uint8_t* bytes)
+{
+    const std::lock_guard<std::mutex> guard(parseLock);
+    if (stream != parsedStream)
+    {
+        sysExBuffer.Clear();
+        parsedStream = stream;
+    }
+    MessageParse(count, bytes);
 }
 
 template <class Notify> void CQTVMidi::callListeners(Notify&& notify)

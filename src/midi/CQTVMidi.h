@@ -18,16 +18,21 @@
 /** The program's MIDI port: at most one open input and one open output, a receive thread that
     turns the arriving bytes into whole messages, and the listeners it hands them to.
 
+    An input whose service delivers on a thread of its own (ALSA, JACK) is parsed right on that
+    thread, which then stands in for the receive thread: a hop to another thread for every
+    message would cost a wake-up per answer during a transfer. Either way one thread at a time
+    parses and calls the hooks.
+
     Device indices are those of the back-end list (ALSA sequencer ports, then JACK ports, see
     midi::port::MidiBackEndList). Opening, closing, Create() and Destroy() belong to one thread (the
     message thread); Out() and the listener operations may be called on any thread. Every hook of
-    a listener runs on the receive thread.
+    a listener runs on the receive thread (or the input's own delivery thread, see above).
 
     Failures are reported by the return values; the reason goes, as a trace line such as
     "CQTVMidi::MidiInOpen() - Not found MIDI IN device.", to the trace hook, which discards it
     unless one is set.
 */
-class CQTVMidi
+class CQTVMidi : private midi::port::MidiBytesReceiver
 {
 public:
     /** The result of closing an input. */
@@ -107,6 +112,8 @@ public:
 private:
     void trace(const char* operation, const char* text) const;
     void receiveLoop();
+    void midiBytesReceived(const std::uint8_t* bytes, int count) override;
+    void parseChunk(std::uint64_t stream, int count, const std::uint8_t* bytes);
     void MessageParse(int count, const std::uint8_t* bytes);
     int SysExParse(int count, const std::uint8_t* bytes);
     template <class Notify> void callListeners(Notify&& notify);
@@ -124,8 +131,12 @@ private:
     std::thread receiveThread;
     std::atomic<bool> threadRunning{false};
 
+    // The parser's state; parseLock lets the receive thread finish a chunk of a closed input
+    // while the next input already delivers on its own thread.
+    std::mutex parseLock;
     CSysExBuffer sysExBuffer;
     std::uint64_t parsedStream = 0;
+    std::atomic<std::uint64_t> directStream{0};
 
     std::vector<CQTVMidiListener*> listeners;
     std::recursive_mutex listenerLock;

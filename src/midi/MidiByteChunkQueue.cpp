@@ -19,12 +19,12 @@ void MidiByteChunkQueue::midiBytesReceived(const std::uint8_t* bytes, int count)
     chunkArrived.notify_one();
 }
 
-void MidiByteChunkQueue::startNewStream()
+std::uint64_t MidiByteChunkQueue::startNewStream()
 {
     const std::lock_guard<std::mutex> guard(lock);
     chunks.clear();
     pendingBytes = 0;
-    ++stream;
+    return ++stream;
 }
 
 std::optional<MidiByteChunkQueue::Chunk> MidiByteChunkQueue::waitForChunk(std::chrono::milliseconds timeout)

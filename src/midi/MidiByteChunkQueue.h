@@ -34,8 +34,8 @@ public:
     /** Copies the bytes in and wakes the receive thread. Any thread; never blocks for long. */
     void midiBytesReceived(const std::uint8_t* bytes, int count) override;
 
-    /** Drops every waiting chunk; the chunks that follow belong to a new stream. */
-    void startNewStream();
+    /** Drops every waiting chunk; the chunks that follow belong to a new stream, which is returned. */
+    std::uint64_t startNewStream();
 
     /** Waits up to timeout for a chunk; nothing when the time passed or wake() was called. */
     std::optional<Chunk> waitForChunk(std::chrono::milliseconds timeout);

@@ -5,6 +5,13 @@
 
 namespace midi
 {
+namespace
+{
+// Observers draw a progress bar: notifying them faster than a display refreshes only wakes the
+// message thread for nothing, and a library transfer changes its progress 750 times a second.
+constexpr juce::uint32 progressNotificationIntervalMs = 1000 / 60;
+} // namespace
+
 MidiCommunicationProcess::~MidiCommunicationProcess()
 {
     cancelPendingUpdate();
@@ -19,7 +26,23 @@ bool MidiCommunicationProcess::isCancelled() const
 void MidiCommunicationProcess::setProgress(float newProgress)
 {
     progress = newProgress;
-    triggerAsyncUpdate();
+    const auto now = juce::Time::getMillisecondCounter();
+    if (newProgress >= 1.0f || now - lastProgressNotification >= progressNotificationIntervalMs)
+    {
+        lastProgressNotification = now;
+        progressPending = false;
+        triggerAsyncUpdate();
+    }
+    else
+    {
+        progressPending = true;
+    }
+}
+
+void MidiCommunicationProcess::notifyPendingProgress()
+{
+    if (progressPending.exchange(false))
+        triggerAsyncUpdate();
 }
 
 juce::String MidiCommunicationProcess::getStatusText() const
@@ -40,6 +63,7 @@ void MidiCommunicationProcess::setStatusText(const juce::String& text)
         std::lock_guard<std::mutex> guard(textLock);
         statusText = text;
     }
+    progressPending = false;
     triggerAsyncUpdate();
 }
 
@@ -49,6 +73,7 @@ void MidiCommunicationProcess::setDetailText(const juce::String& text)
         std::lock_guard<std::mutex> guard(textLock);
         detailText = text;
     }
+    progressPending = false;
     triggerAsyncUpdate();
 }
 

@@ -42,7 +42,15 @@ public:
     bool isCancelled() const;
 
     float getProgress() const noexcept { return progress; }
+
+    /** Stores the progress and notifies the observers, at most at a display's rate: a change
+        that comes sooner after the last notification waits for the next one, for a text change
+        or for notifyPendingProgress(). Progress 1 is always notified. Worker thread. */
     void setProgress(float newProgress);
+
+    /** Notifies the observers of a progress change that setProgress() held back. Called by the
+        thread that ran execute() once it has returned. */
+    void notifyPendingProgress();
 
     juce::String getStatusText() const;
     juce::String getDetailText() const;
@@ -68,6 +76,8 @@ private:
     juce::String statusText;
     juce::String detailText;
     std::atomic<juce::Thread*> thread{nullptr};
+    juce::uint32 lastProgressNotification = 0;
+    std::atomic<bool> progressPending{false};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MidiCommunicationProcess)
 };

@@ -17,6 +17,7 @@ void MidiCommunicationThread::run()
 {
     process.setThread(this);
     result = process.execute();
+    process.notifyPendingProgress();
     triggerAsyncUpdate();
 }
 

@@ -17,6 +17,7 @@ public:
     static constexpr int pieceBytes = 256;
 
     juce::String getServiceName() const override { return "alsa"; }
+    bool deliversOnItsOwnThread() const override { return true; }
     juce::StringArray getInputNames() override;
     juce::StringArray getOutputNames() override;
     std::unique_ptr<MidiInputPort> openInput(int index, MidiBytesReceiver& receiver) override;

@@ -17,6 +17,7 @@ public:
     static constexpr int pieceBytes = 1024;
 
     juce::String getServiceName() const override { return "jack"; }
+    bool deliversOnItsOwnThread() const override { return true; }
     juce::StringArray getInputNames() override;
     juce::StringArray getOutputNames() override;
     std::unique_ptr<MidiInputPort> openInput(int index, MidiBytesReceiver& receiver) override;

@@ -28,6 +28,10 @@ public:
     /** The ports that can be opened as outputs (destinations of MIDI), in index order. */
     virtual juce::StringArray getOutputNames() = 0;
 
+    /** Whether inputs hand their bytes over on a thread of the service's own, never on the
+        thread of whoever sent them. Such bytes can be parsed where they arrive. */
+    virtual bool deliversOnItsOwnThread() const { return false; }
+
     /** Opens input index; the receiver must outlive the port. nullptr when it cannot be opened. */
     virtual std::unique_ptr<MidiInputPort> openInput(int index, MidiBytesReceiver& receiver) = 0;
 

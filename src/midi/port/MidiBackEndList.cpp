@@ -83,16 +83,28 @@ std::vector<MidiBackEndList::Port> MidiBackEndList::getOutputPorts()
     return portsOf(getActiveBackEnds(), false);
 }
 
-std::unique_ptr<MidiInputPort> MidiBackEndList::openInput(int index, MidiBytesReceiver& receiver)
+std::shared_ptr<MidiBackEnd> MidiBackEndList::findInput(int& index) const
 {
     for (const auto& backEnd : getActiveBackEnds())
     {
         const auto count = backEnd->getInputNames().size();
         if (juce::isPositiveAndBelow(index, count))
-            return backEnd->openInput(index, receiver);
+            return backEnd;
         index -= count;
     }
     return nullptr;
+}
+
+std::unique_ptr<MidiInputPort> MidiBackEndList::openInput(int index, MidiBytesReceiver& receiver)
+{
+    const auto backEnd = findInput(index);
+    return backEnd != nullptr ? backEnd->openInput(index, receiver) : nullptr;
+}
+
+bool MidiBackEndList::deliversOnItsOwnThread(int inputIndex)
+{
+    const auto backEnd = findInput(inputIndex);
+    return backEnd != nullptr && backEnd->deliversOnItsOwnThread();
 }
 
 std::unique_ptr<MidiOutputPort> MidiBackEndList::openOutput(int index)

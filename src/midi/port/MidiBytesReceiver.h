@@ -12,7 +12,8 @@ public:
 
     /** count (at least 1) bytes arrived, as the service delivered them: a chunk may hold several
         messages or part of one. Called on the back end's own thread (for JACK its real-time
-        process thread): copy the bytes and return at once, never block. */
+        process thread), or for the loopback on the sender's: return quickly, and take only
+        locks that are held briefly. */
     virtual void midiBytesReceived(const std::uint8_t* bytes, int count) = 0;
 };
 } // namespace midi::port

@@ -63,6 +63,41 @@ TEST(MidiCommunicationResultTest, EveryCodeHasItsStatusAndDetailText)
 
 using MidiCommunicationTaskTest = TransferFixture;
 
+// Steps through half its progress as fast as it can; once an observer has seen a notification,
+// takes one more step right away and ends.
+class FastProgressProcess : public midi::MidiCommunicationProcess, private midi::MidiCommunicationProcessObserver
+{
+public:
+    FastProgressProcess() { addListener(this); }
+    ~FastProgressProcess() override { removeListener(this); }
+
+    int execute() override
+    {
+        for (int i = 1; i <= 500; ++i)
+            setProgress(i / 1000.0f);
+        notified.wait(5000);
+        setProgress(0.6f);
+        return 0;
+    }
+    bool isSuccess(int code) const override { return code == 0; }
+    juce::String getTitle() const override { return "fast"; }
+    bool isCancelable() const override { return false; }
+
+private:
+    void processChanged() override { notified.signal(); }
+
+    juce::WaitableEvent notified;
+};
+
+TEST_F(MidiCommunicationTaskTest, ProgressIsNotifiedAtDisplayRateAndItsLastValueAlways)
+{
+    FastProgressProcess process;
+    EXPECT_EQ(run(process), 0);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_FLOAT_EQ(reports.back().progress, 0.6f) << "the last step came too soon to be notified at once";
+    EXPECT_LT(reports.size(), 50u) << "500 steps within a few milliseconds wake the message thread a few times";
+}
+
 TEST_F(MidiCommunicationTaskTest, WaitDropsUnrelatedMessagesAndTakesTheOldestAnswer)
 {
     ASSERT_TRUE(midi::MidiDeviceManager::getInstance()->openPorts());
