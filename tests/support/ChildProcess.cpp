@@ -100,6 +100,12 @@ bool ChildProcess::waitForOutput(const std::string& text, int timeoutMs)
     return true;
 }
 
+void ChildProcess::interrupt()
+{
+    if (pid > 0)
+        kill(pid, SIGINT);
+}
+
 int ChildProcess::stop(int timeoutMs)
 {
     if (pid <= 0)

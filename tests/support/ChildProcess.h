@@ -18,6 +18,9 @@ public:
     /** Reads the output until text appeared; false when the program ended or timeoutMs passed. */
     bool waitForOutput(const std::string& text, int timeoutMs);
 
+    /** Sends SIGINT, as Ctrl+C in a terminal does, and returns at once. */
+    void interrupt();
+
     /** Sends SIGTERM and waits up to timeoutMs; the exit code, or -1 when it did not exit by itself. */
     int stop(int timeoutMs);
 

@@ -74,7 +74,7 @@ void printHelp(std::ostream& out)
     for (const auto& command : commands)
         out << "  " << juce::String(command.name).paddedRight(' ', 10) << command.usage << "\n";
     out << "\nExit codes: " << exitSuccess << " success, " << exitUsage << " bad usage, " << exitFileError
-        << " file error, " << exitMidiError << " instrument not reached or transfer failed.\n";
+        << " file error, " << exitMidiError << " instrument not reached, transfer failed or stopped by Ctrl+C.\n";
 }
 
 void printCommandHelp(const Command& command, std::ostream& out)

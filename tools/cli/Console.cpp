@@ -12,10 +12,11 @@ std::ostream& operator<<(std::ostream& stream, const juce::String& text)
     return stream << text.toRawUTF8();
 }
 
-Console::Console(std::ostream& outStream, std::ostream& errStream, std::istream* inStream)
+Console::Console(std::ostream& outStream, std::ostream& errStream, std::istream* inStream, bool errOnTerminal)
     : out(outStream)
     , err(errStream)
     , in(inStream)
+    , errIsTerminal(errOnTerminal)
 {
 }
 

@@ -16,12 +16,14 @@ class Console
 {
 public:
     /** in is where confirmations are read: nullptr when nobody can answer (standard input is not
-        a terminal), and then a command that needs one refuses. */
-    Console(std::ostream& out, std::ostream& err, std::istream* in = nullptr);
+        a terminal), and then a command that needs one refuses. errIsTerminal tells whether err
+        shows on a terminal, where progress is drawn as a bar. */
+    Console(std::ostream& out, std::ostream& err, std::istream* in = nullptr, bool errIsTerminal = false);
 
     std::ostream& out;
     std::ostream& err;
     std::istream* const in;
+    const bool errIsTerminal;
 
     /** Asks question on err and reads the answer from in; true only for "y" or "yes" (any case). */
     bool confirm(const juce::String& question) const;

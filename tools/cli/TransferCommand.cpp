@@ -2,9 +2,11 @@
 
 #include "FileKind.h"
 #include "InstrumentPorts.h"
+#include "InterruptHandler.h"
 #include "LibraryFile.h"
 #include "ProgramNumberList.h"
 #include "SlotArgument.h"
+#include "TransferProgress.h"
 #include "file/FileExtensionChecker.h"
 #include "file/x40718_file/ProgramFileWriter.h"
 #include "file/x40718_file/TuneOctFileReader.h"
@@ -50,23 +52,37 @@ int runOnInstrument(const CommandLine& commandLine, const Console& console, midi
         return exitMidiError;
     }
 
-    juce::String lastStatus;
-    int lastTenth = -1;
-    midi::HeadlessMidiCommunicationRunner runner(
-        [&](float progress, const juce::String& status, const juce::String&)
-        {
-            const auto percent = juce::roundToInt(progress * 100.0f);
-            if (status == lastStatus && percent / 10 == lastTenth)
-                return;
-            lastStatus = status;
-            lastTenth = percent / 10;
-            console.err << percent << "% " << status << "\n";
-        });
-    runner.run(process.getTitle(), process);
+    TransferProgress progress(console);
+    midi::HeadlessMidiCommunicationRunner runner([&](float value, const juce::String& status, const juce::String&)
+                                                 { progress.show(value, status); });
+    bool interrupted = false;
+    {
+        const InterruptHandler::Scope ctrlC(
+            [&]
+            {
+                interrupted = true;
+                if (process.isCancelable())
+                    runner.cancel();
+                else
+                {
+                    progress.finish();
+                    console.err << "solmira-cli: this transfer cannot stop half-way and ends in a moment; "
+                                   "Ctrl+C again ends the program now\n";
+                }
+            });
+        runner.run(process.getTitle(), process);
+    }
+    progress.finish();
     const auto code = runner.getLastResultCode();
     if (code == -1)
     {
-        console.err << "solmira-cli: " << lastStatus << "\n";
+        console.err << "solmira-cli: " << progress.getLastStatus() << "\n";
+        return exitMidiError;
+    }
+    // Whatever the process made of it, an interrupted command writes nothing.
+    if (interrupted)
+    {
+        console.err << "solmira-cli: " << midi::getResultStatusText(midi::MidiCommunicationResult::canceled) << "\n";
         return exitMidiError;
     }
     if (!process.isSuccess(code))

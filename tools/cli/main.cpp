@@ -1,4 +1,5 @@
 #include "CliApplication.h"
+#include "InterruptHandler.h"
 
 #include <juce_events/juce_events.h>
 
@@ -8,13 +9,18 @@
 
 int main(int argc, char* argv[])
 {
+    // Before any thread starts, so that all of them leave Ctrl+C to it.
+    const solmira_cli::InterruptHandler interruptHandler;
+
+
     juce::StringArray words;
     for (int i = 1; i < argc; ++i)
         words.add(juce::String::fromUTF8(argv[i]));
 
     // The core's singletons (the localisation table) live on a message thread: this one.
     const juce::ScopedJuceInitialiser_GUI messageThread;
-    const solmira_cli::Console console(std::cout, std::cerr, isatty(STDIN_FILENO) ? &std::cin : nullptr);
+    const solmira_cli::Console console(std::cout, std::cerr, isatty(STDIN_FILENO) ? &std::cin : nullptr,
+                                       isatty(STDERR_FILENO) != 0);
     const auto exitCode = solmira_cli::CliApplication::run(words, console);
     juce::DeletedAtShutdown::deleteAll();
     return exitCode;

@@ -44,6 +44,29 @@ std::string lineAfter(const std::string& text, const std::string& prefix)
                        end == std::string::npos ? std::string::npos : end - start - prefix.size());
 }
 
+/** The library the emulator holds, as a reception reads it back. */
+std::unique_ptr<LibraryData> asStoredByTheInstrument(const LibraryData& library)
+{
+    x40718_midi::InstrumentMemory emulated;
+    emulated.loadFrom(library);
+    auto stored = std::make_unique<LibraryData>();
+    emulated.storeTo(*stored);
+    return stored;
+}
+
+void expectSameLibrary(const LibraryData& actual, const LibraryData& expected)
+{
+    for (int i = 0; i < LibraryData::programCount; ++i)
+        ASSERT_EQ(actual.program(i).getRecord(), expected.program(i).getRecord()) << i;
+    for (int set = 0; set < x40718_data::FavoriteData::liveSetCount; ++set)
+        for (int entry = 0; entry < x40718_data::FavoriteData::entriesPerLiveSet; ++entry)
+            EXPECT_EQ(actual.liveSets().entry(set, entry), expected.liveSets().entry(set, entry)) << set << entry;
+    for (int k = 0; k < LibraryData::tuneScaleCount; ++k)
+        EXPECT_EQ(actual.tuneScale(k).getRecord(), expected.tuneScale(k).getRecord()) << k;
+    for (int k = 0; k < LibraryData::tuneOctCount; ++k)
+        EXPECT_EQ(actual.tuneOct(k).getRecord(), expected.tuneOct(k).getRecord()) << k;
+}
+
 /** solmira-cli of this build as a script runs it, against solmira-emulator on a JACK server of the
     test's own that holds knownLibrary(). Server and emulator go when the test ends, however it ends. */
 class CliOverJackTest : public testing::Test
@@ -60,8 +83,9 @@ protected:
 
         const auto memoryFile = folder.getFolder().getChildFile("emulated.smralib");
         ASSERT_EQ(solmira_cli::LibraryFile::save(memoryFile, *knownLibrary()), 0);
-        emulator = std::make_unique<solmira_test::EmulatorProcess>(
-            std::vector<std::string>{"--jack", "--library", memoryFile.getFullPathName().toStdString()});
+        auto options = emulatorFaults();
+        options.insert(options.end(), {"--jack", "--library", memoryFile.getFullPathName().toStdString()});
+        emulator = std::make_unique<solmira_test::EmulatorProcess>(options);
         ASSERT_TRUE(emulator->waitForOutput("stop with Ctrl+C", startGuardMs)) << emulator->getOutput();
     }
 
@@ -75,6 +99,9 @@ protected:
         setenv("SOLMIRA_MIDI_API", "loopback", 1);
         server.reset();
     }
+
+    /** Options that make the emulator misbehave; none by default. */
+    virtual std::vector<std::string> emulatorFaults() const { return {}; }
 
     /** Runs the executable with these words to its end; its exit code (-1 when it hung). */
     int runCli(const std::vector<std::string>& words)
@@ -105,19 +132,24 @@ TEST_F(CliOverJackTest, ScanFindsTheEmulatorAndTheReceivedLibraryIsItsMemory)
     ASSERT_EQ(runCli({"receive", "library", "-o", path("received.smralib"), "--yes"}), 0) << output;
     LibraryData received;
     ASSERT_EQ(solmira_cli::LibraryFile::load(folder.getFolder().getChildFile("received.smralib"), received), 0);
-    LibraryData memory;
-    x40718_midi::InstrumentMemory emulated;
-    emulated.loadFrom(*knownLibrary());
-    emulated.storeTo(memory);
+    expectSameLibrary(received, *asStoredByTheInstrument(*knownLibrary()));
+}
+
+TEST_F(CliOverJackTest, ASentLibraryComesBackWhole)
+{
+    auto library = std::make_unique<LibraryData>();
     for (int i = 0; i < LibraryData::programCount; ++i)
-        ASSERT_EQ(received.program(i).getRecord(), memory.program(i).getRecord()) << i;
-    for (int set = 0; set < x40718_data::FavoriteData::liveSetCount; ++set)
-        for (int entry = 0; entry < x40718_data::FavoriteData::entriesPerLiveSet; ++entry)
-            EXPECT_EQ(received.liveSets().entry(set, entry), memory.liveSets().entry(set, entry)) << set << entry;
-    for (int k = 0; k < LibraryData::tuneScaleCount; ++k)
-        EXPECT_EQ(received.tuneScale(k).getRecord(), memory.tuneScale(k).getRecord()) << k;
-    for (int k = 0; k < LibraryData::tuneOctCount; ++k)
-        EXPECT_EQ(received.tuneOct(k).getRecord(), memory.tuneOct(k).getRecord()) << k;
+        library->program(i).setName("Sent " + juce::String(i));
+    library->liveSets().setEntry(3, 31, 499);
+    library->tuneScale(0).setEntry(127, 1, 99);
+    library->tuneOct(2).setEntry(11, 0, 12);
+    ASSERT_EQ(solmira_cli::LibraryFile::save(folder.getFolder().getChildFile("sent.smralib"), *library), 0);
+
+    ASSERT_EQ(runCli({"send", "library", path("sent.smralib"), "--yes"}), 0) << output;
+    ASSERT_EQ(runCli({"receive", "library", "-o", path("back.smralib")}), 0) << output;
+    LibraryData back;
+    ASSERT_EQ(solmira_cli::LibraryFile::load(folder.getFolder().getChildFile("back.smralib"), back), 0);
+    expectSameLibrary(back, *asStoredByTheInstrument(*library));
 }
 
 TEST_F(CliOverJackTest, ASentProgramComesBackIntoAProgramFile)
@@ -132,5 +164,27 @@ TEST_F(CliOverJackTest, ASentProgramComesBackIntoAProgramFile)
     ASSERT_EQ(x40718_file::ProgramFileReader(back).read(folder.getFolder().getChildFile("back.smraprog")), 0);
     EXPECT_EQ(back.getRecord(), library->program(42).getRecord());
     EXPECT_EQ(back.getName().trimEnd(), "Round trip");
+}
+
+/** The same against an emulator that answers every message late, so that a transfer is still
+    running when the test interrupts it. */
+class CliOverSlowJackTest : public CliOverJackTest
+{
+protected:
+    std::vector<std::string> emulatorFaults() const override
+    {
+        return {"--late-on", "all", "--late-ms", "200"};
+    }
+};
+
+TEST_F(CliOverSlowJackTest, CtrlCStopsAReceptionWhichThenWritesNothing)
+{
+    const auto target = folder.getFolder().getChildFile("interrupted.smralib");
+    solmira_test::ChildProcess cli(SOLMIRA_CLI_PATH, {"receive", "library", "-o", target.getFullPathName().toStdString()});
+    ASSERT_TRUE(cli.waitForOutput("% ", commandGuardMs)) << cli.getOutput();
+    cli.interrupt();
+    EXPECT_EQ(cli.waitForExit(commandGuardMs), 4) << cli.getOutput();
+    EXPECT_NE(cli.getOutput().find("Canceled."), std::string::npos) << cli.getOutput();
+    EXPECT_FALSE(target.exists());
 }
 } // namespace
