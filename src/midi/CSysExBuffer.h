@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-/** The system-exclusive message under assembly on the receive thread.
+/** The system-exclusive message under assembly on the thread that parses the port's input.
 
     A message that grows past maxLength bytes (far beyond the largest real message) cannot be
     appended to: the parser abandons it, so that a device that never sends 0xF7 cannot exhaust memory.

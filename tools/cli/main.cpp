@@ -12,7 +12,6 @@ int main(int argc, char* argv[])
     // Before any thread starts, so that all of them leave Ctrl+C to it.
     const solmira_cli::InterruptHandler interruptHandler;
 
-
     juce::StringArray words;
     for (int i = 1; i < argc; ++i)
         words.add(juce::String::fromUTF8(argv[i]));

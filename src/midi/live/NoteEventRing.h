@@ -6,8 +6,8 @@
 
 namespace x40718_midi
 {
-/** The note events the instrument sent, from the port's receive thread (the one writer) to the
-    message thread (the one reader), without a lock.
+/** The note events the instrument sent, from the thread that parses the port's input (the one
+    writer) to the message thread (the one reader), without a lock.
 
     An event is 0x9000 | note for a note-on, 0x8000 | note for a note-off. When the reader falls
     more than capacity events behind, it gets the newest capacity events; older unread ones are lost.

@@ -7,7 +7,7 @@
 namespace x40718_midi
 {
 /** What the keyboard guides of the tuning editor show of the notes the instrument plays. One
-    instance for the process (noteInputState). The ring is filled on the port's receive thread; every
+    instance for the process (noteInputState). The ring is filled on the thread that parses the port's input; every
     other member belongs to the message thread. */
 struct NoteInputState
 {

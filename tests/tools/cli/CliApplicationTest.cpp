@@ -145,7 +145,9 @@ TEST_F(CliApplicationTest, HelpOnEveryLevelAndVersionGoToStandardOutput)
         juce::StringArray words;
         const char* expected;
     } cases[] = {
-        {{"--help"}, "Exit codes: 0 success, 2 bad usage, 3 file error, 4 instrument not reached, transfer failed or stopped by Ctrl+C."},
+        {{"--help"},
+         "Exit codes: 0 success, 2 bad usage, 3 file error, 4 instrument not reached, transfer failed or stopped by "
+         "Ctrl+C."},
         {{"-h"}, "Commands:"},
         {{"info", "--help"}, "usage: solmira-cli info FILE [--json]"},
         {{"scala", "--help"}, "solmira-cli scala import LIBRARY"},

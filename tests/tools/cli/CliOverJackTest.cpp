@@ -171,16 +171,14 @@ TEST_F(CliOverJackTest, ASentProgramComesBackIntoAProgramFile)
 class CliOverSlowJackTest : public CliOverJackTest
 {
 protected:
-    std::vector<std::string> emulatorFaults() const override
-    {
-        return {"--late-on", "all", "--late-ms", "200"};
-    }
+    std::vector<std::string> emulatorFaults() const override { return {"--late-on", "all", "--late-ms", "200"}; }
 };
 
 TEST_F(CliOverSlowJackTest, CtrlCStopsAReceptionWhichThenWritesNothing)
 {
     const auto target = folder.getFolder().getChildFile("interrupted.smralib");
-    solmira_test::ChildProcess cli(SOLMIRA_CLI_PATH, {"receive", "library", "-o", target.getFullPathName().toStdString()});
+    solmira_test::ChildProcess cli(SOLMIRA_CLI_PATH,
+                                   {"receive", "library", "-o", target.getFullPathName().toStdString()});
     ASSERT_TRUE(cli.waitForOutput("% ", commandGuardMs)) << cli.getOutput();
     cli.interrupt();
     EXPECT_EQ(cli.waitForExit(commandGuardMs), 4) << cli.getOutput();

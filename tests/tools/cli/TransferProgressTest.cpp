@@ -16,8 +16,8 @@ struct Step
     const char* status;
 };
 
-const Step steps[] = {{0.0f, "Receiving"}, {0.004f, "Receiving"}, {0.05f, "Receiving"},
-                      {0.1f, "Receiving"}, {0.1f, "Canceled."}};
+const Step steps[] = {
+    {0.0f, "Receiving"}, {0.004f, "Receiving"}, {0.05f, "Receiving"}, {0.1f, "Receiving"}, {0.1f, "Canceled."}};
 
 std::string shown(bool onTerminal)
 {
