@@ -103,17 +103,18 @@ bool CQTVMidi::MidiInOpen(int index)
         trace("MidiInOpen", traceText::inAlreadyOpen);
         return false;
     }
-    if (!juce::isPositiveAndBelow(index, backEnds->getInputNames().size()))
+    const auto location = backEnds->findInput(index);
+    if (location.backEnd == nullptr)
     {
         trace("MidiInOpen", traceText::inNotFound);
         return false;
     }
 
     directStream = receivedChunks.startNewStream();
-    if (backEnds->deliversOnItsOwnThread(index))
-        input = backEnds->openInput(index, *this);
+    if (location.backEnd->deliversOnItsOwnThread())
+        input = location.backEnd->openInput(location.index, *this);
     else
-        input = backEnds->openInput(index, receivedChunks);
+        input = location.backEnd->openInput(location.index, receivedChunks);
     if (input == nullptr)
     {
         trace("MidiInOpen", traceText::inOpenFailed);

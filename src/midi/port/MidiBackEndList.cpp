@@ -83,28 +83,22 @@ std::vector<MidiBackEndList::Port> MidiBackEndList::getOutputPorts()
     return portsOf(getActiveBackEnds(), false);
 }
 
-std::shared_ptr<MidiBackEnd> MidiBackEndList::findInput(int& index) const
+MidiBackEndList::InputLocation MidiBackEndList::findInput(int index) const
 {
     for (const auto& backEnd : getActiveBackEnds())
     {
         const auto count = backEnd->getInputNames().size();
         if (juce::isPositiveAndBelow(index, count))
-            return backEnd;
+            return {backEnd, index};
         index -= count;
     }
-    return nullptr;
+    return {};
 }
 
 std::unique_ptr<MidiInputPort> MidiBackEndList::openInput(int index, MidiBytesReceiver& receiver)
 {
-    const auto backEnd = findInput(index);
-    return backEnd != nullptr ? backEnd->openInput(index, receiver) : nullptr;
-}
-
-bool MidiBackEndList::deliversOnItsOwnThread(int inputIndex)
-{
-    const auto backEnd = findInput(inputIndex);
-    return backEnd != nullptr && backEnd->deliversOnItsOwnThread();
+    const auto location = findInput(index);
+    return location.backEnd != nullptr ? location.backEnd->openInput(location.index, receiver) : nullptr;
 }
 
 std::unique_ptr<MidiOutputPort> MidiBackEndList::openOutput(int index)

@@ -39,12 +39,16 @@ public:
     std::vector<Port> getInputPorts();
     std::vector<Port> getOutputPorts();
 
+    /** Where input index of the combined list lives: its back end and its index there. */
+    struct InputLocation
+    {
+        std::shared_ptr<MidiBackEnd> backEnd; // nullptr when index is out of range
+        int index = -1;
+    };
+    InputLocation findInput(int index) const;
+
     /** Opens input index of the combined list; nullptr when out of range or refused. */
     std::unique_ptr<MidiInputPort> openInput(int index, MidiBytesReceiver& receiver);
-
-    /** Whether input index of the combined list delivers on a thread of its service's own
-        (MidiBackEnd::deliversOnItsOwnThread()); false when out of range. */
-    bool deliversOnItsOwnThread(int inputIndex);
 
     /** Opens output index of the combined list; nullptr when out of range or refused. */
     std::unique_ptr<MidiOutputPort> openOutput(int index);
@@ -54,10 +58,6 @@ public:
 
 private:
     std::vector<std::shared_ptr<MidiBackEnd>> getActiveBackEnds() const;
-
-    /** The back end of input index of the combined list and the index within it; nullptr when
-        out of range. */
-    std::shared_ptr<MidiBackEnd> findInput(int& index) const;
 
     std::vector<std::shared_ptr<MidiBackEnd>> backEnds;
     bool selectedByEnvironment = false;

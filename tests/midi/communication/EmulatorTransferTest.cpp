@@ -9,45 +9,18 @@
 #include "midi/process/WriteUserDataProcess.h"
 #include "midi/sysex/SysExFormat.h"
 #include "support/InstrumentPorts.h"
+#include "support/TestLibraries.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
+using solmira_test::distinctLibrary;
+using solmira_test::expectSameLibrary;
 using x40718_data::LibraryData;
 using x40718_midi::EmulatorFault;
 using x40718_midi::InstrumentMemory;
 namespace Format = x40718_midi::SysExFormat;
-
-/** A library in which every record differs from the initial one and from every other. */
-LibraryData distinctLibrary(int seed)
-{
-    LibraryData library;
-    for (int i = 0; i < LibraryData::programCount; ++i)
-        library.program(i).setName("P" + juce::String(seed) + "-" + juce::String(i));
-    for (int k = 0; k < LibraryData::tuneScaleCount; ++k)
-        library.tuneScale(k).setEntry(60, k + seed % 7, 3 * k + 1);
-    for (int k = 0; k < LibraryData::tuneOctCount; ++k)
-        library.tuneOct(k).setEntry(k, k + 1 + seed % 5, 5 * k + 2);
-    for (int g = 0; g < x40718_data::FavoriteData::liveSetCount; ++g)
-        for (int e = 0; e < x40718_data::FavoriteData::entriesPerLiveSet; ++e)
-            library.liveSets().setEntry(g, e, (seed + 37 * g + 5 * e) % 501);
-    return library;
-}
-
-void expectSameLibrary(const LibraryData& actual, const LibraryData& expected)
-{
-    for (int i = 0; i < LibraryData::programCount; ++i)
-        ASSERT_EQ(actual.program(i).getRecord(), expected.program(i).getRecord()) << "program " << i;
-    for (int k = 0; k < LibraryData::tuneScaleCount; ++k)
-    {
-        EXPECT_EQ(actual.tuneScale(k).getRecord(), expected.tuneScale(k).getRecord()) << "scale " << k;
-        EXPECT_EQ(actual.tuneOct(k).getRecord(), expected.tuneOct(k).getRecord()) << "octave " << k;
-    }
-    for (int g = 0; g < x40718_data::FavoriteData::liveSetCount; ++g)
-        for (int e = 0; e < x40718_data::FavoriteData::entriesPerLiveSet; ++e)
-            EXPECT_EQ(actual.liveSets().entry(g, e), expected.liveSets().entry(g, e)) << g << "/" << e;
-}
 
 class EmulatorTransferTest : public testing::Test
 {

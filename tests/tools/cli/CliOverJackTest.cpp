@@ -7,6 +7,7 @@
 #include "support/EmulatorProcess.h"
 #include "support/JackTestServer.h"
 #include "support/TemporaryFolder.h"
+#include "support/TestLibraries.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 
 namespace
 {
+using solmira_test::expectSameLibrary;
 using x40718_data::LibraryData;
 
 constexpr int startGuardMs = 10000;
@@ -24,9 +26,7 @@ const std::string emulatorPort = "solmira emulator";
 /** A library unlike the initial one in every kind of record. */
 std::unique_ptr<LibraryData> knownLibrary()
 {
-    auto library = std::make_unique<LibraryData>();
-    for (int i = 0; i < LibraryData::programCount; ++i)
-        library->program(i).setName("Emu " + juce::String(i));
+    auto library = solmira_test::namedLibrary("Emu ");
     library->liveSets().setEntry(1, 2, 42);
     library->tuneScale(3).setEntry(60, 3, 17);
     library->tuneOct(5).setEntry(4, 2, 40);
@@ -52,19 +52,6 @@ std::unique_ptr<LibraryData> asStoredByTheInstrument(const LibraryData& library)
     auto stored = std::make_unique<LibraryData>();
     emulated.storeTo(*stored);
     return stored;
-}
-
-void expectSameLibrary(const LibraryData& actual, const LibraryData& expected)
-{
-    for (int i = 0; i < LibraryData::programCount; ++i)
-        ASSERT_EQ(actual.program(i).getRecord(), expected.program(i).getRecord()) << i;
-    for (int set = 0; set < x40718_data::FavoriteData::liveSetCount; ++set)
-        for (int entry = 0; entry < x40718_data::FavoriteData::entriesPerLiveSet; ++entry)
-            EXPECT_EQ(actual.liveSets().entry(set, entry), expected.liveSets().entry(set, entry)) << set << entry;
-    for (int k = 0; k < LibraryData::tuneScaleCount; ++k)
-        EXPECT_EQ(actual.tuneScale(k).getRecord(), expected.tuneScale(k).getRecord()) << k;
-    for (int k = 0; k < LibraryData::tuneOctCount; ++k)
-        EXPECT_EQ(actual.tuneOct(k).getRecord(), expected.tuneOct(k).getRecord()) << k;
 }
 
 /** solmira-cli of this build as a script runs it, against solmira-emulator on a JACK server of the
@@ -137,19 +124,14 @@ TEST_F(CliOverJackTest, ScanFindsTheEmulatorAndTheReceivedLibraryIsItsMemory)
 
 TEST_F(CliOverJackTest, ASentLibraryComesBackWhole)
 {
-    auto library = std::make_unique<LibraryData>();
-    for (int i = 0; i < LibraryData::programCount; ++i)
-        library->program(i).setName("Sent " + juce::String(i));
-    library->liveSets().setEntry(3, 31, 499);
-    library->tuneScale(0).setEntry(127, 1, 99);
-    library->tuneOct(2).setEntry(11, 0, 12);
-    ASSERT_EQ(solmira_cli::LibraryFile::save(folder.getFolder().getChildFile("sent.smralib"), *library), 0);
+    const auto library = solmira_test::distinctLibrary(2);
+    ASSERT_EQ(solmira_cli::LibraryFile::save(folder.getFolder().getChildFile("sent.smralib"), library), 0);
 
     ASSERT_EQ(runCli({"send", "library", path("sent.smralib"), "--yes"}), 0) << output;
     ASSERT_EQ(runCli({"receive", "library", "-o", path("back.smralib")}), 0) << output;
     LibraryData back;
     ASSERT_EQ(solmira_cli::LibraryFile::load(folder.getFolder().getChildFile("back.smralib"), back), 0);
-    expectSameLibrary(back, *asStoredByTheInstrument(*library));
+    expectSameLibrary(back, *asStoredByTheInstrument(library));
 }
 
 TEST_F(CliOverJackTest, ASentProgramComesBackIntoAProgramFile)

@@ -10,6 +10,7 @@
 #include "midi/emulator/LoopbackInstrumentEmulator.h"
 #include "midi/sysex/SysExFormat.h"
 #include "support/TemporaryFolder.h"
+#include "support/TestLibraries.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +20,8 @@
 namespace
 {
 using namespace solmira_cli;
+using solmira_test::namedLibrary;
 using x40718_data::LibraryData;
-
-std::unique_ptr<LibraryData> namedLibrary(const char* prefix)
-{
-    auto library = std::make_unique<LibraryData>();
-    for (int i = 0; i < LibraryData::programCount; ++i)
-        library->program(i).setName(prefix + juce::String(i));
-    return library;
-}
 
 std::unique_ptr<LibraryData> instrumentLibrary(x40718_midi::LoopbackInstrumentEmulator& instrument)
 {

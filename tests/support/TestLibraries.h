@@ -1,0 +1,55 @@
+#pragma once
+
+#include "data/library/LibraryData.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace solmira_test
+{
+/** An initial library whose program i is named prefix + i. */
+inline std::unique_ptr<x40718_data::LibraryData> namedLibrary(const juce::String& prefix)
+{
+    auto library = std::make_unique<x40718_data::LibraryData>();
+    for (int i = 0; i < x40718_data::LibraryData::programCount; ++i)
+        library->program(i).setName(prefix + juce::String(i));
+    return library;
+}
+
+/** A library in which every record differs from the initial one and from every other. */
+inline x40718_data::LibraryData distinctLibrary(int seed)
+{
+    using x40718_data::FavoriteData;
+    using x40718_data::LibraryData;
+    LibraryData library;
+    for (int i = 0; i < LibraryData::programCount; ++i)
+        library.program(i).setName("P" + juce::String(seed) + "-" + juce::String(i));
+    for (int k = 0; k < LibraryData::tuneScaleCount; ++k)
+        library.tuneScale(k).setEntry(60, k + seed % 7, 3 * k + 1);
+    for (int k = 0; k < LibraryData::tuneOctCount; ++k)
+        library.tuneOct(k).setEntry(k, k + 1 + seed % 5, 5 * k + 2);
+    for (int g = 0; g < FavoriteData::liveSetCount; ++g)
+        for (int e = 0; e < FavoriteData::entriesPerLiveSet; ++e)
+            library.liveSets().setEntry(g, e, (seed + 37 * g + 5 * e) % 501);
+    return library;
+}
+
+/** Every program, tuning and live set entry of actual equals that of expected: what a transfer
+    carries (the information records stay on the computer). */
+inline void expectSameLibrary(const x40718_data::LibraryData& actual, const x40718_data::LibraryData& expected)
+{
+    using x40718_data::FavoriteData;
+    using x40718_data::LibraryData;
+    for (int i = 0; i < LibraryData::programCount; ++i)
+        ASSERT_EQ(actual.program(i).getRecord(), expected.program(i).getRecord()) << "program " << i;
+    for (int k = 0; k < LibraryData::tuneScaleCount; ++k)
+    {
+        EXPECT_EQ(actual.tuneScale(k).getRecord(), expected.tuneScale(k).getRecord()) << "scale " << k;
+        EXPECT_EQ(actual.tuneOct(k).getRecord(), expected.tuneOct(k).getRecord()) << "octave " << k;
+    }
+    for (int g = 0; g < FavoriteData::liveSetCount; ++g)
+        for (int e = 0; e < FavoriteData::entriesPerLiveSet; ++e)
+            EXPECT_EQ(actual.liveSets().entry(g, e), expected.liveSets().entry(g, e)) << g << "/" << e;
+}
+} // namespace solmira_test
