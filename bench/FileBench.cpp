@@ -1,9 +1,9 @@
 #include "data/library/LibraryData.h"
 #include "data/library/PresetData.h"
-#include "file/x40718_file/LibraryFileReader.h"
-#include "file/x40718_file/LibraryFileWriter.h"
-#include "file/x40718_file/PresetFileReader.h"
-#include "file/x40718_file/PresetFileWriter.h"
+#include "file/container/LibraryFileReader.h"
+#include "file/container/LibraryFileWriter.h"
+#include "file/container/PresetFileReader.h"
+#include "file/container/PresetFileWriter.h"
 
 #include <SolmiraResources.h>
 #include <benchmark/benchmark.h>

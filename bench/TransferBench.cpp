@@ -15,7 +15,7 @@
 #include "midi/port/JackMidiBackEnd.h"
 #include "midi/port/JackServer.h"
 #include "midi/port/MidiBackEndList.h"
-#include "midi/process/ReceiveLibraryProcess.h"
+#include "midi/transfer/ReceiveLibraryProcess.h"
 
 #include <juce_events/juce_events.h>
 

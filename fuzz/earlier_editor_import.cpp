@@ -1,6 +1,6 @@
 #include "FuzzInput.h"
 #include "data/library/LibraryData.h"
-#include "file/x40718_file/TonewrightLibraryDataImporter.h"
+#include "file/container/TonewrightLibraryDataImporter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

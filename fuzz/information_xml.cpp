@@ -5,7 +5,7 @@
 #include "data/serialization/XmlTextFormat.h"
 #include "data/tuning/TuneOctInformationXmlReaderWriter.h"
 #include "data/tuning/TuneScaleInformationXmlReaderWriter.h"
-#include "file/x40718_file/PresetInformationXmlReaderWriter.h"
+#include "file/container/PresetInformationXmlReaderWriter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -5,11 +5,11 @@
 #include "data/program/ProgramData.h"
 #include "data/tuning/TuneOctData.h"
 #include "data/tuning/TuneScaleData.h"
-#include "file/x40718_file/LibraryFileReader.h"
-#include "file/x40718_file/PresetFileReader.h"
-#include "file/x40718_file/ProgramFileReader.h"
-#include "file/x40718_file/TuneOctFileReader.h"
-#include "file/x40718_file/TuneScaleFileReader.h"
+#include "file/container/LibraryFileReader.h"
+#include "file/container/PresetFileReader.h"
+#include "file/container/ProgramFileReader.h"
+#include "file/container/TuneOctFileReader.h"
+#include "file/container/TuneScaleFileReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "application/ListenerHolder.h"
-#include "application/Singleton.h"
+#include "base/ListenerHolder.h"
+#include "base/Singleton.h"
 #include "data/CurrentDataTransmission.h"
 #include "data/program/ProgramData.h"
 

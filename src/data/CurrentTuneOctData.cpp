@@ -1,6 +1,6 @@
 #include "data/CurrentTuneOctData.h"
 
-#include "application/actions/SetTuneOctEditAction.h"
+#include "data/SetTuneOctEditAction.h"
 #include "data/DataCenter.h"
 
 namespace x40718_data

@@ -1,6 +1,6 @@
 #include "data/CurrentTuneScaleData.h"
 
-#include "application/actions/SetTuneScaleEditAction.h"
+#include "data/SetTuneScaleEditAction.h"
 #include "data/DataCenter.h"
 
 namespace x40718_data

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "application/Singleton.h"
+#include "base/Singleton.h"
 #include "data/CurrentTuningData.h"
 #include "data/tuning/TuneScaleData.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "application/ApplicationUndoManager.h"
-#include "application/ListenerHolder.h"
+#include "base/ListenerHolder.h"
 #include "data/CurrentDataTransmission.h"
 #include "data/TuningEditState.h"
 #include "data/tuning/TuningTemplates.h"

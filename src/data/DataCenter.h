@@ -1,6 +1,6 @@
 #pragma once
 
-#include "application/Singleton.h"
+#include "base/Singleton.h"
 #include "data/library/LibraryData.h"
 #include "data/library/PresetLibrary.h"
 #include "data/user/UserData.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "application/AsyncBroadcaster.h"
-#include "application/Singleton.h"
+#include "base/AsyncBroadcaster.h"
+#include "base/Singleton.h"
 
 namespace data
 {

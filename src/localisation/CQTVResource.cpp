@@ -1,6 +1,6 @@
 #include "localisation/CQTVResource.h"
 
-#include "file/XmlTagLookup.h"
+#include "base/XmlTagLookup.h"
 
 #include <SolmiraResources.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "application/ListenerHolder.h"
-#include "application/Singleton.h"
+#include "base/ListenerHolder.h"
+#include "base/Singleton.h"
 #include "midi/CQTVMidi.h"
 #include "midi/MidiDeviceManagerListener.h"
 #include "midi/MidiDeviceScanner.h"

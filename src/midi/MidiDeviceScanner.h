@@ -1,6 +1,6 @@
 #pragma once
 
-#include "application/ListenerHolder.h"
+#include "base/ListenerHolder.h"
 #include "midi/MidiDeviceScanTiming.h"
 #include "midi/MidiDeviceScannerListener.h"
 #include "midi/port/MidiBackEndList.h"

@@ -1,7 +1,7 @@
 #include "preferences/PreferencesData.h"
 
-#include "application/SettingsFolder.h"
-#include "file/XmlTagLookup.h"
+#include "base/SettingsFolder.h"
+#include "base/XmlTagLookup.h"
 #include "preferences/PreferenceKeys.h"
 
 #include <cstdlib>

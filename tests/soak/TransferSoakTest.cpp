@@ -8,7 +8,7 @@
 #include "midi/MidiDeviceManager.h"
 #include "midi/communication/HeadlessMidiCommunicationRunner.h"
 #include "midi/communication/MidiCommunicationResult.h"
-#include "midi/process/MidiCommunicationManager.h"
+#include "midi/transfer/MidiCommunicationManager.h"
 #include "midi/sysex/SysExFormat.h"
 #include "support/InstrumentPorts.h"
 #include "support/TestSettingsFolder.h"

@@ -1,6 +1,6 @@
 #include "Console.h"
 
-#include "file/x40718_file/FileErrorCodes.h"
+#include "file/FileErrorCodes.h"
 #include "localisation/CQTVResource.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 #include "FileKind.h"
 #include "LibraryFile.h"
 #include "file/FileExtensionChecker.h"
-#include "file/x40718_file/FileErrorCodes.h"
+#include "file/FileErrorCodes.h"
 
 #include <memory>
 

@@ -4,10 +4,10 @@
 #include "LibraryFile.h"
 #include "SlotArgument.h"
 #include "file/FileExtensionChecker.h"
-#include "file/x40718_file/PresetFileReader.h"
-#include "file/x40718_file/ProgramFileWriter.h"
-#include "file/x40718_file/TuneOctFileWriter.h"
-#include "file/x40718_file/TuneScaleFileWriter.h"
+#include "file/container/PresetFileReader.h"
+#include "file/container/ProgramFileWriter.h"
+#include "file/container/TuneOctFileWriter.h"
+#include "file/container/TuneScaleFileWriter.h"
 
 #include <memory>
 

@@ -5,11 +5,11 @@
 #include "LibraryFile.h"
 #include "TextRenderer.h"
 #include "file/unit/UserUnitFileReader.h"
-#include "file/x40718_file/FileErrorCodes.h"
-#include "file/x40718_file/PresetFileReader.h"
-#include "file/x40718_file/ProgramFileReader.h"
-#include "file/x40718_file/TuneOctFileReader.h"
-#include "file/x40718_file/TuneScaleFileReader.h"
+#include "file/FileErrorCodes.h"
+#include "file/container/PresetFileReader.h"
+#include "file/container/ProgramFileReader.h"
+#include "file/container/TuneOctFileReader.h"
+#include "file/container/TuneScaleFileReader.h"
 
 #include <memory>
 

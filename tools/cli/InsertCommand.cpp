@@ -4,9 +4,9 @@
 #include "LibraryFile.h"
 #include "SlotArgument.h"
 #include "file/FileExtensionChecker.h"
-#include "file/x40718_file/ProgramFileReader.h"
-#include "file/x40718_file/TuneOctFileReader.h"
-#include "file/x40718_file/TuneScaleFileReader.h"
+#include "file/container/ProgramFileReader.h"
+#include "file/container/TuneOctFileReader.h"
+#include "file/container/TuneScaleFileReader.h"
 
 #include <memory>
 

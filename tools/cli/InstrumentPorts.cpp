@@ -1,6 +1,6 @@
 #include "InstrumentPorts.h"
 
-#include "application/MessageLoop.h"
+#include "base/MessageLoop.h"
 #include "midi/MidiDeviceManager.h"
 #include "midi/port/MidiBackEndList.h"
 #include "midi/sysex/SysExFormat.h"

@@ -1,9 +1,9 @@
 #include "LibraryFile.h"
 
 #include "FileKind.h"
-#include "file/x40718_file/LibraryFileReader.h"
-#include "file/x40718_file/LibraryFileWriter.h"
-#include "file/x40718_file/TonewrightLibraryDataImporter.h"
+#include "file/container/LibraryFileReader.h"
+#include "file/container/LibraryFileWriter.h"
+#include "file/container/TonewrightLibraryDataImporter.h"
 
 namespace solmira_cli
 {

@@ -4,8 +4,8 @@
 #include "VirtualMidiDevice.h"
 
 #include "data/library/LibraryData.h"
-#include "file/x40718_file/LibraryFileReader.h"
-#include "file/x40718_file/LibraryFileWriter.h"
+#include "file/container/LibraryFileReader.h"
+#include "file/container/LibraryFileWriter.h"
 #include "midi/emulator/EmulatorConnection.h"
 #include "midi/emulator/InstrumentEmulator.h"
 

@@ -1,6 +1,6 @@
 #include "FactoryPresetContent.h"
-#include "file/x40718_file/FileErrorCodes.h"
-#include "file/x40718_file/PresetFileWriter.h"
+#include "file/FileErrorCodes.h"
+#include "file/container/PresetFileWriter.h"
 
 #include <iostream>
 #include <memory>

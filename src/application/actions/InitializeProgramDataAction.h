@@ -1,6 +1,6 @@
 #pragma once
 
-#include "application/actions/DataEditAction.h"
+#include "application/DataEditAction.h"
 #include "data/program/ProgramData.h"
 
 namespace x40718_action

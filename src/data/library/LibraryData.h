@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/Data.h"
-#include "data/SerializableData.h"
+#include "data/serialization/Data.h"
+#include "data/serialization/SerializableData.h"
 #include "data/library/FavoriteData.h"
 #include "data/program/ProgramData.h"
 #include "data/tuning/TuneOctData.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Data.h"
+#include "data/serialization/Data.h"
 #include "data/library/PresetInformation.h"
 #include "data/program/ProgramData.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/Data.h"
-#include "data/SerializableData.h"
+#include "data/serialization/Data.h"
+#include "data/serialization/SerializableData.h"
 #include "data/program/ParameterDescriptor.h"
 #include "data/program/ParameterId.h"
 #include "data/program/ProgramInformation.h"

@@ -1,6 +1,6 @@
 #include "data/serialization/ProgrammerCommentDocument.h"
 
-#include "file/XmlTagLookup.h"
+#include "base/XmlTagLookup.h"
 
 namespace data
 {

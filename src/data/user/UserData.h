@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Data.h"
+#include "data/serialization/Data.h"
 #include "data/user/UserDelFXData.h"
 #include "data/user/UserModFXData.h"
 #include "data/user/UserOscData.h"

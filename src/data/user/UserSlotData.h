@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Data.h"
+#include "data/serialization/Data.h"
 #include "data/user/UserUnitHeader.h"
 
 namespace x40718_data

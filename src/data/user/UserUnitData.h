@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Data.h"
+#include "data/serialization/Data.h"
 
 #include <juce_core/juce_core.h>
 

@@ -2,7 +2,7 @@
 
 #include "file/scala/ScalaExportText.h"
 #include "file/scala/TextScalaFileWriter.h"
-#include "file/x40718_file/FileErrorCodes.h"
+#include "file/FileErrorCodes.h"
 
 namespace x40718_file
 {

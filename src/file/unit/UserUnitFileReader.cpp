@@ -2,7 +2,7 @@
 
 #include "file/unit/UnitDataBuilder.h"
 #include "file/unit/ZipUserUnitFileReader.h"
-#include "file/x40718_file/FileErrorCodes.h"
+#include "file/FileErrorCodes.h"
 
 namespace x40718_file
 {

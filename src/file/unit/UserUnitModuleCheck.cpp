@@ -1,6 +1,6 @@
 #include "file/unit/UserUnitModuleCheck.h"
 
-#include "file/x40718_file/FileErrorCodes.h"
+#include "file/FileErrorCodes.h"
 
 namespace x40718_file
 {

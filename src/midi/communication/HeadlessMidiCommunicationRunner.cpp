@@ -1,6 +1,6 @@
 #include "midi/communication/HeadlessMidiCommunicationRunner.h"
 
-#include "application/MessageLoop.h"
+#include "base/MessageLoop.h"
 #include "localisation/CQTVResource.h"
 #include "midi/MidiDeviceManager.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "application/ListenerHolder.h"
+#include "base/ListenerHolder.h"
 #include "midi/communication/MidiCommunicationProcessObserver.h"
 
 #include <juce_core/juce_core.h>

@@ -13,7 +13,7 @@ using namespace midi::MidiCommunicationResult;
 MidiCommunicationTask::MidiCommunicationTask(int globalChannel)
     : port(midi::MidiDeviceManager::getInstance()->getPort())
     , channel(globalChannel)
-    , generator(globalChannel)
+    , generator(globalChannel, midi::MidiDeviceManager::getInstance()->getFamilyCode())
 {
     port.AddListener(this);
 }
@@ -30,7 +30,7 @@ void MidiCommunicationTask::OnSysExMessage(CQTVMidi&, const CQTVMidiMessage& mes
 
 AnalyzedInformation MidiCommunicationTask::waitForMessage(const std::vector<MessageKind>& kinds, juce::uint32 timeoutMs)
 {
-    const MidiMessageAnalyzer analyzer;
+    const MidiMessageAnalyzer analyzer(midi::MidiDeviceManager::getInstance()->getFamilyCode());
     const auto start = juce::Time::getMillisecondCounter();
     for (;;)
     {
@@ -42,7 +42,7 @@ AnalyzedInformation MidiCommunicationTask::waitForMessage(const std::vector<Mess
         if (!queue.waitAndPop(message, timeoutMs - elapsed + 1))
             continue;
 
-        auto information = analyzer.analyze(message);
+        auto information = analyzer.analyze(message.GetData(), (std::size_t) message.GetLength());
         if (std::find(kinds.begin(), kinds.end(), information.kind) != kinds.end())
             return information;
     }

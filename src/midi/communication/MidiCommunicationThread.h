@@ -1,6 +1,6 @@
 #pragma once
 
-#include "application/ListenerHolder.h"
+#include "base/ListenerHolder.h"
 #include "midi/communication/MidiCommunicationProcess.h"
 #include "midi/communication/MidiCommunicationThreadListener.h"
 

@@ -2,7 +2,6 @@
 
 #include "data/program/ProgramData.h"
 #include "midi/live/AsyncCurrentDataTransmitter.h"
-#include "midi/process/MidiCommunicationProcessFactory.h"
 
 namespace x40718_midi
 {
@@ -10,10 +9,9 @@ namespace x40718_midi
 class AsyncCurrentProgramTransmitter : public AsyncCurrentDataTransmitter<x40718_data::ProgramData>
 {
 public:
-    /** Makes its processes with factory, which must outlive the transmitter. */
-    explicit AsyncCurrentProgramTransmitter(MidiCommunicationProcessFactory& factory)
-        : AsyncCurrentDataTransmitter("AsyncCurrentProgramTransmitter", [&factory](const x40718_data::ProgramData& data)
-                                      { return factory.createTransmitCurrentProgramProcess(data); })
+    /** Sends through the processes that makeProcess creates. */
+    explicit AsyncCurrentProgramTransmitter(ProcessMaker makeProcess)
+        : AsyncCurrentDataTransmitter("AsyncCurrentProgramTransmitter", std::move(makeProcess))
     {
     }
 };

@@ -2,7 +2,6 @@
 
 #include "data/tuning/TuneOctData.h"
 #include "midi/live/AsyncCurrentDataTransmitter.h"
-#include "midi/process/MidiCommunicationProcessFactory.h"
 
 namespace x40718_midi
 {
@@ -10,10 +9,9 @@ namespace x40718_midi
 class AsyncCurrentTuneOctTransmitter : public AsyncCurrentDataTransmitter<x40718_data::TuneOctData>
 {
 public:
-    /** Makes its processes with factory, which must outlive the transmitter. */
-    explicit AsyncCurrentTuneOctTransmitter(MidiCommunicationProcessFactory& factory)
-        : AsyncCurrentDataTransmitter("AsyncCurrentTuneOctTransmitter", [&factory](const x40718_data::TuneOctData& data)
-                                      { return factory.createTransmitCurrentTuneOctProcess(data); })
+    /** Sends through the processes that makeProcess creates. */
+    explicit AsyncCurrentTuneOctTransmitter(ProcessMaker makeProcess)
+        : AsyncCurrentDataTransmitter("AsyncCurrentTuneOctTransmitter", std::move(makeProcess))
     {
     }
 };

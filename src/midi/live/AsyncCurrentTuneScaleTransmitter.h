@@ -2,7 +2,6 @@
 
 #include "data/tuning/TuneScaleData.h"
 #include "midi/live/AsyncCurrentDataTransmitter.h"
-#include "midi/process/MidiCommunicationProcessFactory.h"
 
 namespace x40718_midi
 {
@@ -10,11 +9,9 @@ namespace x40718_midi
 class AsyncCurrentTuneScaleTransmitter : public AsyncCurrentDataTransmitter<x40718_data::TuneScaleData>
 {
 public:
-    /** Makes its processes with factory, which must outlive the transmitter. */
-    explicit AsyncCurrentTuneScaleTransmitter(MidiCommunicationProcessFactory& factory)
-        : AsyncCurrentDataTransmitter("AsyncCurrentTuneScaleTransmitter",
-                                      [&factory](const x40718_data::TuneScaleData& data)
-                                      { return factory.createTransmitCurrentTuneScaleProcess(data); })
+    /** Sends through the processes that makeProcess creates. */
+    explicit AsyncCurrentTuneScaleTransmitter(ProcessMaker makeProcess)
+        : AsyncCurrentDataTransmitter("AsyncCurrentTuneScaleTransmitter", std::move(makeProcess))
     {
     }
 };

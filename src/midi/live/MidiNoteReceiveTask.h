@@ -1,6 +1,6 @@
 #pragma once
 
-#include "application/ListenerHolder.h"
+#include "base/ListenerHolder.h"
 #include "midi/CQTVMidiListener.h"
 #include "midi/live/KbdGuidDisplayComponentListener.h"
 #include "midi/live/NoteInputState.h"

@@ -1,7 +1,5 @@
 #include "midi/sysex/MidiMessageAnalyzer.h"
 
-#include "midi/CQTVMidiMessage.h"
-#include "midi/MidiDeviceManager.h"
 #include "midi/sysex/SevenBitPacking.h"
 #include "midi/sysex/SysExFormat.h"
 
@@ -99,16 +97,6 @@ AnalyzedInformation analyzeTuningRequest(const uint8_t* message, MessageKind kin
     return information;
 }
 } // namespace
-
-MidiMessageAnalyzer::MidiMessageAnalyzer()
-    : familyCode(midi::MidiDeviceManager::getInstance()->getFamilyCode())
-{
-}
-
-AnalyzedInformation MidiMessageAnalyzer::analyze(const CQTVMidiMessage& message) const
-{
-    return analyze(message.GetData(), (std::size_t) message.GetLength());
-}
 
 AnalyzedInformation MidiMessageAnalyzer::analyze(const uint8_t* message, std::size_t length) const
 {

@@ -5,8 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 
-class CQTVMidiMessage;
-
 namespace x40718_midi
 {
 /** Classifies an incoming system-exclusive message and unpacks its record.
@@ -19,10 +17,6 @@ namespace x40718_midi
 class MidiMessageAnalyzer
 {
 public:
-    /** An analyzer for the family code the device manager holds; creates the manager when there is
-        none, so the first one must be made on the message thread. */
-    MidiMessageAnalyzer();
-
     /** An analyzer for the given family code. */
     explicit MidiMessageAnalyzer(int familyCode) noexcept
         : familyCode(familyCode)
@@ -31,7 +25,6 @@ public:
     virtual ~MidiMessageAnalyzer() = default;
 
     /** Analyzes one system-exclusive message as the port delivers it: F0 first, F7 last. */
-    AnalyzedInformation analyze(const CQTVMidiMessage& message) const;
     AnalyzedInformation analyze(const uint8_t* message, std::size_t length) const;
 
 private:

@@ -1,6 +1,5 @@
 #include "midi/sysex/SysExGenerator.h"
 
-#include "midi/MidiDeviceManager.h"
 #include "midi/sysex/SevenBitPacking.h"
 #include "midi/sysex/SysExFormat.h"
 
@@ -31,11 +30,6 @@ int highBits(int number)
     return (number >> 7) & Format::dataMask;
 }
 } // namespace
-
-SysExGenerator::SysExGenerator(int channel)
-    : SysExGenerator(channel, midi::MidiDeviceManager::getInstance()->getFamilyCode())
-{
-}
 
 SysExGenerator::SysExGenerator(int channel, int familyCode) noexcept
     : channel(channel)

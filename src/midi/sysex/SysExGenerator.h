@@ -17,12 +17,7 @@ namespace x40718_midi
 class SysExGenerator
 {
 public:
-    /** A generator for the instrument on the given global channel (low nibble used) with the family
-        code the device manager holds; creates the manager when there is none, so the first one
-        must be made on the message thread. */
-    explicit SysExGenerator(int channel);
-
-    /** A generator for the instrument on the given global channel and family code. */
+    /** A generator for the instrument on the given global channel (low nibble used) and family code. */
     SysExGenerator(int channel, int familyCode) noexcept;
     virtual ~SysExGenerator() = default;
 

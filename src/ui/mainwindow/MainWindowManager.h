@@ -1,6 +1,6 @@
 #pragma once
 
-#include "application/Singleton.h"
+#include "base/Singleton.h"
 #include "ui/mainwindow/MainAppWindow.h"
 
 namespace x40718_ui

@@ -2,10 +2,10 @@
 #include "midi/communication/MidiCommunicationResult.h"
 #include "midi/communication/MidiMessageQueue.h"
 #include "midi/communication/ProgramDataReceiver.h"
-#include "midi/process/ReceiveSelectedProgramProcess.h"
-#include "midi/process/ReceiveUserDataProcess.h"
-#include "midi/process/WriteSelectedProgramProcess.h"
-#include "midi/process/WriteUserDataProcess.h"
+#include "midi/transfer/ReceiveSelectedProgramProcess.h"
+#include "midi/transfer/ReceiveUserDataProcess.h"
+#include "midi/transfer/WriteSelectedProgramProcess.h"
+#include "midi/transfer/WriteUserDataProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +116,30 @@ TEST_F(MidiCommunicationTaskTest, WaitDropsUnrelatedMessagesAndTakesTheOldestAns
     ASSERT_EQ(receiver.receive(7), 0);
     const auto& record = receiver.getProgram().getRecord();
     EXPECT_EQ(Bytes(record.begin(), record.end()), ScriptedInstrument::programRecord(1));
+}
+
+/** A task whose generator the test can read. */
+struct GeneratorProbe : x40718_midi::ProgramDataReceiver
+{
+    using ProgramDataReceiver::getGenerator;
+    using ProgramDataReceiver::ProgramDataReceiver;
+};
+
+TEST_F(MidiCommunicationTaskTest, MessagesCarryTheFamilyCodeTheDeviceManagerHolds)
+{
+    auto* manager = midi::MidiDeviceManager::getInstance();
+    const auto expected = [](std::uint8_t familyLow) { return Bytes{0xF0, 0x42, 0x32, 0x00, 0x01, familyLow, 0x16, 0xF7}; };
+    const auto request = [](const GeneratorProbe& task)
+    {
+        const auto message = task.getGenerator().makeLivesetDumpRequest();
+        return Bytes(message.begin(), message.end());
+    };
+
+    manager->setFamilyCode(0x014B);
+    EXPECT_EQ(request(GeneratorProbe(2)), expected(0x4B));
+    manager->setFamilyCode(0x0123);
+    EXPECT_EQ(request(GeneratorProbe(2)), expected(0x23));
+    manager->setFamilyCode(x40718_midi::SysExFormat::instrumentFamilyCode);
 }
 
 /** One failing answer: which message it answers and what is sent instead. */

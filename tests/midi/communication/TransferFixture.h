@@ -3,7 +3,7 @@
 #include "ScriptedInstrument.h"
 #include "midi/MidiDeviceManager.h"
 #include "midi/communication/HeadlessMidiCommunicationRunner.h"
-#include "midi/process/MidiCommunicationManager.h"
+#include "midi/transfer/MidiCommunicationManager.h"
 #include "support/InstrumentPorts.h"
 
 #include <gtest/gtest.h>

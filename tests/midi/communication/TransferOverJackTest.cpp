@@ -3,7 +3,7 @@
 #include "midi/emulator/InstrumentMemory.h"
 #include "midi/port/JackServer.h"
 #include "midi/port/MidiBackEndList.h"
-#include "midi/process/ReceiveLibraryProcess.h"
+#include "midi/transfer/ReceiveLibraryProcess.h"
 #include "support/EmulatorProcess.h"
 #include "support/InstrumentPorts.h"
 #include "support/JackTestServer.h"

@@ -1,7 +1,7 @@
 #include "../RecordingMidiListener.h"
 #include "SysExExchange.h"
 #include "data/library/LibraryData.h"
-#include "file/x40718_file/LibraryFileReader.h"
+#include "file/container/LibraryFileReader.h"
 #include "midi/CQTVMidi.h"
 #include "midi/port/JackMidiBackEnd.h"
 #include "midi/port/JackServer.h"

@@ -61,7 +61,8 @@ TEST_F(LiveTransmissionTest, SubmitsDuringATransmissionMergeIntoOneMoreCarryingT
         });
 
     x40718_midi::MidiCommunicationProcessFactory factory;
-    x40718_midi::AsyncCurrentProgramTransmitter transmitter(factory);
+    x40718_midi::AsyncCurrentProgramTransmitter transmitter([&factory](const x40718_data::ProgramData& program)
+                                                            { return factory.createTransmitCurrentProgramProcess(program); });
     transmitter.submit(programWithName("state 0"));
     ASSERT_TRUE(held.wait());
     for (int i = 1; i <= 10; ++i)

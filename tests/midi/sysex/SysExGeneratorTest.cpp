@@ -1,6 +1,4 @@
 #include "midi/sysex/SysExGenerator.h"
-#include "midi/CQTVMidiMessage.h"
-#include "midi/MidiDeviceManager.h"
 #include "midi/sysex/MidiMessageAnalyzer.h"
 #include "midi/sysex/SevenBitPacking.h"
 #include "midi/sysex/SysExFormat.h"
@@ -194,26 +192,5 @@ TEST(SysExGenerator, ARecordOfTheWrongSizeGivesNoMessage)
     };
     for (const auto& dump : dumps)
         EXPECT_EQ(dump(blockOf(patternBytes(35))).getSize(), 0u);
-}
-} // namespace
-
-namespace
-{
-TEST(SysExGenerator, FamilyCodeComesFromTheDeviceManager)
-{
-    auto* manager = midi::MidiDeviceManager::getInstance();
-    const CQTVMidiMessage acknowledgement{0xF0, 0x42, 0x30, 0x00, 0x01, 0x4B, 0x23, 0xF7};
-
-    manager->setFamilyCode(0x014B);
-    EXPECT_EQ(bytesOf(SysExGenerator(2).makeLivesetDumpRequest()),
-              (Bytes{0xF0, 0x42, 0x32, 0x00, 0x01, 0x4B, 0x16, 0xF7}));
-    EXPECT_EQ(MidiMessageAnalyzer().analyze(acknowledgement).kind, MessageKind::DataLoadCompleted);
-
-    manager->setFamilyCode(0x0123);
-    EXPECT_EQ(bytesOf(SysExGenerator(2).makeLivesetDumpRequest()),
-              (Bytes{0xF0, 0x42, 0x32, 0x00, 0x01, 0x23, 0x16, 0xF7}));
-    EXPECT_EQ(MidiMessageAnalyzer().analyze(acknowledgement).kind, MessageKind::Unrecognised);
-
-    delete manager;
 }
 } // namespace

@@ -1,6 +1,6 @@
 #include "LibraryFile.h"
 #include "data/library/LibraryData.h"
-#include "file/x40718_file/ProgramFileReader.h"
+#include "file/container/ProgramFileReader.h"
 #include "midi/emulator/InstrumentMemory.h"
 #include "midi/port/JackServer.h"
 #include "support/ChildProcess.h"

@@ -1,0 +1,22 @@
+#include "application/DataEditAction.h"
+
+#include "application/DataEditStatus.h"
+
+namespace x40718_action
+{
+void DataEditAction::markPerformed()
+{
+    auto* status = application::DataEditStatus::getInstance();
+    wasModified = status->isModified();
+    status->setModified();
+}
+
+void DataEditAction::markUndone()
+{
+    auto* status = application::DataEditStatus::getInstance();
+    if (!status->isModified())
+        status->setModified(); // saved since perform(): the file holds this change, the library no longer
+    else if (!wasModified)
+        status->clearModified();
+}
+} // namespace x40718_action

@@ -1,0 +1,12 @@
+#include "base/XmlTagLookup.h"
+
+namespace file
+{
+juce::XmlElement* findChildWithTag(const juce::XmlElement& parent, const juce::String& tag)
+{
+    for (auto* child : parent.getChildIterator())
+        if (child->getTagName() == tag)
+            return child;
+    return nullptr;
+}
+} // namespace file

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "application/DataEditAction.h"
+#include "data/DataCenter.h"
+
+namespace x40718_action
+{
+/** Records an edit of a tuning working copy: captures the working copy at creation; perform() puts it
+    back into the working copy and stores it into the slot (which hands it to the live transmission);
+    undo() puts the slot's old record back into the data center. */
+template <class Current, class Tuning, Tuning& (x40718_data::DataCenter::*Slot)(int)>
+class SetTuningEditAction : public DataEditAction
+{
+public:
+    explicit SetTuningEditAction(int tuningSlot)
+        : slot(tuningSlot)
+        , editedRecord(Current::getInstance()->getRecord())
+    {
+    }
+
+    bool perform() override
+    {
+        oldTuning = slotData();
+        markPerformed();
+        auto* current = Current::getInstance();
+        current->setRecord(editedRecord.data(), editedRecord.size());
+        current->storeToSlot(slot);
+        return true;
+    }
+
+    bool undo() override
+    {
+        slotData() = oldTuning;
+        markUndone();
+        return true;
+    }
+
+private:
+    /** The data center slot that storeToSlot(slot) writes. */
+    Tuning& slotData() const { return (x40718_data::DataCenter::getInstance()->*Slot)(Current::tuningFor(slot)); }
+
+    const int slot;
+    const typename Tuning::Record editedRecord;
+    Tuning oldTuning;
+};
+} // namespace x40718_action

@@ -1,0 +1,70 @@
+#include "file/FileErrorCodes.h"
+
+namespace x40718_file
+{
+namespace
+{
+// Indexed by code.
+constexpr const char* readErrorIds[numReadErrors] = {
+    "ReadErrorNoError",
+    "ReadErrorOpenFile",
+    "ReadErrorInvalidType",
+    "ReadErrorInvalidType1",
+    "ReadErrorInvalidType2",
+    "ReadErrorInvalidType3",
+    "ReadErrorInvalidType4",
+    "ReadErrorInvalidType5",
+    "ReadErrorInvalidType6",
+    "ReadErrorInvalidType7",
+    "ReadErrorInvalidType8",
+    "ReadErrorReadData",
+    "ReadErrorInvalidProgramNumber",
+    "ReadErrorDifferentTargetDevice",
+    "ReadErrorFailedToUncompressZipFile",
+    "ReadErrorFailedToParseXmlDocument",
+    "ReadErrorInvalidXmlDocument",
+    "ReadErrorLivesetDataMissing",
+    "ReadErrorProgramDataMissing",
+    "ReadErrorTuneScaleDataMissing",
+    "ReadErrorTuneOctDataMissing",
+    "ReadErrorScalaDataMissing",
+    "ReadErrorPresetInformationMissing",
+    "ReadErrorFailedToReadLivesetData",
+    "ReadErrorFailedToReadProgramBinary",
+    "ReadErrorFailedToReadTuneScaleBinary",
+    "ReadErrorFailedToReadTuneOctBinary",
+    "ReadErrorFailedToReadProgramInformation",
+    "ReadErrorFailedToReadTuneScaleInformation",
+    "ReadErrorFailedToReadTuneOctInformation",
+    "ReadErrorFailedToReadPresetInformation",
+    "ReadErrorFailedToImportPresetData",
+    "ReadErrorFailedToImportScalaData",
+    "ReadErrorFailedToImportMapData",
+    "ReadErrorFailedToReadUserUnitFile",
+    "ReadErrorInvalidUserUnitFile",
+    "ReadErrorUserUnitFileMissingManifest",
+    "ReadErrorUserUnitFileMissingPayload",
+    "ReadErrorFailedToParseUserUnitManifest",
+    "ReadErrorFailedToParseUserUnitData",
+    "ReadErrorFailedToImportUserUnitData",
+    "ReadErrorUserUnitFileWrongModule",
+};
+
+constexpr const char* writeErrorIds[numWriteErrors] = {
+    "WriteErrorNoError",
+    "WriteErrorDeleteFile",
+    "WriteErrorOpenFile",
+    "WriteErrorWriteData",
+};
+} // namespace
+
+const char* getReadErrorStringId(int code)
+{
+    return code >= 0 && code < numReadErrors ? readErrorIds[code] : "";
+}
+
+const char* getWriteErrorStringId(int code)
+{
+    return code >= 0 && code < numWriteErrors ? writeErrorIds[code] : "";
+}
+} // namespace x40718_file

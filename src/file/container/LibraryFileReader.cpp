@@ -1,0 +1,41 @@
+#include "file/container/LibraryFileReader.h"
+
+#include "file/FileErrorCodes.h"
+#include "file/container/ZipLibraryFileReader.h"
+
+namespace x40718_file
+{
+LibraryFileReader::LibraryFileReader(x40718_data::LibraryData& libraryToFill)
+    : library(libraryToFill)
+{
+}
+
+int LibraryFileReader::read(const juce::File& file)
+{
+    using x40718_data::LibraryData;
+    ZipLibraryFileReader reader(file);
+    if (const auto code = reader.read())
+        return code;
+
+    library.initialize();
+
+    const auto& liveSets = reader.getFavoriteFileInformation();
+    if (!liveSets.empty())
+        library.liveSets() = liveSets.front().data;
+
+    const auto& programs = reader.getProgramFileInformation();
+    for (size_t i = 0; i < programs.size() && i < LibraryData::programCount; ++i)
+        library.program(static_cast<int>(i)) = programs[i].data;
+
+    // Tuning assignment copies the record and keeps the slot's texts.
+    const auto& scales = reader.getTuneScaleFileInformation();
+    for (size_t i = 0; i < scales.size() && i < LibraryData::tuneScaleCount; ++i)
+        library.tuneScale(static_cast<int>(i)) = scales[i].data;
+
+    const auto& octaves = reader.getTuneOctFileInformation();
+    for (size_t i = 0; i < octaves.size() && i < LibraryData::tuneOctCount; ++i)
+        library.tuneOct(static_cast<int>(i)) = octaves[i].data;
+
+    return readErrorNoError;
+}
+} // namespace x40718_file

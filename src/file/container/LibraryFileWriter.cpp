@@ -1,0 +1,25 @@
+#include "file/container/LibraryFileWriter.h"
+
+#include "file/container/ZipLibraryFileWriter.h"
+
+namespace x40718_file
+{
+LibraryFileWriter::LibraryFileWriter(const x40718_data::LibraryData& libraryToSave)
+    : library(libraryToSave)
+{
+}
+
+int LibraryFileWriter::write(const juce::File& file)
+{
+    using x40718_data::LibraryData;
+    ZipLibraryFileWriter writer;
+    writer.addFavoriteData(library.liveSets());
+    for (int i = 0; i < LibraryData::programCount; ++i)
+        writer.addProgramData(library.program(i));
+    for (int i = 0; i < LibraryData::tuneScaleCount; ++i)
+        writer.addTuneScaleData(library.tuneScale(i));
+    for (int i = 0; i < LibraryData::tuneOctCount; ++i)
+        writer.addTuneOctData(library.tuneOct(i));
+    return writer.writeFile(file);
+}
+} // namespace x40718_file

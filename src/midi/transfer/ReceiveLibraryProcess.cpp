@@ -1,0 +1,100 @@
+#include "midi/transfer/ReceiveLibraryProcess.h"
+
+#include "localisation/CQTVResource.h"
+#include "midi/communication/DeviceInquiry.h"
+#include "midi/communication/LivesetDataReceiver.h"
+#include "midi/communication/MidiCommunicationResult.h"
+#include "midi/communication/ProgramDataReceiver.h"
+#include "midi/communication/TuneOctDataReceiver.h"
+#include "midi/communication/TuneScaleDataReceiver.h"
+#include "midi/transfer/LivesetBlockLayout.h"
+
+#include <memory>
+
+namespace x40718_midi
+{
+using namespace midi::MidiCommunicationResult;
+using x40718_data::LibraryData;
+
+juce::String ReceiveLibraryProcess::getTitle() const
+{
+    return getLocalisedString("ConnectionReceiveLibraryTitle");
+}
+
+int ReceiveLibraryProcess::execute()
+{
+    // The reception fills a copy that is handed over whole on success, so a failed or cancelled
+    // reception leaves the caller's library as it was.
+    auto received = std::make_unique<LibraryData>(destination);
+    const auto code = receiveInto(*received);
+    if (code != noError)
+        return code;
+
+    for (int i = 0; i < LibraryData::programCount; ++i)
+        destination.program(i) = received->program(i);
+    destination.liveSets() = received->liveSets();
+    for (int k = 0; k < LibraryData::tuneScaleCount; ++k)
+        destination.tuneScale(k) = received->tuneScale(k);
+    for (int j = 0; j < LibraryData::tuneOctCount; ++j)
+        destination.tuneOct(j) = received->tuneOct(j);
+    return noError;
+}
+
+int ReceiveLibraryProcess::receiveInto(LibraryData& received)
+{
+    beginWithStatus("CommunicationProcessReceiveLibrary");
+    int channel = 0;
+    {
+        DeviceInquiry inquiry;
+        if (const auto code = inquiry.execute(); code != noError)
+            return finishWithTexts(code);
+        channel = inquiry.getDeviceChannel();
+    }
+
+    {
+        ProgramDataReceiver receiver(channel);
+        for (int i = 0; i < LibraryData::programCount && !isCancelled(); ++i)
+        {
+            if (const auto code = receiver.receive(i); code != noError)
+                return finishWithTexts(code);
+            received.program(i) = receiver.getProgram();
+            setProgress((float) i / LibraryData::programCount);
+        }
+    }
+    if (isCancelled())
+        return finishCancelled();
+
+    {
+        LivesetDataReceiver receiver(channel);
+        if (const auto code = receiver.receive(); code != noError)
+            return finishWithTexts(code);
+        LivesetBlockLayout::readEntries(receiver.getRecord(), received.liveSets());
+        setProgress(1.0f);
+    }
+
+    // A cancel from here on only shortens the tuning phase: the programs are complete.
+    {
+        TuneScaleDataReceiver receiver(channel);
+        for (int k = 0; k < LibraryData::tuneScaleCount && !isCancelled(); ++k)
+        {
+            if (const auto code = receiver.receive(k); code != noError)
+                return finishWithTexts(code);
+            received.tuneScale(k) = receiver.getTuneScale();
+            setProgress((float) k / LibraryData::tuneScaleCount);
+        }
+        setProgress(1.0f);
+    }
+    {
+        TuneOctDataReceiver receiver(channel);
+        for (int j = 0; j < LibraryData::tuneOctCount && !isCancelled(); ++j)
+        {
+            if (const auto code = receiver.receive(j); code != noError)
+                return finishWithTexts(code);
+            received.tuneOct(j) = receiver.getTuneOct();
+            setProgress((float) j / LibraryData::tuneOctCount);
+        }
+    }
+    setProgress(1.0f);
+    return noError;
+}
+} // namespace x40718_midi

@@ -1,0 +1,48 @@
+#include "midi/transfer/ReceiveSelectedProgramProcess.h"
+
+#include "localisation/CQTVResource.h"
+#include "midi/communication/DeviceInquiry.h"
+#include "midi/communication/MidiCommunicationResult.h"
+#include "midi/communication/ProgramDataReceiver.h"
+
+namespace x40718_midi
+{
+using namespace midi::MidiCommunicationResult;
+
+juce::String ReceiveSelectedProgramProcess::getTitle() const
+{
+    return getLocalisedString("ConnectionReceiveSelectedProgramTitle");
+}
+
+int ReceiveSelectedProgramProcess::execute()
+{
+    beginWithStatus("CommunicationProcessReceiveSelectedProgram");
+    int channel = 0;
+    {
+        DeviceInquiry inquiry;
+        if (const auto code = inquiry.execute(); code != noError)
+            return finishWithTexts(code);
+        channel = inquiry.getDeviceChannel();
+    }
+
+    // The programs are kept apart and handed over once all have arrived, so a failed or cancelled
+    // reception leaves the caller's library as it was.
+    std::vector<x40718_data::ProgramData> received;
+    ProgramDataReceiver receiver(channel);
+    const auto count = numbers.size();
+    received.reserve(count);
+    for (std::size_t j = 0; j < count && !isCancelled(); ++j)
+    {
+        if (const auto code = receiver.receive(numbers[j]); code != noError)
+            return finishWithTexts(code);
+        received.push_back(receiver.getProgram());
+        setProgress((float) j / (float) count);
+    }
+    if (isCancelled())
+        return finishCancelled();
+
+    for (std::size_t j = 0; j < count; ++j)
+        destination.program(numbers[j]) = received[j];
+    return noError;
+}
+} // namespace x40718_midi

@@ -1,0 +1,33 @@
+#include "midi/transfer/ReceiveTuneScaleProcess.h"
+
+#include "localisation/CQTVResource.h"
+#include "midi/communication/DeviceInquiry.h"
+#include "midi/communication/MidiCommunicationResult.h"
+#include "midi/communication/TuneScaleDataReceiver.h"
+
+namespace x40718_midi
+{
+using namespace midi::MidiCommunicationResult;
+
+juce::String ReceiveTuneScaleProcess::getTitle() const
+{
+    return getLocalisedString("ConnectionReceiveTuneScaleTitle");
+}
+
+int ReceiveTuneScaleProcess::execute()
+{
+    int channel = 0;
+    {
+        DeviceInquiry inquiry;
+        if (const auto code = inquiry.execute(); code != noError)
+            return code;
+        channel = inquiry.getDeviceChannel();
+    }
+
+    TuneScaleDataReceiver task(channel);
+    const auto code = task.receive(number);
+    if (code == noError)
+        destination = task.getTuneScale();
+    return code;
+}
+} // namespace x40718_midi

@@ -1,0 +1,90 @@
+#include "midi/transfer/ReceiveUserDataProcess.h"
+
+#include "localisation/CQTVResource.h"
+#include "midi/communication/DeviceInquiry.h"
+#include "midi/communication/MidiCommunicationResult.h"
+#include "midi/communication/UserSlotDataReceiver.h"
+
+#include <memory>
+
+namespace x40718_midi
+{
+using namespace midi::MidiCommunicationResult;
+using x40718_data::UserData;
+
+namespace
+{
+constexpr int totalSlots =
+    UserData::numOscillators + UserData::numModulationEffects + UserData::numDelayEffects + UserData::numReverbEffects;
+} // namespace
+
+juce::String ReceiveUserDataProcess::getTitle() const
+{
+    return getLocalisedString("ConnectionReceiveUserDataTitle");
+}
+
+int ReceiveUserDataProcess::execute()
+{
+    // The slots fill a copy that is handed over whole on success, so a failed or cancelled
+    // reception leaves the caller's user data as it was.
+    auto received = std::make_unique<UserData>(destination);
+    const auto code = receiveInto(*received);
+    if (code == noError)
+        destination = *received;
+    return code;
+}
+
+int ReceiveUserDataProcess::receiveInto(UserData& received)
+{
+    beginWithStatus("CommunicationProcessReceiveUserData");
+    int channel = 0;
+    {
+        DeviceInquiry inquiry;
+        if (const auto code = inquiry.execute(); code != noError)
+            return finishWithTexts(code);
+        if (inquiry.predatesUserUnits())
+        {
+            setProgress(1.0f);
+            return noError;
+        }
+        channel = inquiry.getDeviceChannel();
+    }
+
+    int steps = 0;
+    // Receives every slot of one module into slotOf(slot); 0, or the code of the first failure or cancel.
+    auto receiveModule = [&](auto receiver, int slotCount, auto slotOf)
+    {
+        for (int slot = 0; slot < slotCount; ++slot)
+        {
+            if (const auto code = receiver->receive(slot); code != noError)
+                return finishWithTexts(code);
+            slotOf(slot) = receiver->getSlotData();
+            setProgress((float) ++steps / totalSlots);
+            if (isCancelled())
+                return finishCancelled();
+        }
+        return noError;
+    };
+
+    auto code = receiveModule(
+        std::make_unique<UserOscDataReceiver>(channel),
+        UserData::numOscillators, [&received](int i) -> auto& { return received.oscillator(i); });
+    if (code == noError)
+        code = receiveModule(
+            std::make_unique<UserModFXDataReceiver>(channel),
+            UserData::numModulationEffects, [&received](int i) -> auto& { return received.modulationEffect(i); });
+    if (code == noError)
+        code = receiveModule(
+            std::make_unique<UserDelFXDataReceiver>(channel),
+            UserData::numDelayEffects, [&received](int i) -> auto& { return received.delayEffect(i); });
+    if (code == noError)
+        code = receiveModule(
+            std::make_unique<UserRevFXDataReceiver>(channel),
+            UserData::numReverbEffects, [&received](int i) -> auto& { return received.reverbEffect(i); });
+    if (code != noError)
+        return code;
+
+    setProgress(1.0f);
+    return noError;
+}
+} // namespace x40718_midi

@@ -1,0 +1,30 @@
+#include "midi/transfer/TransmitTuneOctProcess.h"
+
+#include "localisation/CQTVResource.h"
+#include "midi/communication/DeviceInquiry.h"
+#include "midi/communication/MidiCommunicationResult.h"
+#include "midi/communication/TuneOctDataTransmitter.h"
+
+namespace x40718_midi
+{
+using namespace midi::MidiCommunicationResult;
+
+juce::String TransmitTuneOctProcess::getTitle() const
+{
+    return getLocalisedString("ConnectionWriteTuneOctTitle");
+}
+
+int TransmitTuneOctProcess::execute()
+{
+    int channel = 0;
+    {
+        DeviceInquiry inquiry;
+        if (const auto code = inquiry.execute(); code != noError)
+            return code;
+        channel = inquiry.getDeviceChannel();
+    }
+
+    TuneOctDataTransmitter task(channel);
+    return task.transmit(number, source);
+}
+} // namespace x40718_midi

@@ -1,0 +1,30 @@
+#include "midi/transfer/TransmitTuneScaleProcess.h"
+
+#include "localisation/CQTVResource.h"
+#include "midi/communication/DeviceInquiry.h"
+#include "midi/communication/MidiCommunicationResult.h"
+#include "midi/communication/TuneScaleDataTransmitter.h"
+
+namespace x40718_midi
+{
+using namespace midi::MidiCommunicationResult;
+
+juce::String TransmitTuneScaleProcess::getTitle() const
+{
+    return getLocalisedString("ConnectionWriteTuneScaleTitle");
+}
+
+int TransmitTuneScaleProcess::execute()
+{
+    int channel = 0;
+    {
+        DeviceInquiry inquiry;
+        if (const auto code = inquiry.execute(); code != noError)
+            return code;
+        channel = inquiry.getDeviceChannel();
+    }
+
+    TuneScaleDataTransmitter task(channel);
+    return task.transmit(number, source);
+}
+} // namespace x40718_midi

@@ -1,0 +1,81 @@
+#include "midi/transfer/WriteLibraryProcess.h"
+
+#include "localisation/CQTVResource.h"
+#include "midi/communication/DeviceInquiry.h"
+#include "midi/communication/LivesetDataReceiver.h"
+#include "midi/communication/LivesetDataTransmitter.h"
+#include "midi/communication/MidiCommunicationResult.h"
+#include "midi/communication/ProgramDataTransmitter.h"
+#include "midi/communication/TuneOctDataTransmitter.h"
+#include "midi/communication/TuneScaleDataTransmitter.h"
+#include "midi/transfer/LivesetBlockLayout.h"
+
+namespace x40718_midi
+{
+using namespace midi::MidiCommunicationResult;
+using x40718_data::LibraryData;
+
+juce::String WriteLibraryProcess::getTitle() const
+{
+    return getLocalisedString("ConnectionWriteLibraryTitle");
+}
+
+int WriteLibraryProcess::execute()
+{
+    beginWithStatus("CommunicationProcessWriteLibrary");
+    int channel = 0;
+    {
+        DeviceInquiry inquiry;
+        if (const auto code = inquiry.execute(); code != noError)
+            return finishWithTexts(code);
+        channel = inquiry.getDeviceChannel();
+    }
+
+    {
+        ProgramDataTransmitter transmitter(channel);
+        for (int k = 0; k < LibraryData::programCount && !isCancelled(); ++k)
+        {
+            if (const auto code = transmitter.transmit(k, source.program(k)); code != noError)
+                return finishWithTexts(code);
+            setProgress((float) k / LibraryData::programCount);
+        }
+    }
+    {
+        TuneScaleDataTransmitter transmitter(channel);
+        for (int i = 0; i < LibraryData::tuneScaleCount && !isCancelled(); ++i)
+        {
+            if (const auto code = transmitter.transmit(i, source.tuneScale(i)); code != noError)
+                return finishWithTexts(code);
+            setProgress((float) i / LibraryData::tuneScaleCount);
+        }
+    }
+    {
+        TuneOctDataTransmitter transmitter(channel);
+        for (int j = 0; j < LibraryData::tuneOctCount && !isCancelled(); ++j)
+        {
+            if (const auto code = transmitter.transmit(j, source.tuneOct(j)); code != noError)
+                return finishWithTexts(code);
+            setProgress((float) j / LibraryData::tuneOctCount);
+        }
+    }
+    if (isCancelled())
+        return finishCancelled();
+
+    // The block holds more than the entries: send the instrument's own bytes back unchanged.
+    juce::MemoryBlock block;
+    {
+        LivesetDataReceiver receiver(channel);
+        if (const auto code = receiver.receive(); code != noError)
+            return finishWithTexts(code);
+        block = receiver.getRecord();
+    }
+    if (isCancelled())
+        return finishCancelled();
+
+    LivesetBlockLayout::writeEntries(source.liveSets(), block);
+    LivesetDataTransmitter transmitter(channel);
+    if (const auto code = transmitter.transmit(block); code != noError)
+        return finishWithTexts(code);
+    return noError;
+}
+} // namespace x40718_midi

@@ -1,0 +1,3 @@
+#include "ui/app/SolmiraLibrarianApplication.h"
+
+START_JUCE_APPLICATION(solmiraLibrarianApplication)

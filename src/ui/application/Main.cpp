@@ -1,3 +1,0 @@
-#include "ui/application/SolmiraLibrarianApplication.h"
-
-START_JUCE_APPLICATION(solmiraLibrarianApplication)

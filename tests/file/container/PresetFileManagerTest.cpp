@@ -1,0 +1,182 @@
+#include "file/container/PresetFileManager.h"
+#include "data/CurrentProgramData.h"
+#include "data/DataCenter.h"
+#include "data/PresetDataChangeBroadcaster.h"
+#include "file/container/FactoryPresetInstaller.h"
+#include "file/FileErrorCodes.h"
+#include "file/container/PresetFileReader.h"
+#include "file/container/PresetFileWriter.h"
+#include "file/container/PresetListLoader.h"
+#include "support/RecordingTransmission.h"
+#include "support/TestSettingsFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using x40718_data::PresetData;
+using x40718_file::PresetFileManager;
+
+struct PresetObserver : x40718_data::PresetDataChangeBroadcasterObserver
+{
+    void presetDataChanged() override { ++count; }
+    int count = 0;
+};
+
+class PresetFileManagerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        solmira_test::resetSingleton<PresetFileManager>();
+        sources.getFile().createDirectory();
+    }
+
+    void TearDown() override
+    {
+        solmira_test::resetSingleton<PresetFileManager>();
+        sources.getFile().deleteRecursively();
+    }
+
+    static PresetFileManager& manager() { return *PresetFileManager::getInstance(); }
+
+    /** Writes a preset file outside the preset folder whose program 0 is named name. */
+    juce::File writePreset(const juce::String& dataID, const juce::String& name)
+    {
+        auto preset = std::make_unique<PresetData>();
+        preset->information.dataID = dataID;
+        preset->program(0).setName(name);
+        const auto file = sources.getFile().getNonexistentChildFile("source", ".smrapreset");
+        EXPECT_EQ(x40718_file::PresetFileWriter(*preset).write(file), 0);
+        return file;
+    }
+
+    static juce::String firstProgramName(const juce::File& file)
+    {
+        auto preset = std::make_unique<PresetData>();
+        EXPECT_EQ(x40718_file::PresetFileReader(*preset).read(file), 0);
+        return preset->program(0).getName().trimEnd();
+    }
+
+    solmira_test::TestSettingsFolder settings;
+    juce::TemporaryFile sources;
+};
+
+TEST_F(PresetFileManagerTest, ImportingAPresetAgainReplacesItsFileAndAnotherIdAddsOne)
+{
+    ASSERT_TRUE(manager().importPresetFile(writePreset("Bank A", "First")));
+    ASSERT_TRUE(manager().importPresetFile(writePreset("Bank A", "Second")));
+    ASSERT_EQ(manager().getNumPresets(), 1);
+    EXPECT_EQ(manager().getPresetFile(0), PresetFileManager::getPresetFolder().getChildFile("Bank A.ismrapreset"));
+    EXPECT_EQ(firstProgramName(manager().getPresetFile(0)), "Second");
+
+    ASSERT_TRUE(manager().importPresetFile(writePreset("Bank B", "Other")));
+    EXPECT_FALSE(manager().importPresetFile(sources.getFile().getChildFile("missing.smrapreset")));
+
+    // The index survives a restart.
+    solmira_test::resetSingleton<PresetFileManager>();
+    ASSERT_EQ(manager().getNumPresets(), 2);
+    EXPECT_EQ(manager().getPresetFile(1).getFileName(), "Bank B.ismrapreset");
+    EXPECT_EQ(manager().getPresetFile(2), juce::File());
+    EXPECT_EQ(manager().getPresetFile(-1), juce::File());
+}
+
+TEST_F(PresetFileManagerTest, NamesFromFilesNeverReachOutsideThePresetFolder)
+{
+    const auto folder = PresetFileManager::getPresetFolder();
+    const char* hostileIds[] = {"../../evil", "/tmp/evil", "..\\evil", "..", "", "a\nb", "a/b", "a_b"};
+    for (const auto* id : hostileIds)
+    {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(manager().importPresetFile(writePreset(id, id)));
+    }
+
+    ASSERT_EQ(manager().getNumPresets(), static_cast<int>(std::size(hostileIds)));
+    for (int i = 0; i < manager().getNumPresets(); ++i)
+    {
+        SCOPED_TRACE(hostileIds[i]);
+        EXPECT_EQ(manager().getPresetFile(i).getParentDirectory(), folder);
+        EXPECT_EQ(firstProgramName(manager().getPresetFile(i)), juce::String(hostileIds[i]));
+    }
+    EXPECT_EQ(manager().getPresetFile(0).getFileName(), ".._.._evil.ismrapreset");
+    EXPECT_EQ(settings.getFolder().getNumberOfChildFiles(juce::File::findFilesAndDirectories), 1);
+
+    // A stored name that points elsewhere is reduced to a name inside the folder as well.
+    solmira_test::resetSingleton<PresetFileManager>();
+    folder.getChildFile(PresetFileManager::indexFileName)
+        .replaceWithText("<solmira_PresetInformation><Preset><DataID>x</DataID>"
+                         "<File>../PreferencesData.xml</File></Preset></solmira_PresetInformation>");
+    EXPECT_EQ(manager().getPresetFile(0), folder.getChildFile(".._PreferencesData.xml"));
+}
+
+TEST_F(PresetFileManagerTest, AnUnreadableIndexRefusesImportsAndUninstallRemovesOnlyThePresetFolder)
+{
+    const auto folder = PresetFileManager::getPresetFolder();
+    folder.createDirectory();
+    folder.getChildFile(PresetFileManager::indexFileName).replaceWithText("<solmira_PresetInformation><Preset>");
+    EXPECT_EQ(manager().getNumPresets(), 0);
+    EXPECT_FALSE(manager().importPresetFile(writePreset("Bank A", "First")));
+    EXPECT_FALSE(folder.getChildFile("Bank A.ismrapreset").exists());
+
+    const auto preferences = settings.getFolder().getChildFile("PreferencesData.xml");
+    ASSERT_TRUE(preferences.replaceWithText("<kept/>"));
+    EXPECT_TRUE(manager().uninstallAllPresets());
+    EXPECT_FALSE(folder.exists());
+    EXPECT_TRUE(preferences.existsAsFile());
+    EXPECT_EQ(manager().getNumPresets(), 0);
+    EXPECT_FALSE(manager().uninstallAllPresets());
+}
+
+TEST_F(PresetFileManagerTest, TheFactoryPresetIsInstalledOnlyWhenNoPresetIs)
+{
+    ASSERT_TRUE(x40718_file::FactoryPresetInstaller::installIfNoPresets());
+    ASSERT_EQ(manager().getNumPresets(), 1);
+    EXPECT_EQ(manager().getPresetFile(0).getFileName(), "Factory Presets.ismrapreset");
+
+    auto factory = std::make_unique<PresetData>();
+    ASSERT_EQ(x40718_file::PresetFileReader(*factory).read(manager().getPresetFile(0)), 0);
+    EXPECT_EQ(factory->information.dataID, "Factory Presets");
+    EXPECT_EQ(factory->information.numOfProg, 250);
+    juce::StringArray names;
+    for (int i = 0; i < 250; ++i)
+        names.addIfNotAlreadyThere(factory->program(i).getName());
+    EXPECT_EQ(names.size(), 250);
+    EXPECT_FALSE(names.contains("Init Program"));
+
+    manager().uninstallAllPresets();
+    solmira_test::resetSingleton<PresetFileManager>();
+    ASSERT_TRUE(manager().importPresetFile(writePreset("Mine", "Own")));
+    ASSERT_TRUE(x40718_file::FactoryPresetInstaller::installIfNoPresets());
+    EXPECT_EQ(manager().getNumPresets(), 1);
+    EXPECT_FALSE(PresetFileManager::getPresetFolder().getChildFile("Factory Presets.ismrapreset").exists());
+}
+
+TEST_F(PresetFileManagerTest, LoadingThePresetListStopsAtTheFirstBrokenFileAndTellsTheObservers)
+{
+    ASSERT_TRUE(manager().importPresetFile(writePreset("One", "Alpha")));
+    ASSERT_TRUE(manager().importPresetFile(writePreset("Two", "Beta")));
+    ASSERT_TRUE(manager().importPresetFile(writePreset("Three", "Gamma")));
+    ASSERT_TRUE(manager().getPresetFile(1).replaceWithText("broken"));
+
+    auto& presets = x40718_data::DataCenter::getInstance()->getPresets();
+    presets.add(PresetData());
+    PresetObserver observer;
+    x40718_data::PresetDataChangeBroadcaster::getInstance()->addListener(&observer);
+    solmira_test::dispatchPendingMessages();
+    observer.count = 0;
+
+    EXPECT_EQ(x40718_file::PresetListLoader::loadPresetList(), x40718_file::readErrorFailedToUncompressZipFile);
+    ASSERT_EQ(presets.count(), 1);
+    EXPECT_EQ(presets.preset(0).program(0).getName().trimEnd(), "Alpha");
+    solmira_test::dispatchPendingMessages();
+    EXPECT_EQ(observer.count, 1);
+
+    ASSERT_TRUE(manager().importPresetFile(writePreset("Two", "Beta")));
+    EXPECT_EQ(x40718_file::PresetListLoader::loadPresetList(), 0);
+    ASSERT_EQ(presets.count(), 3);
+    EXPECT_EQ(presets.preset(2).information.dataID, "Three");
+
+    x40718_data::PresetDataChangeBroadcaster::getInstance()->removeListener(&observer);
+    presets.clear();
+}
+} // namespace
