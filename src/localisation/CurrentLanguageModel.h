@@ -19,8 +19,13 @@ public:
     int getLanguage() const noexcept { return language; }
     void setLanguage(int newLanguage) noexcept { language = newLanguage; }
 
+    /** The interface typeface, chosen by the font set-up at start. */
+    const juce::String& getFontName() const noexcept { return fontName; }
+    void setFontName(const juce::String& name) { fontName = name; }
+
 private:
     int language = english;
+    juce::String fontName;
 };
 
 /** Sets the language from the loaded table: Japanese exactly when "Common_Language" reads "ja".

@@ -2,10 +2,33 @@
 
 #include "midi/MidiDeviceManager.h"
 #include "preferences/PreferenceKeys.h"
+#include "preferences/PreferencesDataChangeBroadcaster.h"
 #include "preferences/PreferencesData.h"
 
 namespace x40718_preferences
 {
+namespace
+{
+PreferencesDataUpdater::ListFontSizer& installedSizer()
+{
+    static PreferencesDataUpdater::ListFontSizer sizer;
+    return sizer;
+}
+} // namespace
+
+void PreferencesDataUpdater::setListFontSizer(ListFontSizer sizer)
+{
+    installedSizer() = std::move(sizer);
+}
+
+void PreferencesDataUpdater::applyListFonts() const
+{
+    const auto rowHeight = PreferencesData::getInstance()->getInt(PreferenceKeys::programListHeight, 25);
+    if (installedSizer())
+        installedSizer()(listFontHeightFor(rowHeight));
+    application::PreferencesDataChangeBroadcaster::getInstance()->notifyPreferencesChanged();
+}
+
 void PreferencesDataUpdater::applyMidiPorts() const
 {
     const auto* preferences = PreferencesData::getInstance();

@@ -1,3 +1,31 @@
+#include "application/startup/QuitSignalHandler.h"
+#include "application/startup/SecondStartChannel.h"
 #include "ui/app/SolmiraLibrarianApplication.h"
 
-START_JUCE_APPLICATION(solmiraLibrarianApplication)
+int main(int argc, char* argv[])
+{
+    // First of all, before any thread starts, so every thread leaves the quit signals to it.
+    const x40718_application::QuitSignalHandler quitSignals(
+        []
+        {
+            if (auto* application = juce::JUCEApplicationBase::getInstance())
+                application->systemRequestedQuit();
+        });
+
+    // A second start hands its files to the running librarian and ends.
+    juce::StringArray arguments;
+    for (int i = 1; i < argc; ++i)
+    {
+        const auto argument = juce::String::fromUTF8(argv[i]);
+        arguments.add(argument.containsChar(' ') ? argument.quoted() : argument);
+    }
+    using x40718_application::SecondStartChannel;
+    const auto commandLine = SecondStartChannel::withAbsolutePaths(arguments.joinIntoString(" "),
+                                                                  juce::File::getCurrentWorkingDirectory());
+    if (SecondStartChannel::handOver(commandLine, SecondStartChannel::defaultSocketFile()))
+        return 0;
+
+    juce::JUCEApplicationBase::createInstance = []() -> juce::JUCEApplicationBase*
+    { return new solmiraLibrarianApplication(); };
+    return juce::JUCEApplicationBase::main(argc, const_cast<const char**>(argv));
+}

@@ -1,15 +1,35 @@
 #include "ui/app/SolmiraLibrarianApplication.h"
 
-#include "application/DataEditStatus.h"
-#include "application/LastSavedFileStatus.h"
-#include "application/PreferencesDataChangeBroadcaster.h"
-#include "data/DataChangeBroadcaster.h"
-#include "data/PresetDataChangeBroadcaster.h"
+#include "application/ApplicationUndoManager.h"
+#include "application/commands/TransferCommands.h"
+#include "application/commands/WriteWarning.h"
+#include "application/filecommands/FileAccessProcessor.h"
+#include "application/filecommands/FileCommandDialogs.h"
+#include "application/filecommands/FileDiscardChecker.h"
+#include "application/startup/CommandLineProcessor.h"
+#include "application/startup/StartupSingletons.h"
+#include "base/SettingsFolder.h"
+#include "data/DataCenter.h"
+#include "file/container/FactoryPresetInstaller.h"
 #include "localisation/CQTVResource.h"
 #include "localisation/CurrentLanguageModel.h"
 #include "localisation/FrameworkTextTranslation.h"
+#include "midi/MidiDeviceManager.h"
+#include "midi/sysex/SysExFormat.h"
+#include "midi/transfer/MidiCommunicationManager.h"
 #include "preferences/PreferencesData.h"
+#include "preferences/PreferencesDataUpdater.h"
+#include "ui/dialog/DesktopFileCommandDialogs.h"
+#include "ui/dialog/ModalTransferRunner.h"
+#include "ui/lookandfeel/FontLibrary.h"
 #include "ui/mainwindow/MainWindowManager.h"
+
+solmiraLibrarianApplication::solmiraLibrarianApplication()
+    : startupProcess(*this)
+{
+}
+
+solmiraLibrarianApplication::~solmiraLibrarianApplication() = default;
 
 const juce::String solmiraLibrarianApplication::getApplicationName()
 {
@@ -21,33 +41,81 @@ const juce::String solmiraLibrarianApplication::getApplicationVersion()
     return "1.1.1";
 }
 
-void solmiraLibrarianApplication::initialise(const juce::String&)
+void solmiraLibrarianApplication::initialise(const juce::String& commandLine)
 {
+    secondStarts = std::make_unique<x40718_application::SecondStartChannel>(
+        [this](const juce::String& handedOver) { anotherInstanceStarted(handedOver); });
+    secondStarts->listen(x40718_application::SecondStartChannel::defaultSocketFile());
+
     x40718_application::determineLanguage();
+    ui::setUpFontLibrary();
     x40718_preferences::registerDefaultPreferences();
+    x40718_application::createStartupSingletons(application::getSettingsFolder(), {});
+    midi::MidiDeviceManager::getInstance()->setFamilyCode(x40718_midi::SysExFormat::instrumentFamilyCode);
+    ui::registerFonts();
 
-    // The long-lived objects come into being in a fixed order, so that they are deleted at
-    // shutdown in the reverse one.
-    CQTVResource::getInstance();
-    x40718_preferences::PreferencesData::getInstance();
-    application::PreferencesDataChangeBroadcaster::getInstance();
-    data::DataChangeBroadcaster::getInstance();
-    x40718_data::PresetDataChangeBroadcaster::getInstance();
-    application::DataEditStatus::getInstance();
-    application::LastSavedFileStatus::getInstance();
+    const x40718_preferences::PreferencesDataUpdater updater;
+    updater.applyMidiPorts();
+    x40718_preferences::PreferencesDataUpdater::setListFontSizer(ui::setListFontHeight);
+    updater.applyListFonts();
 
+    x40718_file::FactoryPresetInstaller::installIfNoPresets();
     x40718_application::installFrameworkTextTranslation();
+    x40718_data::DataCenter::getInstance()->initializeLibrary();
+    x40718_application::FileAccessProcessor().loadPresetList();
+
+    x40718_application::FileCommandDialogsHolder::getInstance()->setDialogs(
+        std::make_unique<x40718_ui::DesktopFileCommandDialogs>());
+    x40718_application::WriteWarningHolder::getInstance()->setWarning(std::make_unique<x40718_ui::DesktopWriteWarning>());
+    x40718_midi::MidiCommunicationManager::getInstance()->setRunner(std::make_unique<x40718_ui::ModalTransferRunner>());
+    juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel);
+
     x40718_ui::MainWindowManager::getInstance()->createMainWindow();
+    x40718_application::CommandLineProcessor(startupProcess).processCommandLine(commandLine);
+    startupProcess.start();
 }
 
 void solmiraLibrarianApplication::shutdown()
 {
+    secondStarts.reset();
     if (auto* windowManager = x40718_ui::MainWindowManager::getInstanceWithoutCreating())
         windowManager->deleteMainWindow();
+    x40718_preferences::PreferencesDataUpdater::setListFontSizer({});
     x40718_application::removeFrameworkTextTranslation();
+    juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
+}
+
+void solmiraLibrarianApplication::anotherInstanceStarted(const juce::String& commandLine)
+{
+    x40718_application::CommandLineProcessor(startupProcess).processCommandLine(commandLine);
 }
 
 void solmiraLibrarianApplication::systemRequestedQuit()
 {
+    bringMainWindowToFront();
+    if (application::FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
+        return;
+    if (midi::deviceScanInProgress)
+        return;
     quit();
+}
+
+void solmiraLibrarianApplication::bringMainWindowToFront()
+{
+    if (auto* windowManager = x40718_ui::MainWindowManager::getInstanceWithoutCreating())
+        if (auto* window = windowManager->getMainWindow())
+            window->toFront(true);
+}
+
+void solmiraLibrarianApplication::showPresetWindow()
+{
+    // The preset window joins here once it exists; the main window keeps the focus.
+    bringMainWindowToFront();
+}
+
+void solmiraLibrarianApplication::receiveInstrumentMemory()
+{
+    x40718_application::TransferCommands commands;
+    if (commands.receiveLibrary())
+        commands.receiveUserData();
 }

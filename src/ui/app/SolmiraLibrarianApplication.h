@@ -1,15 +1,37 @@
 #pragma once
 
+#include "application/startup/ApplicationStartupProcess.h"
+#include "application/startup/SecondStartChannel.h"
+#include "ui/lookandfeel/DefaultLookAndFeel.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
-/** The application object that the framework creates; runs the start-up sequence and the quit path. */
-class solmiraLibrarianApplication : public juce::JUCEApplication
+#include <memory>
+
+/** The application object that the framework creates: runs the start-up sequence, opens the files
+    of its own and of later starts' command lines, and the quit path. Message thread only. */
+class solmiraLibrarianApplication : public juce::JUCEApplication,
+                                    private x40718_application::ApplicationStartupProcess::Host
 {
 public:
+    solmiraLibrarianApplication();
+    ~solmiraLibrarianApplication() override;
+
     const juce::String getApplicationName() override;
     const juce::String getApplicationVersion() override;
     bool moreThanOneInstanceAllowed() override { return false; }
     void initialise(const juce::String& commandLine) override;
     void shutdown() override;
+    void anotherInstanceStarted(const juce::String& commandLine) override;
+    /** The quit check: the discard question, and no quitting while a device scan runs. */
     void systemRequestedQuit() override;
+
+private:
+    void showPresetWindow() override;
+    void receiveInstrumentMemory() override;
+    void bringMainWindowToFront();
+
+    x40718_application::ApplicationStartupProcess startupProcess;
+    x40718_ui::DefaultLookAndFeel lookAndFeel;
+    std::unique_ptr<x40718_application::SecondStartChannel> secondStarts;
 };

@@ -3,26 +3,29 @@
 #include "localisation/CQTVResource.h"
 #include "preferences/PreferenceKeys.h"
 #include "preferences/PreferencesData.h"
+#include "ui/lookandfeel/Artwork.h"
+#include "ui/lookandfeel/SolmiraColours.h"
+#include "ui/mainwindow/MainComponent.h"
+#include "ui/mainwindow/TooltipWindowManager.h"
 
 namespace
 {
-const juce::Colour windowBackground{ 0xff111111 };
-constexpr int contentWidth = 870;
-constexpr int contentHeight = 640;
+const juce::Colour windowBackground{ x40718_ui::SolmiraColours::listBackgroundArgb };
 } // namespace
 
 MainAppWindow::MainAppWindow()
     : juce::DocumentWindow(getLocalisedString("CommonApplicationName"), windowBackground, juce::DocumentWindow::allButtons)
 {
     setUsingNativeTitleBar(true);
-    auto content = std::make_unique<juce::Component>();
-    content->setSize(contentWidth, contentHeight);
-    setContentOwned(content.release(), true);
+    setLookAndFeel(&lookAndFeel);
+    setContentOwned(new MainComponent(), true);
     restoreBounds();
 
     updateTitle();
-    setResizable(true, false);
     setVisible(true);
+    setResizable(true, false);
+    setIcon(x40718_ui::Artwork::getInstance()->get(x40718_ui::Artwork::Picture::windowIcon));
+    x40718_ui::TooltipWindowManager::getInstance()->createTooltipWindow();
 
     application::DataEditStatus::getInstance()->addListener(this);
     application::LastSavedFileStatus::getInstance()->addListener(this);
@@ -33,6 +36,15 @@ MainAppWindow::~MainAppWindow()
     saveBounds();
     application::DataEditStatus::getInstance()->removeListener(this);
     application::LastSavedFileStatus::getInstance()->removeListener(this);
+    if (auto* tooltips = x40718_ui::TooltipWindowManager::getInstanceWithoutCreating())
+        tooltips->deleteTooltipWindow();
+    clearContentComponent();
+    setLookAndFeel(nullptr);
+}
+
+MainComponent& MainAppWindow::getMainComponent()
+{
+    return *static_cast<MainComponent*>(getContentComponent());
 }
 
 juce::String MainAppWindow::buildTitle(const juce::String& filePath, bool modified)

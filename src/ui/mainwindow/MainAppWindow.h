@@ -2,10 +2,13 @@
 
 #include "application/DataEditStatus.h"
 #include "application/LastSavedFileStatus.h"
+#include "ui/lookandfeel/DefaultLookAndFeel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-/** The application's one main window.
+class MainComponent;
+
+/** The application's one main window, holding the MainComponent.
 
     Its title follows the current library file and the modified mark; its bounds are restored from
     the preferences and written back when it is destroyed. The close button asks the application to
@@ -27,6 +30,8 @@ public:
     /** "solmira Sound Librarian - <file name or Untitled>", with the modified marker appended. */
     static juce::String buildTitle(const juce::String& filePath, bool modified);
 
+    MainComponent& getMainComponent();
+
     void closeButtonPressed() override;
     void moved() override;
     void resized() override;
@@ -39,6 +44,7 @@ private:
     void saveBounds() const;
     void rememberBounds();
 
+    x40718_ui::DefaultLookAndFeel lookAndFeel;
     juce::Rectangle<int> lastBounds;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MainAppWindow)

@@ -1,0 +1,26 @@
+#include "application/ModalDialogState.h"
+
+namespace ui
+{
+ModalDialogState::ModalDialogState() = default;
+ModalDialogState::~ModalDialogState() = default;
+
+void ModalDialogState::setModal(bool isOpen)
+{
+    modal = isOpen;
+    signalChange();
+}
+
+ModalDialogScope::ModalDialogScope()
+    : nested(ModalDialogState::getInstance()->isModal())
+{
+    if (!nested)
+        ModalDialogState::getInstance()->setModal(true);
+}
+
+ModalDialogScope::~ModalDialogScope()
+{
+    if (!nested)
+        ModalDialogState::getInstance()->setModal(false);
+}
+} // namespace ui

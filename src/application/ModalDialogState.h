@@ -1,0 +1,56 @@
+#pragma once
+
+#include "base/AsyncBroadcaster.h"
+#include "base/Singleton.h"
+
+namespace ui
+{
+class ModalDialogStateObserver
+{
+public:
+    /** Called on the message thread after a modal dialog opened or closed. */
+    virtual void modalDialogStateChanged() = 0;
+    virtual ~ModalDialogStateObserver() = default;
+};
+
+/** Whether a modal dialog is open. While it is, commands do nothing and drops are ignored.
+    Set and cleared only through ModalDialogScope; message thread only.
+*/
+class ModalDialogState
+    : public Singleton<ModalDialogState>,
+      public application::AsyncBroadcaster<ModalDialogStateObserver, &ModalDialogStateObserver::modalDialogStateChanged>,
+      public juce::DeletedAtShutdown
+{
+public:
+    ModalDialogState();
+    ~ModalDialogState() override;
+
+    bool isModal() const noexcept { return modal; }
+
+private:
+    friend class ModalDialogScope;
+    void setModal(bool isOpen);
+
+    bool modal = false;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ModalDialogState)
+};
+
+/** Marks a modal dialog open for its lifetime. A scope made while another is open is nested: it
+    changes nothing, and its owner must not open its dialog but report the command as not
+    performed.
+*/
+class ModalDialogScope
+{
+public:
+    ModalDialogScope();
+    ~ModalDialogScope();
+
+    bool isNested() const noexcept { return nested; }
+
+private:
+    const bool nested;
+
+    JUCE_DECLARE_NON_COPYABLE(ModalDialogScope)
+};
+} // namespace ui

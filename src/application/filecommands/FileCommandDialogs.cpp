@@ -1,0 +1,56 @@
+#include "application/filecommands/FileCommandDialogs.h"
+
+#include "application/ModalDialogState.h"
+#include "file/FileErrorCodes.h"
+#include "localisation/CQTVResource.h"
+
+#include <iostream>
+
+namespace x40718_application
+{
+namespace
+{
+class HeadlessDialogs : public FileCommandDialogs
+{
+public:
+    void showError(const juce::String& title, const juce::String& message) override
+    {
+        std::cerr << title << ": " << message << std::endl;
+    }
+    Answer askYesNoCancel(const juce::String&, const juce::String&) override { return Answer::cancel; }
+    juce::File chooseFileToSave(const juce::String&, const juce::String&) override { return {}; }
+    juce::File chooseFileToOpen(const juce::String&, const juce::String&) override { return {}; }
+};
+
+void showError(const char* messageId)
+{
+    const ui::ModalDialogScope scope;
+    if (scope.isNested())
+        return;
+    FileCommandDialogsHolder::getInstance()->getDialogs().showError(getLocalisedString("CommonErrorDialogTitle"),
+                                                                    getLocalisedString(messageId));
+}
+} // namespace
+
+FileCommandDialogsHolder::FileCommandDialogsHolder()
+    : dialogs(std::make_unique<HeadlessDialogs>())
+{
+}
+
+FileCommandDialogsHolder::~FileCommandDialogsHolder() = default;
+
+void FileCommandDialogsHolder::setDialogs(std::unique_ptr<FileCommandDialogs> newDialogs)
+{
+    dialogs = newDialogs != nullptr ? std::move(newDialogs) : std::make_unique<HeadlessDialogs>();
+}
+
+void showReadError(int code)
+{
+    showError(x40718_file::getReadErrorStringId(code));
+}
+
+void showWriteError(int code)
+{
+    showError(x40718_file::getWriteErrorStringId(code));
+}
+} // namespace x40718_application

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace x40718_application
+{
+/** The File menu's operations that ask for a file: each shows its chooser (inside a modal dialog
+    scope), runs the file access operation and shows the error dialog on failure. Each returns true
+    when the operation was carried out. Stateless; message thread only.
+*/
+class FileDialogProcessor
+{
+public:
+    /** Saves to the library's file without asking, or asks as saveLibraryAs() when there is none. */
+    bool saveLibrary();
+    /** Asks for a file (".smralib" forced) and saves the library to it. */
+    bool saveLibraryAs();
+};
+} // namespace x40718_application

@@ -1,0 +1,54 @@
+#include "application/startup/ApplicationStartupProcess.h"
+
+#include "midi/MidiDeviceManager.h"
+#include "preferences/PreferenceKeys.h"
+#include "preferences/PreferencesData.h"
+
+namespace x40718_application
+{
+namespace Keys = x40718_preferences::PreferenceKeys;
+
+ApplicationStartupProcess::ApplicationStartupProcess(Host& hostToUse)
+    : host(hostToUse)
+{
+    midi::MidiDeviceManager::getInstance()->addListener(this);
+}
+
+ApplicationStartupProcess::~ApplicationStartupProcess()
+{
+    cancelPendingUpdate();
+    if (auto* manager = midi::MidiDeviceManager::getInstanceWithoutCreating())
+        manager->removeListener(this);
+}
+
+void ApplicationStartupProcess::start()
+{
+    if (finished)
+        return;
+    auto* preferences = x40718_preferences::PreferencesData::getInstance();
+    if (preferences->getBool(Keys::showPresetWindow, true))
+        host.showPresetWindow();
+
+    if (!preferences->getBool(Keys::midiPortAutoScan, true))
+        triggerAsyncUpdate();
+    else
+        midi::MidiDeviceManager::getInstance()->startScan();
+}
+
+void ApplicationStartupProcess::deviceScanFinished()
+{
+    scanFinished = true;
+    triggerAsyncUpdate();
+}
+
+void ApplicationStartupProcess::handleAsyncUpdate()
+{
+    if (finished)
+        return;
+    finished = true;
+    const auto* preferences = x40718_preferences::PreferencesData::getInstance();
+    if (!suppressAutoReceive && preferences->getBool(Keys::autoReceive, true) &&
+        midi::MidiDeviceManager::getInstance()->isDeviceFound())
+        host.receiveInstrumentMemory();
+}
+} // namespace x40718_application

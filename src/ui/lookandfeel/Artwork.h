@@ -1,0 +1,46 @@
+#pragma once
+
+#include "base/Singleton.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <map>
+
+namespace x40718_ui
+{
+/** The program's pictures, drawn in code at twice their drawn size so they stay sharp on
+    high-density screens: the logo, the program display's frame, the column captions, the header
+    buttons, the lower pane's background and the window icon. Each is drawn once, when first asked
+    for. Message thread only.
+*/
+class Artwork : public Singleton<Artwork>, public juce::DeletedAtShutdown
+{
+public:
+    enum class Picture
+    {
+        logo,           // 174 x 50
+        displayFrame,   // 264 x 52, transparent where the display shows through
+        programCaption, // 60 x 10
+        userDataCaption,
+        buttonNormal, // 80 x 24
+        buttonPressed,
+        backgroundTile, // 1080 x 700, drawn at its own size
+        windowIcon      // 128 x 128
+    };
+
+    Artwork();
+    ~Artwork() override;
+
+    const juce::Image& get(Picture picture);
+
+    /** The size the picture is drawn at, in logical pixels. */
+    static juce::Rectangle<int> drawnSize(Picture picture);
+
+private:
+    static juce::Image draw(Picture picture);
+
+    std::map<Picture, juce::Image> images;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(Artwork)
+};
+} // namespace x40718_ui

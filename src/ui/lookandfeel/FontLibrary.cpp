@@ -1,0 +1,138 @@
+#include "ui/lookandfeel/FontLibrary.h"
+
+#include "localisation/CurrentLanguageModel.h"
+
+#include <cstdio>
+
+namespace ui
+{
+namespace
+{
+struct Registration
+{
+    const char* name;
+    int sizeIndex;
+};
+
+// The order matters only for the second "TabBarButton", which the library ignores.
+constexpr Registration registrations[] = {
+    { "ProgramListNumber", 2 },
+    { "ProgramListName", 3 },
+    { "ProgramListCategory", 2 },
+    { "ProgramListLike", 2 },
+    { "ProgramListTimbType", 2 },
+    { "ProgramListVco1Wave", 2 },
+    { "ProgramListVco2Wave", 2 },
+    { "ProgramListSliderAssign", 2 },
+    { "ProgramListMultiType", 2 },
+    { "ProgramListExpMain", 2 },
+    { "FavoriteDisplayNumber", 3 },
+    { "FavoriteDisplayName", 2 },
+    { "ProgramListScaleSet", 2 },
+    { "PresetListItemPresetData", 2 },
+    { "PresetListItemProgram", 2 },
+    { "MidiCommunicationDialogStatus", 3 },
+    { "MidiCommunicationDialogDetail", 2 },
+    { "HeaderModeButton", 0 },
+    { "HeaderProgDisplay", 4 },
+    { "TabBarButton", 0 },
+    { "PopupMenu", 2 },
+    { "TextButton", 2 },
+    { "ImageTextButton", 2 },
+    { "Label", 2 },
+    { "AlertWindow", 2 },
+    { "AlertWindowTitle", 3 },
+    { "AlertWindowMessage", 2 },
+    { "TabButton", 3 },
+    { "DialogText", 4 },
+    { "TuningDisplayNumber", 2 },
+    { "UserScaleButton", 2 },
+    { "TabBarButton", 2 },
+    { "TuningSliderCent", 2 },
+    { "TuningSliderNote", 2 },
+};
+
+constexpr const char* listFonts[] = {
+    "ProgramListNumber",       "ProgramListName",        "ProgramListCategory",   "ProgramListLike",
+    "ProgramListTimbType",     "ProgramListVco1Wave",    "ProgramListVco2Wave",   "ProgramListSliderAssign",
+    "ProgramListMultiType",    "ProgramListExpMain",     "PresetListItemPresetData", "PresetListItemProgram",
+    "ProgramListScaleSet",
+};
+} // namespace
+
+FontLibrary::FontLibrary()
+    : defaultFont(typefaceName, sizeTable[3], juce::Font::plain)
+{
+}
+
+FontLibrary::~FontLibrary() = default;
+
+void FontLibrary::printNotFound(const juce::String& name)
+{
+    std::printf("Font not found: %s\n", name.toRawUTF8());
+    std::fflush(stdout);
+}
+
+juce::Font FontLibrary::getFont(const juce::String& name) const
+{
+    if (const auto found = fonts.find(name); found != fonts.end())
+        return found->second;
+    printNotFound(name);
+    return defaultFont;
+}
+
+void FontLibrary::addFont(const juce::String& name, const juce::Font& font)
+{
+    fonts.emplace(name, font);
+}
+
+void FontLibrary::setFontHeight(const juce::String& name, int height)
+{
+    const auto found = fonts.find(name);
+    if (found == fonts.end())
+    {
+        printNotFound(name);
+        return;
+    }
+    const auto points = clampHeight((float) height);
+    if (found->second.getHeight() != points)
+        found->second.setHeightWithoutChangingWidth(points);
+}
+
+juce::Font FontLibrary::makeFont(float height) const
+{
+    return juce::Font(typefaceName, clampHeight(height), juce::Font::plain);
+}
+
+void FontLibrary::setTypefaceName(const juce::String& name)
+{
+    typefaceName = name;
+}
+
+void setUpFontLibrary()
+{
+    auto* library = FontLibrary::getInstance();
+    const auto installed = juce::Font::findAllTypefaceNames().contains(FontLibrary::preferredTypeface);
+    const auto typeface = installed ? juce::String(FontLibrary::preferredTypeface)
+                                    : juce::Font::getDefaultSansSerifFontName();
+    library->setTypefaceName(typeface);
+    library->setDefaultFont(library->makeFont(FontLibrary::sizeTable[2]));
+    x40718_application::CurrentLanguageModel::getInstance()->setFontName(typeface);
+    if (installed)
+        juce::LookAndFeel::getDefaultLookAndFeel().setDefaultSansSerifTypefaceName(typeface);
+}
+
+void registerFonts()
+{
+    auto* library = FontLibrary::getInstance();
+    for (const auto& registration : registrations)
+        library->addFont(registration.name, library->makeFont(FontLibrary::sizeTable[registration.sizeIndex]));
+}
+
+void setListFontHeight(int height)
+{
+    auto* library = FontLibrary::getInstance();
+    for (const auto* name : listFonts)
+        library->setFontHeight(name, height);
+}
+} // namespace ui

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "application/ModalDialogState.h"
+#include "application/SelectedProgramStatus.h"
+#include "ui/lookandfeel/DefaultLookAndFeel.h"
+#include "ui/mainwindow/CustomTabbedComponent.h"
+#include "ui/mainwindow/HeaderComponent.h"
+
+/** The main window's content: the header above the six page tabs. Takes dropped library, program
+    and preset files. */
+class MainComponent : public juce::Component,
+                      public juce::DragAndDropContainer,
+                      public juce::FileDragAndDropTarget,
+                      private ui::SelectedProgramStatusObserver,
+                      private ui::ModalDialogStateObserver
+{
+public:
+    static constexpr int headerHeight = 85;
+    static constexpr int tabBarDepth = 30;
+    /** The page captions, in tab order; fixed English texts. */
+    static constexpr const char* pageNames[] = { "PROGRAM",       "USER OSCILLATORS", "USER MODULATION FX",
+                                                 "USER DELAY FX", "USER REVERB FX",   "MICROTUNING" };
+
+    MainComponent();
+    ~MainComponent() override;
+
+    HeaderComponent& getHeader() noexcept { return header; }
+    ui::CustomTabbedComponent& getTabs() noexcept { return tabs; }
+
+    void paint(juce::Graphics&) override;
+    void resized() override;
+
+    bool isInterestedInFileDrag(const juce::StringArray& files) override;
+    void filesDropped(const juce::StringArray& files, int x, int y) override;
+
+private:
+    void selectedProgramStatusChanged() override { updateCommandStates(); }
+    void modalDialogStateChanged() override { updateCommandStates(); }
+    void updateCommandStates();
+
+    x40718_ui::DefaultLookAndFeel lookAndFeel;
+    HeaderComponent header;
+    ui::CustomTabbedComponent tabs;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MainComponent)
+};

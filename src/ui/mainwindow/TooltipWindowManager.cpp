@@ -1,0 +1,18 @@
+#include "ui/mainwindow/TooltipWindowManager.h"
+
+namespace x40718_ui
+{
+TooltipWindowManager::TooltipWindowManager() = default;
+TooltipWindowManager::~TooltipWindowManager() = default;
+
+void TooltipWindowManager::createTooltipWindow()
+{
+    if (tooltipWindow == nullptr)
+        tooltipWindow = std::make_unique<juce::TooltipWindow>();
+}
+
+void TooltipWindowManager::deleteTooltipWindow()
+{
+    tooltipWindow.reset();
+}
+} // namespace x40718_ui
