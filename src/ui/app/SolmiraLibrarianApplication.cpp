@@ -1,17 +1,15 @@
 #include "ui/app/SolmiraLibrarianApplication.h"
 
-#include "application/ApplicationUndoManager.h"
 #include "application/commands/TransferCommands.h"
 #include "application/commands/WriteWarning.h"
 #include "application/filecommands/FileAccessProcessor.h"
 #include "application/filecommands/FileCommandDialogs.h"
-#include "application/filecommands/FileDiscardChecker.h"
 #include "application/startup/CommandLineProcessor.h"
+#include "application/startup/QuitCheck.h"
 #include "application/startup/StartupSingletons.h"
 #include "base/SettingsFolder.h"
 #include "data/DataCenter.h"
 #include "file/container/FactoryPresetInstaller.h"
-#include "localisation/CQTVResource.h"
 #include "localisation/CurrentLanguageModel.h"
 #include "localisation/FrameworkTextTranslation.h"
 #include "midi/MidiDeviceManager.h"
@@ -93,11 +91,8 @@ void solmiraLibrarianApplication::anotherInstanceStarted(const juce::String& com
 void solmiraLibrarianApplication::systemRequestedQuit()
 {
     bringMainWindowToFront();
-    if (application::FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
-        return;
-    if (midi::deviceScanInProgress)
-        return;
-    quit();
+    if (x40718_application::mayQuit())
+        quit();
 }
 
 void solmiraLibrarianApplication::bringMainWindowToFront()
