@@ -1,86 +1,104 @@
 #include "FactoryPresetContent.h"
 
-#include "data/program/ProgramParameterTable.h"
+#include "CategoryPrograms.h"
+#include "ProgramBuilder.h"
+#include "SoundParameters.h"
 
-#include <iterator>
+#include "data/program/ProgramParameterTable.h"
 
 namespace
 {
-// Categories in the numbering of the program record's category list.
-enum Category
+using x40718_data::ProgramRecordLayout;
+
+struct Category
 {
-    polySynth = 0,
-    bass,
-    lead,
-    padStrings,
-    keyBell,
-    chord,
-    arp,
-    combination,
-    sfx,
-    categoryCount
+    /** The category as the program list shows it. */
+    const char* shownName;
+    std::vector<ProgramDesign> (*programs)();
 };
 
-// Fourteen names per category, at most 10 characters each so that the second use, with " 2",
-// still fits the 12 characters of a program name.
-constexpr const char* names[categoryCount][14] = {
-    {"Warm Poly", "Brass Poly", "Soft Saws", "Hollow", "Velvet", "Glass Poly", "Dream Poly", "Horn Stack", "Wide Poly",
-     "Round Poly", "Poly Sweep", "Dusty Poly", "Bright Saw", "Mellow"},
-    {"Deep Bass", "Sub Bass", "Saw Bass", "Sqr Bass", "Pluck Bass", "Rubber", "Acid Line", "Funk Bass", "Growl Bass",
-     "Mono Bass", "Fat Bass", "Soft Bass", "Reso Bass", "Dark Bass"},
-    {"Solo Lead", "Sync Lead", "Saw Lead", "Sqr Lead", "Soft Lead", "Whistle", "Screamer", "Glide Lead", "Fifth Lead",
-     "Reed Lead", "Hot Lead", "Mono Lead", "Thin Lead", "Talk Lead"},
-    {"Warm Pad", "Slow Str", "Choir Pad", "Air Pad", "Dark Pad", "Sweep Pad", "Silk Str", "Cloud Pad", "Wide Str",
-     "Dusk Pad", "Glass Pad", "Motion Pad", "Soft Str", "Space Pad"},
-    {"E.Piano", "Bell Keys", "Clav Keys", "Chime", "Music Box", "Glass Bell", "Tine Piano", "Mallet", "Soft Keys",
-     "Toy Piano", "Vibes", "Organ Keys", "Pluck Keys", "Bell Pad"},
-    {"Chord Stab", "Club Chord", "Minor Stab", "Major Stab", "Sus Chord", "Chord Pluk", "Dub Chord", "Soft Chord",
-     "Brass Stab", "Organ Stab", "Seventh", "Ninth Stab", "Wide Chord", "Power Stab"},
-    {"Arp Pluck", "Arp Bells", "Arp Bass", "Seq Pulse", "Arp Saw", "Arp Drops", "Seq Square", "Arp Glass", "Arp Motion",
-     "Seq Bass", "Arp Spark", "Arp Soft", "Seq Lead", "Arp Echo"},
-    {"Split Keys", "Layer Pad", "Bass+Lead", "Pad+Bell", "Keys+Str", "Xfade Pad", "Split Bass", "Layer Horn",
-     "Duo Lead", "Bell+Pad", "Str+Choir", "Xfade Keys", "Layer Poly", "Split Lead"},
-    {"Noise Wash", "Laser", "Wind", "Siren", "Rain", "Zap", "Riser", "Drop", "Alarm", "Bubbles", "Static", "Space Wave",
-     "Thunder", "Robot Talk"},
+// In the order of the category list, so that the preset reads like the instrument's own list.
+const Category categories[] = {
+    {"POLY SYNTH", CategoryPrograms::polySynth},
+    {"BASS", CategoryPrograms::bass},
+    {"LEAD", CategoryPrograms::lead},
+    {"PAD/STRINGS", CategoryPrograms::padStrings},
+    {"KEY/BELL", CategoryPrograms::keyBell},
+    {"CHORD", CategoryPrograms::chord},
+    {"ARP", CategoryPrograms::arp},
+    {"COMBINATION", CategoryPrograms::combination},
+    {"SFX", CategoryPrograms::soundEffects},
 };
 
-constexpr int namesPerCategory = static_cast<int>(std::size(names[0]));
-
-void setCategory(x40718_data::ProgramData& program, int category)
+ProgramRecordLayout::Record design(const char* category, const ProgramDesign& program, juce::StringArray& problems)
 {
-    x40718_data::ParameterDescriptor descriptor;
-    const bool found =
-        x40718_data::ProgramData::findParameter(x40718_data::ProgramParameterTable::category, descriptor);
-    jassert(found && descriptor.byteCount == 1 && descriptor.bitWidth == 8);
-    juce::ignoreUnused(found);
+    ProgramBuilder builder;
+    builder.apply({Common::category, category});
+    program.recipe(builder);
+    if (program.subRecipe != nullptr)
+    {
+        builder.designSub(program.subRecipe);
+        builder.apply({Common::subOnFetch, "On"});
+    }
+    builder.apply(program.settings);
 
-    auto record = program.getRecord();
-    record[descriptor.offset] = static_cast<juce::uint8>(category);
-    program.copyRecord(record.data());
+    for (const auto& problem : builder.getProblems())
+        problems.add(juce::String(program.name) + ": " + problem);
+    return builder.finish();
+}
+
+// A name the program list shows whole: the characters the name rows allow, at most 12 of them.
+bool fitsTheNameRows(const juce::String& name)
+{
+    const auto* firstCharacter = x40718_data::ProgramParameterTable::findRow(Common::firstNameCharacter);
+    if (name.isEmpty() || name.length() > static_cast<int>(ProgramRecordLayout::nameLength))
+        return false;
+    for (const auto character : name)
+        if (character < static_cast<juce::juce_wchar>(firstCharacter->minimum) ||
+            character > static_cast<juce::juce_wchar>(firstCharacter->maximum))
+            return false;
+    return true;
 }
 } // namespace
 
-void FactoryPresetContent::fill(x40718_data::PresetData& preset)
+juce::StringArray FactoryPresetContent::fill(x40718_data::PresetData& preset)
 {
     auto& information = preset.information;
     information.dataID = "Factory Presets";
     information.name = "Factory Presets";
     information.author = "solmira Sound Librarian";
-    information.version = 1;
+    information.version = 2;
     information.numOfProg = programCount;
     information.date = "2026-12-12";
     information.prefix = "F";
     information.copyright = "GPL-3.0-or-later";
 
-    // Categories take turns, so the list shows every kind of sound near the top.
-    for (int i = 0; i < programCount; ++i)
+    juce::StringArray problems;
+    juce::StringArray names;
+    int slot = 0;
+    for (const auto& category : categories)
     {
-        const int category = i % categoryCount;
-        const int round = i / categoryCount;
-        auto& program = preset.program(i);
-        const juce::String name(names[category][round % namesPerCategory]);
-        program.setName(round < namesPerCategory ? name : name + " 2");
-        setCategory(program, category);
-        program.information.programmer = information.author;
+        for (const auto& program : category.programs())
+        {
+            const juce::String name(program.name);
+            if (!fitsTheNameRows(name))
+                problems.add("\"" + name + "\": not a name of 1 to 12 printable characters");
+            if (names.contains(name))
+                problems.add("\"" + name + "\": used twice");
+            names.add(name);
+
+            const auto record = design(category.shownName, program, problems);
+            if (slot < programCount)
+            {
+                auto& target = preset.program(slot);
+                target.copyRecord(record.data());
+                target.setName(name);
+                target.information.programmer = information.author;
+            }
+            ++slot;
+        }
     }
+    if (slot != programCount)
+        problems.add(juce::String(slot) + " programs designed, " + juce::String(programCount) + " wanted");
+    return problems;
 }

@@ -14,7 +14,13 @@ int main(int argc, char* argv[])
     }
 
     auto preset = std::make_unique<x40718_data::PresetData>();
-    FactoryPresetContent::fill(*preset);
+    const auto problems = FactoryPresetContent::fill(*preset);
+    if (!problems.isEmpty())
+    {
+        for (const auto& problem : problems)
+            std::cerr << problem << "\n";
+        return 1;
+    }
 
     const auto output = juce::File::getCurrentWorkingDirectory().getChildFile(juce::String::fromUTF8(argv[1]));
     const auto code = x40718_file::PresetFileWriter(*preset).write(output);
