@@ -22,6 +22,9 @@ constexpr size_t maxCommandLineBytes = 64 * 1024;
 // How long either side waits for the other before it gives up on the connection.
 constexpr int exchangeTimeoutMs = 2000;
 constexpr char acknowledgement = 'k';
+// Ends every command line, so that a connection that sends nothing (another instance looking
+// whether this one lives) is not taken for a start without arguments.
+constexpr char terminator = '\0';
 
 bool toAddress(const juce::File& file, sockaddr_un& address)
 {
@@ -90,7 +93,7 @@ bool SecondStartChannel::handOver(const juce::String& commandLine, const juce::F
     if (connection < 0)
         return false;
 
-    const auto bytes = commandLine.toStdString().substr(0, maxCommandLineBytes);
+    const auto bytes = commandLine.toStdString().substr(0, maxCommandLineBytes - 1) + terminator;
     bool sent = true;
     for (size_t done = 0; sent && done < bytes.size();)
     {
@@ -206,8 +209,9 @@ void SecondStartChannel::serve(int connection)
             break;
         bytes.append(buffer, (size_t) count);
     }
-    if (bytes.size() > maxCommandLineBytes)
+    if (bytes.size() > maxCommandLineBytes || bytes.empty() || bytes.back() != terminator)
         return;
+    bytes.pop_back();
     {
         const std::lock_guard<std::mutex> guard(queueLock);
         received.push_back(juce::String::fromUTF8(bytes.data(), (int) bytes.size()));
