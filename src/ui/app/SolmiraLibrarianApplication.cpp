@@ -3,6 +3,7 @@
 #include "application/DataEditStatus.h"
 #include "application/LastSavedFileStatus.h"
 #include "application/PreferencesDataChangeBroadcaster.h"
+#include "base/ProductVersion.h"
 #include "data/DataChangeBroadcaster.h"
 #include "data/PresetDataChangeBroadcaster.h"
 #include "localisation/CQTVResource.h"
@@ -18,7 +19,7 @@ const juce::String solmiraLibrarianApplication::getApplicationName()
 
 const juce::String solmiraLibrarianApplication::getApplicationVersion()
 {
-    return "1.1.1";
+    return application::getProductVersion();
 }
 
 void solmiraLibrarianApplication::initialise(const juce::String&)

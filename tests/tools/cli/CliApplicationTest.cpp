@@ -1,5 +1,6 @@
 #include "CliApplication.h"
 #include "ExitCode.h"
+#include "base/ProductVersion.h"
 #include "data/library/LibraryData.h"
 #include "file/FileErrorCodes.h"
 #include "file/container/LibraryFileReader.h"
@@ -143,7 +144,7 @@ TEST_F(CliApplicationTest, HelpOnEveryLevelAndVersionGoToStandardOutput)
     const struct
     {
         juce::StringArray words;
-        const char* expected;
+        std::string expected;
     } cases[] = {
         {{"--help"},
          "Exit codes: 0 success, 2 bad usage, 3 file error, 4 instrument not reached, transfer failed or stopped by "
@@ -152,7 +153,7 @@ TEST_F(CliApplicationTest, HelpOnEveryLevelAndVersionGoToStandardOutput)
         {{"info", "--help"}, "usage: solmira-cli info FILE [--json]"},
         {{"scala", "--help"}, "solmira-cli scala import LIBRARY"},
         {{"extract", "-h"}, "N is one-based"},
-        {{"--version"}, "solmira-cli " SOLMIRA_VERSION "\n"},
+        {{"--version"}, "solmira-cli " + std::string(application::getProductVersion()) + "\n"},
     };
     for (const auto& c : cases)
     {
