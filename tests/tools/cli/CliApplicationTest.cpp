@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <sstream>
 
@@ -194,6 +195,32 @@ TEST_F(CliApplicationTest, InfoJsonOfALibraryListsItsProgramsLiveSetsAndTuningsO
     EXPECT_EQ(changedNote["note"].toString(), "C#4");
     EXPECT_EQ(int(changedNote["cent"]), 25);
     EXPECT_EQ(json["octaveTunings"][1]["notes"].size(), 12);
+}
+
+TEST_F(CliApplicationTest, InfoShowsLiveSetEntriesThatPointToNoProgramAsEmpty)
+{
+    auto library = std::make_unique<LibraryData>();
+    const int values[] = {499, 500, 501, 1000, 65535, std::numeric_limits<int>::max(), -1, 0};
+    for (int index = 0; index < x40718_data::FavoriteData::entriesPerLiveSet; ++index)
+        library->liveSets().setEntry(1, index, values[index]);
+    const auto file = folder.getFolder().getChildFile("sets.smralib");
+    ASSERT_EQ(x40718_file::LibraryFileWriter(*library).write(file), 0);
+
+    const auto json = runCli({"info", file.getFullPathName(), "--json"});
+    ASSERT_EQ(json.exitCode, exitSuccess) << json.err;
+    juce::var parsed;
+    ASSERT_TRUE(juce::JSON::parse(juce::String::fromUTF8(json.out.c_str()), parsed).wasOk());
+    const auto& entries = parsed["liveSets"][1]["programs"];
+    ASSERT_EQ(entries.size(), 8);
+    EXPECT_EQ(int(entries[0]), 500);
+    for (int index = 1; index < 7; ++index)
+        EXPECT_TRUE(entries[index].isVoid()) << index << ": " << entries[index].toString();
+    EXPECT_EQ(int(entries[7]), 1);
+
+    const auto text = runCli({"info", file.getFullPathName()});
+    ASSERT_EQ(text.exitCode, exitSuccess) << text.err;
+    EXPECT_NE(text.out.find("liveSet: B\n  programs: 500 --- --- --- --- --- --- 1\n"), std::string::npos)
+        << text.out.substr(text.out.find("liveSet: B"), 200);
 }
 
 TEST_F(CliApplicationTest, InfoTextShowsTheProgramListAsATable)
