@@ -1,6 +1,7 @@
 #include "InfoCommand.h"
 
 #include "FileDescription.h"
+#include "JsonText.h"
 #include "TextRenderer.h"
 #include "file/FileErrorCodes.h"
 #include "file/container/FileKind.h"
@@ -68,7 +69,7 @@ int InfoCommand::run(const CommandLine& commandLine, const Console& console)
         return console.readError(file, code);
 
     if (commandLine.hasFlag("json"))
-        console.out << juce::JSON::toString(description) << "\n";
+        console.out << JsonText::of(description) << "\n";
     else
         console.out << "file: " << file.getFullPathName() << "\n" << TextRenderer::render(description);
     return exitSuccess;

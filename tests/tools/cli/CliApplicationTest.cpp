@@ -223,6 +223,42 @@ TEST_F(CliApplicationTest, InfoShowsLiveSetEntriesThatPointToNoProgramAsEmpty)
         << text.out.substr(text.out.find("liveSet: B"), 200);
 }
 
+// True when every backslash of text starts one of the escapes JSON has.
+bool hasOnlyJsonEscapes(const std::string& text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\\' &&
+            (i + 1 == text.size() || std::string("\"\\/bfnrtu").find(text[++i]) == std::string::npos))
+            return false;
+    return true;
+}
+
+TEST_F(CliApplicationTest, InfoJsonEscapesEveryControlByteOfAProgramName)
+{
+    // Bytes 0x01 to 0x1F, a quote and a backslash, twelve to a name.
+    juce::String characters;
+    for (juce::juce_wchar c = 1; c < 0x20; ++c)
+        characters += juce::String::charToString(c);
+    characters += "\"\\";
+    auto library = std::make_unique<LibraryData>();
+    juce::StringArray names;
+    for (int start = 0, slot = 0; start < characters.length(); start += 12, ++slot)
+    {
+        library->program(slot).setName(characters.substring(start, start + 12));
+        names.add(library->program(slot).getName());
+    }
+    const auto file = folder.getFolder().getChildFile("names.smralib");
+    ASSERT_EQ(x40718_file::LibraryFileWriter(*library).write(file), 0);
+
+    const auto outcome = runCli({"info", file.getFullPathName(), "--json"});
+    ASSERT_EQ(outcome.exitCode, exitSuccess) << outcome.err;
+    EXPECT_TRUE(hasOnlyJsonEscapes(outcome.out)) << outcome.out.substr(0, 600);
+    juce::var json;
+    ASSERT_TRUE(juce::JSON::parse(juce::String::fromUTF8(outcome.out.c_str()), json).wasOk());
+    for (int slot = 0; slot < names.size(); ++slot)
+        EXPECT_EQ(json["programs"][slot]["name"].toString(), names[slot]) << slot;
+}
+
 TEST_F(CliApplicationTest, InfoTextShowsTheProgramListAsATable)
 {
     const auto outcome = runCli({"info", writeLibrary("lib.smralib").getFullPathName()});
