@@ -15,6 +15,9 @@
 #include <limits>
 #include <memory>
 #include <sstream>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace
 {
@@ -219,8 +222,15 @@ TEST_F(CliApplicationTest, InfoShowsLiveSetEntriesThatPointToNoProgramAsEmpty)
 
     const auto text = runCli({"info", file.getFullPathName()});
     ASSERT_EQ(text.exitCode, exitSuccess) << text.err;
-    EXPECT_NE(text.out.find("liveSet: B\n  programs: 500 --- --- --- --- --- --- 1\n"), std::string::npos)
+    EXPECT_NE(text.out.find("\n  - liveSet: B\n    programs: 500 --- --- --- --- --- --- 1\n"), std::string::npos)
         << text.out.substr(text.out.find("liveSet: B"), 200);
+    // Each list has one heading.
+    for (const auto* heading : {"\nliveSets:\n", "\nscaleTunings:\n", "\noctaveTunings:\n"})
+    {
+        const auto first = text.out.find(heading);
+        EXPECT_NE(first, std::string::npos) << heading;
+        EXPECT_EQ(text.out.find(heading, first + 1), std::string::npos) << heading;
+    }
 }
 
 // True when every backslash of text starts one of the escapes JSON has.
@@ -292,6 +302,47 @@ TEST_F(CliApplicationTest, FilesThatCannotBeReadGiveTheFileErrorCodeAndTheLocali
                               (text.isEmpty() ? "read error " + juce::String(c.code)
                                               : text + " (read error " + juce::String(c.code) + ")");
         EXPECT_EQ(outcome.err, (expected + "\n").toStdString());
+        EXPECT_EQ(outcome.out, "");
+    }
+}
+
+// A UNIX domain socket in folder: it exists and is no folder, but open() refuses it even for root.
+juce::File socketIn(const juce::File& folder)
+{
+    const auto file = folder.getChildFile("socket.smralib");
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    file.getFullPathName().copyToUTF8(address.sun_path, sizeof(address.sun_path));
+    const auto descriptor = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    EXPECT_EQ(::bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    ::close(descriptor);
+    return file;
+}
+
+TEST_F(CliApplicationTest, AFileThatCannotBeOpenedIsReportedAsSuchInsteadOfAsAnUnsupportedFormat)
+{
+    const auto library = writeLibrary("lib.smralib").getFullPathName();
+    const auto missing = path("missing.smralib");
+    const auto socket = socketIn(folder.getFolder()).getFullPathName();
+    const struct
+    {
+        juce::StringArray words;
+        juce::String file;
+        const char* reason;
+    } cases[] = {
+        {{"info", missing}, missing, "file does not exist"},
+        {{"info", folder.getFolder().getFullPathName()},
+         folder.getFolder().getFullPathName(),
+         "is a folder, not a file"},
+        {{"info", socket}, socket, "cannot be read: No such device or address"},
+        {{"insert", library, "program", "1", path("gone.smraprog")}, path("gone.smraprog"), "file does not exist"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.words.joinIntoString(" "));
+        const auto outcome = runCli(c.words);
+        EXPECT_EQ(outcome.exitCode, exitFileError);
+        EXPECT_EQ(outcome.err, (c.file + ": " + c.reason + "\n").toStdString());
         EXPECT_EQ(outcome.out, "");
     }
 }
