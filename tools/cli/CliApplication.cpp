@@ -9,6 +9,7 @@
 #include "ScalaCommand.h"
 #include "ScanCommand.h"
 #include "TransferCommand.h"
+#include "base/ProductVersion.h"
 
 namespace solmira_cli
 {
@@ -94,7 +95,7 @@ int CliApplication::run(const juce::StringArray& words, const Console& console)
     {
         if (commandLine.hasFlag("version"))
         {
-            console.out << "solmira-cli " << SOLMIRA_VERSION << "\n";
+            console.out << "solmira-cli " << application::getProductVersion() << "\n";
             return exitSuccess;
         }
         if (commandLine.hasFlag("help"))

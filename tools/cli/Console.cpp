@@ -7,6 +7,23 @@
 
 namespace solmira_cli
 {
+namespace
+{
+// Why file cannot be opened for reading at all, empty when it can.
+juce::String accessProblemOf(const juce::File& file)
+{
+    if (!file.exists())
+        return "file does not exist";
+    // Opened first: JUCE counts sockets and devices as folders, which open() refuses with a reason.
+    juce::FileInputStream stream(file);
+    if (stream.failedToOpen())
+        return "cannot be read: " + stream.getStatus().getErrorMessage();
+    if (file.isDirectory())
+        return "is a folder, not a file";
+    return {};
+}
+} // namespace
+
 std::ostream& operator<<(std::ostream& stream, const juce::String& text)
 {
     return stream << text.toRawUTF8();
@@ -40,7 +57,10 @@ int Console::usageError(const juce::String& text) const
 
 int Console::readError(const juce::File& file, int code) const
 {
-    printFileError(file, getLocalisedString(x40718_file::getReadErrorStringId(code)), "read error", code);
+    if (const auto problem = accessProblemOf(file); problem.isNotEmpty())
+        err << file.getFullPathName() << ": " << problem << "\n";
+    else
+        printFileError(file, getLocalisedString(x40718_file::getReadErrorStringId(code)), "read error", code);
     return exitFileError;
 }
 

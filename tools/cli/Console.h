@@ -31,7 +31,10 @@ public:
     /** Prints "solmira-cli: text" and the hint to ask for help; returns exitUsage. */
     int usageError(const juce::String& text) const;
 
-    /** Prints the file's path and the localised text of a read error code; returns exitFileError. */
+    /** Prints the file's path and why it could not be read: that it does not exist, is a folder
+        or cannot be opened (with the system's reason), else the localised text of the read error
+        code, which for such a file would only say that its format is not supported. Returns
+        exitFileError. */
     int readError(const juce::File& file, int code) const;
 
     /** The same for a write error code. */

@@ -1,8 +1,6 @@
 #include "ConvertCommand.h"
 
-#include "FileKind.h"
 #include "LibraryFile.h"
-#include "file/FileExtensionChecker.h"
 #include "file/FileErrorCodes.h"
 
 #include <memory>
@@ -16,15 +14,14 @@ int ConvertCommand::run(const CommandLine& commandLine, const Console& console)
 
     const auto folder = juce::File::getCurrentWorkingDirectory();
     const auto input = folder.getChildFile(commandLine.positional(1));
-    if (fileKindOf(input) != FileKind::earlierLibrary)
+    if (!LibraryFile::isEarlierEditors(input))
         return console.readError(input, x40718_file::readErrorInvalidType);
 
     auto library = std::make_unique<x40718_data::LibraryData>();
     if (const auto code = LibraryFile::load(input, *library); code != 0)
         return console.readError(input, code);
 
-    const auto output =
-        file::FileExtensionChecker(".smralib").withExtension(folder.getChildFile(commandLine.value("output")));
+    const auto output = LibraryFile::withExtension(folder.getChildFile(commandLine.value("output")));
     if (const auto code = LibraryFile::save(output, *library); code != 0)
         return console.writeError(output, code);
     return exitSuccess;

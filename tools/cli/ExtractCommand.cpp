@@ -1,13 +1,10 @@
 #include "ExtractCommand.h"
 
-#include "FileKind.h"
 #include "LibraryFile.h"
 #include "SlotArgument.h"
+#include "data/library/PresetData.h"
 #include "file/FileExtensionChecker.h"
-#include "file/container/PresetFileReader.h"
-#include "file/container/ProgramFileWriter.h"
-#include "file/container/TuneOctFileWriter.h"
-#include "file/container/TuneScaleFileWriter.h"
+#include "file/container/FileKind.h"
 
 #include <memory>
 
@@ -15,42 +12,18 @@ namespace solmira_cli
 {
 namespace
 {
-int extractPresetProgram(const juce::File& input, int slot, const juce::File& output, const Console& console)
+using x40718_file::FileKind;
+
+int extractPresetProgram(const FileKind& presetKind, const juce::File& input, int slot, const juce::File& output,
+                         const Console& console)
 {
     auto preset = std::make_unique<x40718_data::PresetData>();
-    if (const auto code = x40718_file::PresetFileReader(*preset).read(input); code != 0)
+    if (const auto code = presetKind.readerFor(*preset)->read(input); code != 0)
         return console.readError(input, code);
-    if (const auto code = x40718_file::ProgramFileWriter(preset->program(slot)).write(output); code != 0)
+    const auto writer = FileKind::own(FileKind::Content::program).writerFor(preset->program(slot));
+    if (const auto code = writer->write(output); code != 0)
         return console.writeError(output, code);
     return exitSuccess;
-}
-
-std::unique_ptr<file::FileWriter> writerFor(const x40718_data::LibraryData& library, const SlotArgument& slot)
-{
-    switch (slot.getKind())
-    {
-    case SlotArgument::Kind::program:
-        return std::make_unique<x40718_file::ProgramFileWriter>(library.program(slot.getSlot()));
-    case SlotArgument::Kind::scale:
-        return std::make_unique<x40718_file::TuneScaleFileWriter>(library.tuneScale(slot.getSlot()));
-    case SlotArgument::Kind::octave:
-        return std::make_unique<x40718_file::TuneOctFileWriter>(library.tuneOct(slot.getSlot()));
-    }
-    return {};
-}
-
-const char* extensionOf(SlotArgument::Kind kind)
-{
-    switch (kind)
-    {
-    case SlotArgument::Kind::scale:
-        return ".smratuns";
-    case SlotArgument::Kind::octave:
-        return ".smratuno";
-    case SlotArgument::Kind::program:
-        break;
-    }
-    return ".smraprog";
 }
 } // namespace
 
@@ -64,20 +37,22 @@ int ExtractCommand::run(const CommandLine& commandLine, const Console& console)
 
     const auto folder = juce::File::getCurrentWorkingDirectory();
     const auto input = folder.getChildFile(commandLine.positional(1));
-    const auto output = file::FileExtensionChecker(extensionOf(slot.getKind()))
+    const auto& outputKind = FileKind::own(slot.getContent());
+    const auto output = file::FileExtensionChecker(outputKind.extension)
                             .withExtension(folder.getChildFile(commandLine.value("output")));
 
-    if (fileKindOf(input) == FileKind::preset)
+    if (const auto* inputKind = FileKind::of(input);
+        inputKind != nullptr && inputKind->content == FileKind::Content::preset)
     {
         if (slot.getKind() != SlotArgument::Kind::program)
             return console.usageError("a preset holds programs only");
-        return extractPresetProgram(input, slot.getSlot(), output, console);
+        return extractPresetProgram(*inputKind, input, slot.getSlot(), output, console);
     }
 
     auto library = std::make_unique<x40718_data::LibraryData>();
     if (const auto code = LibraryFile::load(input, *library); code != 0)
         return console.readError(input, code);
-    if (const auto code = writerFor(*library, slot)->write(output); code != 0)
+    if (const auto code = outputKind.writerFor(slot.in(*library))->write(output); code != 0)
         return console.writeError(output, code);
     return exitSuccess;
 }

@@ -1,5 +1,6 @@
 #include "FileDescription.h"
 
+#include "data/library/LiveSetEntryTexts.h"
 #include "data/program/ProgramListTexts.h"
 #include "data/tuning/TuningNoteText.h"
 #include "data/user/UserUnitHeader.h"
@@ -73,8 +74,8 @@ juce::var FileDescription::library(const x40718_data::LibraryData& library)
         juce::Array<juce::var> entries;
         for (int index = 0; index < FavoriteData::entriesPerLiveSet; ++index)
         {
-            const auto entry = library.liveSets().entry(set, index);
-            entries.add(entry == FavoriteData::emptyEntry ? juce::var() : juce::var(entry + 1));
+            const auto program = x40718_data::LiveSetEntryTexts::programOf(library.liveSets().entry(set, index));
+            entries.add(program ? juce::var(*program + 1) : juce::var());
         }
         liveSets.add(object({{"liveSet", juce::String::charToString(static_cast<juce::juce_wchar>('A' + set))},
                              {"programs", entries}}));

@@ -1,15 +1,10 @@
 #include "InfoCommand.h"
 
 #include "FileDescription.h"
-#include "FileKind.h"
-#include "LibraryFile.h"
+#include "JsonText.h"
 #include "TextRenderer.h"
-#include "file/unit/UserUnitFileReader.h"
 #include "file/FileErrorCodes.h"
-#include "file/container/PresetFileReader.h"
-#include "file/container/ProgramFileReader.h"
-#include "file/container/TuneOctFileReader.h"
-#include "file/container/TuneScaleFileReader.h"
+#include "file/container/FileKind.h"
 
 #include <memory>
 
@@ -17,61 +12,49 @@ namespace solmira_cli
 {
 namespace
 {
-// Reads the file by its kind into a description; a read error code, 0 on success.
-int describe(const juce::File& file, FileKind kind, juce::var& description)
+using x40718_file::FileKind;
+
+// Reads the file with its kind's reader into a new Data and describes that; a read error code.
+template <class Data>
+int describeAs(const FileKind& kind, const juce::File& file, juce::var (*describeData)(const Data&),
+               juce::var& description)
 {
-    int code = x40718_file::readErrorInvalidType;
-    switch (kind)
-    {
-    case FileKind::library:
-    case FileKind::earlierLibrary:
-    {
-        auto library = std::make_unique<x40718_data::LibraryData>();
-        if ((code = LibraryFile::load(file, *library)) == 0)
-            description = FileDescription::library(*library);
-        break;
-    }
-    case FileKind::preset:
-    {
-        auto preset = std::make_unique<x40718_data::PresetData>();
-        if ((code = x40718_file::PresetFileReader(*preset).read(file)) == 0)
-            description = FileDescription::preset(*preset);
-        break;
-    }
-    case FileKind::program:
-    {
-        x40718_data::ProgramData program;
-        if ((code = x40718_file::ProgramFileReader(program).read(file)) == 0)
-            description = FileDescription::program(program);
-        break;
-    }
-    case FileKind::scaleTuning:
-    {
-        x40718_data::TuneScaleData tuning;
-        if ((code = x40718_file::TuneScaleFileReader(tuning).read(file)) == 0)
-            description = FileDescription::scaleTuning(tuning);
-        break;
-    }
-    case FileKind::octaveTuning:
-    {
-        x40718_data::TuneOctData tuning;
-        if ((code = x40718_file::TuneOctFileReader(tuning).read(file)) == 0)
-            description = FileDescription::octaveTuning(tuning);
-        break;
-    }
-    case FileKind::unitPackage:
-    {
-        x40718_data::UserUnitData unit;
-        if ((code = x40718_file::UserUnitFileReader(unit).read(file)) == 0)
-            description = FileDescription::unit(unit);
-        break;
-    }
-    case FileKind::scalaScale:
-    case FileKind::scalaMap:
-    case FileKind::unknown:
-        break;
-    }
+    auto data = std::make_unique<Data>();
+    const auto reader = kind.readerFor(*data);
+    if (reader == nullptr)
+        return x40718_file::readErrorInvalidType;
+    const auto code = reader->read(file);
+    if (code == 0)
+        description = describeData(*data);
     return code;
+}
+
+// Reads the file by its kind into a description; a read error code, 0 on success.
+int describe(const juce::File& file, juce::var& description)
+{
+    const auto* kind = FileKind::of(file);
+    if (kind == nullptr)
+        return x40718_file::readErrorInvalidType;
+
+    switch (kind->content)
+    {
+    case FileKind::Content::library:
+        return describeAs(*kind, file, FileDescription::library, description);
+    case FileKind::Content::preset:
+        return describeAs(*kind, file, FileDescription::preset, description);
+    case FileKind::Content::program:
+        return describeAs(*kind, file, FileDescription::program, description);
+    case FileKind::Content::scaleTuning:
+        return describeAs(*kind, file, FileDescription::scaleTuning, description);
+    case FileKind::Content::octaveTuning:
+        return describeAs(*kind, file, FileDescription::octaveTuning, description);
+    case FileKind::Content::unitPackage:
+        return describeAs(*kind, file, FileDescription::unit, description);
+    case FileKind::Content::scalaScale:
+    case FileKind::Content::scalaMap:
+        break;
+    }
+    return x40718_file::readErrorInvalidType;
 }
 } // namespace
 
@@ -82,11 +65,11 @@ int InfoCommand::run(const CommandLine& commandLine, const Console& console)
 
     const auto file = juce::File::getCurrentWorkingDirectory().getChildFile(commandLine.positional(1));
     juce::var description;
-    if (const auto code = describe(file, fileKindOf(file), description); code != 0)
+    if (const auto code = describe(file, description); code != 0)
         return console.readError(file, code);
 
     if (commandLine.hasFlag("json"))
-        console.out << juce::JSON::toString(description) << "\n";
+        console.out << JsonText::of(description) << "\n";
     else
         console.out << "file: " << file.getFullPathName() << "\n" << TextRenderer::render(description);
     return exitSuccess;

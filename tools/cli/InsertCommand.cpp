@@ -1,34 +1,13 @@
 #include "InsertCommand.h"
 
-#include "FileKind.h"
 #include "LibraryFile.h"
 #include "SlotArgument.h"
-#include "file/FileExtensionChecker.h"
-#include "file/container/ProgramFileReader.h"
-#include "file/container/TuneOctFileReader.h"
-#include "file/container/TuneScaleFileReader.h"
+#include "file/container/FileKind.h"
 
 #include <memory>
 
 namespace solmira_cli
 {
-namespace
-{
-// Reads the slot's content from file straight into the library; a read error code.
-int readInto(x40718_data::LibraryData& library, const SlotArgument& slot, const juce::File& file)
-{
-    switch (slot.getKind())
-    {
-    case SlotArgument::Kind::scale:
-        return x40718_file::TuneScaleFileReader(library.tuneScale(slot.getSlot())).read(file);
-    case SlotArgument::Kind::octave:
-        return x40718_file::TuneOctFileReader(library.tuneOct(slot.getSlot())).read(file);
-    case SlotArgument::Kind::program:
-        break;
-    }
-    return x40718_file::ProgramFileReader(library.program(slot.getSlot())).read(file);
-}
-} // namespace
 
 int InsertCommand::run(const CommandLine& commandLine, const Console& console)
 {
@@ -40,18 +19,19 @@ int InsertCommand::run(const CommandLine& commandLine, const Console& console)
 
     const auto folder = juce::File::getCurrentWorkingDirectory();
     const auto libraryFile = folder.getChildFile(commandLine.positional(1));
-    if (fileKindOf(libraryFile) == FileKind::earlierLibrary && !commandLine.hasValue("output"))
+    if (LibraryFile::isEarlierEditors(libraryFile) && !commandLine.hasValue("output"))
         return console.usageError("an earlier editor's library is never overwritten: give -o FILE.smralib");
     const auto source = folder.getChildFile(commandLine.positional(4));
-    const auto output =
-        commandLine.hasValue("output")
-            ? file::FileExtensionChecker(".smralib").withExtension(folder.getChildFile(commandLine.value("output")))
-            : libraryFile;
+    const auto output = commandLine.hasValue("output")
+                            ? LibraryFile::withExtension(folder.getChildFile(commandLine.value("output")))
+                            : libraryFile;
 
     auto library = std::make_unique<x40718_data::LibraryData>();
     if (const auto code = LibraryFile::load(libraryFile, *library); code != 0)
         return console.readError(libraryFile, code);
-    if (const auto code = readInto(*library, slot, source); code != 0)
+    // The first program or tuning of any container: a program out of a library file is fine.
+    const auto reader = x40718_file::FileKind::own(slot.getContent()).readerFor(slot.in(*library));
+    if (const auto code = reader->read(source); code != 0)
         return console.readError(source, code);
     if (const auto code = LibraryFile::save(output, *library); code != 0)
         return console.writeError(output, code);

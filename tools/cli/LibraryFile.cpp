@@ -1,21 +1,42 @@
 #include "LibraryFile.h"
 
-#include "FileKind.h"
-#include "file/container/LibraryFileReader.h"
-#include "file/container/LibraryFileWriter.h"
-#include "file/container/TonewrightLibraryDataImporter.h"
+#include "file/FileExtensionChecker.h"
+#include "file/container/FileKind.h"
 
 namespace solmira_cli
 {
+namespace
+{
+using x40718_file::FileKind;
+
+const FileKind& libraryKind()
+{
+    return FileKind::own(FileKind::Content::library);
+}
+} // namespace
+
 int LibraryFile::load(const juce::File& file, x40718_data::LibraryData& library)
 {
-    if (fileKindOf(file) == FileKind::earlierLibrary)
-        return x40718_file::TonewrightLibraryDataImporter(library).read(file);
-    return x40718_file::LibraryFileReader(library).read(file);
+    const auto* kind = FileKind::of(file);
+    auto reader = kind != nullptr ? kind->readerFor(library) : nullptr;
+    if (reader == nullptr)
+        reader = libraryKind().readerFor(library);
+    return reader->read(file);
 }
 
 int LibraryFile::save(const juce::File& file, const x40718_data::LibraryData& library)
 {
-    return x40718_file::LibraryFileWriter(library).write(file);
+    return libraryKind().writerFor(library)->write(file);
+}
+
+juce::File LibraryFile::withExtension(const juce::File& file)
+{
+    return file::FileExtensionChecker(libraryKind().extension).withExtension(file);
+}
+
+bool LibraryFile::isEarlierEditors(const juce::File& file)
+{
+    const auto* kind = FileKind::of(file);
+    return kind != nullptr && kind->origin == FileKind::Origin::earlierEditor;
 }
 } // namespace solmira_cli

@@ -8,11 +8,18 @@ namespace solmira_cli
 struct LibraryFile
 {
     /** Reads a library file, or an earlier editor's library file by its extension; a read error
-        code, 0 on success. */
+        code, 0 on success. A file of another kind is read as a library file, whose reader tells
+        what is wrong with it. */
     static int load(const juce::File& file, x40718_data::LibraryData& library);
 
     /** Writes a library file; a write error code, 0 on success. An existing file is replaced only
         once the new one is complete. */
     static int save(const juce::File& file, const x40718_data::LibraryData& library);
+
+    /** The file named with the library file's extension instead of its own (a.txt: a.smralib). */
+    static juce::File withExtension(const juce::File& file);
+
+    /** True for an earlier editor's library, which is read but never written. */
+    static bool isEarlierEditors(const juce::File& file);
 };
 } // namespace solmira_cli

@@ -1,5 +1,6 @@
 #include "PortsCommand.h"
 
+#include "JsonText.h"
 #include "midi/port/MidiBackEndList.h"
 
 #include <vector>
@@ -48,7 +49,7 @@ int PortsCommand::run(const CommandLine& commandLine, const Console& console)
         auto* object = new juce::DynamicObject();
         object->setProperty("inputs", describe(inputs));
         object->setProperty("outputs", describe(outputs));
-        console.out << juce::JSON::toString(juce::var(object)) << "\n";
+        console.out << JsonText::of(juce::var(object)) << "\n";
         return exitSuccess;
     }
     print("inputs", inputs, console.out);

@@ -1,9 +1,9 @@
 #include "ScalaCommand.h"
 
-#include "FileKind.h"
 #include "LibraryFile.h"
 #include "SlotArgument.h"
 #include "file/FileExtensionChecker.h"
+#include "file/container/FileKind.h"
 #include "file/scala/OctScalaFileWriter.h"
 #include "file/scala/ScalaDataImporter.h"
 #include "file/scala/ScalaMapFileWriter.h"
@@ -15,6 +15,13 @@ namespace solmira_cli
 {
 namespace
 {
+using Content = x40718_file::FileKind::Content;
+
+juce::File withExtensionOf(Content content, const juce::File& file)
+{
+    return file::FileExtensionChecker(x40718_file::FileKind::own(content).extension).withExtension(file);
+}
+
 int exportTuning(const CommandLine& commandLine, const SlotArgument& slot, const Console& console)
 {
     const auto folder = juce::File::getCurrentWorkingDirectory();
@@ -23,8 +30,7 @@ int exportTuning(const CommandLine& commandLine, const SlotArgument& slot, const
     if (const auto code = LibraryFile::load(libraryFile, *library); code != 0)
         return console.readError(libraryFile, code);
 
-    const auto scaleFile =
-        file::FileExtensionChecker(".scl").withExtension(folder.getChildFile(commandLine.value("output")));
+    const auto scaleFile = withExtensionOf(Content::scalaScale, folder.getChildFile(commandLine.value("output")));
     const auto isScale = slot.getKind() == SlotArgument::Kind::scale;
     x40718_file::ScalaExportState state;
     const auto code =
@@ -35,8 +41,7 @@ int exportTuning(const CommandLine& commandLine, const SlotArgument& slot, const
 
     if (commandLine.hasValue("kbm"))
     {
-        const auto mapFile =
-            file::FileExtensionChecker(".kbm").withExtension(folder.getChildFile(commandLine.value("kbm")));
+        const auto mapFile = withExtensionOf(Content::scalaMap, folder.getChildFile(commandLine.value("kbm")));
         const auto mapCode =
             isScale ? x40718_file::writeScaleMap(mapFile, state) : x40718_file::writeOctMap(mapFile, state);
         if (mapCode != 0)
@@ -49,7 +54,7 @@ int importTuning(const CommandLine& commandLine, const SlotArgument& slot, const
 {
     const auto folder = juce::File::getCurrentWorkingDirectory();
     const auto libraryFile = folder.getChildFile(commandLine.positional(2));
-    if (fileKindOf(libraryFile) == FileKind::earlierLibrary && !commandLine.hasValue("output"))
+    if (LibraryFile::isEarlierEditors(libraryFile) && !commandLine.hasValue("output"))
         return console.usageError("an earlier editor's library is never overwritten: give -o FILE.smralib");
 
     auto library = std::make_unique<x40718_data::LibraryData>();
@@ -76,10 +81,9 @@ int importTuning(const CommandLine& commandLine, const SlotArgument& slot, const
         return exitCode;
     }
 
-    const auto output =
-        commandLine.hasValue("output")
-            ? file::FileExtensionChecker(".smralib").withExtension(folder.getChildFile(commandLine.value("output")))
-            : libraryFile;
+    const auto output = commandLine.hasValue("output")
+                            ? LibraryFile::withExtension(folder.getChildFile(commandLine.value("output")))
+                            : libraryFile;
     if (const auto writeCode = LibraryFile::save(output, *library); writeCode != 0)
         return console.writeError(output, writeCode);
     return exitSuccess;

@@ -1,7 +1,6 @@
 #include "SlotArgument.h"
 
 #include "ProgramNumberList.h"
-#include "data/library/LibraryData.h"
 
 namespace solmira_cli
 {
@@ -39,5 +38,33 @@ SlotArgument SlotArgument::tuning(const juce::String& kindWord, const juce::Stri
     if (argument.error.isEmpty() && argument.kind == Kind::program)
         argument.error = "expected scale or octave, not 'program'";
     return argument;
+}
+
+x40718_file::FileKind::Content SlotArgument::getContent() const noexcept
+{
+    switch (kind)
+    {
+    case Kind::scale:
+        return x40718_file::FileKind::Content::scaleTuning;
+    case Kind::octave:
+        return x40718_file::FileKind::Content::octaveTuning;
+    case Kind::program:
+        break;
+    }
+    return x40718_file::FileKind::Content::program;
+}
+
+data::Data& SlotArgument::in(x40718_data::LibraryData& library) const
+{
+    switch (kind)
+    {
+    case Kind::scale:
+        return library.tuneScale(slot);
+    case Kind::octave:
+        return library.tuneOct(slot);
+    case Kind::program:
+        break;
+    }
+    return library.program(slot);
 }
 } // namespace solmira_cli

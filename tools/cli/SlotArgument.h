@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/library/LibraryData.h"
+#include "file/container/FileKind.h"
+
 #include <juce_core/juce_core.h>
 
 namespace solmira_cli
@@ -30,6 +33,12 @@ public:
 
     /** The zero-based slot. */
     int getSlot() const noexcept { return slot; }
+
+    /** What the slot holds, as files name it: a program, a scale or an octave tuning. */
+    x40718_file::FileKind::Content getContent() const noexcept;
+
+    /** The slot's program or tuning in library. */
+    data::Data& in(x40718_data::LibraryData& library) const;
 
 private:
     Kind kind = Kind::program;

@@ -6,6 +6,7 @@ namespace
 {
 constexpr const char* emptyText = "---";
 constexpr int columnGap = 2;
+constexpr const char* itemMark = "  - ";
 
 juce::String scalarText(const juce::var& value)
 {
@@ -83,10 +84,14 @@ void renderObject(juce::DynamicObject& object, const juce::String& indent, juce:
         else if (auto* list = value.getArray(); list != nullptr && !list->isEmpty() && !list->getFirst().isArray() &&
                                                 list->getFirst().getDynamicObject() != nullptr)
         {
+            // One heading, then each item's lines with the item's first line marked.
+            text << indent << name << ":\n";
+            const juce::String itemIndent = indent + "    ";
             for (const auto& item : *list)
             {
-                text << indent << name << ":\n";
-                renderObject(*item.getDynamicObject(), indent + "  ", text);
+                juce::String itemText;
+                renderObject(*item.getDynamicObject(), itemIndent, itemText);
+                text << indent << itemMark << itemText.substring(itemIndent.length());
             }
         }
         else if (auto* child = value.getDynamicObject())

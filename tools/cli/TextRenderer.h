@@ -5,7 +5,8 @@
 namespace solmira_cli
 {
 /** Prints a description tree (FileDescription) for a reader: "name: value" lines, a list of flat
-    records as a table with a header row, other lists item by item, an empty value as "---".
+    records as a table with a header row, other lists under one heading item by item (each item's
+    first line marked "- "), an empty value as "---".
 */
 struct TextRenderer
 {

@@ -1,6 +1,5 @@
 #include "TransferCommand.h"
 
-#include "FileKind.h"
 #include "InstrumentPorts.h"
 #include "InterruptHandler.h"
 #include "LibraryFile.h"
@@ -8,6 +7,7 @@
 #include "SlotArgument.h"
 #include "TransferProgress.h"
 #include "file/FileExtensionChecker.h"
+#include "file/container/FileKind.h"
 #include "file/container/ProgramFileWriter.h"
 #include "file/container/TuneOctFileReader.h"
 #include "file/container/TuneOctFileWriter.h"
@@ -141,7 +141,8 @@ int receivePrograms(const CommandLine& commandLine, const Console& console, cons
 {
     const auto& slots = numbers.getSlots();
     const auto chosen = fileAt(commandLine.value("output"));
-    if (fileKindOf(chosen) == FileKind::program)
+    if (const auto* kind = x40718_file::FileKind::of(chosen);
+        kind != nullptr && kind->content == x40718_file::FileKind::Content::program)
     {
         if (slots.size() != 1)
             return console.usageError("a program file holds one program; receive several programs into a "

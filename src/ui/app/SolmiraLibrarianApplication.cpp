@@ -7,6 +7,7 @@
 #include "application/startup/CommandLineProcessor.h"
 #include "application/startup/QuitCheck.h"
 #include "application/startup/StartupSingletons.h"
+#include "base/ProductVersion.h"
 #include "base/SettingsFolder.h"
 #include "data/DataCenter.h"
 #include "file/container/FactoryPresetInstaller.h"
@@ -36,7 +37,7 @@ const juce::String solmiraLibrarianApplication::getApplicationName()
 
 const juce::String solmiraLibrarianApplication::getApplicationVersion()
 {
-    return "1.1.1";
+    return application::getProductVersion();
 }
 
 void solmiraLibrarianApplication::initialise(const juce::String& commandLine)

@@ -1,5 +1,6 @@
 #include "CliApplication.h"
 #include "ExitCode.h"
+#include "base/ProductVersion.h"
 #include "data/library/LibraryData.h"
 #include "file/FileErrorCodes.h"
 #include "file/container/LibraryFileReader.h"
@@ -11,8 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <sstream>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace
 {
@@ -143,7 +148,7 @@ TEST_F(CliApplicationTest, HelpOnEveryLevelAndVersionGoToStandardOutput)
     const struct
     {
         juce::StringArray words;
-        const char* expected;
+        std::string expected;
     } cases[] = {
         {{"--help"},
          "Exit codes: 0 success, 2 bad usage, 3 file error, 4 instrument not reached, transfer failed or stopped by "
@@ -152,7 +157,7 @@ TEST_F(CliApplicationTest, HelpOnEveryLevelAndVersionGoToStandardOutput)
         {{"info", "--help"}, "usage: solmira-cli info FILE [--json]"},
         {{"scala", "--help"}, "solmira-cli scala import LIBRARY"},
         {{"extract", "-h"}, "N is one-based"},
-        {{"--version"}, "solmira-cli " SOLMIRA_VERSION "\n"},
+        {{"--version"}, "solmira-cli " + std::string(application::getProductVersion()) + "\n"},
     };
     for (const auto& c : cases)
     {
@@ -195,6 +200,75 @@ TEST_F(CliApplicationTest, InfoJsonOfALibraryListsItsProgramsLiveSetsAndTuningsO
     EXPECT_EQ(json["octaveTunings"][1]["notes"].size(), 12);
 }
 
+TEST_F(CliApplicationTest, InfoShowsLiveSetEntriesThatPointToNoProgramAsEmpty)
+{
+    auto library = std::make_unique<LibraryData>();
+    const int values[] = {499, 500, 501, 1000, 65535, std::numeric_limits<int>::max(), -1, 0};
+    for (int index = 0; index < x40718_data::FavoriteData::entriesPerLiveSet; ++index)
+        library->liveSets().setEntry(1, index, values[index]);
+    const auto file = folder.getFolder().getChildFile("sets.smralib");
+    ASSERT_EQ(x40718_file::LibraryFileWriter(*library).write(file), 0);
+
+    const auto json = runCli({"info", file.getFullPathName(), "--json"});
+    ASSERT_EQ(json.exitCode, exitSuccess) << json.err;
+    juce::var parsed;
+    ASSERT_TRUE(juce::JSON::parse(juce::String::fromUTF8(json.out.c_str()), parsed).wasOk());
+    const auto& entries = parsed["liveSets"][1]["programs"];
+    ASSERT_EQ(entries.size(), 8);
+    EXPECT_EQ(int(entries[0]), 500);
+    for (int index = 1; index < 7; ++index)
+        EXPECT_TRUE(entries[index].isVoid()) << index << ": " << entries[index].toString();
+    EXPECT_EQ(int(entries[7]), 1);
+
+    const auto text = runCli({"info", file.getFullPathName()});
+    ASSERT_EQ(text.exitCode, exitSuccess) << text.err;
+    EXPECT_NE(text.out.find("\n  - liveSet: B\n    programs: 500 --- --- --- --- --- --- 1\n"), std::string::npos)
+        << text.out.substr(text.out.find("liveSet: B"), 200);
+    // Each list has one heading.
+    for (const auto* heading : {"\nliveSets:\n", "\nscaleTunings:\n", "\noctaveTunings:\n"})
+    {
+        const auto first = text.out.find(heading);
+        EXPECT_NE(first, std::string::npos) << heading;
+        EXPECT_EQ(text.out.find(heading, first + 1), std::string::npos) << heading;
+    }
+}
+
+// True when every backslash of text starts one of the escapes JSON has.
+bool hasOnlyJsonEscapes(const std::string& text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\\' &&
+            (i + 1 == text.size() || std::string("\"\\/bfnrtu").find(text[++i]) == std::string::npos))
+            return false;
+    return true;
+}
+
+TEST_F(CliApplicationTest, InfoJsonEscapesEveryControlByteOfAProgramName)
+{
+    // Bytes 0x01 to 0x1F, a quote and a backslash, twelve to a name.
+    juce::String characters;
+    for (juce::juce_wchar c = 1; c < 0x20; ++c)
+        characters += juce::String::charToString(c);
+    characters += "\"\\";
+    auto library = std::make_unique<LibraryData>();
+    juce::StringArray names;
+    for (int start = 0, slot = 0; start < characters.length(); start += 12, ++slot)
+    {
+        library->program(slot).setName(characters.substring(start, start + 12));
+        names.add(library->program(slot).getName());
+    }
+    const auto file = folder.getFolder().getChildFile("names.smralib");
+    ASSERT_EQ(x40718_file::LibraryFileWriter(*library).write(file), 0);
+
+    const auto outcome = runCli({"info", file.getFullPathName(), "--json"});
+    ASSERT_EQ(outcome.exitCode, exitSuccess) << outcome.err;
+    EXPECT_TRUE(hasOnlyJsonEscapes(outcome.out)) << outcome.out.substr(0, 600);
+    juce::var json;
+    ASSERT_TRUE(juce::JSON::parse(juce::String::fromUTF8(outcome.out.c_str()), json).wasOk());
+    for (int slot = 0; slot < names.size(); ++slot)
+        EXPECT_EQ(json["programs"][slot]["name"].toString(), names[slot]) << slot;
+}
+
 TEST_F(CliApplicationTest, InfoTextShowsTheProgramListAsATable)
 {
     const auto outcome = runCli({"info", writeLibrary("lib.smralib").getFullPathName()});
@@ -228,6 +302,47 @@ TEST_F(CliApplicationTest, FilesThatCannotBeReadGiveTheFileErrorCodeAndTheLocali
                               (text.isEmpty() ? "read error " + juce::String(c.code)
                                               : text + " (read error " + juce::String(c.code) + ")");
         EXPECT_EQ(outcome.err, (expected + "\n").toStdString());
+        EXPECT_EQ(outcome.out, "");
+    }
+}
+
+// A UNIX domain socket in folder: it exists and is no folder, but open() refuses it even for root.
+juce::File socketIn(const juce::File& folder)
+{
+    const auto file = folder.getChildFile("socket.smralib");
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    file.getFullPathName().copyToUTF8(address.sun_path, sizeof(address.sun_path));
+    const auto descriptor = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    EXPECT_EQ(::bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    ::close(descriptor);
+    return file;
+}
+
+TEST_F(CliApplicationTest, AFileThatCannotBeOpenedIsReportedAsSuchInsteadOfAsAnUnsupportedFormat)
+{
+    const auto library = writeLibrary("lib.smralib").getFullPathName();
+    const auto missing = path("missing.smralib");
+    const auto socket = socketIn(folder.getFolder()).getFullPathName();
+    const struct
+    {
+        juce::StringArray words;
+        juce::String file;
+        const char* reason;
+    } cases[] = {
+        {{"info", missing}, missing, "file does not exist"},
+        {{"info", folder.getFolder().getFullPathName()},
+         folder.getFolder().getFullPathName(),
+         "is a folder, not a file"},
+        {{"info", socket}, socket, "cannot be read: No such device or address"},
+        {{"insert", library, "program", "1", path("gone.smraprog")}, path("gone.smraprog"), "file does not exist"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.words.joinIntoString(" "));
+        const auto outcome = runCli(c.words);
+        EXPECT_EQ(outcome.exitCode, exitFileError);
+        EXPECT_EQ(outcome.err, (c.file + ": " + c.reason + "\n").toStdString());
         EXPECT_EQ(outcome.out, "");
     }
 }
