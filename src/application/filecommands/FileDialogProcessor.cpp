@@ -6,13 +6,17 @@
 #include "application/filecommands/FileCommandDialogs.h"
 #include "file/FileErrorCodes.h"
 #include "file/FileExtensionChecker.h"
+#include "file/container/FileKind.h"
 #include "localisation/CQTVResource.h"
 
 namespace x40718_application
 {
 namespace
 {
-constexpr const char* libraryExtension = ".smralib";
+const char* libraryExtension()
+{
+    return x40718_file::FileKind::own(x40718_file::FileKind::Content::library).extension;
+}
 
 bool saveLibraryTo(const juce::File& file)
 {
@@ -42,10 +46,10 @@ bool FileDialogProcessor::saveLibraryAs()
         if (scope.isNested())
             return false;
         chosen = FileCommandDialogsHolder::getInstance()->getDialogs().chooseFileToSave(
-            getLocalisedString("FileSaveLibraryTitle"), juce::String("*") + libraryExtension);
+            getLocalisedString("FileSaveLibraryTitle"), juce::String("*") + libraryExtension());
     }
     if (chosen == juce::File())
         return false;
-    return saveLibraryTo(file::FileExtensionChecker(libraryExtension).withExtension(chosen));
+    return saveLibraryTo(file::FileExtensionChecker(libraryExtension()).withExtension(chosen));
 }
 } // namespace x40718_application

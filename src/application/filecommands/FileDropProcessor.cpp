@@ -6,29 +6,22 @@
 #include "application/filecommands/FileCommandDialogs.h"
 #include "application/filecommands/FileDiscardChecker.h"
 #include "file/FileErrorCodes.h"
+#include "file/container/FileKind.h"
 
 namespace x40718_application
 {
 namespace
 {
-enum class DropKind
-{
-    none,
-    library,
-    program,
-    preset
-};
+using Content = x40718_file::FileKind::Content;
 
-DropKind kindOf(const juce::String& path)
+// The window takes this instrument's own library, program and preset files; nullptr for others.
+const x40718_file::FileKind* windowKindOf(const juce::String& path)
 {
-    const auto extension = juce::File::createFileWithoutCheckingPath(path).getFileExtension();
-    if (extension.equalsIgnoreCase(".smralib"))
-        return DropKind::library;
-    if (extension.equalsIgnoreCase(".smraprog"))
-        return DropKind::program;
-    if (extension.equalsIgnoreCase(".smrapreset"))
-        return DropKind::preset;
-    return DropKind::none;
+    const auto* kind = x40718_file::FileKind::of(juce::File::createFileWithoutCheckingPath(path));
+    if (kind == nullptr || kind->origin != x40718_file::FileKind::Origin::own)
+        return nullptr;
+    const auto content = kind->content;
+    return content == Content::library || content == Content::program || content == Content::preset ? kind : nullptr;
 }
 
 void reportIfFailed(int code)
@@ -42,7 +35,7 @@ bool FileDropProcessor::isInterestedIn(const juce::StringArray& files)
 {
     if (ui::ModalDialogState::getInstance()->isModal())
         return false;
-    return std::any_of(files.begin(), files.end(), [](const auto& path) { return kindOf(path) != DropKind::none; });
+    return std::any_of(files.begin(), files.end(), [](const auto& path) { return windowKindOf(path) != nullptr; });
 }
 
 void FileDropProcessor::dropFiles(const juce::StringArray& files)
@@ -51,21 +44,17 @@ void FileDropProcessor::dropFiles(const juce::StringArray& files)
         return;
     for (const auto& path : files)
     {
+        const auto* kind = windowKindOf(path);
+        if (kind == nullptr)
+            continue;
         const juce::File file(path);
-        switch (kindOf(path))
-        {
-            case DropKind::none:
-                continue;
-            case DropKind::library:
-                openLibrary(file);
-                return;
-            case DropKind::program:
-                loadProgram(file);
-                return;
-            case DropKind::preset:
-                importPresetFile(file);
-                return;
-        }
+        if (kind->content == Content::library)
+            openLibrary(file);
+        else if (kind->content == Content::program)
+            loadProgram(file);
+        else
+            importPresetFile(file);
+        return;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "application/filecommands/FileDiscardChecker.h"
 #include "application/startup/ApplicationStartupProcess.h"
 #include "file/FileErrorCodes.h"
+#include "file/container/FileKind.h"
 
 namespace x40718_application
 {
@@ -61,13 +62,16 @@ void CommandLineProcessor::processCommandLine(const juce::String& commandLine)
             continue;
 
         const juce::File file(juce::File::getCurrentWorkingDirectory().getChildFile(argument));
-        const auto extension = file.getFileExtension();
+        using Content = x40718_file::FileKind::Content;
+        // Unlike drops, the command line takes the extensions only as they are written.
+        const auto isOwn = [&](Content content)
+        { return file.getFileExtension() == x40718_file::FileKind::own(content).extension; };
         int code = x40718_file::readErrorNoError;
-        if (extension == ".smralib")
+        if (isOwn(Content::library))
             code = openLibraryFile(file);
-        else if (extension == ".smraprog")
+        else if (isOwn(Content::program))
             code = loadProgramFile(file);
-        else if (extension == ".smrapreset")
+        else if (isOwn(Content::preset))
             code = FileAccessProcessor().importPresetFile(file);
         else
             continue;
