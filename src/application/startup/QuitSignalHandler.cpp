@@ -22,6 +22,9 @@ sigset_t quitSignals()
 QuitSignalHandler::QuitSignalHandler(std::function<void()> quit)
     : requestQuit(std::move(quit))
 {
+    // A parent that ignored the signals passes that on; an ignored signal never reaches sigwait.
+    signal(SIGINT, SIG_DFL);
+    signal(SIGTERM, SIG_DFL);
     const auto set = quitSignals();
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
     waiter = std::thread([this] { waitForSignals(); });

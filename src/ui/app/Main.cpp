@@ -8,8 +8,8 @@ int main(int argc, char* argv[])
     const x40718_application::QuitSignalHandler quitSignals(
         []
         {
-            if (auto* application = juce::JUCEApplicationBase::getInstance())
-                application->systemRequestedQuit();
+            if (auto* application = dynamic_cast<solmiraLibrarianApplication*>(juce::JUCEApplicationBase::getInstance()))
+                application->quitOnSignal();
         });
 
     // A second start hands its files to the running librarian and ends.

@@ -26,9 +26,14 @@
 solmiraLibrarianApplication::solmiraLibrarianApplication()
     : startupProcess(*this)
 {
+    midi::MidiDeviceManager::getInstance()->addListener(this);
 }
 
-solmiraLibrarianApplication::~solmiraLibrarianApplication() = default;
+solmiraLibrarianApplication::~solmiraLibrarianApplication()
+{
+    if (auto* manager = midi::MidiDeviceManager::getInstanceWithoutCreating())
+        manager->removeListener(this);
+}
 
 const juce::String solmiraLibrarianApplication::getApplicationName()
 {
@@ -94,6 +99,19 @@ void solmiraLibrarianApplication::systemRequestedQuit()
     bringMainWindowToFront();
     if (x40718_application::mayQuit())
         quit();
+}
+
+void solmiraLibrarianApplication::quitOnSignal()
+{
+    quitWhenScanEnds = midi::deviceScanInProgress;
+    if (!quitWhenScanEnds)
+        systemRequestedQuit();
+}
+
+void solmiraLibrarianApplication::deviceScanFinished()
+{
+    if (std::exchange(quitWhenScanEnds, false))
+        systemRequestedQuit();
 }
 
 void solmiraLibrarianApplication::bringMainWindowToFront()

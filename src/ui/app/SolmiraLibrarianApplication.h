@@ -2,6 +2,7 @@
 
 #include "application/startup/ApplicationStartupProcess.h"
 #include "application/startup/SecondStartChannel.h"
+#include "midi/MidiDeviceManagerListener.h"
 #include "ui/lookandfeel/DefaultLookAndFeel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -11,7 +12,8 @@
 /** The application object that the framework creates: runs the start-up sequence, opens the files
     of its own and of later starts' command lines, and the quit path. Message thread only. */
 class solmiraLibrarianApplication : public juce::JUCEApplication,
-                                    private x40718_application::ApplicationStartupProcess::Host
+                                    private x40718_application::ApplicationStartupProcess::Host,
+                                    private midi::MidiDeviceManagerListener
 {
 public:
     solmiraLibrarianApplication();
@@ -26,12 +28,19 @@ public:
     /** The quit check: the discard question, and no quitting while a device scan runs. */
     void systemRequestedQuit() override;
 
+    /** A quit asked by SIGTERM or SIGINT: as systemRequestedQuit(), but one that comes during a device
+        scan is kept until the scan has ended instead of being dropped, so a desktop logging out is
+        not ignored. */
+    void quitOnSignal();
+
 private:
     void showPresetWindow() override;
     void receiveInstrumentMemory() override;
     void bringMainWindowToFront();
+    void deviceScanFinished() override;
 
     x40718_application::ApplicationStartupProcess startupProcess;
     x40718_ui::DefaultLookAndFeel lookAndFeel;
     std::unique_ptr<x40718_application::SecondStartChannel> secondStarts;
+    bool quitWhenScanEnds = false;
 };

@@ -29,6 +29,19 @@ protected:
     }
 };
 
+/** The colour at a point, to compare with the palette within a little tolerance. */
+::testing::AssertionResult isNear(const juce::Image& image, int x, int y, juce::uint32 expected, int tolerance = 6)
+{
+    const auto actual = image.getPixelAt(x, y);
+    const juce::Colour wanted(expected);
+    const auto distance = std::abs(actual.getRed() - wanted.getRed()) + std::abs(actual.getGreen() - wanted.getGreen()) +
+                          std::abs(actual.getBlue() - wanted.getBlue());
+    if (distance <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << x << ", " << y << ") is " << actual.toDisplayString(false)
+                                         << ", not " << wanted.toDisplayString(false);
+}
+
 TEST_F(MainComponentTest, HeaderAndTabsSitWhereTheWindowPutsThem)
 {
     MainComponent main;
@@ -41,6 +54,24 @@ TEST_F(MainComponentTest, HeaderAndTabsSitWhereTheWindowPutsThem)
         juce::PNGImageFormat().writeImageToStream(image, *file.createOutputStream());
     }
 
+    const struct
+    {
+        const char* what;
+        int x;
+        int y;
+        juce::uint32 colour;
+    } probes[] = {
+        { "header ground", 5, 5, 0xff111111 },
+        { "header ground between the buttons", 634, 30, 0xff111111 },
+        { "program display, left of its text", 290, 58, 0xff000000 },
+        { "the front tab's mark", 20, 85 + 28, 0xffe8a33d },
+        { "a page", 400, 200, 0xff111111 },
+    };
+    for (const auto& probe : probes)
+        EXPECT_TRUE(isNear(image, probe.x, probe.y, probe.colour)) << probe.what;
+    for (const auto& button : { juce::Point<int>(552, 29), juce::Point<int>(765, 55) })
+        EXPECT_GT(image.getPixelAt(button.x, button.y).getBrightness(), 0.12f) << "a button at " << button.toString();
+
     EXPECT_EQ(main.getHeader().getBounds(), juce::Rectangle<int>(0, 0, 870, 85));
     EXPECT_EQ(main.getTabs().getBounds(), juce::Rectangle<int>(0, 85, 870, 640));
     ASSERT_EQ(main.getTabs().getNumTabs(), 6);
@@ -50,5 +81,41 @@ TEST_F(MainComponentTest, HeaderAndTabsSitWhereTheWindowPutsThem)
         EXPECT_EQ(main.getTabs().getTabNames()[i], MainComponent::pageNames[i]);
         EXPECT_GT(main.getTabs().getTabbedButtonBar().getTabButton(i)->getWidth(), 100) << "every tab shows its caption";
     }
+}
+} // namespace
+
+namespace
+{
+TEST_F(MainComponentTest, TheDisplayShowsTheCurrentProgramFromTheLibraryOrAPreset)
+{
+    auto* dataCenter = x40718_data::DataCenter::getInstance();
+    dataCenter->program(41).setName("Deep Bass");
+    auto preset = std::make_unique<x40718_data::PresetData>();
+    preset->program(6).setName("Glass Bell");
+    dataCenter->getPresets().clear();
+    dataCenter->getPresets().add(*preset);
+
+    HeaderComponent header({});
+    auto* current = x40718_data::CurrentProgramData::getInstance();
+    const struct
+    {
+        std::function<void()> select;
+        const char* line1;
+        const char* line2;
+    } cases[] = {
+        { [&] { current->selectLibraryProgram(41); }, "Prog 042", "Deep Bass" },
+        { [&] { current->selectPresetProgram(0, 6); }, "Preset 007", "Glass Bell" },
+        { [&] { current->clear(); }, "Prog ---", "------------" },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.line1);
+        c.select();
+        dispatchPendingMessages();
+        EXPECT_EQ(header.getDisplay().getSlotLine(), c.line1);
+        EXPECT_EQ(header.getDisplay().getNameLine().trimEnd(), c.line2);
+    }
+    current->selectLibraryProgram(0);
+    dataCenter->getPresets().clear();
 }
 } // namespace

@@ -1,0 +1,113 @@
+#include "file/container/LibraryFileWriter.h"
+#include "support/ChildProcess.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace
+{
+using solmira_test::ChildProcess;
+
+/** Sets an environment variable for the test and the programs it starts, and puts it back. */
+class ScopedVariable
+{
+public:
+    ScopedVariable(const char* variableName, const juce::String& value)
+        : name(variableName)
+    {
+        if (const auto* old = std::getenv(name))
+            previous = juce::String::fromUTF8(old);
+        setenv(name, value.toRawUTF8(), 1);
+    }
+    ~ScopedVariable()
+    {
+        if (previous.has_value())
+            setenv(name, previous->toRawUTF8(), 1);
+        else
+            unsetenv(name);
+    }
+
+private:
+    const char* name;
+    std::optional<juce::String> previous;
+};
+
+/** Whether an X window with exactly this title exists, as the desktop sees it. */
+bool windowTitled(const juce::String& title)
+{
+    ChildProcess search("/usr/bin/xdotool", { "search", "--name", "^" + title.toStdString() + "$" });
+    return search.waitForExit(5000) == 0;
+}
+
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
+{
+    for (const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
+         juce::Time::getMillisecondCounter() < end; juce::Thread::sleep(50))
+        if (condition())
+            return true;
+    return condition();
+}
+
+/** The librarian as a desktop starts it: its own home, runtime and settings folders, no instrument. */
+class LibrarianProcessTest : public testing::Test
+{
+protected:
+    LibrarianProcessTest()
+    {
+        for (const auto* name : { "home", "runtime", "settings" })
+            folder.getFolder().getChildFile(name).createDirectory();
+        folder.getFolder().getChildFile("runtime").setExecutePermission(true);
+        ::chmod(folder.getFolder().getChildFile("runtime").getFullPathName().toRawUTF8(), 0700);
+    }
+
+    std::unique_ptr<ChildProcess> start(const std::vector<std::string>& arguments) const
+    {
+        return std::make_unique<ChildProcess>(SOLMIRA_LIBRARIAN_PATH, arguments);
+    }
+
+    juce::File socketFile() const { return folder.getFolder().getChildFile("runtime/solmira-sound-librarian.socket"); }
+
+    solmira_test::TemporaryFolder folder;
+    const ScopedVariable home{ "HOME", folder.getFolder().getChildFile("home").getFullPathName() };
+    const ScopedVariable runtime{ "XDG_RUNTIME_DIR", folder.getFolder().getChildFile("runtime").getFullPathName() };
+    const ScopedVariable settings{ "SOLMIRA_SETTINGS_DIR", folder.getFolder().getChildFile("settings").getFullPathName() };
+    const ScopedVariable midi{ "SOLMIRA_MIDI_API", "loopback" };
+    const ScopedVariable language{ "LANG", "C.UTF-8" };
+};
+
+TEST_F(LibrarianProcessTest, ASecondStartHandsItsLibraryToTheFirstAndEnds)
+{
+    auto library = std::make_unique<x40718_data::LibraryData>();
+    ASSERT_EQ(x40718_file::LibraryFileWriter(*library).write(folder.getFolder().getChildFile("My Sounds.smralib")), 0);
+
+    const auto first = start({});
+    ASSERT_TRUE(waitUntil([&] { return socketFile().exists(); }, 20000)) << first->getOutput();
+    ASSERT_TRUE(waitUntil([] { return windowTitled("solmira Sound Librarian - Untitled"); }, 20000));
+
+    // Started elsewhere with a relative name, as a file manager would.
+    const juce::File elsewhere = folder.getFolder();
+    const auto previousDirectory = juce::File::getCurrentWorkingDirectory();
+    elsewhere.setAsCurrentWorkingDirectory();
+    const auto second = start({ "My Sounds.smralib" });
+    previousDirectory.setAsCurrentWorkingDirectory();
+    EXPECT_EQ(second->waitForExit(10000), 0);
+
+    EXPECT_TRUE(waitUntil([] { return windowTitled("solmira Sound Librarian - My Sounds.smralib"); }, 10000));
+    EXPECT_EQ(first->stop(10000), 0);
+}
+
+TEST_F(LibrarianProcessTest, SigtermQuitsThroughTheQuitPathAndKeepsTheWindowBounds)
+{
+    const auto librarian = start({});
+    ASSERT_TRUE(waitUntil([] { return windowTitled("solmira Sound Librarian - Untitled"); }, 20000))
+        << librarian->getOutput();
+    EXPECT_EQ(librarian->stop(10000), 0) << "ended by the quit path, not by the signal";
+
+    const auto preferences = juce::parseXML(folder.getFolder().getChildFile("settings/PreferencesData.xml"));
+    ASSERT_NE(preferences, nullptr);
+    EXPECT_TRUE(preferences->toString().contains("MainWindowPositionX")) << preferences->toString();
+    EXPECT_FALSE(socketFile().exists());
+}
+} // namespace
