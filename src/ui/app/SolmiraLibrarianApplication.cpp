@@ -52,6 +52,8 @@ void solmiraLibrarianApplication::initialise(const juce::String& commandLine)
     secondStarts->listen(x40718_application::SecondStartChannel::defaultSocketFile());
 
     x40718_application::determineLanguage();
+    // The application's look is the default one before the fonts are set up, so it carries the typeface.
+    juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel);
     ui::setUpFontLibrary();
     x40718_preferences::registerDefaultPreferences();
     x40718_application::createStartupSingletons(application::getSettingsFolder(), {});
@@ -72,8 +74,6 @@ void solmiraLibrarianApplication::initialise(const juce::String& commandLine)
         std::make_unique<x40718_ui::DesktopFileCommandDialogs>());
     x40718_application::WriteWarningHolder::getInstance()->setWarning(std::make_unique<x40718_ui::DesktopWriteWarning>());
     x40718_midi::MidiCommunicationManager::getInstance()->setRunner(std::make_unique<x40718_ui::ModalTransferRunner>());
-    juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel);
-
     x40718_ui::MainWindowManager::getInstance()->createMainWindow();
     x40718_application::CommandLineProcessor(startupProcess).processCommandLine(commandLine);
     startupProcess.start();

@@ -76,6 +76,10 @@ DefaultLookAndFeel::DefaultLookAndFeel()
     };
     for (const auto& colour : colours)
         setColour(colour.id, juce::Colour(colour.argb));
+
+    // Whichever look is the application's default carries the interface typeface.
+    if (auto* library = ui::FontLibrary::getInstanceWithoutCreating())
+        setDefaultSansSerifTypeface(library->getLoadedTypeface());
 }
 
 juce::Font DefaultLookAndFeel::getTextButtonFont(juce::TextButton&, int)

@@ -52,6 +52,25 @@ constexpr Registration registrations[] = {
     { "TuningSliderNote", 2 },
 };
 
+// Where Debian installs the interface typeface; the first file found is used.
+constexpr const char* typefaceFiles[] = {
+    "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+    "/usr/share/fonts/opentype/noto-cjk/NotoSansCJK-Regular.ttc",
+};
+
+juce::Typeface::Ptr loadPreferredTypeface()
+{
+    for (const auto* path : typefaceFiles)
+    {
+        juce::MemoryMappedFile file(juce::File(path), juce::MemoryMappedFile::readOnly);
+        if (file.getData() != nullptr && file.getSize() > 0)
+            if (auto typeface = juce::Typeface::createSystemTypefaceFor(file.getData(), file.getSize()))
+                if (typeface->getName() == FontLibrary::preferredTypeface)
+                    return typeface;
+    }
+    return nullptr;
+}
+
 constexpr const char* listFonts[] = {
     "ProgramListNumber",       "ProgramListName",        "ProgramListCategory",   "ProgramListLike",
     "ProgramListTimbType",     "ProgramListVco1Wave",    "ProgramListVco2Wave",   "ProgramListSliderAssign",
@@ -101,7 +120,9 @@ void FontLibrary::setFontHeight(const juce::String& name, int height)
 
 juce::Font FontLibrary::makeFont(float height) const
 {
-    return juce::Font(typefaceName, clampHeight(height), juce::Font::plain);
+    // The loaded typeface is reached as the default sans-serif face; the framework knows no other name for it.
+    const auto name = loadedTypeface != nullptr ? juce::Font::getDefaultSansSerifFontName() : typefaceName;
+    return juce::Font(name, clampHeight(height), juce::Font::plain);
 }
 
 void FontLibrary::setTypefaceName(const juce::String& name)
@@ -112,14 +133,14 @@ void FontLibrary::setTypefaceName(const juce::String& name)
 void setUpFontLibrary()
 {
     auto* library = FontLibrary::getInstance();
-    const auto installed = juce::Font::findAllTypefaceNames().contains(FontLibrary::preferredTypeface);
-    const auto typeface = installed ? juce::String(FontLibrary::preferredTypeface)
-                                    : juce::Font::getDefaultSansSerifFontName();
-    library->setTypefaceName(typeface);
+    auto typeface = loadPreferredTypeface();
+    const auto name = typeface != nullptr ? typeface->getName() : juce::Font::getDefaultSansSerifFontName();
+    library->setTypefaceName(name);
+    library->setLoadedTypeface(typeface);
     library->setDefaultFont(library->makeFont(FontLibrary::sizeTable[2]));
-    x40718_application::CurrentLanguageModel::getInstance()->setFontName(typeface);
-    if (installed)
-        juce::LookAndFeel::getDefaultLookAndFeel().setDefaultSansSerifTypefaceName(typeface);
+    x40718_application::CurrentLanguageModel::getInstance()->setFontName(name);
+    juce::LookAndFeel::getDefaultLookAndFeel().setDefaultSansSerifTypeface(typeface);
+    juce::Typeface::clearTypefaceCache();
 }
 
 void registerFonts()

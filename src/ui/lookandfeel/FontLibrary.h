@@ -34,6 +34,12 @@ public:
 
     void setTypefaceName(const juce::String& name);
     const juce::String& getTypefaceName() const noexcept { return typefaceName; }
+
+    /** The interface typeface loaded from its file, or nullptr when it is not installed. The
+        framework cannot list typefaces kept in font collections (.ttc), as this one is, so it is
+        loaded here and handed to the look and feel as its default sans-serif face. */
+    juce::Typeface::Ptr getLoadedTypeface() const { return loadedTypeface; }
+    void setLoadedTypeface(juce::Typeface::Ptr typeface) { loadedTypeface = std::move(typeface); }
     void setDefaultFont(const juce::Font& font) { defaultFont = font; }
 
 private:
@@ -41,6 +47,7 @@ private:
     static void printNotFound(const juce::String& name);
 
     juce::String typefaceName{ "Arial Unicode MS" };
+    juce::Typeface::Ptr loadedTypeface;
     juce::Font defaultFont;
     std::map<juce::String, juce::Font> fonts;
 
@@ -48,8 +55,8 @@ private:
 };
 
 /** Start-up: chooses the typeface (the preferred one when installed, else the framework's sans-serif),
-    sets the 16-point default font, tells the language model and makes it the framework's default
-    sans-serif face. */
+    sets the 16-point default font, tells the language model and makes it the default sans-serif face
+    of the framework's default look and feel. */
 void setUpFontLibrary();
 
 /** Start-up: registers the named fonts of the interface. */

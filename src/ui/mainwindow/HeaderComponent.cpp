@@ -1,7 +1,6 @@
 #include "ui/mainwindow/HeaderComponent.h"
 
 #include "ui/lookandfeel/Artwork.h"
-#include "ui/lookandfeel/FontLibrary.h"
 #include "ui/lookandfeel/SolmiraColours.h"
 
 namespace
@@ -51,8 +50,6 @@ HeaderComponent::HeaderComponent(std::function<void(int)> commandRunner)
         auto& button = buttons[(size_t) i];
         const auto& place = buttonPlaces[i];
         button.setButtonText(place.caption);
-        // The captions are set small, as on the instrument's panel, so the longest fits its button.
-        button.setCaptionFont(ui::FontLibrary::getInstance()->getFont("HeaderModeButton"));
         button.setImages(false, true, false, normal, 1.0f, {}, normal, 1.0f, juce::Colours::white.withAlpha(0.04f),
                          pressed, 1.0f, {});
         button.setBounds(place.x, place.y, 80, 24);
