@@ -33,6 +33,15 @@ template <std::size_t size> juce::MemoryBlock blockOf(const std::array<uint8_t, 
     return {record.data(), record.size()};
 }
 
+/** The bytes of hex digit pairs such as "F0 42 50"; anything but hex digits is ignored, so that spaces
+    can group the fields of a layout. */
+inline Bytes bytesOfHex(const char* hex)
+{
+    juce::MemoryBlock block;
+    block.loadFromHexString(hex);
+    return bytesOf(block);
+}
+
 /** size bytes of a fixed pattern that sets bit 7 in about half of them; mask 0x7F keeps them 7-bit. */
 inline Bytes patternBytes(std::size_t size, uint8_t mask = 0xFF)
 {
