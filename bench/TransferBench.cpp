@@ -3,11 +3,6 @@
 // bare system-exclusive messages through a plain client that sends every event straight back.
 // Prints the wall times, their ratio and the CPU time this process used per second of the reception.
 
-#include "../tests/midi/JackMidiThru.h"
-#include "../tests/support/EmulatorProcess.h"
-#include "../tests/support/InstrumentPorts.h"
-#include "../tests/support/JackTestServer.h"
-#include "../tests/support/ListedPorts.h"
 #include "midi/CQTVMidi.h"
 #include "midi/CQTVMidiListener.h"
 #include "midi/MidiDeviceManager.h"
@@ -16,6 +11,11 @@
 #include "midi/port/JackServer.h"
 #include "midi/port/MidiBackEndList.h"
 #include "midi/transfer/ReceiveLibraryProcess.h"
+#include "support/EmulatorProcess.h"
+#include "support/InstrumentPorts.h"
+#include "support/JackMidiThru.h"
+#include "support/JackTestServer.h"
+#include "support/ListedPorts.h"
 
 #include <juce_events/juce_events.h>
 

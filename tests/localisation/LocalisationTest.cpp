@@ -4,6 +4,8 @@
 #include <SolmiraResources.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace
 {
 using Language = CQTVResource::TableLanguage;
@@ -28,16 +30,16 @@ TEST_F(LocalisationTest, LooksUpTextsInBothTables)
         const char* text;
     };
     const Case cases[] = {
-        { Language::english, "CommonCancel", "Cancel" },
-        { Language::english, "CommonUntitledFileName", "Untitled" },
-        { Language::english, "CommonApplicationName", "solmira Sound Librarian" },
-        { Language::english, "CommonWindowTitleModified", "*" },
-        { Language::english, "NoSuchStringId", "" },
-        { Language::english, "ReadErrorLivesetDataMissing", "" },
-        { Language::english, "commoncancel", "" },
-        { Language::japanese, "CommonUntitledFileName", "\xe7\x84\xa1\xe9\xa1\x8c" },
-        { Language::japanese, "CommonApplicationName", "solmira Sound Librarian" },
-        { Language::japanese, "NoSuchStringId", "" },
+        {Language::english, "CommonCancel", "Cancel"},
+        {Language::english, "CommonUntitledFileName", "Untitled"},
+        {Language::english, "CommonApplicationName", "solmira Sound Librarian"},
+        {Language::english, "CommonWindowTitleModified", "*"},
+        {Language::english, "NoSuchStringId", ""},
+        {Language::english, "ReadErrorLivesetDataMissing", ""},
+        {Language::english, "commoncancel", ""},
+        {Language::japanese, "CommonUntitledFileName", "\xe7\x84\xa1\xe9\xa1\x8c"},
+        {Language::japanese, "CommonApplicationName", "solmira Sound Librarian"},
+        {Language::japanese, "NoSuchStringId", ""},
     };
     for (const auto& c : cases)
     {
@@ -58,7 +60,7 @@ TEST_F(LocalisationTest, LanguageIsJapaneseExactlyWhenTheTableSaysSo)
     EXPECT_EQ(x40718_application::CurrentLanguageModel::getInstance()->getLanguage(), 0);
 }
 
-TEST_F(LocalisationTest, BothTablesHoldTheSameIdsInTheSameOrderWithTexts)
+TEST_F(LocalisationTest, BothTablesHoldTheSameIdsEachWithAText)
 {
     auto english = parse(SolmiraResources::LocalizableStrings_en_xml, SolmiraResources::LocalizableStrings_en_xmlSize);
     auto japanese = parse(SolmiraResources::LocalizableStrings_ja_xml, SolmiraResources::LocalizableStrings_ja_xmlSize);
@@ -66,19 +68,42 @@ TEST_F(LocalisationTest, BothTablesHoldTheSameIdsInTheSameOrderWithTexts)
     ASSERT_NE(japanese, nullptr);
     EXPECT_EQ(english->getStringAttribute("Language"), "en");
     EXPECT_EQ(japanese->getStringAttribute("Language"), "ja");
-    ASSERT_EQ(english->getNumChildElements(), 229);
-    ASSERT_EQ(japanese->getNumChildElements(), 229);
-    for (int i = 0; i < english->getNumChildElements(); ++i)
+    ASSERT_NE(english->getFirstChildElement(), nullptr);
+    EXPECT_EQ(english->getFirstChildElement()->getTagName(), "Common_Language");
+
+    // The results that have no detail line show an empty detail text in both languages.
+    const juce::StringArray emptyOnPurpose{
+        "MidiCommunicationNoErrorDetail", "MidiCommunicationErrorFailedToOpenDialogDetail",
+        "MidiCommunicationErrorReceiveNakOnReceiveDetail", "MidiCommunicationErrorMessageBrokenDetail",
+        "MidiCommunicationErrorReceiveUserCommErrDetail"};
+
+    // Every id once per table, with a text; the ids of one table missing from the other.
+    auto idsOf = [&](const juce::XmlElement& table)
     {
-        const auto* en = english->getChildElement(i);
-        const auto* ja = japanese->getChildElement(i);
-        SCOPED_TRACE(en->getTagName().toStdString());
-        EXPECT_EQ(en->getTagName(), ja->getTagName());
-        EXPECT_TRUE(en->hasAttribute("Text"));
-        EXPECT_TRUE(ja->hasAttribute("Text"));
-    }
-    EXPECT_EQ(english->getChildElement(0)->getTagName(), "Common_Language");
-    EXPECT_EQ(english->getChildElement(228)->getTagName(), "UserListColumnAPI");
+        SCOPED_TRACE(table.getStringAttribute("Language").toStdString());
+        std::set<juce::String> ids;
+        for (const auto* entry : table.getChildIterator())
+        {
+            const auto id = entry->getTagName();
+            EXPECT_TRUE(ids.insert(id).second) << id << " twice";
+            EXPECT_TRUE(entry->hasAttribute("Text")) << id;
+            EXPECT_TRUE(entry->getStringAttribute("Text").isNotEmpty() || emptyOnPurpose.contains(id))
+                << id << " has an empty text";
+        }
+        return ids;
+    };
+    const auto englishIds = idsOf(*english);
+    const auto japaneseIds = idsOf(*japanese);
+    auto missingFrom = [](const std::set<juce::String>& table, const std::set<juce::String>& ids)
+    {
+        juce::StringArray missing;
+        for (const auto& id : ids)
+            if (table.count(id) == 0)
+                missing.add(id);
+        return missing.joinIntoString(", ").toStdString();
+    };
+    EXPECT_EQ(missingFrom(japaneseIds, englishIds), "") << "English ids missing from the Japanese table";
+    EXPECT_EQ(missingFrom(englishIds, japaneseIds), "") << "Japanese ids missing from the English table";
 }
 
 TEST_F(LocalisationTest, TheLocaleChoosesTheTable)
@@ -91,13 +116,13 @@ TEST_F(LocalisationTest, TheLocaleChoosesTheTable)
         Language expected;
     };
     const Case cases[] = {
-        { "", "", "de_DE.UTF-8", Language::english },
-        { "", "", "ja_JP.UTF-8", Language::japanese },
-        { "", "ja_JP.UTF-8", "en_US.UTF-8", Language::japanese },
-        { "C", "ja_JP.UTF-8", "ja_JP.UTF-8", Language::english },
-        { "", "", "", Language::english },
+        {"", "", "de_DE.UTF-8", Language::english},
+        {"", "", "ja_JP.UTF-8", Language::japanese},
+        {"", "ja_JP.UTF-8", "en_US.UTF-8", Language::japanese},
+        {"C", "ja_JP.UTF-8", "ja_JP.UTF-8", Language::english},
+        {"", "", "", Language::english},
     };
-    const juce::StringArray names{ "LC_ALL", "LC_MESSAGES", "LANG" };
+    const juce::StringArray names{"LC_ALL", "LC_MESSAGES", "LANG"};
     std::vector<std::optional<std::string>> saved;
     for (auto& name : names)
     {
@@ -107,7 +132,7 @@ TEST_F(LocalisationTest, TheLocaleChoosesTheTable)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(juce::String(c.lcAll) + "|" + c.lcMessages + "|" + c.lang);
-        const char* values[] = { c.lcAll, c.lcMessages, c.lang };
+        const char* values[] = {c.lcAll, c.lcMessages, c.lang};
         for (int i = 0; i < 3; ++i)
             setenv(names[i].toRawUTF8(), values[i], 1);
         EXPECT_EQ(CQTVResource::languageFromLocale(), c.expected);

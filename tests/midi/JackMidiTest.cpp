@@ -1,7 +1,7 @@
-#include "JackMidiThru.h"
 #include "RecordingMidiListener.h"
 #include "midi/CQTVMidi.h"
 #include "midi/port/JackMidiBackEnd.h"
+#include "support/JackMidiThru.h"
 #include "support/JackTestServer.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JackMidiTestClient.h"
+#include "support/JackMidiTestClient.h"
 
 namespace solmira_test
 {

@@ -1,10 +1,10 @@
 #include "midi/MidiDeviceScanner.h"
-#include "JackMidiThru.h"
 #include "JackSearchResponder.h"
 #include "midi/port/JackMidiBackEnd.h"
 #include "midi/port/LoopbackMidiBackEnd.h"
 #include "midi/port/LoopbackMidiEndpoint.h"
 #include "support/Bytes.h"
+#include "support/JackMidiThru.h"
 #include "support/JackTestServer.h"
 #include "support/TestSettingsFolder.h"
 

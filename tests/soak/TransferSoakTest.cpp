@@ -8,8 +8,9 @@
 #include "midi/MidiDeviceManager.h"
 #include "midi/communication/HeadlessMidiCommunicationRunner.h"
 #include "midi/communication/MidiCommunicationResult.h"
-#include "midi/transfer/MidiCommunicationManager.h"
 #include "midi/sysex/SysExFormat.h"
+#include "midi/transfer/MidiCommunicationManager.h"
+#include "support/Bytes.h"
 #include "support/InstrumentPorts.h"
 #include "support/TestSettingsFolder.h"
 
@@ -98,11 +99,6 @@ int threadCount()
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task"))
         ++count;
     return count;
-}
-
-template <class Record> juce::MemoryBlock blockOf(const Record& record)
-{
-    return {record.data(), record.size()};
 }
 
 juce::MemoryBlock serialized(const data::SerializableData& data)

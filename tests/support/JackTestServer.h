@@ -8,7 +8,9 @@ namespace solmira_test
 {
 /** A JACK server of the test's own: `jackd -n <unique name> --no-realtime -S -d dummy -r 48000 -p 64`,
     with JACK_DEFAULT_SERVER naming it for this process and its children. The destructor stops
-    the server, whatever happened in between, and restores the variable.
+    the server, whatever happened in between, and restores the variable. A test that starts one has
+    "Jack" in its name: that gives it the CTest label jack (one such test at a time, a second run
+    after a failure).
 
     Synchronous mode (-S) makes a late client delay the cycle: in the default asynchronous mode a
     server without real-time scheduling, on a busy machine, skips clients and so drops or repeats

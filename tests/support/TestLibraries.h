@@ -52,4 +52,31 @@ inline void expectSameLibrary(const x40718_data::LibraryData& actual, const x407
         for (int e = 0; e < FavoriteData::entriesPerLiveSet; ++e)
             EXPECT_EQ(actual.liveSets().entry(g, e), expected.liveSets().entry(g, e)) << g << "/" << e;
 }
+
+/** As expectSameLibrary, and also the programmer and comment texts of every program and user
+    tuning: what a library file or a serialized library carries beside the records. */
+inline void expectSameLibraryAndInformation(const x40718_data::LibraryData& actual,
+                                            const x40718_data::LibraryData& expected)
+{
+    using x40718_data::LibraryData;
+    expectSameLibrary(actual, expected);
+    for (int i = 0; i < LibraryData::programCount; ++i)
+    {
+        ASSERT_EQ(actual.program(i).information.programmer, expected.program(i).information.programmer)
+            << "program " << i;
+        ASSERT_EQ(actual.program(i).information.comment, expected.program(i).information.comment) << "program " << i;
+    }
+    for (int k = 0; k < LibraryData::tuneScaleCount; ++k)
+    {
+        EXPECT_EQ(actual.tuneScale(k).information.programmer, expected.tuneScale(k).information.programmer)
+            << "scale " << k;
+        EXPECT_EQ(actual.tuneScale(k).information.comment, expected.tuneScale(k).information.comment) << "scale " << k;
+    }
+    for (int k = 0; k < LibraryData::tuneOctCount; ++k)
+    {
+        EXPECT_EQ(actual.tuneOct(k).information.programmer, expected.tuneOct(k).information.programmer)
+            << "octave " << k;
+        EXPECT_EQ(actual.tuneOct(k).information.comment, expected.tuneOct(k).information.comment) << "octave " << k;
+    }
+}
 } // namespace solmira_test

@@ -1,5 +1,6 @@
 #include "data/program/ProgramData.h"
 #include "data/program/TuningList.h"
+#include "support/Bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +11,7 @@ namespace
 using x40718_data::ProgramData;
 using x40718_data::TuningList;
 using Layout = x40718_data::ProgramRecordLayout;
-
-std::vector<juce::uint8> bytesOfHex(const char* hex)
-{
-    juce::MemoryBlock block;
-    block.loadFromHexString(hex);
-    const auto* data = static_cast<const juce::uint8*>(block.getData());
-    return {data, data + block.getSize()};
-}
+using solmira_test::bytesOfHex;
 
 std::string nameBytes(const ProgramData& program)
 {

@@ -8,6 +8,7 @@
 #include "data/serialization/SerializedSectionDataWriter.h"
 #include "data/tuning/TuneOctDataDeserializer.h"
 #include "data/tuning/TuneScaleDataDeserializer.h"
+#include "support/TestLibraries.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@ namespace
 using namespace x40718_data;
 using data::SerializedData;
 using data::SerializedSectionDataWriter;
+using solmira_test::expectSameLibraryAndInformation;
 using Tags = SerializedRecordTags;
 using Layout = ProgramRecordLayout;
 
@@ -70,27 +72,6 @@ std::unique_ptr<LibraryData> editedLibrary()
     return library;
 }
 
-void expectSameLibrary(const LibraryData& actual, const LibraryData& expected)
-{
-    for (int i = 0; i < LibraryData::programCount; ++i)
-    {
-        ASSERT_EQ(actual.program(i).getRecord(), expected.program(i).getRecord()) << "program " << i;
-        ASSERT_EQ(actual.program(i).information.programmer, expected.program(i).information.programmer) << i;
-        ASSERT_EQ(actual.program(i).information.comment, expected.program(i).information.comment) << i;
-    }
-    for (int set = 0; set < FavoriteData::liveSetCount; ++set)
-        for (int entry = 0; entry < FavoriteData::entriesPerLiveSet; ++entry)
-            ASSERT_EQ(actual.liveSets().entry(set, entry), expected.liveSets().entry(set, entry));
-    for (int slot = 0; slot < LibraryData::tuneScaleCount; ++slot)
-    {
-        SCOPED_TRACE(slot);
-        EXPECT_EQ(actual.tuneScale(slot).getRecord(), expected.tuneScale(slot).getRecord());
-        EXPECT_EQ(actual.tuneScale(slot).information.programmer, expected.tuneScale(slot).information.programmer);
-        EXPECT_EQ(actual.tuneOct(slot).getRecord(), expected.tuneOct(slot).getRecord());
-        EXPECT_EQ(actual.tuneOct(slot).information.comment, expected.tuneOct(slot).information.comment);
-    }
-}
-
 // A block written section by section, for blocks that the serializers never produce.
 struct Section
 {
@@ -113,11 +94,6 @@ juce::MemoryBlock terminated(const juce::String& document)
     juce::MemoryBlock bytes(document.toRawUTF8(), document.getNumBytesAsUTF8());
     bytes.append("", 1);
     return bytes;
-}
-
-juce::MemoryBlock bytesOf(const SerializedData& block)
-{
-    return block.getBlock();
 }
 
 juce::MemoryBlock filled(std::size_t size, juce::uint8 value)
@@ -163,7 +139,7 @@ TEST(RecordSerializationTest, EveryRecordTypeSurvivesARoundTrip)
     const auto library = editedLibrary();
     auto libraryCopy = std::make_unique<LibraryData>();
     ASSERT_TRUE(libraryCopy->deserialize(library->serialize(block)));
-    expectSameLibrary(*libraryCopy, *library);
+    expectSameLibraryAndInformation(*libraryCopy, *library);
 }
 
 TEST(RecordSerializationTest, TextsSurviveARoundTripExactly)
@@ -195,7 +171,7 @@ TEST(RecordSerializationTest, SerializeReplacesTheBlockAndCountsItsSections)
     SerializedData block("stale", 5);
     program.serialize(block);
 
-    const auto bytes = bytesOf(block);
+    const auto& bytes = block.getBlock();
     const auto* raw = static_cast<const juce::uint8*>(bytes.getData());
     EXPECT_EQ(juce::String(static_cast<const char*>(bytes.getData()), 8), Tags::programType);
 
@@ -276,7 +252,7 @@ TEST(RecordSerializationTest, BlocksOfAnotherTypeOrUnreadableBlocksLeaveEveryRec
     EXPECT_EQ(liveSets.entry(0, 0), 7);
     EXPECT_EQ(scale.getRecord(), editedScale(2).getRecord());
     EXPECT_EQ(octave.getRecord(), editedOctave(3).getRecord());
-    expectSameLibrary(*library, *libraryBefore);
+    expectSameLibraryAndInformation(*library, *libraryBefore);
 }
 
 TEST(RecordSerializationTest, ProgramDataSectionIsZeroFilledOrCutAndMissingInformationKeepsTheTexts)

@@ -1,6 +1,7 @@
 #include "data/serialization/SerializedDataHeader.h"
 #include "data/serialization/SerializedSectionDataReader.h"
 #include "data/serialization/SerializedSectionDataWriter.h"
+#include "support/Bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -13,28 +14,7 @@ using data::SerializedDataHeader;
 using data::SerializedSectionDataReader;
 using data::SerializedSectionDataWriter;
 using Header = SerializedDataHeader;
-
-std::vector<juce::uint8> bytesOf(const SerializedData& block)
-{
-    const auto* begin = static_cast<const juce::uint8*>(block.getData());
-    return {begin, begin + block.getSize()};
-}
-
-juce::uint32 uint32At(const std::vector<juce::uint8>& bytes, std::size_t offset)
-{
-    return juce::ByteOrder::littleEndianInt(bytes.data() + offset);
-}
-
-juce::uint16 uint16At(const std::vector<juce::uint8>& bytes, std::size_t offset)
-{
-    return juce::ByteOrder::littleEndianShort(bytes.data() + offset);
-}
-
-std::string tagAt(const std::vector<juce::uint8>& bytes, std::size_t offset)
-{
-    return std::string(bytes.begin() + static_cast<std::ptrdiff_t>(offset),
-                       bytes.begin() + static_cast<std::ptrdiff_t>(offset + Header::tagLength));
-}
+using solmira_test::Bytes;
 
 // A block with a 3-byte "abcdefghi" section and an empty "x" section, written after 5 bytes that
 // the writer must leave alone.
@@ -57,41 +37,34 @@ SerializedData withoutPrefix(const SerializedData& block)
 
 TEST(SerializedSectionFormatTest, WriterLaysOutHeadersAndSectionsByteForByte)
 {
-    const auto bytes = bytesOf(twoSectionBlock());
-    const std::size_t block = 5;
-    const std::size_t first = block + Header::headerSize;
-    const std::size_t second = first + Header::headerSize + 3;
+    const auto bytes = solmira_test::bytesOf(twoSectionBlock().getBlock());
+    ASSERT_EQ(bytes.size(), 5u + 32 + (32 + 3) + 32);
+    EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 5), (Bytes{1, 2, 3, 4, 5}));
 
-    ASSERT_EQ(bytes.size(), second + Header::headerSize);
-    EXPECT_EQ((std::vector<juce::uint8>(bytes.begin(), bytes.begin() + 5)), (std::vector<juce::uint8>{1, 2, 3, 4, 5}));
-
+    // Each header as the layout gives it, field by field: tag (8 bytes, NUL-padded), header size 32,
+    // size, three reserved words, count, reserved, filler; numbers little-endian.
     struct Expected
     {
         const char* label;
-        std::size_t at;
-        std::string tag;
-        juce::uint32 size;
-        juce::uint32 count;
+        std::ptrdiff_t at;
+        const char* header;
     };
     const Expected headers[] = {
-        {"block", block, std::string("TYPE\0\0\0\0", 8), (32 + 3) + (32 + 0), 2},
-        {"section cut to 8 characters", first, "abcdefgh", 3, 1},
-        {"empty section padded with NUL", second, std::string("x\0\0\0\0\0\0\0", 8), 0, 1},
+        {"block: (32 + 3) + (32 + 0) bytes in 2 sections", 5,
+         "54 59 50 45 00 00 00 00  20 00  43 00 00 00  00 00 00 00 00 00  02 00 00 00  00 00 00 00  FF FF FF FF"},
+        {"section cut to 8 characters", 37,
+         "61 62 63 64 65 66 67 68  20 00  03 00 00 00  00 00 00 00 00 00  01 00 00 00  00 00 00 00  FF FF FF FF"},
+        {"empty section padded with NUL", 72,
+         "78 00 00 00 00 00 00 00  20 00  00 00 00 00  00 00 00 00 00 00  01 00 00 00  00 00 00 00  FF FF FF FF"},
     };
     for (const auto& h : headers)
     {
         SCOPED_TRACE(h.label);
-        EXPECT_EQ(tagAt(bytes, h.at + Header::tagOffset), h.tag);
-        EXPECT_EQ(uint16At(bytes, h.at + Header::headerSizeOffset), 32);
-        EXPECT_EQ(uint32At(bytes, h.at + Header::sizeOffset), h.size);
-        for (std::size_t w = 0; w < Header::reservedWordCount; ++w)
-            EXPECT_EQ(uint16At(bytes, h.at + Header::reservedWordsOffset + 2 * w), 0);
-        EXPECT_EQ(uint32At(bytes, h.at + Header::countOffset), h.count);
-        EXPECT_EQ(uint32At(bytes, h.at + Header::reservedOffset), 0u);
-        EXPECT_EQ(uint32At(bytes, h.at + Header::fillerOffset), 0xffffffffu);
+        const auto expected = solmira_test::bytesOfHex(h.header);
+        ASSERT_EQ(expected.size(), 32u);
+        EXPECT_EQ(Bytes(bytes.begin() + h.at, bytes.begin() + h.at + 32), expected);
     }
-    EXPECT_EQ(bytes[first + 32], 0xaa);
-    EXPECT_EQ(bytes[first + 34], 0xcc);
+    EXPECT_EQ(Bytes(bytes.begin() + 37 + 32, bytes.begin() + 72), (Bytes{0xaa, 0xbb, 0xcc}));
 }
 
 TEST(SerializedSectionFormatTest, ReaderReturnsTypeTagAndSectionsInStoredOrderAndIgnoresTrailingBytes)

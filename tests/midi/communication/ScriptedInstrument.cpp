@@ -2,6 +2,7 @@
 
 #include "midi/sysex/SevenBitPacking.h"
 #include "midi/sysex/SysExFormat.h"
+#include "support/Bytes.h"
 
 namespace solmira_test
 {
@@ -9,17 +10,6 @@ namespace Format = x40718_midi::SysExFormat;
 
 namespace
 {
-ScriptedInstrument::Bytes toBytes(const juce::MemoryBlock& block)
-{
-    const auto* data = static_cast<const std::uint8_t*>(block.getData());
-    return {data, data + block.getSize()};
-}
-
-juce::MemoryBlock toBlock(const ScriptedInstrument::Bytes& bytes)
-{
-    return {bytes.data(), bytes.size()};
-}
-
 ScriptedInstrument::Bytes pattern(std::size_t size, int seed, std::uint8_t mask)
 {
     ScriptedInstrument::Bytes bytes(size);
@@ -157,7 +147,7 @@ ScriptedInstrument::Bytes ScriptedInstrument::userSlotReply(int module, int slot
         bytes.push_back(0x00);
         juce::MemoryBlock packed;
         x40718_midi::SevenBitPacking::appendPacked(packed, slotHeader.data(), slotHeader.size());
-        const auto packedBytes = toBytes(packed);
+        const auto packedBytes = bytesOf(packed);
         bytes.insert(bytes.end(), packedBytes.begin(), packedBytes.end());
         while (bytes.size() < 47)
             bytes.push_back(0);
@@ -168,7 +158,7 @@ ScriptedInstrument::Bytes ScriptedInstrument::userSlotReply(int module, int slot
 
 ScriptedInstrument::Bytes ScriptedInstrument::programDump(int number, const Bytes& record) const
 {
-    return toBytes(generator.makeProgramDump(number, toBlock(record)));
+    return bytesOf(generator.makeProgramDump(number, blockOf(record)));
 }
 
 ScriptedInstrument::Bytes ScriptedInstrument::truncatedDump(std::uint8_t function) const
@@ -219,11 +209,11 @@ ScriptedInstrument::Bytes ScriptedInstrument::defaultAnswer(const Received& mess
         return programDump(program, programRecord(program));
     }
     case Format::Function::livesetDumpRequest:
-        return toBytes(generator.makeLivesetDump(toBlock(livesetRecord())));
+        return bytesOf(generator.makeLivesetDump(blockOf(livesetRecord())));
     case Format::Function::tuneScaleDumpRequest:
-        return toBytes(generator.makeTuneScaleDump(number, toBlock(tuneScaleRecord(number))));
+        return bytesOf(generator.makeTuneScaleDump(number, blockOf(tuneScaleRecord(number))));
     case Format::Function::tuneOctDumpRequest:
-        return toBytes(generator.makeTuneOctDump(number, toBlock(tuneOctRecord(number))));
+        return bytesOf(generator.makeTuneOctDump(number, blockOf(tuneOctRecord(number))));
     case Format::Function::userSlotDataRequest:
         return userSlotReply(number, message.at(8), {});
     default:

@@ -1,4 +1,5 @@
 #include "TransferFixture.h"
+#include "midi/sysex/MidiMessageAnalyzer.h"
 #include "midi/transfer/ReceiveLibraryProcess.h"
 #include "midi/transfer/ReceiveSelectedProgramProcess.h"
 #include "midi/transfer/ReceiveTuneOctProcess.h"
@@ -8,7 +9,7 @@
 #include "midi/transfer/WriteLibraryProcess.h"
 #include "midi/transfer/WriteSelectedProgramProcess.h"
 #include "midi/transfer/WriteUserDataProcess.h"
-#include "midi/sysex/MidiMessageAnalyzer.h"
+#include "support/Bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -21,17 +22,6 @@ namespace Format = x40718_midi::SysExFormat;
 namespace Function = Format::Function;
 using x40718_data::LibraryData;
 using x40718_data::UserSlotData;
-
-template <class Record> Bytes bytesOf(const Record& record)
-{
-    return Bytes(record.begin(), record.end());
-}
-
-Bytes bytesOf(const juce::MemoryBlock& block)
-{
-    const auto* data = static_cast<const std::uint8_t*>(block.getData());
-    return Bytes(data, data + block.getSize());
-}
 
 x40718_midi::AnalyzedInformation analyze(const ScriptedInstrument::Received& message)
 {

@@ -1,6 +1,7 @@
 #include "../communication/TransferFixture.h"
 #include "data/CurrentProgramData.h"
 #include "midi/sysex/MidiMessageAnalyzer.h"
+#include "support/Bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -61,8 +62,9 @@ TEST_F(LiveTransmissionTest, SubmitsDuringATransmissionMergeIntoOneMoreCarryingT
         });
 
     x40718_midi::MidiCommunicationProcessFactory factory;
-    x40718_midi::AsyncCurrentProgramTransmitter transmitter([&factory](const x40718_data::ProgramData& program)
-                                                            { return factory.createTransmitCurrentProgramProcess(program); });
+    x40718_midi::AsyncCurrentProgramTransmitter transmitter(
+        [&factory](const x40718_data::ProgramData& program)
+        { return factory.createTransmitCurrentProgramProcess(program); });
     transmitter.submit(programWithName("state 0"));
     ASSERT_TRUE(held.wait());
     for (int i = 1; i <= 10; ++i)
@@ -125,8 +127,6 @@ TEST_F(LiveTransmissionTest, TheCurrentProgramReachesTheInstrumentThroughTheMana
               (std::vector<std::uint8_t>{ScriptedInstrument::inquiry, Format::Function::currentProgramDump}));
     const auto dump = x40718_midi::MidiMessageAnalyzer(Format::instrumentFamilyCode)
                           .analyze(received[1].bytes.data(), received[1].bytes.size());
-    EXPECT_EQ(Bytes(static_cast<const std::uint8_t*>(dump.payload.getData()),
-                    static_cast<const std::uint8_t*>(dump.payload.getData()) + dump.payload.getSize()),
-              Bytes(expected.begin(), expected.end()));
+    EXPECT_EQ(bytesOf(dump.payload), bytesOf(expected));
 }
 } // namespace
