@@ -30,6 +30,9 @@ public:
 
     const std::string& getOutput() const noexcept { return output; }
 
+    /** The process id while the program runs, -1 once it has been waited for. */
+    pid_t getPid() const noexcept { return pid; }
+
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
