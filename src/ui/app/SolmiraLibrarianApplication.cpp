@@ -19,7 +19,7 @@
 #include "preferences/PreferencesData.h"
 #include "preferences/PreferencesDataUpdater.h"
 #include "ui/dialog/DesktopFileCommandDialogs.h"
-#include "ui/dialog/ModalTransferRunner.h"
+#include "ui/dialog/MidiCommunicationDialog.h"
 #include "ui/lookandfeel/FontLibrary.h"
 #include "ui/mainwindow/MainWindowManager.h"
 
@@ -73,7 +73,7 @@ void solmiraLibrarianApplication::initialise(const juce::String& commandLine)
     x40718_application::FileCommandDialogsHolder::getInstance()->setDialogs(
         std::make_unique<x40718_ui::DesktopFileCommandDialogs>());
     x40718_application::WriteWarningHolder::getInstance()->setWarning(std::make_unique<x40718_ui::DesktopWriteWarning>());
-    x40718_midi::MidiCommunicationManager::getInstance()->setRunner(std::make_unique<x40718_ui::ModalTransferRunner>());
+    x40718_midi::MidiCommunicationManager::getInstance()->setRunner(std::make_unique<midi::MidiCommunicationDialogRunner>());
     x40718_ui::MainWindowManager::getInstance()->createMainWindow();
     x40718_application::CommandLineProcessor(startupProcess).processCommandLine(commandLine);
     startupProcess.start();

@@ -1,0 +1,196 @@
+#include "ui/dialog/MidiCommunicationDialog.h"
+
+#include "application/ModalDialogState.h"
+#include "localisation/CQTVResource.h"
+#include "midi/MidiDeviceManager.h"
+#include "ui/lookandfeel/FontLibrary.h"
+#include "ui/lookandfeel/SolmiraColours.h"
+
+#include <cstdio>
+
+namespace midi
+{
+namespace
+{
+constexpr int threadStopTimeoutMs = 2000;
+constexpr int margin = 20;
+constexpr int contentWidth = 420;
+
+/** The dialog's window: no title-bar buttons, so the dialog alone decides when it closes. */
+class DialogWithNoCloseButton : public juce::DocumentWindow
+{
+public:
+    explicit DialogWithNoCloseButton(const juce::String& title)
+        : juce::DocumentWindow(title, juce::Colour(x40718_ui::SolmiraColours::panelBackgroundArgb), 0, true)
+    {
+    }
+};
+} // namespace
+
+MidiCommunicationDialog::MidiCommunicationDialog(MidiCommunicationProcess& processToRun)
+    : juce::Component("MidiCommunicationDialog")
+    , process(processToRun)
+{
+    setLookAndFeel(&lookAndFeel);
+    auto* fonts = ui::FontLibrary::getInstance();
+
+    statusLabel.setName("StatusMessage");
+    statusLabel.setFont(fonts->getFont("MidiCommunicationDialogStatus"));
+    statusLabel.setJustificationType(juce::Justification::centredTop);
+    statusLabel.setEditable(false);
+    addAndMakeVisible(statusLabel);
+
+    detailEditor.setName("DetailMessage");
+    detailEditor.setFont(fonts->getFont("MidiCommunicationDialogDetail"));
+    detailEditor.setReadOnly(true);
+    detailEditor.setCaretVisible(false);
+    detailEditor.setMultiLine(true, true);
+    detailEditor.setPopupMenuEnabled(false);
+    addChildComponent(detailEditor);
+
+    cancelButton.setName("CancelButton");
+    cancelButton.setButtonText(getLocalisedString("CommonCancel"));
+    cancelButton.onClick = [this]
+    {
+        cancelButton.setEnabled(false);
+        if (thread != nullptr)
+            thread->signalThreadShouldExit();
+    };
+    addChildComponent(cancelButton);
+    cancelButton.setVisible(process.isCancelable());
+
+    okButton.setName("Button");
+    okButton.setButtonText(getLocalisedString("CommonCancel"));
+    okButton.setEnabled(false);
+    okButton.onClick = [this] { endModalLoop(succeeded ? 0 : 1); };
+    addChildComponent(okButton);
+
+    progressBar.setName("ProgressBar");
+    progressBar.setRange(0.0, 100.0, 1.0);
+    progressBar.setSliderStyle(juce::Slider::LinearBar);
+    progressBar.setTextBoxIsEditable(false);
+    progressBar.setTextValueSuffix("%");
+    addAndMakeVisible(progressBar);
+
+    setSize(width, height);
+    thread = std::make_unique<MidiCommunicationThread>(process);
+    thread->addListener(this);
+    process.addListener(this);
+}
+
+MidiCommunicationDialog::~MidiCommunicationDialog()
+{
+    cancelPendingUpdate();
+    process.removeListener(this);
+    thread->removeListener(this);
+    if (thread->isThreadRunning())
+    {
+        thread->signalThreadShouldExit();
+        if (!thread->waitForThreadToExit(threadStopTimeoutMs))
+            std::printf("cannot stop MIDI communication thread.\n");
+    }
+    thread.reset();
+    setLookAndFeel(nullptr);
+}
+
+int MidiCommunicationDialog::showModal(const juce::String& title, MidiCommunicationProcess& process)
+{
+    // A transfer started from inside another dialog leaves that dialog's mark alone.
+    const ui::ModalDialogScope scope;
+    auto dialog = std::make_unique<MidiCommunicationDialog>(process);
+    DialogWithNoCloseButton window(title);
+    x40718_ui::DefaultLookAndFeel windowLook;
+    window.setLookAndFeel(&windowLook);
+    window.setUsingNativeTitleBar(true);
+    window.setContentNonOwned(dialog.get(), true);
+    window.setResizable(false, false);
+    window.centreWithSize(window.getWidth(), window.getHeight());
+    window.setVisible(true);
+    const auto result = window.runModalLoop();
+    window.clearContentComponent();
+    dialog.reset();
+    window.setLookAndFeel(nullptr);
+    return result;
+}
+
+void MidiCommunicationDialog::resized()
+{
+    statusLabel.setBounds(margin, 24, contentWidth, 40);
+    auto y = 64;
+    if (process.getDetailText().isNotEmpty())
+    {
+        detailEditor.setBounds(margin, 52, contentWidth, 45);
+        y = 114;
+    }
+    progressBar.setBounds(margin, y, contentWidth, 24);
+    okButton.setBounds(352, y + 40, 88, 24);
+    cancelButton.setBounds(352, y + 40, 88, 24);
+}
+
+void MidiCommunicationDialog::visibilityChanged()
+{
+    if (!isVisible() || started)
+        return;
+    started = true;
+    if (MidiDeviceManager::getInstance()->openPorts())
+        thread->startThread();
+    else
+        triggerAsyncUpdate();
+}
+
+void MidiCommunicationDialog::handleAsyncUpdate()
+{
+    auto* manager = MidiDeviceManager::getInstance();
+    const auto found = !manager->isAutoScan() || manager->isDeviceFound();
+    statusLabel.setText(getLocalisedString(found ? "ConnectionErrorFailedToOpenPort" : "ConnectionErrorNotFoundsolmira"),
+                        juce::dontSendNotification);
+    detailEditor.clear();
+    detailEditor.setVisible(false);
+    showOkButton();
+    fitHeight(height);
+    resized();
+}
+
+void MidiCommunicationDialog::processChanged()
+{
+    progressBar.setValue(process.getProgress() * 100.0, juce::dontSendNotification);
+    statusLabel.setText(process.getStatusText(), juce::dontSendNotification);
+    const auto detail = process.getDetailText();
+    detailEditor.setText(detail, false);
+    detailEditor.setVisible(detail.isNotEmpty());
+    fitHeight(detail.isNotEmpty() ? heightWithDetail : height);
+}
+
+void MidiCommunicationDialog::threadFinished()
+{
+    succeeded = process.isSuccess(thread->getResult());
+    if (succeeded && !keepOpenOnSuccess)
+    {
+        endModalLoop(0);
+        return;
+    }
+    showOkButton();
+}
+
+void MidiCommunicationDialog::showOkButton()
+{
+    okButton.setButtonText(getLocalisedString("CommonOK"));
+    okButton.setVisible(true);
+    okButton.setEnabled(true);
+    cancelButton.setVisible(false);
+}
+
+void MidiCommunicationDialog::fitHeight(int newHeight)
+{
+    if (getHeight() != newHeight)
+        setSize(width, newHeight);
+    else
+        resized();
+}
+
+void MidiCommunicationDialog::endModalLoop(int result)
+{
+    if (auto* window = findParentComponentOfClass<juce::DocumentWindow>())
+        window->exitModalState(result);
+}
+} // namespace midi

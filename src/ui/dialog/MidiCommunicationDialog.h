@@ -1,0 +1,76 @@
+#pragma once
+
+#include "midi/communication/MidiCommunicationProcess.h"
+#include "midi/communication/MidiCommunicationProcessObserver.h"
+#include "midi/communication/MidiCommunicationRunner.h"
+#include "midi/communication/MidiCommunicationThread.h"
+#include "midi/communication/MidiCommunicationThreadListener.h"
+#include "ui/dialog/ProgressBarComponent.h"
+#include "ui/lookandfeel/DefaultLookAndFeel.h"
+
+namespace midi
+{
+/** The modal window a transfer runs in: opens the instrument's ports when shown, runs the process on
+    its own thread, shows progress, status and detail, lets the user cancel a cancelable transfer,
+    closes by itself on success and waits for OK on failure. Message thread only.
+*/
+class MidiCommunicationDialog : public juce::Component,
+                                private MidiCommunicationProcessObserver,
+                                private MidiCommunicationThreadListener,
+                                private juce::AsyncUpdater
+{
+public:
+    static constexpr int width = 460;
+    static constexpr int height = 150;
+    static constexpr int heightWithDetail = 193;
+
+    /** process must outlive the dialog. */
+    explicit MidiCommunicationDialog(MidiCommunicationProcess& process);
+    ~MidiCommunicationDialog() override;
+
+    /** Runs process in the modal dialog titled title, with the modal dialog state set meanwhile:
+        0 when it succeeded, 1 for anything else. */
+    static int showModal(const juce::String& title, MidiCommunicationProcess& process);
+
+    juce::Button& getOkButton() noexcept { return okButton; }
+    juce::Button& getCancelButton() noexcept { return cancelButton; }
+    const juce::Label& getStatusLabel() const noexcept { return statusLabel; }
+    const juce::TextEditor& getDetailEditor() const noexcept { return detailEditor; }
+    const juce::Slider& getProgressBar() const noexcept { return progressBar; }
+
+    void resized() override;
+    void visibilityChanged() override;
+
+private:
+    void processChanged() override;
+    void threadFinished() override;
+    void handleAsyncUpdate() override;
+    void showOkButton();
+    void fitHeight(int newHeight);
+    void endModalLoop(int result);
+
+    x40718_ui::DefaultLookAndFeel lookAndFeel;
+    MidiCommunicationProcess& process;
+    std::unique_ptr<MidiCommunicationThread> thread;
+    const bool keepOpenOnSuccess = false;
+    bool succeeded = false;
+    bool started = false;
+    ui::ProgressBarComponent progressBar;
+    juce::TextButton okButton{ {}, {} };
+    juce::TextButton cancelButton{ {}, {} };
+    juce::Label statusLabel;
+    juce::TextEditor detailEditor;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MidiCommunicationDialog)
+};
+
+/** Runs the manager's transfers in the progress dialog. */
+class MidiCommunicationDialogRunner : public MidiCommunicationRunner
+{
+public:
+    int run(const juce::String& title, MidiCommunicationProcess& process) override
+    {
+        return MidiCommunicationDialog::showModal(title, process);
+    }
+};
+} // namespace midi

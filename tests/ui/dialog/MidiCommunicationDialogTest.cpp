@@ -1,0 +1,132 @@
+#include "application/ModalDialogState.h"
+#include "data/tuning/TuneOctData.h"
+#include "midi/emulator/LoopbackInstrumentEmulator.h"
+#include "midi/transfer/ReceiveTuneOctProcess.h"
+#include "support/InstrumentPorts.h"
+#include "ui/dialog/MidiCommunicationDialog.h"
+#include "ui/lookandfeel/FontLibrary.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using midi::MidiCommunicationDialog;
+
+/** Looks at the dialog while its modal loop runs and acts once what it waits for shows. */
+class DialogWatcher : private juce::Timer
+{
+public:
+    using Check = std::function<bool(MidiCommunicationDialog&)>;
+
+    explicit DialogWatcher(Check checkToRun)
+        : check(std::move(checkToRun))
+    {
+        startTimer(20);
+    }
+    ~DialogWatcher() override { stopTimer(); }
+
+    bool sawDialog = false;
+    bool acted = false;
+
+private:
+    void timerCallback() override
+    {
+        auto* modal = juce::Component::getCurrentlyModalComponent();
+        auto* window = dynamic_cast<juce::DocumentWindow*>(modal);
+        auto* dialog = window != nullptr ? dynamic_cast<MidiCommunicationDialog*>(window->getContentComponent()) : nullptr;
+        if (dialog == nullptr)
+            return;
+        sawDialog = true;
+        if (!acted && check(*dialog))
+            acted = true;
+    }
+
+    Check check;
+};
+
+/** Ends with a failure after showing a status and a detail text. */
+class FailingProcess : public midi::MidiCommunicationProcess
+{
+public:
+    int execute() override
+    {
+        setStatusText("Failed to write data to the solmira.");
+        setDetailText("Please check tuning or any MIDI dump has finished.");
+        setProgress(0.5f);
+        return 7;
+    }
+    bool isSuccess(int code) const override { return code == 0; }
+    juce::String getTitle() const override { return "failing"; }
+    bool isCancelable() const override { return true; }
+};
+
+class MidiCommunicationDialogTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ui::setUpFontLibrary();
+        ui::registerFonts();
+        solmira_test::useInstrumentPorts("solmira", "solmira");
+    }
+    void TearDown() override { delete midi::MidiDeviceManager::getInstanceWithoutCreating(); }
+};
+
+TEST_F(MidiCommunicationDialogTest, ASucceedingTransferClosesByItselfWithoutAnOkButton)
+{
+    x40718_midi::LoopbackInstrumentEmulator instrument("solmira");
+    x40718_data::TuneOctData received;
+    x40718_midi::ReceiveTuneOctProcess process(2, received);
+    bool okEverShown = false;
+    DialogWatcher watcher(
+        [&](MidiCommunicationDialog& dialog)
+        {
+            okEverShown = okEverShown || dialog.getOkButton().isVisible();
+            EXPECT_TRUE(ui::ModalDialogState::getInstance()->isModal());
+            return false;
+        });
+    EXPECT_EQ(MidiCommunicationDialog::showModal("Receive", process), 0);
+    EXPECT_FALSE(okEverShown);
+    EXPECT_FALSE(ui::ModalDialogState::getInstance()->isModal());
+}
+
+TEST_F(MidiCommunicationDialogTest, AFailureKeepsItsTextsAndWaitsForOk)
+{
+    x40718_midi::LoopbackInstrumentEmulator instrument("solmira");
+    FailingProcess process;
+    DialogWatcher watcher(
+        [](MidiCommunicationDialog& dialog)
+        {
+            if (!dialog.getOkButton().isVisible())
+                return false;
+            EXPECT_FALSE(dialog.getCancelButton().isVisible());
+            EXPECT_EQ(dialog.getStatusLabel().getText(), "Failed to write data to the solmira.");
+            EXPECT_TRUE(dialog.getDetailEditor().isVisible());
+            EXPECT_EQ(dialog.getHeight(), MidiCommunicationDialog::heightWithDetail) << "grown for the detail";
+            EXPECT_EQ(dialog.getProgressBar().getY(), 114);
+            dialog.getOkButton().triggerClick();
+            return true;
+        });
+    EXPECT_EQ(MidiCommunicationDialog::showModal("Send", process), 1);
+    EXPECT_TRUE(watcher.acted);
+}
+
+TEST_F(MidiCommunicationDialogTest, WithoutTheInstrumentItSaysItIsNotConnected)
+{
+    midi::MidiDeviceManager::getInstance()->setAutoScan(true);
+    FailingProcess process;
+    DialogWatcher watcher(
+        [](MidiCommunicationDialog& dialog)
+        {
+            if (!dialog.getOkButton().isVisible())
+                return false;
+            EXPECT_EQ(dialog.getStatusLabel().getText(), "solmira is not connected.");
+            EXPECT_EQ(dialog.getProgressBar().getValue(), 0.0);
+            EXPECT_EQ(dialog.getHeight(), MidiCommunicationDialog::height);
+            dialog.getOkButton().triggerClick();
+            return true;
+        });
+    EXPECT_EQ(MidiCommunicationDialog::showModal("Send", process), 1);
+    EXPECT_TRUE(watcher.acted);
+}
+} // namespace
