@@ -57,7 +57,7 @@ public:
     juce::MemoryBlock currentProgram;
     juce::MemoryBlock currentTuneScale;
     juce::MemoryBlock currentTuneOct;
-    /** 32 bytes per live set; entry e of live set g is little-endian 16-bit at 32 g + 4 + 2 e. */
+    /** The 128-byte live set block; its entries sit where x40718_data::LivesetBlockLayout says. */
     juce::MemoryBlock livesetBlock;
 
     /** Takes the programs, live set entries and tunings of a library; the other bytes of the live
