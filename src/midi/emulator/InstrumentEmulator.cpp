@@ -19,63 +19,44 @@ constexpr std::uint8_t unitBroken = Format::Function::firstUserContentError;
 constexpr std::uint8_t unitOfAnotherModule = Format::Function::firstUserContentError + 1;
 } // namespace Answer
 
-/** Offsets of the arguments of the requests and of the user unit dump, after the maker header. */
-namespace Request
-{
-constexpr std::size_t argumentOffset = Format::Header::size;
-constexpr std::size_t minimumSize = Format::Header::size + 1;
-/** A request with one argument byte, F7 included. */
-constexpr std::size_t oneArgumentSize = Format::Header::size + 2;
-constexpr std::size_t twoArgumentSize = Format::Header::size + 3;
-constexpr std::size_t threeArgumentSize = Format::Header::size + 4;
-/** Where the packed block of a user unit dump starts. */
-constexpr std::size_t unitBlockOffset = Format::Header::size + 2;
-/** Offset of the unit data's length in the unpacked block (32-bit little-endian). */
-constexpr std::size_t unitLengthOffset = 0;
-} // namespace Request
-
-/** The device inquiry F0 7E dd 06 01 F7 and its reply F0 7E ch 06 02 42 fL fH mL mH s0 s1 s2 s3 F7. */
-namespace Inquiry
-{
-constexpr std::size_t requestSize = 6;
-constexpr std::size_t deviceOffset = 2;
 /** The maker and family code reported by the foreignMaker and foreignFamily faults. */
 constexpr std::uint8_t foreignMakerId = 0x41;
 constexpr int foreignFamilyOffset = 1;
-} // namespace Inquiry
-
-namespace Search
-{
-constexpr std::size_t requestSize = 6;
-constexpr std::size_t requestEchoOffset = 4;
-} // namespace Search
 
 /** The message of another device of the same maker sent by the unrelatedMessage fault: an
     acknowledgement of the next family. */
 constexpr int unrelatedFamilyOffset = 1;
 constexpr int memberCode = 0;
-constexpr int bitsPer7BitByte = 7;
 
 std::uint8_t low7(int value)
 {
     return static_cast<std::uint8_t>(value & Format::dataMask);
 }
 
-/** Family and member codes travel as two bytes of their low and high 8-bit halves, each masked. */
-std::uint8_t codeLow(int code)
-{
-    return low7(code);
-}
-
-std::uint8_t codeHigh(int code)
-{
-    constexpr int bitsPerByte = 8;
-    return low7(code >> bitsPerByte);
-}
-
 juce::MemoryBlock blockOf(std::initializer_list<std::uint8_t> bytes)
 {
     return juce::MemoryBlock(bytes.begin(), bytes.size());
+}
+
+juce::MemoryBlock blockOf(const std::vector<std::uint8_t>& bytes)
+{
+    return juce::MemoryBlock(bytes.data(), bytes.size());
+}
+
+/** A universal or search reply of size bytes that starts with start and ends with F7, zeros between. */
+std::vector<std::uint8_t> makeReply(std::initializer_list<std::uint8_t> start, std::size_t size)
+{
+    std::vector<std::uint8_t> reply(start);
+    reply.resize(size);
+    reply.back() = Format::endOfExclusive;
+    return reply;
+}
+
+/** A family or member code, low byte first as the inquiry and search replies carry it. */
+void putCode(std::vector<std::uint8_t>& reply, std::size_t offset, int code)
+{
+    reply[offset] = Format::codeLowByte(code);
+    reply[offset + 1] = Format::codeHighByte(code);
 }
 
 juce::MemoryBlock makeInstrumentMessage(int channel, int familyCode, std::uint8_t function,
@@ -84,18 +65,11 @@ juce::MemoryBlock makeInstrumentMessage(int channel, int familyCode, std::uint8_
     auto message =
         blockOf({Format::startOfExclusive, Format::manufacturerId,
                  static_cast<std::uint8_t>(Format::Header::channelPrefix | (channel & Format::Header::channelMask)), 0,
-                 codeHigh(familyCode), codeLow(familyCode), function});
+                 Format::codeHighByte(familyCode), Format::codeLowByte(familyCode), function});
     message.append(arguments.begin(), arguments.size());
     const std::uint8_t end = Format::endOfExclusive;
     message.append(&end, 1);
     return message;
-}
-
-std::size_t unpackedSizeOf(std::size_t packedSize)
-{
-    constexpr std::size_t groupSize = 8;
-    const auto remainder = packedSize % groupSize;
-    return packedSize / groupSize * (groupSize - 1) + (remainder > 0 ? remainder - 1 : 0);
 }
 
 /** The messages the instrument answers; it ignores every other function code. */
@@ -197,16 +171,16 @@ EmulatorExchange InstrumentEmulator::handleMessage(const std::uint8_t* message, 
 {
     const std::lock_guard<std::mutex> guard(lock);
     EmulatorExchange exchange;
-    if (length < Inquiry::requestSize || message[0] != Format::startOfExclusive)
+    if (length < Format::DeviceInquiry::requestSize || message[0] != Format::startOfExclusive)
         return exchange;
 
-    const auto isInquiry = length == Inquiry::requestSize &&
+    const auto isInquiry = length == Format::DeviceInquiry::requestSize &&
                            message[1] == Format::DeviceInquiry::universalNonRealTime &&
-                           (message[Inquiry::deviceOffset] == Format::DeviceInquiry::allChannels ||
-                            message[Inquiry::deviceOffset] == channel) &&
+                           (message[Format::DeviceInquiry::deviceOffset] == Format::DeviceInquiry::allChannels ||
+                            message[Format::DeviceInquiry::deviceOffset] == channel) &&
                            message[Format::DeviceInquiry::subIdOffset] == Format::DeviceInquiry::generalInformation &&
                            message[Format::DeviceInquiry::subId2Offset] == Format::DeviceInquiry::request;
-    const auto isSearch = length == Search::requestSize && message[1] == Format::manufacturerId &&
+    const auto isSearch = length == Format::DeviceSearch::requestSize && message[1] == Format::manufacturerId &&
                           message[2] == Format::DeviceSearch::searchChannel &&
                           message[3] == Format::DeviceSearch::request;
     const auto isInstrumentMessage =
@@ -235,7 +209,7 @@ EmulatorExchange InstrumentEmulator::handleMessage(const std::uint8_t* message, 
     else if (isInquiry)
         reply = {{makeDeviceInquiryReply(number, acted)}};
     else if (isSearch)
-        reply = {{makeSearchReply(message[Search::requestEchoOffset])}};
+        reply = {{makeSearchReply(message[Format::DeviceSearch::requestEchoOffset])}};
     else
         reply = answerInstrumentMessage(message, length);
 
@@ -256,10 +230,10 @@ EmulatorExchange InstrumentEmulator::handleMessage(const std::uint8_t* message, 
 
 bool InstrumentEmulator::isForThisInstrument(const std::uint8_t* message, std::size_t length) const noexcept
 {
-    return length >= Request::minimumSize && message[Format::Header::manufacturerOffset] == Format::manufacturerId &&
+    return length >= Format::messageSize(0) && message[Format::Header::manufacturerOffset] == Format::manufacturerId &&
            message[Format::Header::channelOffset] == (Format::Header::channelPrefix | channel) &&
-           message[Format::Header::familyHighOffset] == codeHigh(familyCode) &&
-           message[Format::Header::familyLowOffset] == codeLow(familyCode) &&
+           message[Format::Header::familyHighOffset] == Format::codeHighByte(familyCode) &&
+           message[Format::Header::familyLowOffset] == Format::codeLowByte(familyCode) &&
            message[length - 1] == Format::endOfExclusive;
 }
 
@@ -273,9 +247,9 @@ InstrumentEmulator::Reply InstrumentEmulator::answerInstrumentMessage(const std:
         return withAnswer(generator.makeCurrentProgramDump(memory.currentProgram));
     case Format::Function::programDumpRequest:
     {
-        if (length < Request::twoArgumentSize)
+        if (length < Format::messageSize(2))
             return withAnswer(makeShortMessage(Format::Function::dataFormatError));
-        const auto number = message[Request::argumentOffset] | message[Request::argumentOffset + 1] << bitsPer7BitByte;
+        const auto number = Format::numberOf(message[Format::argumentOffset], message[Format::argumentOffset + 1]);
         if (number >= InstrumentMemory::programCount)
             return withAnswer(makeShortMessage(Format::Function::dataLoadError));
         return withAnswer(generator.makeProgramDump(number, memory.program(number)));
@@ -343,9 +317,9 @@ InstrumentEmulator::Reply InstrumentEmulator::answerDump(const std::uint8_t* mes
 InstrumentEmulator::Reply InstrumentEmulator::answerTuningRequest(std::uint8_t function, const std::uint8_t* message,
                                                                   std::size_t length)
 {
-    if (length < Request::oneArgumentSize)
+    if (length < Format::messageSize(1))
         return {{makeShortMessage(Format::Function::dataFormatError)}};
-    const int number = message[Request::argumentOffset];
+    const int number = message[Format::argumentOffset];
     const auto isScale = function == Format::Function::tuneScaleDumpRequest;
     if (number == Format::currentTuningNumber)
         return {{isScale ? generator.makeCurrentTuneScaleDump(memory.currentTuneScale)
@@ -360,12 +334,12 @@ InstrumentEmulator::Reply InstrumentEmulator::answerUserSlotRequest(std::uint8_t
                                                                     std::size_t length)
 {
     const auto isMove = function == Format::Function::userSlotMoveRequest;
-    if (length < (isMove ? Request::threeArgumentSize : Request::twoArgumentSize))
+    if (length < Format::messageSize(isMove ? 3 : 2))
         return {{makeShortMessage(Format::Function::dataFormatError)}};
 
-    const int module = message[Request::argumentOffset];
-    const int slot = message[Request::argumentOffset + 1];
-    const int target = isMove ? message[Request::argumentOffset + 2] : slot;
+    const int module = message[Format::argumentOffset];
+    const int slot = message[Format::argumentOffset + 1];
+    const int target = isMove ? message[Format::argumentOffset + 2] : slot;
     const auto slotCount = InstrumentMemory::getSlotCount(module);
     if (slot >= slotCount || target >= slotCount)
         return {{makeShortMessage(Format::Function::dataLoadError)}};
@@ -382,22 +356,22 @@ InstrumentEmulator::Reply InstrumentEmulator::answerUserSlotRequest(std::uint8_t
 InstrumentEmulator::Reply InstrumentEmulator::answerUserUnitDump(const std::uint8_t* message, std::size_t length)
 {
     const auto answer = [this](std::uint8_t function) { return Reply{{makeShortMessage(function)}}; };
-    if (length < Request::unitBlockOffset + 1)
+    if (length < Format::userUnitBlockOffset + 1)
         return answer(Format::Function::dataFormatError);
 
-    const int module = message[Request::argumentOffset];
-    const int slot = message[Request::argumentOffset + 1];
+    const int module = message[Format::argumentOffset];
+    const int slot = message[Format::argumentOffset + 1];
     if (slot >= InstrumentMemory::getSlotCount(module))
         return answer(Format::Function::dataLoadError);
 
-    const auto packedSize = length - Request::unitBlockOffset - 1;
-    const auto block =
-        SevenBitPacking::unpack(message + Request::unitBlockOffset, packedSize, unpackedSizeOf(packedSize));
+    const auto packedSize = length - Format::userUnitBlockOffset - 1;
+    const auto block = SevenBitPacking::unpack(message + Format::userUnitBlockOffset, packedSize,
+                                               SevenBitPacking::getUnpackedSize(packedSize));
     if (block.getSize() < Format::userUnitBlockPrefixSize)
         return answer(Answer::unitBroken);
 
     const auto* bytes = static_cast<const std::uint8_t*>(block.getData());
-    const auto declaredSize = juce::ByteOrder::littleEndianInt(bytes + Request::unitLengthOffset);
+    const auto declaredSize = juce::ByteOrder::littleEndianInt(bytes + Format::userUnitLengthOffset);
     const auto unitSize = block.getSize() - Format::userUnitBlockPrefixSize;
     if (declaredSize != unitSize || unitSize < Format::userSlotHeaderSize)
         return answer(Answer::unitBroken);
@@ -418,13 +392,13 @@ juce::MemoryBlock InstrumentEmulator::makeDeviceInquiryReply(int exchange, juce:
     if (faults.isArmedFor(EmulatorFault::foreignMaker, exchange))
     {
         faults.countOccurrence(EmulatorFault::foreignMaker);
-        maker = Inquiry::foreignMakerId;
+        maker = foreignMakerId;
         acted.add("another maker");
     }
     if (faults.isArmedFor(EmulatorFault::foreignFamily, exchange))
     {
         faults.countOccurrence(EmulatorFault::foreignFamily);
-        family += Inquiry::foreignFamilyOffset;
+        family += foreignFamilyOffset;
         acted.add("another family");
     }
     if (faults.isArmedFor(EmulatorFault::oldSoftwareVersion, exchange))
@@ -433,19 +407,28 @@ juce::MemoryBlock InstrumentEmulator::makeDeviceInquiryReply(int exchange, juce:
         version = oldSoftwareVersion;
         acted.add("software version 1.0.12");
     }
-    return blockOf({Format::startOfExclusive, Format::DeviceInquiry::universalNonRealTime,
-                    static_cast<std::uint8_t>(channel), Format::DeviceInquiry::generalInformation,
-                    Format::DeviceInquiry::reply, maker, codeLow(family), codeHigh(family), codeLow(memberCode),
-                    codeHigh(memberCode), version[0], version[1], version[2], version[3], Format::endOfExclusive});
+    using namespace Format::DeviceInquiry;
+    auto reply = makeReply({Format::startOfExclusive, universalNonRealTime, static_cast<std::uint8_t>(channel),
+                            generalInformation, Format::DeviceInquiry::reply},
+                           replySize);
+    reply[replyManufacturerOffset] = maker;
+    putCode(reply, replyFamilyOffset, family);
+    putCode(reply, replyMemberOffset, memberCode);
+    std::copy(version.begin(), version.end(), reply.begin() + replyVersionOffset);
+    return blockOf(reply);
 }
 
 juce::MemoryBlock InstrumentEmulator::makeSearchReply(std::uint8_t echo) const
 {
-    return blockOf({Format::startOfExclusive, Format::manufacturerId, Format::DeviceSearch::searchChannel,
-                    Format::DeviceSearch::reply, static_cast<std::uint8_t>(channel), low7(echo), codeLow(familyCode),
-                    codeHigh(familyCode), codeLow(memberCode), codeHigh(memberCode), defaultSoftwareVersion[0],
-                    defaultSoftwareVersion[1], defaultSoftwareVersion[2], defaultSoftwareVersion[3],
-                    Format::endOfExclusive});
+    using namespace Format::DeviceSearch;
+    auto reply = makeReply(
+        {Format::startOfExclusive, Format::manufacturerId, searchChannel, Format::DeviceSearch::reply}, replySize);
+    reply[replyChannelOffset] = static_cast<std::uint8_t>(channel);
+    reply[replyEchoOffset] = low7(echo);
+    putCode(reply, replyFamilyOffset, familyCode);
+    putCode(reply, replyMemberOffset, memberCode);
+    std::copy(defaultSoftwareVersion.begin(), defaultSoftwareVersion.end(), reply.begin() + replyVersionOffset);
+    return blockOf(reply);
 }
 
 juce::MemoryBlock InstrumentEmulator::makeShortMessage(std::uint8_t function) const

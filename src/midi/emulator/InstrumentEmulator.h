@@ -33,7 +33,9 @@ public:
     using SoftwareVersion = std::array<std::uint8_t, 4>;
     static constexpr SoftwareVersion defaultSoftwareVersion{1, 1, 0, 0};
     /** The last version without user unit support, reported by the oldSoftwareVersion fault. */
-    static constexpr SoftwareVersion oldSoftwareVersion{1, 0, 12, 0};
+    static constexpr SoftwareVersion oldSoftwareVersion{SysExFormat::DeviceInquiry::lastVersionWithoutUserUnits[0],
+                                                        SysExFormat::DeviceInquiry::lastVersionWithoutUserUnits[1],
+                                                        SysExFormat::DeviceInquiry::lastVersionWithoutUserUnits[2], 0};
 
     /** An instrument on global channel (0 to 15) holding the initial memory. */
     explicit InstrumentEmulator(int channel = 0, int familyCode = SysExFormat::instrumentFamilyCode);

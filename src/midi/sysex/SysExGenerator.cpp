@@ -19,23 +19,13 @@ void appendEnd(juce::MemoryBlock& message)
 {
     message.append(&Format::endOfExclusive, 1);
 }
-
-int lowBits(int number)
-{
-    return number & Format::dataMask;
-}
-
-int highBits(int number)
-{
-    return (number >> 7) & Format::dataMask;
-}
 } // namespace
 
 SysExGenerator::SysExGenerator(int channel, int familyCode) noexcept
     : channel(channel)
     , manufacturerId(Format::manufacturerId)
-    , familyHigh((uint8_t) ((familyCode >> 8) & Format::dataMask))
-    , familyLow((uint8_t) (familyCode & Format::dataMask))
+    , familyHigh(Format::codeHighByte(familyCode))
+    , familyLow(Format::codeLowByte(familyCode))
 {
 }
 
@@ -82,8 +72,8 @@ juce::MemoryBlock SysExGenerator::makeDump(const Format::DumpLayout& layout, int
         appendByte(message, number);
     if (layout.numberField == Format::NumberField::twoBytes)
     {
-        appendByte(message, lowBits(number));
-        appendByte(message, highBits(number));
+        appendByte(message, Format::numberLowByte(number));
+        appendByte(message, Format::numberHighByte(number));
     }
 
     const auto* bytes = static_cast<const uint8_t*>(record.getData());
@@ -97,7 +87,8 @@ juce::MemoryBlock SysExGenerator::makeDump(const Format::DumpLayout& layout, int
 
 juce::MemoryBlock SysExGenerator::makeProgramDumpRequest(int number) const
 {
-    return makeRequest(Format::Function::programDumpRequest, {lowBits(number), highBits(number)});
+    return makeRequest(Format::Function::programDumpRequest,
+                       {Format::numberLowByte(number), Format::numberHighByte(number)});
 }
 
 juce::MemoryBlock SysExGenerator::makeLivesetDumpRequest() const
@@ -171,7 +162,7 @@ juce::MemoryBlock SysExGenerator::makeUserUnitDump(int module, int slot, const j
     juce::MemoryBlock block(Format::userUnitBlockPrefixSize, true);
     auto* prefix = static_cast<uint8_t*>(block.getData());
     for (int i = 0; i < 4; ++i)
-        prefix[i] = (uint8_t) (size >> (8 * i));
+        prefix[Format::userUnitLengthOffset + (std::size_t) i] = (uint8_t) (size >> (8 * i));
     block.append(unit.getData(), unit.getSize());
 
     auto message = makeHeader(Format::Function::userUnitDump);
