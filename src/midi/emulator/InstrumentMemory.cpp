@@ -1,12 +1,16 @@
 #include "midi/emulator/InstrumentMemory.h"
 
-#include "data/library/LibraryData.h"
 #include "data/library/LivesetBlockLayout.h"
+#include "data/user/UserData.h"
 
 namespace x40718_midi
 {
 namespace
 {
+static_assert(InstrumentMemory::tuningCount == x40718_data::LibraryData::tuneScaleCount &&
+                  InstrumentMemory::tuningCount == x40718_data::LibraryData::tuneOctCount,
+              "the instrument stores as many tunings as a library holds");
+
 juce::MemoryBlock zeros(std::size_t size)
 {
     return juce::MemoryBlock(size, true);
@@ -38,16 +42,17 @@ InstrumentMemory::InstrumentMemory()
 
 int InstrumentMemory::getSlotCount(int module) noexcept
 {
-    constexpr int effectSlots = 8;
-    constexpr int manySlots = 16;
+    using x40718_data::UserData;
     switch (module)
     {
     case SysExFormat::Module::modulationEffect:
-    case SysExFormat::Module::oscillator:
-        return manySlots;
+        return UserData::numModulationEffects;
     case SysExFormat::Module::delayEffect:
+        return UserData::numDelayEffects;
     case SysExFormat::Module::reverbEffect:
-        return effectSlots;
+        return UserData::numReverbEffects;
+    case SysExFormat::Module::oscillator:
+        return UserData::numOscillators;
     default:
         return 0;
     }
