@@ -49,7 +49,7 @@ juce::MemoryBlock SysExGenerator::makeHeader(uint8_t function) const
     return {bytes, sizeof(bytes)};
 }
 
-juce::MemoryBlock SysExGenerator::makeRequest(uint8_t function, std::initializer_list<int> arguments) const
+juce::MemoryBlock SysExGenerator::makeMessage(uint8_t function, std::initializer_list<int> arguments) const
 {
     auto message = makeHeader(function);
     for (auto argument : arguments)
@@ -87,38 +87,38 @@ juce::MemoryBlock SysExGenerator::makeDump(const Format::DumpLayout& layout, int
 
 juce::MemoryBlock SysExGenerator::makeProgramDumpRequest(int number) const
 {
-    return makeRequest(Format::Function::programDumpRequest,
+    return makeMessage(Format::Function::programDumpRequest,
                        {Format::numberLowByte(number), Format::numberHighByte(number)});
 }
 
 juce::MemoryBlock SysExGenerator::makeLivesetDumpRequest() const
 {
-    return makeRequest(Format::Function::livesetDumpRequest, {});
+    return makeMessage(Format::Function::livesetDumpRequest, {});
 }
 
 juce::MemoryBlock SysExGenerator::makeTuneScaleDumpRequest(int number) const
 {
-    return makeRequest(Format::Function::tuneScaleDumpRequest, {number});
+    return makeMessage(Format::Function::tuneScaleDumpRequest, {number});
 }
 
 juce::MemoryBlock SysExGenerator::makeTuneOctDumpRequest(int number) const
 {
-    return makeRequest(Format::Function::tuneOctDumpRequest, {number});
+    return makeMessage(Format::Function::tuneOctDumpRequest, {number});
 }
 
 juce::MemoryBlock SysExGenerator::makeUserSlotDataRequest(int module, int slot) const
 {
-    return makeRequest(Format::Function::userSlotDataRequest, {module, slot});
+    return makeMessage(Format::Function::userSlotDataRequest, {module, slot});
 }
 
 juce::MemoryBlock SysExGenerator::makeUserSlotClearRequest(int module, int slot) const
 {
-    return makeRequest(Format::Function::userSlotClearRequest, {module, slot});
+    return makeMessage(Format::Function::userSlotClearRequest, {module, slot});
 }
 
 juce::MemoryBlock SysExGenerator::makeUserSlotMoveRequest(int module, int from, int to) const
 {
-    return makeRequest(Format::Function::userSlotMoveRequest, {module, from, to});
+    return makeMessage(Format::Function::userSlotMoveRequest, {module, from, to});
 }
 
 juce::MemoryBlock SysExGenerator::makeCurrentProgramDump(const juce::MemoryBlock& program) const
