@@ -6,7 +6,8 @@ namespace x40718_action
 {
 /** Empties user delay effect slot 0 to 7. */
 class ClearUserDelFXDataAction
-    : public SetUserSlotDataAction<x40718_data::UserDelFXData, &x40718_data::UserData::delayEffect, 8>
+    : public SetUserSlotDataAction<x40718_data::UserDelFXData, &x40718_data::UserData::delayEffect,
+                                   x40718_data::UserData::numDelayEffects>
 {
 public:
     explicit ClearUserDelFXDataAction(int slot)

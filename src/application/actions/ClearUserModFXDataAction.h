@@ -6,7 +6,8 @@ namespace x40718_action
 {
 /** Empties user modulation effect slot 0 to 15. */
 class ClearUserModFXDataAction
-    : public SetUserSlotDataAction<x40718_data::UserModFXData, &x40718_data::UserData::modulationEffect, 16>
+    : public SetUserSlotDataAction<x40718_data::UserModFXData, &x40718_data::UserData::modulationEffect,
+                                   x40718_data::UserData::numModulationEffects>
 {
 public:
     explicit ClearUserModFXDataAction(int slot)

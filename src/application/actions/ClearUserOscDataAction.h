@@ -6,7 +6,8 @@ namespace x40718_action
 {
 /** Empties user oscillator slot 0 to 15. */
 class ClearUserOscDataAction
-    : public SetUserSlotDataAction<x40718_data::UserOscData, &x40718_data::UserData::oscillator, 16>
+    : public SetUserSlotDataAction<x40718_data::UserOscData, &x40718_data::UserData::oscillator,
+                                   x40718_data::UserData::numOscillators>
 {
 public:
     explicit ClearUserOscDataAction(int slot)

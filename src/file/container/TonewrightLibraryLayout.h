@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/program/ProgramRecordLayout.h"
+
 #include <cstddef>
 
 namespace x40718_file
@@ -21,7 +23,7 @@ struct TonewrightLibraryLayout
 
     /** Offsets in a program entry's payload. */
     static constexpr std::size_t recordOffset = 0;
-    static constexpr std::size_t recordSize = 336;
+    static constexpr std::size_t recordSize = x40718_data::ProgramRecordLayout::recordSize;
     static constexpr std::size_t programmerOffset = 368;
     static constexpr std::size_t programmerSize = 24;
     static constexpr std::size_t commentOffset = 392;

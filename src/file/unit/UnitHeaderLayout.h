@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/user/UserUnitHeader.h"
+
 #include <juce_core/juce_core.h>
 
 #include <array>
@@ -15,15 +17,18 @@ struct UnitHeaderLayout
     static constexpr int size = 1024;
     using Bytes = std::array<juce::uint8, size>;
 
-    static constexpr int targetOffset = 0; // 16 bits: platform number × 256 + module number
-    static constexpr int apiVersionOffset = 2;
-    static constexpr int developerIdOffset = 6;
-    static constexpr int unitIdOffset = 10;
-    static constexpr int versionOffset = 14;
-    static constexpr int nameOffset = 18;
-    static constexpr int nameFieldLength = 14;
-    static constexpr int maxNameLength = 13; // the field keeps room for the terminating NUL
-    static constexpr int numParametersOffset = 32;
+    /** The first bytes are the slot header; its fields are the header's own. */
+    using SlotHeader = x40718_data::UserUnitHeader;
+    static constexpr int targetOffset = SlotHeader::kindOffset; // 16 bits: platform number × 256 + module number
+    static constexpr int apiVersionOffset = SlotHeader::apiVersionOffset;
+    static constexpr int developerIdOffset = SlotHeader::developerIdOffset;
+    static constexpr int unitIdOffset = SlotHeader::unitIdOffset;
+    static constexpr int versionOffset = SlotHeader::unitVersionOffset;
+    static constexpr int nameOffset = SlotHeader::nameOffset;
+    static constexpr int nameFieldLength = SlotHeader::nameLength;
+    static constexpr int maxNameLength = nameFieldLength - 1; // the field keeps room for the terminating NUL
+    /** The number of parameters follows the slot header. */
+    static constexpr int numParametersOffset = SlotHeader::size;
 
     /** Parameter descriptor i lies at firstParameterOffset + i × parameterSize. */
     static constexpr int firstParameterOffset = 36;

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "midi/emulator/EmulatorExchange.h"
-#include "midi/emulator/EmulatorFaults.h"
+#include "midi/emulator/EmulatorFaultInjector.h"
+#include "midi/emulator/InstrumentIdentity.h"
 #include "midi/emulator/InstrumentMemory.h"
-#include "midi/sysex/MidiMessageAnalyzer.h"
-#include "midi/sysex/SysExGenerator.h"
+#include "midi/emulator/InstrumentRequestClassifier.h"
+#include "midi/emulator/InstrumentResponder.h"
 
 #include <juce_core/juce_core.h>
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -25,15 +25,19 @@ namespace x40718_midi
 
     It sends nothing itself: handleMessage() returns the answers, and an EmulatorConnection (or the
     caller) sends them. Safe on any thread; one lock guards the memory and the faults.
+
+    Each exchange goes through its parts in turn: InstrumentRequestClassifier tells whether the
+    message is for the instrument, EmulatorFaultInjector may replace or disturb the answers that
+    InstrumentResponder makes, and ExchangeSummary writes the log line.
 */
 class InstrumentEmulator
 {
 public:
     /** Software version reported by the device inquiry: three numbers and a fourth byte. */
-    using SoftwareVersion = std::array<std::uint8_t, 4>;
-    static constexpr SoftwareVersion defaultSoftwareVersion{1, 1, 0, 0};
+    using SoftwareVersion = InstrumentIdentity::SoftwareVersion;
+    static constexpr SoftwareVersion defaultSoftwareVersion = InstrumentIdentity::defaultSoftwareVersion;
     /** The last version without user unit support, reported by the oldSoftwareVersion fault. */
-    static constexpr SoftwareVersion oldSoftwareVersion{1, 0, 12, 0};
+    static constexpr SoftwareVersion oldSoftwareVersion = InstrumentIdentity::oldSoftwareVersion;
 
     /** An instrument on global channel (0 to 15) holding the initial memory. */
     explicit InstrumentEmulator(int channel = 0, int familyCode = SysExFormat::instrumentFamilyCode);
@@ -61,29 +65,14 @@ public:
     int getExchangeCount() const;
 
 private:
-    struct Reply;
-
-    Reply answerInstrumentMessage(const std::uint8_t* message, std::size_t length);
-    Reply answerDump(const std::uint8_t* message, std::size_t length);
-    Reply answerTuningRequest(std::uint8_t function, const std::uint8_t* message, std::size_t length);
-    Reply answerUserSlotRequest(std::uint8_t function, const std::uint8_t* message, std::size_t length);
-    Reply answerUserUnitDump(const std::uint8_t* message, std::size_t length);
-    juce::MemoryBlock makeDeviceInquiryReply(int exchange, juce::StringArray& acted);
-    juce::MemoryBlock makeSearchReply(std::uint8_t echo) const;
-    juce::MemoryBlock makeShortMessage(std::uint8_t function) const;
-    juce::MemoryBlock makeUserSlotReply(int module, int slot) const;
-    juce::MemoryBlock makeUnrelatedMessage() const;
-    bool isForThisInstrument(const std::uint8_t* message, std::size_t length) const noexcept;
-    void applyFaults(EmulatorExchange& exchange, juce::StringArray& acted);
-
     const int channel;
-    const int familyCode;
-    const SysExGenerator generator;
-    const MidiMessageAnalyzer analyzer;
+    const InstrumentIdentity identity;
+    const InstrumentRequestClassifier classifier;
+    const InstrumentResponder responder;
 
     mutable std::mutex lock;
     InstrumentMemory memory;
-    EmulatorFaults faults;
+    EmulatorFaultInjector faultInjector;
     int exchangeCount = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(InstrumentEmulator)

@@ -1,21 +1,15 @@
 #include "midi/emulator/InstrumentMemory.h"
 
-#include "data/library/LibraryData.h"
+#include "data/library/LivesetBlockLayout.h"
+#include "data/user/UserData.h"
 
 namespace x40718_midi
 {
 namespace
 {
-/** The live set block: 32 bytes per live set, entries as little-endian 16-bit values from byte 4. */
-constexpr int livesetStride = 32;
-constexpr int firstEntryOffset = 4;
-constexpr int entrySize = 2;
-constexpr int bitsPerByte = 8;
-
-int entryOffset(int liveSet, int entry)
-{
-    return livesetStride * liveSet + firstEntryOffset + entrySize * entry;
-}
+static_assert(InstrumentMemory::tuningCount == x40718_data::LibraryData::tuneScaleCount &&
+                  InstrumentMemory::tuningCount == x40718_data::LibraryData::tuneOctCount,
+              "the instrument stores as many tunings as a library holds");
 
 juce::MemoryBlock zeros(std::size_t size)
 {
@@ -48,16 +42,17 @@ InstrumentMemory::InstrumentMemory()
 
 int InstrumentMemory::getSlotCount(int module) noexcept
 {
-    constexpr int effectSlots = 8;
-    constexpr int manySlots = 16;
+    using x40718_data::UserData;
     switch (module)
     {
     case SysExFormat::Module::modulationEffect:
-    case SysExFormat::Module::oscillator:
-        return manySlots;
+        return UserData::numModulationEffects;
     case SysExFormat::Module::delayEffect:
+        return UserData::numDelayEffects;
     case SysExFormat::Module::reverbEffect:
-        return effectSlots;
+        return UserData::numReverbEffects;
+    case SysExFormat::Module::oscillator:
+        return UserData::numOscillators;
     default:
         return 0;
     }
@@ -90,17 +85,7 @@ void InstrumentMemory::loadFrom(const x40718_data::LibraryData& library)
         tuneScale(number) = blockOf(library.tuneScale(number).getRecord());
         tuneOct(number) = blockOf(library.tuneOct(number).getRecord());
     }
-
-    auto* block = static_cast<juce::uint8*>(livesetBlock.getData());
-    const auto& liveSets = library.liveSets();
-    for (int liveSet = 0; liveSet < x40718_data::FavoriteData::liveSetCount; ++liveSet)
-        for (int entry = 0; entry < x40718_data::FavoriteData::entriesPerLiveSet; ++entry)
-        {
-            const auto value = liveSets.entry(liveSet, entry);
-            const auto offset = entryOffset(liveSet, entry);
-            block[offset] = static_cast<juce::uint8>(value & 0xFF);
-            block[offset + 1] = static_cast<juce::uint8>((value >> bitsPerByte) & 0xFF);
-        }
+    x40718_data::LivesetBlockLayout::writeEntries(library.liveSets(), livesetBlock);
 }
 
 void InstrumentMemory::storeTo(x40718_data::LibraryData& library) const
@@ -112,15 +97,6 @@ void InstrumentMemory::storeTo(x40718_data::LibraryData& library) const
         library.tuneScale(number).setRecord(tuneScale(number).getData(), tuneScale(number).getSize());
         library.tuneOct(number).setRecord(tuneOct(number).getData(), tuneOct(number).getSize());
     }
-
-    const auto* block = static_cast<const juce::uint8*>(livesetBlock.getData());
-    auto& liveSets = library.liveSets();
-    for (int liveSet = 0; liveSet < x40718_data::FavoriteData::liveSetCount; ++liveSet)
-        for (int entry = 0; entry < x40718_data::FavoriteData::entriesPerLiveSet; ++entry)
-        {
-            const auto offset = entryOffset(liveSet, entry);
-            const auto value = block[offset] | block[offset + 1] << bitsPerByte;
-            liveSets.setEntry(liveSet, entry, value < programCount ? value : x40718_data::FavoriteData::emptyEntry);
-        }
+    x40718_data::LivesetBlockLayout::readEntries(livesetBlock, library.liveSets());
 }
 } // namespace x40718_midi

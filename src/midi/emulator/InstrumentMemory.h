@@ -1,16 +1,12 @@
 #pragma once
 
+#include "data/library/LibraryData.h"
 #include "midi/sysex/SysExFormat.h"
 
 #include <juce_core/juce_core.h>
 
 #include <array>
 #include <vector>
-
-namespace x40718_data
-{
-class LibraryData;
-}
 
 namespace x40718_midi
 {
@@ -24,7 +20,7 @@ namespace x40718_midi
 class InstrumentMemory
 {
 public:
-    static constexpr int programCount = 500;
+    static constexpr int programCount = x40718_data::LibraryData::programCount;
     static constexpr int tuningCount = SysExFormat::numberOfStoredTunings;
     static constexpr int firstModule = SysExFormat::Module::modulationEffect;
     static constexpr int lastModule = SysExFormat::Module::oscillator;
@@ -57,7 +53,7 @@ public:
     juce::MemoryBlock currentProgram;
     juce::MemoryBlock currentTuneScale;
     juce::MemoryBlock currentTuneOct;
-    /** 32 bytes per live set; entry e of live set g is little-endian 16-bit at 32 g + 4 + 2 e. */
+    /** The 128-byte live set block; its entries sit where x40718_data::LivesetBlockLayout says. */
     juce::MemoryBlock livesetBlock;
 
     /** Takes the programs, live set entries and tunings of a library; the other bytes of the live

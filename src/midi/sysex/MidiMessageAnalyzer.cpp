@@ -32,7 +32,7 @@ std::size_t getNumberFieldSize(Format::NumberField field)
 
 int readNumber(const uint8_t* message, Format::NumberField field)
 {
-    const auto* number = message + Format::Header::size;
+    const auto* number = message + Format::argumentOffset;
     switch (field)
     {
     case Format::NumberField::none:
@@ -40,7 +40,7 @@ int readNumber(const uint8_t* message, Format::NumberField field)
     case Format::NumberField::oneByte:
         return number[0];
     case Format::NumberField::twoBytes:
-        return number[0] | number[1] << 7;
+        return Format::numberOf(number[0], number[1]);
     }
     return 0;
 }
@@ -50,7 +50,7 @@ int readNumber(const uint8_t* message, Format::NumberField field)
 AnalyzedInformation analyzeDump(const uint8_t* message, std::size_t length, const Format::DumpLayout& layout,
                                 MessageKind kind)
 {
-    const auto recordOffset = Format::Header::size + getNumberFieldSize(layout.numberField);
+    const auto recordOffset = Format::argumentOffset + getNumberFieldSize(layout.numberField);
     const auto encodedSize = layout.encoding == Format::Encoding::packed
                                  ? SevenBitPacking::getPackedSize(layout.recordSize)
                                  : layout.recordSize;
@@ -89,7 +89,7 @@ AnalyzedInformation analyzeUserSlotData(const uint8_t* message, std::size_t leng
 /** A tuning request names a stored tuning, 0 to 5; anything else is not recognised. */
 AnalyzedInformation analyzeTuningRequest(const uint8_t* message, MessageKind kind, int AnalyzedInformation::*field)
 {
-    const int number = message[Format::Header::size];
+    const int number = message[Format::argumentOffset];
     if (number >= Format::numberOfStoredTunings)
         return withKind(MessageKind::Unrecognised);
     auto information = withKind(kind);
@@ -125,9 +125,10 @@ AnalyzedInformation MidiMessageAnalyzer::analyzeInstrumentMessage(const uint8_t*
 {
     using namespace Format::Function;
 
-    if (length < Format::Header::size + 1 ||
+    if (length < Format::messageSize(0) ||
         (message[Format::Header::channelOffset] & Format::Header::channelPrefixMask) != Format::Header::channelPrefix ||
-        (message[Format::Header::familyHighOffset] << 8 | message[Format::Header::familyLowOffset]) != familyCode)
+        Format::codeOf(message[Format::Header::familyLowOffset], message[Format::Header::familyHighOffset]) !=
+            familyCode)
         return withKind(MessageKind::Unrecognised);
 
     const auto function = (uint8_t) (message[Format::Header::functionOffset] & Format::dataMask);
@@ -158,7 +159,7 @@ AnalyzedInformation MidiMessageAnalyzer::analyzeInstrumentMessage(const uint8_t*
     case programDumpRequest:
     {
         // The two number bytes and the F7 must all be there, or the F7 would be read as a number.
-        if (length < Format::Header::size + 3)
+        if (length < Format::messageSize(2))
             return withKind(MessageKind::Unrecognised);
         auto information = withKind(MessageKind::ProgramDumpRequest);
         information.number = readNumber(message, Format::NumberField::twoBytes);

@@ -16,6 +16,12 @@ std::size_t getPackedSize(std::size_t unpackedSize) noexcept
     return (unpackedSize / groupSize) * (groupSize + 1) + (remainder == 0 ? 0 : remainder + 1);
 }
 
+std::size_t getUnpackedSize(std::size_t packedSize) noexcept
+{
+    const auto remainder = packedSize % (groupSize + 1);
+    return (packedSize / (groupSize + 1)) * groupSize + (remainder == 0 ? 0 : remainder - 1);
+}
+
 void appendPacked(juce::MemoryBlock& destination, const uint8_t* source, std::size_t size)
 {
     auto offset = destination.getSize();

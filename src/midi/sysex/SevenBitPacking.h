@@ -16,6 +16,9 @@ namespace x40718_midi::SevenBitPacking
 /** The packed length of n bytes: (n / 7) * 8, plus (n % 7) + 1 when n % 7 is not 0. */
 std::size_t getPackedSize(std::size_t unpackedSize) noexcept;
 
+/** The number of bytes that packed data of packedSize bytes holds: the inverse of getPackedSize. */
+std::size_t getUnpackedSize(std::size_t packedSize) noexcept;
+
 /** Appends the packed form of the bytes to destination. */
 void appendPacked(juce::MemoryBlock& destination, const uint8_t* source, std::size_t size);
 

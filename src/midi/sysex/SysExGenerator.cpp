@@ -19,23 +19,13 @@ void appendEnd(juce::MemoryBlock& message)
 {
     message.append(&Format::endOfExclusive, 1);
 }
-
-int lowBits(int number)
-{
-    return number & Format::dataMask;
-}
-
-int highBits(int number)
-{
-    return (number >> 7) & Format::dataMask;
-}
 } // namespace
 
 SysExGenerator::SysExGenerator(int channel, int familyCode) noexcept
     : channel(channel)
     , manufacturerId(Format::manufacturerId)
-    , familyHigh((uint8_t) ((familyCode >> 8) & Format::dataMask))
-    , familyLow((uint8_t) (familyCode & Format::dataMask))
+    , familyHigh(Format::codeHighByte(familyCode))
+    , familyLow(Format::codeLowByte(familyCode))
 {
 }
 
@@ -59,7 +49,7 @@ juce::MemoryBlock SysExGenerator::makeHeader(uint8_t function) const
     return {bytes, sizeof(bytes)};
 }
 
-juce::MemoryBlock SysExGenerator::makeRequest(uint8_t function, std::initializer_list<int> arguments) const
+juce::MemoryBlock SysExGenerator::makeMessage(uint8_t function, std::initializer_list<int> arguments) const
 {
     auto message = makeHeader(function);
     for (auto argument : arguments)
@@ -82,8 +72,8 @@ juce::MemoryBlock SysExGenerator::makeDump(const Format::DumpLayout& layout, int
         appendByte(message, number);
     if (layout.numberField == Format::NumberField::twoBytes)
     {
-        appendByte(message, lowBits(number));
-        appendByte(message, highBits(number));
+        appendByte(message, Format::numberLowByte(number));
+        appendByte(message, Format::numberHighByte(number));
     }
 
     const auto* bytes = static_cast<const uint8_t*>(record.getData());
@@ -97,37 +87,38 @@ juce::MemoryBlock SysExGenerator::makeDump(const Format::DumpLayout& layout, int
 
 juce::MemoryBlock SysExGenerator::makeProgramDumpRequest(int number) const
 {
-    return makeRequest(Format::Function::programDumpRequest, {lowBits(number), highBits(number)});
+    return makeMessage(Format::Function::programDumpRequest,
+                       {Format::numberLowByte(number), Format::numberHighByte(number)});
 }
 
 juce::MemoryBlock SysExGenerator::makeLivesetDumpRequest() const
 {
-    return makeRequest(Format::Function::livesetDumpRequest, {});
+    return makeMessage(Format::Function::livesetDumpRequest, {});
 }
 
 juce::MemoryBlock SysExGenerator::makeTuneScaleDumpRequest(int number) const
 {
-    return makeRequest(Format::Function::tuneScaleDumpRequest, {number});
+    return makeMessage(Format::Function::tuneScaleDumpRequest, {number});
 }
 
 juce::MemoryBlock SysExGenerator::makeTuneOctDumpRequest(int number) const
 {
-    return makeRequest(Format::Function::tuneOctDumpRequest, {number});
+    return makeMessage(Format::Function::tuneOctDumpRequest, {number});
 }
 
 juce::MemoryBlock SysExGenerator::makeUserSlotDataRequest(int module, int slot) const
 {
-    return makeRequest(Format::Function::userSlotDataRequest, {module, slot});
+    return makeMessage(Format::Function::userSlotDataRequest, {module, slot});
 }
 
 juce::MemoryBlock SysExGenerator::makeUserSlotClearRequest(int module, int slot) const
 {
-    return makeRequest(Format::Function::userSlotClearRequest, {module, slot});
+    return makeMessage(Format::Function::userSlotClearRequest, {module, slot});
 }
 
 juce::MemoryBlock SysExGenerator::makeUserSlotMoveRequest(int module, int from, int to) const
 {
-    return makeRequest(Format::Function::userSlotMoveRequest, {module, from, to});
+    return makeMessage(Format::Function::userSlotMoveRequest, {module, from, to});
 }
 
 juce::MemoryBlock SysExGenerator::makeCurrentProgramDump(const juce::MemoryBlock& program) const
@@ -171,7 +162,7 @@ juce::MemoryBlock SysExGenerator::makeUserUnitDump(int module, int slot, const j
     juce::MemoryBlock block(Format::userUnitBlockPrefixSize, true);
     auto* prefix = static_cast<uint8_t*>(block.getData());
     for (int i = 0; i < 4; ++i)
-        prefix[i] = (uint8_t) (size >> (8 * i));
+        prefix[Format::userUnitLengthOffset + (std::size_t) i] = (uint8_t) (size >> (8 * i));
     block.append(unit.getData(), unit.getSize());
 
     auto message = makeHeader(Format::Function::userUnitDump);

@@ -48,9 +48,12 @@ public:
     /** unit: the unit data of any size; it travels after its length and four zero bytes. */
     juce::MemoryBlock makeUserUnitDump(int module, int slot, const juce::MemoryBlock& unit) const;
 
+    /** A message of any function code: the maker header, the arguments' low 7 bits, then F7. The
+        requests above are such messages; the instrument emulator builds its answers with it. */
+    juce::MemoryBlock makeMessage(uint8_t function, std::initializer_list<int> arguments) const;
+
 private:
     juce::MemoryBlock makeHeader(uint8_t function) const;
-    juce::MemoryBlock makeRequest(uint8_t function, std::initializer_list<int> arguments) const;
     juce::MemoryBlock makeDump(const SysExFormat::DumpLayout& layout, int number,
                                const juce::MemoryBlock& record) const;
 

@@ -1,5 +1,6 @@
 #include "midi/transfer/ReceiveLibraryProcess.h"
 
+#include "data/library/LivesetBlockLayout.h"
 #include "localisation/CQTVResource.h"
 #include "midi/communication/DeviceInquiry.h"
 #include "midi/communication/LivesetDataReceiver.h"
@@ -7,7 +8,6 @@
 #include "midi/communication/ProgramDataReceiver.h"
 #include "midi/communication/TuneOctDataReceiver.h"
 #include "midi/communication/TuneScaleDataReceiver.h"
-#include "midi/transfer/LivesetBlockLayout.h"
 
 #include <memory>
 
@@ -68,7 +68,7 @@ int ReceiveLibraryProcess::receiveInto(LibraryData& received)
         LivesetDataReceiver receiver(channel);
         if (const auto code = receiver.receive(); code != noError)
             return finishWithTexts(code);
-        LivesetBlockLayout::readEntries(receiver.getRecord(), received.liveSets());
+        x40718_data::LivesetBlockLayout::readEntries(receiver.getRecord(), received.liveSets());
         setProgress(1.0f);
     }
 

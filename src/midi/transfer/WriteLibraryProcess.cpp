@@ -1,5 +1,6 @@
 #include "midi/transfer/WriteLibraryProcess.h"
 
+#include "data/library/LivesetBlockLayout.h"
 #include "localisation/CQTVResource.h"
 #include "midi/communication/DeviceInquiry.h"
 #include "midi/communication/LivesetDataReceiver.h"
@@ -8,7 +9,6 @@
 #include "midi/communication/ProgramDataTransmitter.h"
 #include "midi/communication/TuneOctDataTransmitter.h"
 #include "midi/communication/TuneScaleDataTransmitter.h"
-#include "midi/transfer/LivesetBlockLayout.h"
 
 namespace x40718_midi
 {
@@ -72,7 +72,7 @@ int WriteLibraryProcess::execute()
     if (isCancelled())
         return finishCancelled();
 
-    LivesetBlockLayout::writeEntries(source.liveSets(), block);
+    x40718_data::LivesetBlockLayout::writeEntries(source.liveSets(), block);
     LivesetDataTransmitter transmitter(channel);
     if (const auto code = transmitter.transmit(block); code != noError)
         return finishWithTexts(code);

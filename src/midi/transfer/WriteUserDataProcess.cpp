@@ -6,7 +6,6 @@
 #include "midi/communication/UserSlotDataTransmitter.h"
 
 #include <deque>
-#include <functional>
 
 namespace x40718_midi
 {
@@ -48,80 +47,101 @@ int WriteUserDataProcess::execute()
         channel = inquiry.getDeviceChannel();
     }
 
-    int steps = 0;
-    auto countStep = [&] { setProgress((float) ++steps / totalSlots); };
-
-    auto writeModule = [&](auto transmitter, int slotCount, std::function<UserSlotData&(int)> slotOf)
-    {
-        // Moves first, newest placement first; a move swaps two instrument slots.
-        std::deque<Placement> placements;
-        // A device slot outside the module (a damaged file) is no placement: nothing to move.
-        for (int k = 0; k < slotCount; ++k)
-        {
-            const auto h = slotOf(k).getDeviceSlot();
-            if (slotOf(k).getSlotState() == UserSlotData::slotOccupied && h >= 0 && h < slotCount)
-                placements.push_front({h, k});
-        }
-
-        while (!placements.empty())
-        {
-            const auto [h, k] = placements.front();
-            placements.pop_front();
-            if (h != k)
-                if (const auto code = transmitter->moveSlot(h, k); code != noError)
-                    return finishWithTexts(code);
-
-            // A loaded unit shown in slot h keeps its state: it still has to be written.
-            if (slotOf(h).getSlotState() != UserSlotData::slotLoaded)
-                slotOf(h).setDeviceSlot(h);
-            slotOf(k).setDeviceSlot(k);
-            countStep();
-            for (auto& placement : placements)
-                if (placement.deviceSlot == k)
-                    placement.deviceSlot = h;
-        }
-        if (isCancelled())
-            return finishCancelled();
-
-        for (int l = 0; l < slotCount; ++l)
-        {
-            auto& slot = slotOf(l);
-            if (slot.getSlotState() == UserSlotData::slotOccupied)
-                continue;
-
-            if (slot.getSlotState() == UserSlotData::slotEmpty)
-            {
-                if (const auto code = transmitter->clearSlot(l); code != noError)
-                    return finishWithTexts(code);
-            }
-            else
-            {
-                if (const auto code = transmitter->writeSlot(l, slot.getUnitBinary()); code != noError)
-                    return finishWithTexts(code);
-                slot.setDeviceSlot(l);
-            }
-            countStep();
-            if (isCancelled())
-                return finishCancelled();
-        }
-        return noError;
-    };
-
-    auto code = writeModule(std::make_unique<UserOscDataTransmitter>(channel), UserData::numOscillators,
-                            [this](int i) -> UserSlotData& { return userData.oscillator(i); });
+    steps = 0;
+    auto code = writeModule<UserOscDataTransmitter>(channel, UserData::numOscillators,
+                                                    [this](int i) -> UserSlotData& { return userData.oscillator(i); });
     if (code == noError)
-        code = writeModule(std::make_unique<UserModFXDataTransmitter>(channel), UserData::numModulationEffects,
-                           [this](int i) -> UserSlotData& { return userData.modulationEffect(i); });
+        code = writeModule<UserModFXDataTransmitter>(channel, UserData::numModulationEffects,
+                                                     [this](int i) -> UserSlotData&
+                                                     { return userData.modulationEffect(i); });
     if (code == noError)
-        code = writeModule(std::make_unique<UserDelFXDataTransmitter>(channel), UserData::numDelayEffects,
-                           [this](int i) -> UserSlotData& { return userData.delayEffect(i); });
+        code = writeModule<UserDelFXDataTransmitter>(
+            channel, UserData::numDelayEffects, [this](int i) -> UserSlotData& { return userData.delayEffect(i); });
     if (code == noError)
-        code = writeModule(std::make_unique<UserRevFXDataTransmitter>(channel), UserData::numReverbEffects,
-                           [this](int i) -> UserSlotData& { return userData.reverbEffect(i); });
+        code = writeModule<UserRevFXDataTransmitter>(
+            channel, UserData::numReverbEffects, [this](int i) -> UserSlotData& { return userData.reverbEffect(i); });
     if (code != noError)
         return code;
 
     setProgress(1.0f);
     return noError;
+}
+
+template <class Transmitter> int WriteUserDataProcess::writeModule(int channel, int slotCount, const SlotOf& slotOf)
+{
+    Transmitter transmitter(channel);
+    if (const auto code = moveUnits(transmitter, slotCount, slotOf); code != noError)
+        return code;
+    if (isCancelled())
+        return finishCancelled();
+    return clearAndWriteSlots(transmitter, slotCount, slotOf);
+}
+
+template <class Transmitter>
+int WriteUserDataProcess::moveUnits(Transmitter& transmitter, int slotCount, const SlotOf& slotOf)
+{
+    std::deque<Placement> placements;
+    for (int listSlot = 0; listSlot < slotCount; ++listSlot)
+    {
+        const auto& slot = slotOf(listSlot);
+        // A device slot outside the module (a damaged file) is no placement: nothing to move.
+        if (slot.getSlotState() == UserSlotData::slotOccupied &&
+            juce::isPositiveAndBelow(slot.getDeviceSlot(), slotCount))
+            placements.push_front({slot.getDeviceSlot(), listSlot});
+    }
+
+    while (!placements.empty())
+    {
+        const auto placement = placements.front();
+        placements.pop_front();
+        // A move swaps the two instrument slots.
+        if (placement.deviceSlot != placement.listSlot)
+            if (const auto code = transmitter.moveSlot(placement.deviceSlot, placement.listSlot); code != noError)
+                return finishWithTexts(code);
+
+        // A loaded unit shown in the vacated slot keeps its state: it still has to be written.
+        auto& vacated = slotOf(placement.deviceSlot);
+        if (vacated.getSlotState() != UserSlotData::slotLoaded)
+            vacated.setDeviceSlot(placement.deviceSlot);
+        slotOf(placement.listSlot).setDeviceSlot(placement.listSlot);
+        countStep();
+        // The unit that sat in the list slot now sits in the vacated one.
+        for (auto& waiting : placements)
+            if (waiting.deviceSlot == placement.listSlot)
+                waiting.deviceSlot = placement.deviceSlot;
+    }
+    return noError;
+}
+
+template <class Transmitter>
+int WriteUserDataProcess::clearAndWriteSlots(Transmitter& transmitter, int slotCount, const SlotOf& slotOf)
+{
+    for (int listSlot = 0; listSlot < slotCount; ++listSlot)
+    {
+        auto& slot = slotOf(listSlot);
+        if (slot.getSlotState() == UserSlotData::slotOccupied)
+            continue;
+
+        if (slot.getSlotState() == UserSlotData::slotEmpty)
+        {
+            if (const auto code = transmitter.clearSlot(listSlot); code != noError)
+                return finishWithTexts(code);
+        }
+        else
+        {
+            if (const auto code = transmitter.writeSlot(listSlot, slot.getUnitBinary()); code != noError)
+                return finishWithTexts(code);
+            slot.setDeviceSlot(listSlot);
+        }
+        countStep();
+        if (isCancelled())
+            return finishCancelled();
+    }
+    return noError;
+}
+
+void WriteUserDataProcess::countStep()
+{
+    setProgress((float) ++steps / totalSlots);
 }
 } // namespace x40718_midi

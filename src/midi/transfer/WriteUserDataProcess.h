@@ -3,6 +3,8 @@
 #include "data/user/UserData.h"
 #include "midi/communication/MidiCommunicationProcess.h"
 
+#include <functional>
+
 namespace x40718_midi
 {
 /** Brings the instrument's user unit slots in line with the user data: moves, then clears and
@@ -22,6 +24,25 @@ public:
     bool isCancelable() const override { return true; }
 
 private:
+    /** The user data's slot of one module at a list index. */
+    using SlotOf = std::function<x40718_data::UserSlotData&(int)>;
+
+    /** Brings the slotCount slots of one module in line, through a Transmitter of that module on
+        channel: the moves, then the clears and unit dumps. 0, or the code of the first failure or
+        cancel. */
+    template <class Transmitter> int writeModule(int channel, int slotCount, const SlotOf& slotOf);
+
+    /** Swaps the units on the instrument into the list slots they are shown in, newest placement
+        first; 0, or the code of the first failure. */
+    template <class Transmitter> int moveUnits(Transmitter& transmitter, int slotCount, const SlotOf& slotOf);
+
+    /** Empties the slots shown empty and writes the units loaded into a slot; 0, or the code of the
+        first failure or cancel. */
+    template <class Transmitter> int clearAndWriteSlots(Transmitter& transmitter, int slotCount, const SlotOf& slotOf);
+
+    void countStep();
+
     x40718_data::UserData& userData;
+    int steps = 0;
 };
 } // namespace x40718_midi

@@ -57,6 +57,7 @@ TEST(SevenBitPacking, RecordSizesRoundTrip)
         const auto input = solmira_test::patternBytes(c.size);
         const auto packed = pack(input);
         EXPECT_EQ(SevenBitPacking::getPackedSize(c.size), c.packedSize);
+        EXPECT_EQ(SevenBitPacking::getUnpackedSize(c.packedSize), c.size);
         ASSERT_EQ(packed.size(), c.packedSize);
         for (auto byte : packed)
             ASSERT_LT(byte, 0x80);
@@ -70,6 +71,8 @@ TEST(SevenBitPacking, UnpackingStopsWhereThePackedDataEnds)
     EXPECT_EQ(bytesOf(SevenBitPacking::unpack(packed.data(), packed.size(), 2)), (Bytes{0xFF, 0x10}));
     EXPECT_EQ(bytesOf(SevenBitPacking::unpack(packed.data(), packed.size(), 32)), (Bytes{0xFF, 0x10, 0x20}));
     EXPECT_EQ(bytesOf(SevenBitPacking::unpack(packed.data(), 1, 32)), Bytes{}) << "a lone leading byte";
+    EXPECT_EQ(SevenBitPacking::getUnpackedSize(packed.size()), 3u);
+    EXPECT_EQ(SevenBitPacking::getUnpackedSize(1), 0u);
 }
 
 TEST(SevenBitPacking, MaskingClearsBitSeven)

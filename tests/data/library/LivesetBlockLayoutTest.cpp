@@ -1,4 +1,4 @@
-#include "midi/transfer/LivesetBlockLayout.h"
+#include "data/library/LivesetBlockLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ TEST(LivesetBlockLayoutTest, EntriesSitAtTheirOffsetsAndOnlyProgramNumbersAreKep
         block[(size_t) c.offset + 1] = (char) (c.stored >> 8);
     }
     FavoriteData liveSets;
-    x40718_midi::LivesetBlockLayout::readEntries(block, liveSets);
+    x40718_data::LivesetBlockLayout::readEntries(block, liveSets);
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.offset);
@@ -34,7 +34,7 @@ TEST(LivesetBlockLayoutTest, EntriesSitAtTheirOffsetsAndOnlyProgramNumbersAreKep
 
     juce::MemoryBlock written(128, true);
     written.fillWith(0x5A);
-    x40718_midi::LivesetBlockLayout::writeEntries(liveSets, written);
+    x40718_data::LivesetBlockLayout::writeEntries(liveSets, written);
     EXPECT_EQ((juce::uint8) written[18], 499 & 0xFF);
     EXPECT_EQ((juce::uint8) written[19], 499 >> 8);
     EXPECT_EQ((juce::uint8) written[77], 500 >> 8);
