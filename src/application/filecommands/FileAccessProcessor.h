@@ -16,8 +16,13 @@ public:
     int openLibrary(const juce::File& file);
     /** Writes the library; records the file and clears the modified mark. */
     int saveLibrary(const juce::File& file);
+    /** A library of the earlier editor replaces the library as openLibrary() does, but is recorded
+        as no file, so that Save asks where to save it. */
+    int importLegacyLibrary(const juce::File& file);
     /** Puts the file's program into library slot 0 to 499 as the undoable "LoadProgram". */
     int loadProgram(const juce::File& file, int slot);
+    /** Writes library program slot to a program file. */
+    int saveProgram(const juce::File& file, int slot);
     /** Adds a preset file to the preset library and reads the preset list again; 31 when the file
         could not be added, else the list's result. */
     int importPresetFile(const juce::File& file);

@@ -1,6 +1,7 @@
 #include "ui/app/SolmiraLibrarianApplication.h"
 
-#include "application/commands/TransferCommands.h"
+#include "application/CQTVClipboard.h"
+#include "application/commands/CommandId.h"
 #include "application/commands/WriteWarning.h"
 #include "application/filecommands/FileAccessProcessor.h"
 #include "application/filecommands/FileCommandDialogs.h"
@@ -18,10 +19,12 @@
 #include "midi/transfer/MidiCommunicationManager.h"
 #include "preferences/PreferencesData.h"
 #include "preferences/PreferencesDataUpdater.h"
+#include "ui/app/DesktopTextClipboard.h"
 #include "ui/dialog/DesktopFileCommandDialogs.h"
 #include "ui/dialog/MidiCommunicationDialog.h"
 #include "ui/lookandfeel/FontLibrary.h"
 #include "ui/mainwindow/MainWindowManager.h"
+#include "ui/menu/ApplicationMenuManager.h"
 
 solmiraLibrarianApplication::solmiraLibrarianApplication()
     : startupProcess(*this)
@@ -49,14 +52,24 @@ void solmiraLibrarianApplication::initialise(const juce::String& commandLine)
 {
     secondStarts = std::make_unique<x40718_application::SecondStartChannel>(
         [this](const juce::String& handedOver) { anotherInstanceStarted(handedOver); });
-    secondStarts->listen(x40718_application::SecondStartChannel::defaultSocketFile());
+    // Two starts at once: the one that does not get to listen hands its files to the other.
+    const auto socket = x40718_application::SecondStartChannel::defaultSocketFile();
+    if (!secondStarts->listen(socket) && x40718_application::SecondStartChannel::handOver(
+                                             x40718_application::SecondStartChannel::withAbsolutePaths(
+                                                 commandLine, juce::File::getCurrentWorkingDirectory()),
+                                             socket))
+    {
+        quit();
+        return;
+    }
 
     x40718_application::determineLanguage();
     // The application's look is the default one before the fonts are set up, so it carries the typeface.
     juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel);
     ui::setUpFontLibrary();
     x40718_preferences::registerDefaultPreferences();
-    x40718_application::createStartupSingletons(application::getSettingsFolder(), {});
+    x40718_application::createStartupSingletons(application::getSettingsFolder(),
+                                                [] { x40718_menu::ApplicationMenuManager::getInstance(); });
     midi::MidiDeviceManager::getInstance()->setFamilyCode(x40718_midi::SysExFormat::instrumentFamilyCode);
     ui::registerFonts();
 
@@ -73,6 +86,7 @@ void solmiraLibrarianApplication::initialise(const juce::String& commandLine)
     x40718_application::FileCommandDialogsHolder::getInstance()->setDialogs(
         std::make_unique<x40718_ui::DesktopFileCommandDialogs>());
     x40718_application::WriteWarningHolder::getInstance()->setWarning(std::make_unique<x40718_ui::DesktopWriteWarning>());
+    CQTVClipboard::getInstance()->setTextClipboard(std::make_unique<x40718_ui::DesktopTextClipboard>());
     x40718_midi::MidiCommunicationManager::getInstance()->setRunner(std::make_unique<midi::MidiCommunicationDialogRunner>());
     x40718_ui::MainWindowManager::getInstance()->createMainWindow();
     x40718_application::CommandLineProcessor(startupProcess).processCommandLine(commandLine);
@@ -129,7 +143,7 @@ void solmiraLibrarianApplication::showPresetWindow()
 
 void solmiraLibrarianApplication::receiveInstrumentMemory()
 {
-    x40718_application::TransferCommands commands;
-    if (commands.receiveLibrary())
-        commands.receiveUserData();
+    auto& commands = x40718_menu::ApplicationMenuManager::getInstance()->getCommandManager();
+    commands.invokeDirectly(x40718_application::CommandId::midiReceiveLibrary, false);
+    commands.invokeDirectly(x40718_application::CommandId::midiReceiveUserData, false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "application/RightPanePageModel.h"
+#include "application/commands/CommandId.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataChangeBroadcaster.h"
 #include "ui/lookandfeel/ImageTextButton.h"
@@ -17,15 +18,15 @@ class HeaderComponent : public juce::Component,
                         private x40718_ui::RightPanePageModelObserver
 {
 public:
-    /** The commands behind the buttons, by their numbers in the command table. */
+    /** The commands behind the buttons. */
     enum Command
     {
-        receiveLibrary = 25,
-        writeLibrary = 26,
-        receiveProgram = 27,
-        writeProgram = 28,
-        receiveUserData = 38,
-        writeUserData = 39
+        receiveLibrary = x40718_application::CommandId::midiReceiveLibrary,
+        writeLibrary = x40718_application::CommandId::midiWriteLibrary,
+        receiveProgram = x40718_application::CommandId::midiReceiveProgram,
+        writeProgram = x40718_application::CommandId::midiWriteProgram,
+        receiveUserData = x40718_application::CommandId::midiReceiveUserData,
+        writeUserData = x40718_application::CommandId::midiWriteUserData
     };
     static constexpr int numButtons = 6;
 

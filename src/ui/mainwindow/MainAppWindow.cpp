@@ -7,6 +7,7 @@
 #include "ui/lookandfeel/SolmiraColours.h"
 #include "ui/mainwindow/MainComponent.h"
 #include "ui/mainwindow/TooltipWindowManager.h"
+#include "ui/menu/ApplicationMenuManager.h"
 
 namespace
 {
@@ -20,6 +21,9 @@ MainAppWindow::MainAppWindow()
     setLookAndFeel(&lookAndFeel);
     setContentOwned(new MainComponent(), true);
     restoreBounds();
+    auto* menus = x40718_menu::ApplicationMenuManager::getInstance();
+    setMenuBar(menus);
+    addKeyListener(menus->getCommandManager().getKeyMappings());
 
     updateTitle();
     setVisible(true);
@@ -38,6 +42,9 @@ MainAppWindow::~MainAppWindow()
     application::LastSavedFileStatus::getInstance()->removeListener(this);
     if (auto* tooltips = x40718_ui::TooltipWindowManager::getInstanceWithoutCreating())
         tooltips->deleteTooltipWindow();
+    if (auto* menus = x40718_menu::ApplicationMenuManager::getInstanceWithoutCreating())
+        removeKeyListener(menus->getCommandManager().getKeyMappings());
+    setMenuBar(nullptr);
     clearContentComponent();
     setLookAndFeel(nullptr);
 }

@@ -1,49 +1,24 @@
 #include "ui/mainwindow/MainComponent.h"
 
-#include "application/commands/TransferCommands.h"
+#include "application/commands/CommandId.h"
 #include "application/filecommands/FileDropProcessor.h"
 #include "ui/lookandfeel/SolmiraColours.h"
 #include "ui/mainwindow/PanelComponent.h"
 #include "ui/mainwindow/ProgramPaneComponent.h"
+#include "ui/menu/ApplicationMenuManager.h"
 
 namespace
 {
 const juce::Colour tabColour{ x40718_ui::SolmiraColours::tabBackgroundArgb };
 
-// The header's buttons run their transfer commands; nothing runs while a dialog is open.
-void runHeaderCommand(int command)
+juce::ApplicationCommandManager& commandManager()
 {
-    if (ui::ModalDialogState::getInstance()->isModal())
-        return;
-    x40718_application::TransferCommands commands;
-    switch (command)
-    {
-        case HeaderComponent::receiveLibrary:
-            commands.receiveLibrary();
-            break;
-        case HeaderComponent::writeLibrary:
-            commands.sendLibrary();
-            break;
-        case HeaderComponent::receiveProgram:
-            commands.receiveSelectedPrograms();
-            break;
-        case HeaderComponent::writeProgram:
-            commands.sendSelectedPrograms();
-            break;
-        case HeaderComponent::receiveUserData:
-            commands.receiveUserData();
-            break;
-        case HeaderComponent::writeUserData:
-            commands.sendUserData();
-            break;
-        default:
-            break;
-    }
+    return x40718_menu::ApplicationMenuManager::getInstance()->getCommandManager();
 }
 } // namespace
 
 MainComponent::MainComponent()
-    : header(runHeaderCommand)
+    : header([](int command) { commandManager().invokeDirectly(command, false); })
 {
     addAndMakeVisible(header);
     tabs.setTabBarDepth(tabBarDepth);
@@ -57,27 +32,23 @@ MainComponent::MainComponent()
     addAndMakeVisible(tabs);
     setSize(870, 640);
 
-    ui::SelectedProgramStatus::getInstance()->addListener(this);
-    ui::ModalDialogState::getInstance()->addListener(this);
+    commandManager().addListener(this);
     updateCommandStates();
 }
 
 MainComponent::~MainComponent()
 {
-    ui::SelectedProgramStatus::getInstance()->removeListener(this);
-    ui::ModalDialogState::getInstance()->removeListener(this);
+    if (auto* menus = x40718_menu::ApplicationMenuManager::getInstanceWithoutCreating())
+        menus->getCommandManager().removeListener(this);
     setLookAndFeel(nullptr);
 }
 
 void MainComponent::updateCommandStates()
 {
-    const auto idle = !ui::ModalDialogState::getInstance()->isModal();
-    const auto programSelected = !ui::SelectedProgramStatus::getInstance()->getSelection().empty();
     for (const auto command : { HeaderComponent::receiveLibrary, HeaderComponent::writeLibrary,
+                                HeaderComponent::receiveProgram, HeaderComponent::writeProgram,
                                 HeaderComponent::receiveUserData, HeaderComponent::writeUserData })
-        header.setCommandEnabled(command, idle);
-    for (const auto command : { HeaderComponent::receiveProgram, HeaderComponent::writeProgram })
-        header.setCommandEnabled(command, idle && programSelected);
+        header.setCommandEnabled(command, x40718_application::isCommandEnabled(command));
 }
 
 void MainComponent::paint(juce::Graphics& g)

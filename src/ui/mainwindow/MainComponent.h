@@ -1,7 +1,5 @@
 #pragma once
 
-#include "application/ModalDialogState.h"
-#include "application/SelectedProgramStatus.h"
 #include "ui/lookandfeel/DefaultLookAndFeel.h"
 #include "ui/mainwindow/CustomTabbedComponent.h"
 #include "ui/mainwindow/HeaderComponent.h"
@@ -11,8 +9,7 @@
 class MainComponent : public juce::Component,
                       public juce::DragAndDropContainer,
                       public juce::FileDragAndDropTarget,
-                      private ui::SelectedProgramStatusObserver,
-                      private ui::ModalDialogStateObserver
+                      private juce::ApplicationCommandManagerListener
 {
 public:
     static constexpr int headerHeight = 85;
@@ -34,8 +31,8 @@ public:
     void filesDropped(const juce::StringArray& files, int x, int y) override;
 
 private:
-    void selectedProgramStatusChanged() override { updateCommandStates(); }
-    void modalDialogStateChanged() override { updateCommandStates(); }
+    void applicationCommandInvoked(const juce::ApplicationCommandTarget::InvocationInfo&) override {}
+    void applicationCommandListChanged() override { updateCommandStates(); }
     void updateCommandStates();
 
     x40718_ui::DefaultLookAndFeel lookAndFeel;

@@ -1,0 +1,41 @@
+#include "application/commands/CommandId.h"
+
+#include "application/ApplicationUndoManager.h"
+#include "application/ModalDialogState.h"
+#include "application/SelectedProgramStatus.h"
+#include "application/SelectedTabStatus.h"
+
+namespace x40718_application
+{
+bool isCommandEnabled(int commandId)
+{
+    if (ui::ModalDialogState::getInstance()->isModal())
+        return false;
+    const auto selected = ui::SelectedProgramStatus::getInstance()->getSelection().size();
+    const auto onProgramTab = ui::SelectedTabStatus::getInstance()->getTab() == ui::SelectedTabStatus::programTab;
+    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    switch (commandId)
+    {
+        case CommandId::fileLoadProgram:
+        case CommandId::fileSaveProgram:
+        case CommandId::editProgramTuning:
+            return selected == 1;
+        case CommandId::editUndo:
+            return undoManager->canUndo();
+        case CommandId::editRedo:
+            return undoManager->canRedo();
+        case CommandId::editCut:
+        case CommandId::editCopy:
+        case CommandId::editPaste:
+            return onProgramTab && selected == 1;
+        case CommandId::editClear:
+            // The user unit lists' selections join this rule with those lists.
+            return onProgramTab && selected > 0;
+        case CommandId::midiReceiveProgram:
+        case CommandId::midiWriteProgram:
+            return selected > 0;
+        default:
+            return true;
+    }
+}
+} // namespace x40718_application

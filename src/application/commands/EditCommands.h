@@ -1,0 +1,24 @@
+#pragma once
+
+namespace x40718_application
+{
+/** The library commands of the File and Edit menus that need no file: a new library, and copy,
+    cut, paste and clear of the selected programs. Each edit is one undoable transaction. Stateless;
+    message thread only.
+*/
+class EditCommands
+{
+public:
+    /** Discard check, then the initial library, unmodified, without file and undo history. */
+    bool newLibrary();
+    /** The first selected program onto the clipboard. */
+    bool copyProgram();
+    /** Copies, then initialises the first selected program ("CutProgramData"). */
+    bool cutProgram();
+    /** The clipboard's program into the first selected program ("PasteProgramData"); false when the
+        clipboard holds none. */
+    bool pasteProgram();
+    /** Initialises every selected program as one edit ("ClearProgramData"). */
+    bool clearPrograms();
+};
+} // namespace x40718_application

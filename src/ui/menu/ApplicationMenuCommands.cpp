@@ -1,0 +1,200 @@
+#include "ui/menu/ApplicationMenuCommands.h"
+
+#include "application/ApplicationUndoManager.h"
+#include "application/ModalDialogState.h"
+#include "application/commands/CommandId.h"
+#include "application/commands/EditCommands.h"
+#include "application/commands/TransferCommands.h"
+#include "application/filecommands/FileDialogProcessor.h"
+#include "application/startup/QuitCheck.h"
+#include "data/DataChangeBroadcaster.h"
+#include "file/container/PresetFileManager.h"
+#include "localisation/CQTVResource.h"
+
+namespace x40718_menu
+{
+namespace
+{
+namespace Id = x40718_application::CommandId;
+
+struct CommandRow
+{
+    int id;
+    const char* stringId;
+    const char* category;
+    int key;
+    juce::ModifierKeys::Flags modifiers;
+};
+
+constexpr auto ctrl = juce::ModifierKeys::commandModifier;
+constexpr auto ctrlShift = (juce::ModifierKeys::Flags) (juce::ModifierKeys::commandModifier | juce::ModifierKeys::shiftModifier);
+constexpr auto none = juce::ModifierKeys::noModifiers;
+
+constexpr CommandRow table[] = {
+    { Id::fileNew, "MenuFileNew", "File", 'N', ctrl },
+    { Id::fileOpen, "MenuFileOpen", "File", 'O', ctrl },
+    { Id::fileSave, "MenuFileSave", "File", 'S', ctrl },
+    { Id::fileSaveAs, "MenuFileSaveAs", "File", 'S', ctrlShift },
+    { Id::fileLoadProgram, "MenuFileLoadProgram", "File", 0, none },
+    { Id::fileSaveProgram, "MenuFileSaveProgram", "File", 0, none },
+    { Id::fileLoadTuning, "MenuFileLoadTuning", "File", 0, none },
+    { Id::fileSaveTuning, "MenuFileSaveTuning", "File", 0, none },
+    { Id::fileImportTuningWindow, "MenuFileImportTuningWindow", "File", 0, none },
+    { Id::fileImportTuning, "MenuFileImportTuning", "File", 0, none },
+    { Id::fileImportTuningMap, "MenuFileImportTuningMap", "File", 0, none },
+    { Id::fileExportTuning, "MenuFileExportTuning", "File", 0, none },
+    { Id::fileImportPresetFile, "MenuFileImportPresetFile", "File", 0, none },
+    { Id::fileImportTonewrightFile, "MenuFileImportTonewrightFile", "File", 0, none },
+    { Id::fileSavePreset, "MenuFileSavePreset", "File", 0, none },
+    { Id::fileExit, "MenuFileExit", "File", 'Q', ctrl },
+    { Id::fileTuningTemplate, "MenuFileTuningTemplate", "File", 0, none },
+    { Id::editUndo, "MenuEditUndo", "Edit", 'Z', ctrl },
+    { Id::editRedo, "MenuEditRedo", "Edit", 'Z', ctrlShift },
+    { Id::editCut, "MenuEditCut", "Edit", 'X', ctrl },
+    { Id::editCopy, "MenuEditCopy", "Edit", 'C', ctrl },
+    { Id::editPaste, "MenuEditPaste", "Edit", 'V', ctrl },
+    { Id::editClear, "MenuEditClear", "Edit", 'K', ctrl },
+    { Id::editProgramTuning, "MenuEditProgramTuning", "Edit", 0, none },
+    { Id::midiReceiveLibrary, "MenuMidiReceiveLibrary", "MIDI", 'L', ctrl },
+    { Id::midiWriteLibrary, "MenuMidiWriteLibrary", "MIDI", 'T', ctrl },
+    { Id::midiReceiveProgram, "MenuMidiReceiveProgram", "MIDI", 0, none },
+    { Id::midiWriteProgram, "MenuMidiWriteProgram", "MIDI", 0, none },
+    { Id::midiReceiveTuning, "MenuMidiReceiveTuning", "MIDI", 0, none },
+    { Id::midiWriteTuning, "MenuMidiWriteTuning", "MIDI", 0, none },
+    { Id::midiTransCurrentTuning, "MenuMidiTransCurrentTuning", "MIDI", 0, none },
+    { Id::optionPreferences, "MenuOptionPreferences", "Option", ',', ctrl },
+    { Id::optionOpenPresetWindow, "MenuOptionOpenPresetWindow", "Option", 'P', ctrl },
+    { Id::optionAbout, "MenuOptionAbout", "Option", 0, none },
+    { Id::optionInit, "MenuOptionInit", "Option", 0, none },
+    { Id::optionDebugWindow, nullptr, "Option", 0, none },
+    { Id::midiReceiveUserEnv, "MenuMidiReceiveUserEnv", "MIDI", 0, none },
+    { Id::midiReceiveUserData, "MenuMidiReceiveUserData", "MIDI", 0, none },
+    { Id::midiWriteUserData, "MenuMidiWriteUserData", "MIDI", 0, none },
+};
+static_assert(std::size(table) == Id::last, "one row per command");
+
+void quitIfAllowed()
+{
+    if (x40718_application::mayQuit())
+        juce::JUCEApplication::getInstance()->quit();
+}
+
+void run(int commandId)
+{
+    x40718_application::FileDialogProcessor files;
+    x40718_application::EditCommands edits;
+    x40718_application::TransferCommands transfers;
+    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    switch (commandId)
+    {
+        case Id::fileNew:
+            edits.newLibrary();
+            break;
+        case Id::fileOpen:
+            files.openLibrary();
+            data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
+            break;
+        case Id::fileSave:
+            files.saveLibrary();
+            break;
+        case Id::fileSaveAs:
+            files.saveLibraryAs();
+            break;
+        case Id::fileLoadProgram:
+            files.loadProgram();
+            data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
+            break;
+        case Id::fileSaveProgram:
+            files.saveProgram();
+            break;
+        case Id::fileImportPresetFile:
+            files.importPresetFile();
+            break;
+        case Id::fileImportTonewrightFile:
+            files.importLegacyLibrary();
+            break;
+        case Id::fileExit:
+            quitIfAllowed();
+            break;
+        case Id::editUndo:
+            undoManager->undo();
+            break;
+        case Id::editRedo:
+            undoManager->redo();
+            break;
+        case Id::editCut:
+            edits.cutProgram();
+            break;
+        case Id::editCopy:
+            edits.copyProgram();
+            break;
+        case Id::editPaste:
+            edits.pasteProgram();
+            break;
+        case Id::editClear:
+            edits.clearPrograms();
+            break;
+        case Id::midiReceiveLibrary:
+            transfers.receiveLibrary();
+            break;
+        case Id::midiWriteLibrary:
+            transfers.sendLibrary();
+            break;
+        case Id::midiReceiveProgram:
+            transfers.receiveSelectedPrograms();
+            break;
+        case Id::midiWriteProgram:
+            transfers.sendSelectedPrograms();
+            break;
+        case Id::midiReceiveUserData:
+            transfers.receiveUserData();
+            break;
+        case Id::midiWriteUserData:
+            transfers.sendUserData();
+            break;
+        case Id::optionInit:
+            if (x40718_application::mayQuit())
+            {
+                x40718_file::PresetFileManager::getInstance()->uninstallAllPresets();
+                juce::JUCEApplication::getInstance()->quit();
+            }
+            break;
+        default:
+            // The tuning, preset and dialog commands arrive with their windows.
+            break;
+    }
+}
+} // namespace
+
+juce::ApplicationCommandTarget* ApplicationMenuCommands::getNextCommandTarget()
+{
+    return juce::JUCEApplication::getInstance();
+}
+
+void ApplicationMenuCommands::getAllCommands(juce::Array<juce::CommandID>& commands)
+{
+    for (const auto& row : table)
+        commands.add(row.id);
+}
+
+void ApplicationMenuCommands::getCommandInfo(juce::CommandID commandId, juce::ApplicationCommandInfo& result)
+{
+    if (!juce::isPositiveAndNotGreaterThan(commandId, (int) Id::last) || commandId == 0)
+        return;
+    const auto& row = table[commandId - 1];
+    const auto text = row.stringId != nullptr ? getLocalisedString(row.stringId) : juce::String("Open Debug Window");
+    result.setInfo(text, {}, row.category, 0);
+    if (row.key != 0)
+        result.addDefaultKeypress(row.key, row.modifiers);
+    result.setActive(x40718_application::isCommandEnabled(commandId));
+}
+
+bool ApplicationMenuCommands::perform(const InvocationInfo& info)
+{
+    if (!juce::isPositiveAndNotGreaterThan(info.commandID, (int) Id::last) || info.commandID == 0)
+        return false;
+    if (!ui::ModalDialogState::getInstance()->isModal())
+        run(info.commandID);
+    return true;
+}
+} // namespace x40718_menu

@@ -1,0 +1,104 @@
+#include "ui/menu/ApplicationMenuManager.h"
+
+#include "application/ApplicationUndoManager.h"
+#include "application/commands/CommandId.h"
+#include "application/startup/DebugModeModel.h"
+#include "localisation/CQTVResource.h"
+
+namespace x40718_menu
+{
+namespace
+{
+namespace Id = x40718_application::CommandId;
+constexpr int separator = 0;
+
+/** The menus' entries in order; 0 marks a separator. */
+const std::vector<int>& entriesOf(int menu)
+{
+    static const std::vector<int> file{ Id::fileNew, Id::fileOpen, Id::fileSave, Id::fileSaveAs, separator,
+                                        Id::fileLoadProgram, Id::fileSaveProgram, separator, Id::fileLoadTuning,
+                                        Id::fileSaveTuning, separator, Id::fileImportTuningWindow, Id::fileExportTuning,
+                                        separator, Id::fileImportPresetFile, separator };
+    static const std::vector<int> edit{ Id::editUndo, Id::editRedo, separator, Id::editCut, Id::editCopy, Id::editPaste,
+                                        Id::editClear };
+    static const std::vector<int> midi{ Id::midiReceiveLibrary, Id::midiWriteLibrary, separator, Id::midiReceiveProgram,
+                                        Id::midiWriteProgram, separator, Id::midiReceiveUserData, Id::midiWriteUserData };
+    static const std::vector<int> option{ Id::optionOpenPresetWindow, separator, Id::optionPreferences, separator,
+                                          Id::optionAbout, separator, Id::optionInit };
+    static const std::vector<int>* menus[] = { &file, &edit, &midi, &option };
+    return *menus[juce::jlimit(0, 3, menu)];
+}
+
+bool isDeveloperMode()
+{
+    const auto* model = x40718_application::DebugModeModel::getInstanceWithoutCreating();
+    return model != nullptr && model->isDeveloperMode();
+}
+
+bool isDebugMode()
+{
+    const auto* model = x40718_application::DebugModeModel::getInstanceWithoutCreating();
+    return model != nullptr && model->isDebugMode();
+}
+} // namespace
+
+ApplicationMenuManager::ApplicationMenuManager()
+{
+    commandManager.registerAllCommandsForTarget(&commands);
+    commandManager.setFirstCommandTarget(&commands);
+    ui::SelectedProgramStatus::getInstance()->addListener(this);
+    ui::SelectedTabStatus::getInstance()->addListener(this);
+    ui::ModalDialogState::getInstance()->addListener(this);
+    application::ApplicationUndoManager::getInstance()->addChangeListener(this);
+}
+
+ApplicationMenuManager::~ApplicationMenuManager()
+{
+    if (auto* status = ui::SelectedProgramStatus::getInstanceWithoutCreating())
+        status->removeListener(this);
+    if (auto* tabs = ui::SelectedTabStatus::getInstanceWithoutCreating())
+        tabs->removeListener(this);
+    if (auto* modal = ui::ModalDialogState::getInstanceWithoutCreating())
+        modal->removeListener(this);
+    if (auto* undoManager = application::ApplicationUndoManager::getInstanceWithoutCreating())
+        undoManager->removeChangeListener(this);
+}
+
+void ApplicationMenuManager::refresh()
+{
+    commandManager.commandStatusChanged();
+    menuItemsChanged();
+}
+
+juce::StringArray ApplicationMenuManager::getMenuBarNames()
+{
+    return { getLocalisedString("MenuCategoryFile"), getLocalisedString("MenuCategoryEdit"),
+             getLocalisedString("MenuCategoryMidi"), getLocalisedString("MenuCategoryOption") };
+}
+
+juce::PopupMenu ApplicationMenuManager::getMenuForIndex(int topLevelMenuIndex, const juce::String&)
+{
+    juce::PopupMenu menu;
+    menu.setLookAndFeel(&lookAndFeel);
+    const auto addEntries = [&](const std::vector<int>& entries)
+    {
+        for (const auto entry : entries)
+        {
+            if (entry == separator)
+                menu.addSeparator();
+            else
+                menu.addCommandItem(&commandManager, entry);
+        }
+    };
+    addEntries(entriesOf(topLevelMenuIndex));
+    if (topLevelMenuIndex == 0)
+    {
+        if (isDeveloperMode())
+            addEntries({ Id::fileSavePreset, separator });
+        menu.addCommandItem(&commandManager, Id::fileExit);
+    }
+    if (topLevelMenuIndex == 3 && isDebugMode())
+        addEntries({ separator, Id::optionDebugWindow });
+    return menu;
+}
+} // namespace x40718_menu

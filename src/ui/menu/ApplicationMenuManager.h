@@ -1,0 +1,49 @@
+#pragma once
+
+#include "application/ModalDialogState.h"
+#include "application/SelectedProgramStatus.h"
+#include "application/SelectedTabStatus.h"
+#include "base/Singleton.h"
+#include "ui/lookandfeel/DefaultLookAndFeel.h"
+#include "ui/menu/ApplicationMenuCommands.h"
+
+namespace x40718_menu
+{
+/** The menu bar and the one command manager: builds the four menus from the command table, and
+    refreshes their enabled states when the selection, the tab, the modal dialog state or the undo
+    history change. Message thread only.
+*/
+class ApplicationMenuManager : public Singleton<ApplicationMenuManager>,
+                               public juce::DeletedAtShutdown,
+                               public juce::MenuBarModel,
+                               private ui::SelectedProgramStatusObserver,
+                               private ui::SelectedTabStatusObserver,
+                               private ui::ModalDialogStateObserver,
+                               private juce::ChangeListener
+{
+public:
+    ApplicationMenuManager();
+    ~ApplicationMenuManager() override;
+
+    juce::ApplicationCommandManager& getCommandManager() noexcept { return commandManager; }
+    ApplicationMenuCommands& getCommands() noexcept { return commands; }
+
+    juce::StringArray getMenuBarNames() override;
+    juce::PopupMenu getMenuForIndex(int topLevelMenuIndex, const juce::String& menuName) override;
+    void menuItemSelected(int, int) override {}
+
+private:
+    void selectedProgramStatusChanged() override { refresh(); }
+    void selectedTabStatusChanged() override { refresh(); }
+    void modalDialogStateChanged() override { refresh(); }
+    void changeListenerCallback(juce::ChangeBroadcaster*) override { refresh(); }
+    /** Both calls only mark a change; a burst of them is delivered once. */
+    void refresh();
+
+    juce::ApplicationCommandManager commandManager;
+    ApplicationMenuCommands commands;
+    x40718_ui::DefaultLookAndFeel lookAndFeel;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ApplicationMenuManager)
+};
+} // namespace x40718_menu

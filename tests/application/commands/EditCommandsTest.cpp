@@ -1,0 +1,106 @@
+#include "application/ApplicationUndoManager.h"
+#include "application/CQTVClipboard.h"
+#include "application/InProcessTextClipboard.h"
+#include "application/ModalDialogState.h"
+#include "application/SelectedProgramStatus.h"
+#include "application/SelectedTabStatus.h"
+#include "application/commands/CommandId.h"
+#include "application/commands/EditCommands.h"
+#include "data/DataCenter.h"
+#include "support/TestSettingsFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+namespace Id = x40718_application::CommandId;
+using x40718_data::DataCenter;
+
+class EditCommandsTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        DataCenter::getInstance()->initializeLibrary();
+        undoManager()->clearUndoHistory();
+        CQTVClipboard::getInstance()->setTextClipboard(std::make_unique<application::InProcessTextClipboard>());
+        ui::SelectedTabStatus::getInstance()->setTab(ui::SelectedTabStatus::programTab);
+    }
+    void TearDown() override { select({ 0 }); }
+
+    static application::ApplicationUndoManager* undoManager() { return application::ApplicationUndoManager::getInstance(); }
+    static void select(std::vector<int> programs) { ui::SelectedProgramStatus::getInstance()->setSelection(std::move(programs)); }
+    static x40718_data::ProgramData& program(int slot) { return DataCenter::getInstance()->program(slot); }
+
+    x40718_application::EditCommands commands;
+};
+
+TEST_F(EditCommandsTest, CopyAndPasteMakeAnExactCopyThatOneUndoTakesBack)
+{
+    program(3).setName("Solo Lead");
+    program(3).information.programmer = "someone";
+    select({ 3 });
+    ASSERT_TRUE(commands.copyProgram());
+    select({ 8 });
+    ASSERT_TRUE(commands.pasteProgram());
+    EXPECT_EQ(program(8).getRecord(), program(3).getRecord());
+    EXPECT_EQ(program(8).information.programmer, "someone");
+
+    ASSERT_TRUE(undoManager()->undo());
+    EXPECT_EQ(program(8).getName().trimEnd(), "Init Program");
+    EXPECT_FALSE(undoManager()->canUndo());
+
+    CQTVClipboard::getInstance()->setTextClipboard(std::make_unique<application::InProcessTextClipboard>());
+    EXPECT_FALSE(commands.pasteProgram()) << "an empty clipboard holds no program";
+}
+
+TEST_F(EditCommandsTest, CutAndClearAreEachOneUndoableEdit)
+{
+    for (const auto slot : { 1, 2, 3, 4, 5 })
+        program(slot).setName("Kept " + juce::String(slot));
+    select({ 1, 2, 3, 4, 5 });
+    ASSERT_TRUE(commands.clearPrograms());
+    EXPECT_EQ(program(5).getName().trimEnd(), "Init Program");
+    ASSERT_TRUE(undoManager()->undo());
+    for (const auto slot : { 1, 2, 3, 4, 5 })
+        EXPECT_EQ(program(slot).getName().trimEnd(), "Kept " + juce::String(slot));
+    EXPECT_FALSE(undoManager()->canUndo());
+
+    select({ 2 });
+    ASSERT_TRUE(commands.cutProgram());
+    EXPECT_EQ(program(2).getName().trimEnd(), "Init Program");
+    select({ 9 });
+    ASSERT_TRUE(commands.pasteProgram());
+    EXPECT_EQ(program(9).getName().trimEnd(), "Kept 2");
+}
+
+TEST_F(EditCommandsTest, CommandsAreEnabledByTheSelectionTheTabAndTheDialogs)
+{
+    const auto enabled = [](std::initializer_list<int> ids)
+    {
+        std::vector<bool> states;
+        for (const auto id : ids)
+            states.push_back(x40718_application::isCommandEnabled(id));
+        return states;
+    };
+    const auto selectionCommands = { (int) Id::editCopy,        (int) Id::editCut,           (int) Id::editPaste,
+                                     (int) Id::fileLoadProgram, (int) Id::fileSaveProgram,   (int) Id::editProgramTuning,
+                                     (int) Id::editClear,       (int) Id::midiWriteProgram, (int) Id::midiReceiveProgram };
+    select({ 4, 7 });
+    EXPECT_EQ(enabled(selectionCommands), std::vector<bool>({ false, false, false, false, false, false, true, true, true }));
+    select({ 4 });
+    EXPECT_EQ(enabled(selectionCommands), std::vector<bool>(9, true));
+    ui::SelectedTabStatus::getInstance()->setTab(1);
+    EXPECT_EQ(enabled({ Id::editCopy, Id::editCut, Id::editPaste, Id::fileLoadProgram }),
+              std::vector<bool>({ false, false, false, true }));
+    select({});
+    EXPECT_EQ(enabled({ Id::midiWriteProgram, Id::midiReceiveProgram, Id::midiWriteLibrary }),
+              std::vector<bool>({ false, false, true }));
+
+    EXPECT_FALSE(x40718_application::isCommandEnabled(Id::editUndo));
+    {
+        const ui::ModalDialogScope dialog;
+        EXPECT_EQ(enabled({ Id::midiWriteLibrary, Id::fileNew, Id::fileExit }), std::vector<bool>(3, false));
+    }
+}
+} // namespace
