@@ -1,6 +1,9 @@
 #include "ui/dialog/DesktopFileCommandDialogs.h"
 
 #include "localisation/CQTVResource.h"
+#include "ui/dialog/AlertDialog.h"
+#include "ui/dialog/ModalDialogLauncher.h"
+#include "ui/dialog/WriteWarningComponent.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -8,27 +11,23 @@ namespace x40718_ui
 {
 namespace
 {
-// The warning's message is its numbered lines ("...Line1", "...Line2", ...), one per line.
-bool confirm(const juce::String& titleId, const juce::String& linePrefix, int lineCount)
+// The caller (the write warning holder) has entered the modal dialog scope.
+bool confirm(std::unique_ptr<juce::Component> warning, const char* titleId)
 {
-    juce::StringArray lines;
-    for (int i = 1; i <= lineCount; ++i)
-        lines.add(getLocalisedString(linePrefix + juce::String(i)));
-    return juce::AlertWindow::showOkCancelBox(juce::MessageBoxIconType::WarningIcon, getLocalisedString(titleId),
-                                              lines.joinIntoString("\n"), {}, {}, nullptr, nullptr);
+    return runModalDialog(std::move(warning), getLocalisedString(titleId)) == 1;
 }
 } // namespace
 
+// The file commands have entered the modal dialog scope already: the box runs without one of its own.
 void DesktopFileCommandDialogs::showError(const juce::String& title, const juce::String& message)
 {
-    juce::AlertWindow::showMessageBox(juce::MessageBoxIconType::WarningIcon, title, message);
+    runModalDialog(std::make_unique<AlertDialogComponent>(AlertDialogComponent::message, message), title);
 }
 
 DesktopFileCommandDialogs::Answer DesktopFileCommandDialogs::askYesNoCancel(const juce::String& title,
                                                                             const juce::String& message)
 {
-    switch (juce::AlertWindow::showYesNoCancelBox(juce::MessageBoxIconType::QuestionIcon, title, message, {}, {}, {},
-                                                  nullptr, nullptr))
+    switch (runModalDialog(std::make_unique<AlertDialogComponent>(AlertDialogComponent::question, message), title))
     {
         case 1:
             return Answer::yes;
@@ -53,11 +52,11 @@ juce::File DesktopFileCommandDialogs::chooseFileToOpen(const juce::String& title
 
 bool DesktopWriteWarning::confirmWrite()
 {
-    return confirm("WriteWarningDialogTitle", "WriteWarningDialogLine", 2);
+    return confirm(std::make_unique<WriteWarningComponent>(), "WriteWarningDialogTitle");
 }
 
 bool DesktopWriteWarning::confirmUserDataWrite()
 {
-    return confirm("WriteUserDataWarningDialogTitle", "WriteUserDataWarningDialogLine", 4);
+    return confirm(std::make_unique<WriteUserDataWarningComponent>(), "WriteUserDataWarningDialogTitle");
 }
 } // namespace x40718_ui

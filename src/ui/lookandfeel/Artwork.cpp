@@ -144,6 +144,42 @@ void drawWindowIcon(juce::Graphics& g, juce::Rectangle<float> area)
 }
 } // namespace
 
+juce::Image Artwork::drawAboutPicture()
+{
+    constexpr float scale = 4.0f;
+    const juce::Rectangle<float> area{ 600.0f, 400.0f };
+    juce::Image image(juce::Image::ARGB, 2400, 1600, true);
+    juce::Graphics g(image);
+    g.addTransform(juce::AffineTransform::scale(scale));
+
+    g.setGradientFill(juce::ColourGradient(juce::Colour(0xff262626), 0.0f, 0.0f, juce::Colour(0xff0a0a0a), 0.0f,
+                                           area.getHeight(), false));
+    g.fillRect(area);
+    // Three soft waves across the picture, the display's glow fading out.
+    for (int wave = 0; wave < 3; ++wave)
+    {
+        juce::Path path;
+        for (int i = 0; i <= 200; ++i)
+        {
+            const auto x = area.getWidth() * (float) i / 200.0f;
+            const auto phase = (float) i / 200.0f * juce::MathConstants<float>::twoPi * (1.5f + (float) wave * 0.5f);
+            const auto y = 250.0f + (float) wave * 14.0f + std::sin(phase) * (30.0f - (float) wave * 8.0f);
+            if (i == 0)
+                path.startNewSubPath(x, y);
+            else
+                path.lineTo(x, y);
+        }
+        g.setColour(accent.withAlpha(0.35f - (float) wave * 0.1f));
+        g.strokePath(path, juce::PathStrokeType(1.5f, juce::PathStrokeType::curved));
+    }
+    drawEmblem(g, { 60.0f, 70.0f, 110.0f, 110.0f });
+    drawSpacedText(g, "solmira", { 195.0f, 70.0f, 380.0f, 80.0f }, 74.0f, 0.02f, juce::Colour(0xffececec),
+                   juce::Justification::bottomLeft);
+    drawSpacedText(g, "SOUND LIBRARIAN", { 200.0f, 152.0f, 380.0f, 28.0f }, 20.0f, 0.3f, accent,
+                   juce::Justification::topLeft);
+    return image;
+}
+
 Artwork::Artwork() = default;
 Artwork::~Artwork() = default;
 

@@ -36,6 +36,10 @@ public:
     /** The size the picture is drawn at, in logical pixels. */
     static juce::Rectangle<int> drawnSize(Picture picture);
 
+    /** The about box's 2400 x 1600 picture, drawn anew each time: it is shown rarely and large, so
+        it is not kept. */
+    static juce::Image drawAboutPicture();
+
 private:
     static juce::Image draw(Picture picture);
 

@@ -10,6 +10,7 @@
 #include "data/DataChangeBroadcaster.h"
 #include "file/container/PresetFileManager.h"
 #include "localisation/CQTVResource.h"
+#include "ui/dialog/AboutComponent.h"
 
 namespace x40718_menu
 {
@@ -151,6 +152,9 @@ void run(int commandId)
             break;
         case Id::midiWriteUserData:
             transfers.sendUserData();
+            break;
+        case Id::optionAbout:
+            AboutComponent::show();
             break;
         case Id::optionInit:
             if (x40718_application::mayQuit())

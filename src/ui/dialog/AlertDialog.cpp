@@ -1,0 +1,101 @@
+#include "ui/dialog/AlertDialog.h"
+
+#include "application/ModalDialogState.h"
+#include "localisation/CQTVResource.h"
+
+namespace
+{
+constexpr int margin = 16;
+constexpr int textWidth = 384;
+constexpr int textHeight = 56;
+constexpr int buttonWidth = 88;
+constexpr int buttonHeight = 24;
+
+int run(AlertDialogComponent::Kind kind, const juce::String& title, const juce::String& message, int refusal)
+{
+    const ui::ModalDialogScope scope;
+    if (scope.isNested())
+        return refusal;
+    return x40718_ui::runModalDialog(std::make_unique<AlertDialogComponent>(kind, message), title);
+}
+} // namespace
+
+AlertDialogComponent::AlertDialogComponent(Kind dialogKind, const juce::String& messageText)
+    : kind(dialogKind)
+{
+    textBox.setMultiLine(true, true);
+    textBox.setReadOnly(true);
+    textBox.setCaretVisible(false);
+    textBox.setScrollbarsShown(false);
+    textBox.setPopupMenuEnabled(false);
+    textBox.setReturnKeyStartsNewLine(false);
+    textBox.setFont(juce::Font(14.0f));
+    textBox.setColour(juce::TextEditor::textColourId, juce::Colours::white);
+    textBox.setColour(juce::TextEditor::backgroundColourId, juce::Colour(0x00ffffff));
+    textBox.setColour(juce::TextEditor::highlightColourId, juce::Colour(0x40ffffff));
+    textBox.setColour(juce::TextEditor::shadowColourId, juce::Colour(0x00000000));
+    textBox.setColour(juce::TextEditor::outlineColourId, juce::Colour(0x00000000));
+    textBox.setColour(juce::TextEditor::focusedOutlineColourId, juce::Colour(0x00000000));
+    textBox.setText(messageText, false);
+    addAndMakeVisible(textBox);
+
+    firstButton.setButtonText(getLocalisedString(kind == question ? "CommonYes" : "CommonOK"));
+    secondButton.setButtonText(getLocalisedString("CommonNo"));
+    thirdButton.setButtonText(getLocalisedString("CommonCancel"));
+    x40718_ui::styleDialogButton(firstButton);
+    x40718_ui::styleDialogButton(secondButton, juce::Colour(0x49333333));
+    x40718_ui::styleDialogButton(thirdButton);
+    firstButton.onClick = [this] { x40718_ui::endModalDialog(*this, 1); };
+    secondButton.onClick = [this] { x40718_ui::endModalDialog(*this, 2); };
+    thirdButton.onClick = [this] { x40718_ui::endModalDialog(*this, 0); };
+    addAndMakeVisible(firstButton);
+    addChildComponent(secondButton);
+    addChildComponent(thirdButton);
+    secondButton.setVisible(kind == question);
+    thirdButton.setVisible(kind != message);
+    x40718_ui::setLookOfChildren(*this, &lookAndFeel);
+    layOut();
+}
+
+AlertDialogComponent::~AlertDialogComponent()
+{
+    x40718_ui::setLookOfChildren(*this, nullptr);
+}
+
+void AlertDialogComponent::layOut()
+{
+    textBox.setBounds(margin, margin, textWidth, textHeight);
+    const auto textHeightNeeded = textBox.getTextHeight() + textBox.getTopIndent();
+    const auto buttonTop = margin + textHeightNeeded + 25;
+    const struct
+    {
+        int first;
+        int second;
+        int third;
+    } columns[] = { { 312, 0, 0 }, { 208, 0, 312 }, { 16, 120, 312 } };
+    const auto& column = columns[kind];
+    firstButton.setBounds(column.first, buttonTop, buttonWidth, buttonHeight);
+    secondButton.setBounds(column.second, buttonTop, buttonWidth, buttonHeight);
+    thirdButton.setBounds(column.third, buttonTop, buttonWidth, buttonHeight);
+    setSize(width, margin + textHeightNeeded + 41 + buttonHeight);
+}
+
+void AlertDialogComponent::paint(juce::Graphics& g)
+{
+    g.fillAll(juce::Colour(0xff333333));
+}
+
+void AlertDialog::showMessage(const juce::String& title, const juce::String& message)
+{
+    run(AlertDialogComponent::message, title, message, 0);
+}
+
+bool AlertDialog::showConfirm(const juce::String& title, const juce::String& message)
+{
+    return run(AlertDialogComponent::confirmation, title, message, 0) == 1;
+}
+
+int AlertDialog::showQuestion(const juce::String& title, const juce::String& message)
+{
+    return run(AlertDialogComponent::question, title, message, 0);
+}

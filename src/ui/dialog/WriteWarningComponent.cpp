@@ -1,0 +1,96 @@
+#include "ui/dialog/WriteWarningComponent.h"
+
+#include "localisation/CQTVResource.h"
+#include "preferences/PreferenceKeys.h"
+#include "preferences/PreferencesData.h"
+#include "ui/dialog/ModalDialogLauncher.h"
+
+namespace
+{
+const juce::Colour toggleText{ 0xff808080 };
+const juce::Colour background{ 0xff333333 };
+
+void setUpLabel(juce::Label& label, const juce::String& text, juce::Justification justification)
+{
+    label.setText(text, juce::dontSendNotification);
+    label.setJustificationType(justification);
+    label.setColour(juce::Label::textColourId, juce::Colours::white);
+}
+
+/** Both warnings: OK stores whether to warn again (the inverse of the toggle) and ends with 1;
+    Cancel ends with 0 and leaves the preference alone. */
+void connectButtons(juce::Component& content, juce::Button& accept, juce::Button& cancel, juce::ToggleButton& toggle)
+{
+    toggle.setColour(juce::ToggleButton::textColourId, toggleText);
+    toggle.setToggleState(false, juce::dontSendNotification);
+    x40718_ui::styleDialogButton(accept);
+    x40718_ui::styleDialogButton(cancel);
+    cancel.setButtonText(getLocalisedString("CommonCancel"));
+    accept.onClick = [&content, &toggle]
+    {
+        x40718_preferences::PreferencesData::getInstance()->setBool(x40718_preferences::PreferenceKeys::warnBeforeWriting,
+                                                                     !toggle.getToggleState());
+        x40718_ui::endModalDialog(content, 1);
+    };
+    cancel.onClick = [&content] { x40718_ui::endModalDialog(content, 0); };
+}
+} // namespace
+
+WriteWarningComponent::WriteWarningComponent()
+{
+    setUpLabel(firstLine, getLocalisedString("WriteWarningDialogLine1"), juce::Justification::centredLeft);
+    setUpLabel(secondLine, getLocalisedString("WriteWarningDialogLine2"), juce::Justification::centredLeft);
+    toggle.setButtonText(getLocalisedString("WriteWarningDialogDontConfirmNext"));
+    okButton.setButtonText(getLocalisedString("CommonOK"));
+    connectButtons(*this, okButton, cancelButton, toggle);
+
+    firstLine.setBounds(16, 16, 424, 16);
+    secondLine.setBounds(16, 40, 424, 16);
+    toggle.setBounds(16, 72, 256, 24);
+    okButton.setBounds(288, 72, 72, 24);
+    cancelButton.setBounds(368, 72, 72, 24);
+    for (auto* child : std::initializer_list<juce::Component*>{ &firstLine, &secondLine, &toggle, &okButton, &cancelButton })
+        addAndMakeVisible(child);
+    x40718_ui::setLookOfChildren(*this, &lookAndFeel);
+    setSize(455, 110);
+}
+
+WriteWarningComponent::~WriteWarningComponent()
+{
+    x40718_ui::setLookOfChildren(*this, nullptr);
+}
+
+void WriteWarningComponent::paint(juce::Graphics& g)
+{
+    g.fillAll(background);
+}
+
+WriteUserDataWarningComponent::WriteUserDataWarningComponent()
+{
+    juce::String text;
+    for (int line = 1; line <= 4; ++line)
+        text += getLocalisedString("WriteUserDataWarningDialogLine" + juce::String(line));
+    setUpLabel(message, text, juce::Justification::topLeft);
+    toggle.setButtonText(getLocalisedString("WriteUserDataWarningDialogDontConfirmNext"));
+    acceptButton.setButtonText(getLocalisedString("WriteUserDataWarningDialogOk"));
+    connectButtons(*this, acceptButton, cancelButton, toggle);
+
+    message.setBounds(16, 16, 504, 112);
+    toggle.setBounds(17, 139, 256, 24);
+    acceptButton.setBounds(318, 139, 127, 24);
+    cancelButton.setBounds(453, 139, 72, 24);
+    for (auto* child : std::initializer_list<juce::Component*>{ &message, &toggle, &acceptButton, &cancelButton })
+        addAndMakeVisible(child);
+    x40718_ui::setLookOfChildren(*this, &lookAndFeel);
+    setSize(540, 180);
+}
+
+WriteUserDataWarningComponent::~WriteUserDataWarningComponent()
+{
+    x40718_ui::setLookOfChildren(*this, nullptr);
+}
+
+void WriteUserDataWarningComponent::paint(juce::Graphics& g)
+{
+    g.fillAll(background);
+}

@@ -1,0 +1,93 @@
+#include "localisation/CQTVResource.h"
+#include "preferences/PreferenceKeys.h"
+#include "preferences/PreferencesData.h"
+#include "support/TestSettingsFolder.h"
+#include "ui/dialog/AboutComponent.h"
+#include "ui/dialog/AlertDialog.h"
+#include "ui/dialog/WriteWarningComponent.h"
+#include "ui/lookandfeel/FontLibrary.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+/** Writes the component's picture to SOLMIRA_SCREENSHOT_DIR, when that is set, for a look by eye. */
+void keepScreenshot(juce::Component& component, const juce::String& name)
+{
+    const auto folder = juce::SystemStats::getEnvironmentVariable("SOLMIRA_SCREENSHOT_DIR", {});
+    if (folder.isEmpty())
+        return;
+    const auto file = juce::File(folder).getChildFile(name + ".png");
+    file.deleteFile();
+    juce::PNGImageFormat().writeImageToStream(component.createComponentSnapshot(component.getLocalBounds()),
+                                              *file.createOutputStream());
+}
+
+class DialogsTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CQTVResource::getInstance()->loadTable(CQTVResource::TableLanguage::english);
+        ui::setUpFontLibrary();
+        ui::registerFonts();
+    }
+};
+
+TEST_F(DialogsTest, TheAlertGrowsWithItsMessageAndKeepsItsWidth)
+{
+    AlertDialogComponent oneLine(AlertDialogComponent::message, "Failed to read the file.");
+    AlertDialogComponent threeLines(AlertDialogComponent::question,
+                                    "Do you want to save the changes?\nThe library was changed since it was opened.\n"
+                                    "Unsaved changes are lost.");
+    keepScreenshot(threeLines, "alert-question");
+    EXPECT_EQ(oneLine.getWidth(), AlertDialogComponent::width);
+    EXPECT_EQ(threeLines.getWidth(), AlertDialogComponent::width);
+    const auto growth = threeLines.getHeight() - oneLine.getHeight();
+    EXPECT_GT(growth, 20);
+    EXPECT_EQ(threeLines.getFirstButton().getY() - oneLine.getFirstButton().getY(), growth);
+    EXPECT_EQ(oneLine.getHeight() - oneLine.getFirstButton().getBottom(), 16);
+
+    EXPECT_EQ(oneLine.getFirstButton().getX(), 312);
+    EXPECT_FALSE(oneLine.getSecondButton().isVisible());
+    EXPECT_FALSE(oneLine.getThirdButton().isVisible());
+    EXPECT_EQ(threeLines.getFirstButton().getButtonText(), "Yes");
+    EXPECT_EQ(threeLines.getSecondButton().getX(), 120);
+    EXPECT_EQ(threeLines.getThirdButton().getRight(), 400);
+}
+
+TEST_F(DialogsTest, TheWarningsToggleDecidesWhetherToWarnAgainOnlyWhenAccepted)
+{
+    solmira_test::TestSettingsFolder settings;
+    auto* preferences = x40718_preferences::PreferencesData::getInstance();
+    const auto warns = [&] { return preferences->getBool(x40718_preferences::PreferenceKeys::warnBeforeWriting, true); };
+
+    WriteWarningComponent warning;
+    WriteUserDataWarningComponent disclaimer;
+    keepScreenshot(warning, "write-warning");
+    keepScreenshot(disclaimer, "user-data-warning");
+    EXPECT_EQ(warning.getBounds(), juce::Rectangle<int>(0, 0, 455, 110));
+    EXPECT_EQ(disclaimer.getBounds(), juce::Rectangle<int>(0, 0, 540, 180));
+
+    warning.getToggle().setToggleState(true, juce::dontSendNotification);
+    warning.getCancelButton().triggerClick();
+    solmira_test::dispatchPendingMessages();
+    EXPECT_TRUE(warns()) << "Cancel leaves the preference alone";
+
+    warning.getOkButton().triggerClick();
+    solmira_test::dispatchPendingMessages();
+    EXPECT_FALSE(warns());
+
+    disclaimer.getAcceptButton().triggerClick();
+    solmira_test::dispatchPendingMessages();
+    EXPECT_TRUE(warns()) << "both warnings write the same preference";
+    delete preferences;
+}
+
+TEST_F(DialogsTest, TheAboutBoxShowsTheVersion)
+{
+    AboutComponent about;
+    keepScreenshot(about, "about");
+    EXPECT_EQ(about.getBounds(), juce::Rectangle<int>(0, 0, 600, 400));
+}
+} // namespace
