@@ -29,6 +29,15 @@ void PreferencesDataUpdater::applyListFonts() const
     application::PreferencesDataChangeBroadcaster::getInstance()->notifyPreferencesChanged();
 }
 
+void PreferencesDataUpdater::applyAfterDialog() const
+{
+    applyMidiPorts();
+    auto* deviceManager = midi::MidiDeviceManager::getInstance();
+    if (deviceManager->isAutoScan())
+        deviceManager->startScan();
+    applyListFonts();
+}
+
 void PreferencesDataUpdater::applyMidiPorts() const
 {
     const auto* preferences = PreferencesData::getInstance();

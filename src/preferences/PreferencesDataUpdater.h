@@ -22,6 +22,9 @@ public:
         tells the preference observers, so the lists re-read row height and fonts. */
     void applyListFonts() const;
 
+    /** After the preferences dialog: the ports, a new scan when scanning is on, then the fonts. */
+    void applyAfterDialog() const;
+
     /** With "MidiPortAutoScan" (default true) set, puts the device manager into automatic scanning;
         otherwise takes it out and gives it the names of "MidiInPort" and "MidiOutPort". Ports that
         are already open stay as they are. */

@@ -11,6 +11,7 @@
 #include "file/container/PresetFileManager.h"
 #include "localisation/CQTVResource.h"
 #include "ui/dialog/AboutComponent.h"
+#include "ui/dialog/PreferencesEditComponent.h"
 
 namespace x40718_menu
 {
@@ -152,6 +153,9 @@ void run(int commandId)
             break;
         case Id::midiWriteUserData:
             transfers.sendUserData();
+            break;
+        case Id::optionPreferences:
+            PreferencesEditComponent::show();
             break;
         case Id::optionAbout:
             AboutComponent::show();

@@ -1,0 +1,58 @@
+#include "preferences/PreferenceKeys.h"
+#include "preferences/PreferencesData.h"
+#include "preferences/PreferencesDataUpdater.h"
+#include "preferences/PreferencesEditModel.h"
+#include "support/TestSettingsFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+namespace Keys = x40718_preferences::PreferenceKeys;
+using x40718_preferences::PreferencesEditModel;
+
+TEST(PreferencesEditModel, TheSliderShowsTheFirstSizeAtLeastAsTallAsTheStoredOne)
+{
+    const std::pair<int, int> cases[] = { { 20, 0 }, { 25, 1 }, { 27, 2 }, { 40, 4 }, { 50, 4 }, { 1, 0 } };
+    for (const auto& [height, position] : cases)
+        EXPECT_EQ(PreferencesEditModel::positionForRowHeight(height), position) << height;
+}
+
+TEST(PreferencesEditModel, CancelPutsTheTriedFontSizeBackAndOkWritesEverything)
+{
+    solmira_test::TestSettingsFolder settings;
+    auto* preferences = x40718_preferences::PreferencesData::getInstance();
+    preferences->setInt(Keys::programListHeight, 27);
+    std::vector<int> sizedTo;
+    x40718_preferences::PreferencesDataUpdater::setListFontSizer([&](int points) { sizedTo.push_back(points); });
+
+    {
+        PreferencesEditModel model;
+        EXPECT_EQ(model.fontSizePosition, 2);
+        model.tryFontSize(4);
+        EXPECT_EQ(preferences->getInt(Keys::programListHeight, 0), 40);
+        model.manualPorts = true;
+        model.cancel();
+    }
+    EXPECT_EQ(preferences->getInt(Keys::programListHeight, 0), 27);
+    EXPECT_EQ(sizedTo, std::vector<int>({ 24, 16 })) << "tried live, then put back";
+    EXPECT_TRUE(preferences->getBool(Keys::midiPortAutoScan, true)) << "Cancel writes nothing else";
+
+    PreferencesEditModel model;
+    model.manualPorts = true;
+    model.inPort = "solmira IN";
+    model.outPort = "solmira OUT";
+    model.autoReceive = false;
+    model.warnBeforeWriting = false;
+    model.fontSizePosition = 0;
+    model.accept();
+    EXPECT_FALSE(preferences->getBool(Keys::midiPortAutoScan, true));
+    EXPECT_EQ(preferences->getString(Keys::midiInPort, {}), "solmira IN");
+    EXPECT_EQ(preferences->getString(Keys::midiOutPort, {}), "solmira OUT");
+    EXPECT_FALSE(preferences->getBool(Keys::autoReceive, true));
+    EXPECT_FALSE(preferences->getBool(Keys::warnBeforeWriting, true));
+    EXPECT_EQ(preferences->getInt(Keys::programListHeight, 0), 20);
+    x40718_preferences::PreferencesDataUpdater::setListFontSizer({});
+    delete preferences;
+}
+} // namespace

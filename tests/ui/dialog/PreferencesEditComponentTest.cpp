@@ -1,0 +1,50 @@
+#include "localisation/CQTVResource.h"
+#include "preferences/PreferenceKeys.h"
+#include "preferences/PreferencesData.h"
+#include "support/TestSettingsFolder.h"
+#include "ui/dialog/PreferencesEditComponent.h"
+#include "ui/lookandfeel/FontLibrary.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+TEST(PreferencesEditComponent, PortListsFollowTheManualToggleAndTheSliderShowsItsPosition)
+{
+    solmira_test::TestSettingsFolder settings;
+    CQTVResource::getInstance()->loadTable(CQTVResource::TableLanguage::english);
+    ui::setUpFontLibrary();
+    ui::registerFonts();
+    auto* preferences = x40718_preferences::PreferencesData::getInstance();
+    preferences->setInt(x40718_preferences::PreferenceKeys::programListHeight, 35);
+    preferences->setString(x40718_preferences::PreferenceKeys::midiInPort, "unplugged IN");
+
+    PreferencesEditComponent dialog;
+    EXPECT_FALSE(dialog.getManualPortsToggle().getToggleState());
+    EXPECT_FALSE(dialog.getInPorts().isEnabled());
+    EXPECT_EQ(dialog.getInPorts().getText(), "unplugged IN") << "a stored port that is not there is kept";
+    EXPECT_EQ(dialog.getFontSizeSlider().getValue(), 3.0);
+    EXPECT_EQ(dialog.getFontSizeValue().getText(), "4");
+
+    dialog.getManualPortsToggle().triggerClick();
+    solmira_test::dispatchPendingMessages();
+    EXPECT_TRUE(dialog.getInPorts().isEnabled());
+
+    dialog.getFontSizeSlider().setValue(0.0, juce::sendNotificationSync);
+    EXPECT_EQ(dialog.getFontSizeValue().getText(), "1");
+    EXPECT_EQ(preferences->getInt(x40718_preferences::PreferenceKeys::programListHeight, 0), 20);
+    dialog.getCancelButton().triggerClick();
+    solmira_test::dispatchPendingMessages();
+    EXPECT_EQ(preferences->getInt(x40718_preferences::PreferenceKeys::programListHeight, 0), 35);
+    EXPECT_TRUE(preferences->getBool(x40718_preferences::PreferenceKeys::midiPortAutoScan, true));
+
+    if (const auto folder = juce::SystemStats::getEnvironmentVariable("SOLMIRA_SCREENSHOT_DIR", {}); folder.isNotEmpty())
+    {
+        const auto file = juce::File(folder).getChildFile("preferences.png");
+        file.deleteFile();
+        juce::PNGImageFormat().writeImageToStream(dialog.createComponentSnapshot(dialog.getLocalBounds()),
+                                                  *file.createOutputStream());
+    }
+    delete preferences;
+}
+} // namespace
