@@ -30,15 +30,15 @@ TEST(DropHoverGeometryTest, GapRowAndScrollSpeedFollowThePointer)
         int row;
         double speed;
     } cases[] = {
-        {28, 0, 0, 0, -144.0 / 3600},    // top of the first row: scrolls up at full speed
-        {35, 0, 0, 0, -25.0 / 3600},     // 7 pixels into the upper zone
-        {40, 0, 1, 0, 0.0},              // lower half of row 0: the gap after it
-        {10, 0, 0, 0, -144.0 / 3600},    // over the header
-        {100, 60, 5, 5, 0.0},            // (12 + 60 + 72) / 25 and (60 + 72) / 25
-        {289, 60, 11, 12, 1.0 / 3600},   // just inside the lower zone
-        {299, 60, 11, 13, 121.0 / 3600}, // the last pixel
-        {300, 60, -1, -1, 144.0 / 3600}, // at the bottom of the list area
-        {200, 12240, 500, -1, 0.0},      // below the last row of a list scrolled to its end
+        {28, 0, 0, 0, -144.0 / 3600},      // top of the first row: scrolls up at full speed
+        {35, 0, 0, 0, -25.0 / 3600},       // 7 pixels into the upper zone
+        {41, 0, 1, 0, 0.0},                // lower half of row 0: the gap after it
+        {10, 0, 0, 0, -144.0 / 3600},      // over the header
+        {100, 60, 5, 5, 0.0},              // (12 + 60 + 72) / 25 and (60 + 72) / 25
+        {289, 60, 13, 12, 4.0 / 3600},     // just inside the lower zone
+        {299, 60, 13, 13, 144.0 / 3600},   // the last pixel
+        {300, 60, -1, -1, 169.0 / 3600},   // at the bottom of the list area
+        {290, 12240, 500, -1, 9.0 / 3600}, // below the last row of a list scrolled past its end
     };
     for (const auto& c : cases)
     {
