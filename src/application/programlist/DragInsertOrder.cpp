@@ -4,8 +4,16 @@
 
 namespace ui
 {
-void DragInsertOrder::compute(const std::vector<int>& draggedRows, int gap)
+void DragInsertOrder::compute(const std::vector<int>& dragged, int gap)
 {
+    // A description from elsewhere may be unsorted or name rows twice or out of range.
+    std::vector<int> draggedRows;
+    for (const auto row : dragged)
+        if (row >= 0 && row < rowCount)
+            draggedRows.push_back(row);
+    std::sort(draggedRows.begin(), draggedRows.end());
+    draggedRows.erase(std::unique(draggedRows.begin(), draggedRows.end()), draggedRows.end());
+
     order.clear();
     order.reserve((std::size_t) rowCount);
     adjustedGap = std::clamp(gap, 0, rowCount);
@@ -20,14 +28,10 @@ void DragInsertOrder::compute(const std::vector<int>& draggedRows, int gap)
             order.push_back(row);
     }
     adjustedGap = std::clamp(adjustedGap, 0, (int) order.size());
-    std::vector<int> block;
-    for (const auto row : draggedRows)
-        if (row >= 0 && row < rowCount)
-            block.push_back(row);
-    order.insert(order.begin() + adjustedGap, block.begin(), block.end());
+    order.insert(order.begin() + adjustedGap, draggedRows.begin(), draggedRows.end());
 
     newPositions.clear();
-    for (int i = 0; i < (int) block.size(); ++i)
+    for (int i = 0; i < (int) draggedRows.size(); ++i)
         newPositions.push_back(adjustedGap + i);
 }
 } // namespace ui

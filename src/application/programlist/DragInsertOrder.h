@@ -17,8 +17,8 @@ public:
     {
     }
 
-    /** order[i] is the old row now at position i; draggedRows must be ascending, in range and
-        without duplicates, and gap 0 to rowCount. */
+    /** order[i] is the old row now at position i. Dragged rows out of range or named twice are
+        left out; the gap is clamped to 0 to rowCount. */
     void compute(const std::vector<int>& draggedRows, int gap);
 
     const std::vector<int>& getOrder() const noexcept { return order; }

@@ -25,7 +25,10 @@ public:
         buttonNormal, // 80 x 24
         buttonPressed,
         backgroundTile, // 1080 x 700, drawn at its own size
-        windowIcon      // 128 x 128
+        windowIcon,     // 128 x 128
+        liveSetSlot,    // 84 x 40: a live set entry, at rest, under the pointer, as a drop target
+        liveSetSlotHover,
+        liveSetSlotTarget
     };
 
     Artwork();

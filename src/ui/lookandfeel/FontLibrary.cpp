@@ -16,46 +16,46 @@ struct Registration
 
 // The order matters only for the second "TabBarButton", which the library ignores.
 constexpr Registration registrations[] = {
-    { "ProgramListNumber", 2 },
-    { "ProgramListName", 3 },
-    { "ProgramListCategory", 2 },
-    { "ProgramListLike", 2 },
-    { "ProgramListTimbType", 2 },
-    { "ProgramListVco1Wave", 2 },
-    { "ProgramListVco2Wave", 2 },
-    { "ProgramListSliderAssign", 2 },
-    { "ProgramListMultiType", 2 },
-    { "ProgramListExpMain", 2 },
-    { "FavoriteDisplayNumber", 3 },
-    { "FavoriteDisplayName", 2 },
-    { "ProgramListScaleSet", 2 },
-    { "PresetListItemPresetData", 2 },
-    { "PresetListItemProgram", 2 },
-    { "MidiCommunicationDialogStatus", 3 },
-    { "MidiCommunicationDialogDetail", 2 },
-    { "HeaderModeButton", 0 },
-    { "HeaderProgDisplay", 4 },
-    { "TabBarButton", 0 },
-    { "PopupMenu", 2 },
-    { "TextButton", 2 },
-    { "ImageTextButton", 2 },
-    { "Label", 2 },
-    { "AlertWindow", 2 },
-    { "AlertWindowTitle", 3 },
-    { "AlertWindowMessage", 2 },
-    { "TabButton", 3 },
-    { "DialogText", 4 },
-    { "TuningDisplayNumber", 2 },
-    { "UserScaleButton", 2 },
-    { "TabBarButton", 2 },
-    { "TuningSliderCent", 2 },
-    { "TuningSliderNote", 2 },
+    {"ProgramListNumber", 2},
+    {"ProgramListName", 3},
+    {"ProgramListCategory", 2},
+    {"ProgramListLike", 2},
+    {"ProgramListTimbType", 2},
+    {"ProgramListVco1Wave", 2},
+    {"ProgramListVco2Wave", 2},
+    {"ProgramListSliderAssign", 2},
+    {"ProgramListMultiType", 2},
+    {"ProgramListExpMain", 2},
+    {"FavoriteDisplayNumber", 3},
+    {"FavoriteDisplayName", 2},
+    {"ProgramListScaleSet", 2},
+    {"PresetListItemPresetData", 2},
+    {"PresetListItemProgram", 2},
+    {"MidiCommunicationDialogStatus", 3},
+    {"MidiCommunicationDialogDetail", 2},
+    {"HeaderModeButton", 0},
+    {"HeaderProgDisplay", 4},
+    {"TabBarButton", 0},
+    {"PopupMenu", 2},
+    {"TextButton", 2},
+    {"ImageTextButton", 2},
+    {"Label", 2},
+    {"AlertWindow", 2},
+    {"AlertWindowTitle", 3},
+    {"AlertWindowMessage", 2},
+    {"TabButton", 3},
+    {"DialogText", 4},
+    {"TuningDisplayNumber", 2},
+    {"UserScaleButton", 2},
+    {"TabBarButton", 2},
+    {"TuningSliderCent", 2},
+    {"TuningSliderNote", 2},
 };
 
 constexpr const char* listFonts[] = {
-    "ProgramListNumber",       "ProgramListName",        "ProgramListCategory",   "ProgramListLike",
-    "ProgramListTimbType",     "ProgramListVco1Wave",    "ProgramListVco2Wave",   "ProgramListSliderAssign",
-    "ProgramListMultiType",    "ProgramListExpMain",     "PresetListItemPresetData", "PresetListItemProgram",
+    "ProgramListNumber",    "ProgramListName",     "ProgramListCategory",      "ProgramListLike",
+    "ProgramListTimbType",  "ProgramListVco1Wave", "ProgramListVco2Wave",      "ProgramListSliderAssign",
+    "ProgramListMultiType", "ProgramListExpMain",  "PresetListItemPresetData", "PresetListItemProgram",
     "ProgramListScaleSet",
 };
 } // namespace
@@ -113,8 +113,8 @@ void setUpFontLibrary()
 {
     auto* library = FontLibrary::getInstance();
     const auto installed = juce::Font::findAllTypefaceNames().contains(FontLibrary::preferredTypeface);
-    const auto typeface = installed ? juce::String(FontLibrary::preferredTypeface)
-                                    : juce::Font::getDefaultSansSerifFontName();
+    const auto typeface =
+        installed ? juce::String(FontLibrary::preferredTypeface) : juce::Font::getDefaultSansSerifFontName();
     library->setTypefaceName(typeface);
     library->setDefaultFont(library->makeFont(FontLibrary::sizeTable[2]));
     x40718_application::CurrentLanguageModel::getInstance()->setFontName(typeface);

@@ -19,7 +19,7 @@ public:
     /** The interface typeface: it draws Latin and Japanese alike. */
     static constexpr const char* preferredTypeface = "Noto Sans CJK JP";
     /** The heights of the size table, in points. */
-    static constexpr float sizeTable[] = { 12.0f, 14.0f, 16.0f, 18.0f, 20.0f, 22.0f };
+    static constexpr float sizeTable[] = {12.0f, 14.0f, 16.0f, 18.0f, 20.0f, 22.0f};
 
     FontLibrary();
     ~FontLibrary() override;
@@ -40,7 +40,7 @@ private:
     static float clampHeight(float height) { return juce::jlimit(0.1f, 10000.0f, height); }
     static void printNotFound(const juce::String& name);
 
-    juce::String typefaceName{ "Arial Unicode MS" };
+    juce::String typefaceName{"Arial Unicode MS"};
     juce::Font defaultFont;
     std::map<juce::String, juce::Font> fonts;
 

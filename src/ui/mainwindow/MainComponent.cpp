@@ -8,7 +8,7 @@
 
 namespace
 {
-const juce::Colour tabColour{ x40718_ui::SolmiraColours::tabBackgroundArgb };
+const juce::Colour tabColour{x40718_ui::SolmiraColours::tabBackgroundArgb};
 
 // The header's buttons run their transfer commands; nothing runs while a dialog is open.
 void runHeaderCommand(int command)
@@ -18,26 +18,26 @@ void runHeaderCommand(int command)
     x40718_application::TransferCommands commands;
     switch (command)
     {
-        case HeaderComponent::receiveLibrary:
-            commands.receiveLibrary();
-            break;
-        case HeaderComponent::writeLibrary:
-            commands.sendLibrary();
-            break;
-        case HeaderComponent::receiveProgram:
-            commands.receiveSelectedPrograms();
-            break;
-        case HeaderComponent::writeProgram:
-            commands.sendSelectedPrograms();
-            break;
-        case HeaderComponent::receiveUserData:
-            commands.receiveUserData();
-            break;
-        case HeaderComponent::writeUserData:
-            commands.sendUserData();
-            break;
-        default:
-            break;
+    case HeaderComponent::receiveLibrary:
+        commands.receiveLibrary();
+        break;
+    case HeaderComponent::writeLibrary:
+        commands.sendLibrary();
+        break;
+    case HeaderComponent::receiveProgram:
+        commands.receiveSelectedPrograms();
+        break;
+    case HeaderComponent::writeProgram:
+        commands.sendSelectedPrograms();
+        break;
+    case HeaderComponent::receiveUserData:
+        commands.receiveUserData();
+        break;
+    case HeaderComponent::writeUserData:
+        commands.sendUserData();
+        break;
+    default:
+        break;
     }
 }
 } // namespace
@@ -47,7 +47,9 @@ MainComponent::MainComponent()
 {
     addAndMakeVisible(header);
     tabs.setTabBarDepth(tabBarDepth);
-    tabs.addTab(pageNames[0], tabColour, new ProgramPaneComponent(), true);
+    auto* programPane = new ProgramPaneComponent();
+    tabs.addTab(pageNames[0], tabColour, programPane, true);
+    programPane->getLeftPane().getProgramList().listenToTabBar(tabs.getTabbedButtonBar());
     for (int i = 1; i < (int) std::size(pageNames); ++i)
         tabs.addTab(pageNames[i], tabColour, new PanelComponent(pageNames[i]), true);
     tabs.setOutline(0);
@@ -73,10 +75,10 @@ void MainComponent::updateCommandStates()
 {
     const auto idle = !ui::ModalDialogState::getInstance()->isModal();
     const auto programSelected = !ui::SelectedProgramStatus::getInstance()->getSelection().empty();
-    for (const auto command : { HeaderComponent::receiveLibrary, HeaderComponent::writeLibrary,
-                                HeaderComponent::receiveUserData, HeaderComponent::writeUserData })
+    for (const auto command : {HeaderComponent::receiveLibrary, HeaderComponent::writeLibrary,
+                               HeaderComponent::receiveUserData, HeaderComponent::writeUserData})
         header.setCommandEnabled(command, idle);
-    for (const auto command : { HeaderComponent::receiveProgram, HeaderComponent::writeProgram })
+    for (const auto command : {HeaderComponent::receiveProgram, HeaderComponent::writeProgram})
         header.setCommandEnabled(command, idle && programSelected);
 }
 
