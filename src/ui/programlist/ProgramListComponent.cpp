@@ -48,6 +48,10 @@ ProgramListComponent::~ProgramListComponent()
     view.setColourSource(nullptr);
     view.removeListener(this);
     table.removeMouseListener(this);
+    // The cell components go while their rows are whole: deleted together with a row, a cell's
+    // accessibility handler would ask the half-destroyed row for its state.
+    table.getHeader().removeAllColumns();
+    table.updateContent();
 }
 
 void ProgramListComponent::listenToTabBar(juce::ChangeBroadcaster& bar)
