@@ -42,7 +42,13 @@ void FavoriteDisplayComponent::paint(juce::Graphics& g)
     const auto picture = dragOver ? Picture::liveSetSlotTarget
                          : hover  ? Picture::liveSetSlotHover
                                   : Picture::liveSetSlot;
-    g.drawImage(x40718_ui::Artwork::getInstance()->get(picture), getLocalBounds().toFloat());
+    // Drawn at the screen's density, the picture is copied rather than resampled.
+    const auto density = g.getInternalContext().getPhysicalPixelScaleFactor() > 1.5f ? 2 : 1;
+    const auto& image = x40718_ui::Artwork::getInstance()->getAtDensity(picture, density);
+    if (density == 1)
+        g.drawImageAt(image, 0, 0);
+    else
+        g.drawImage(image, getLocalBounds().toFloat());
 
     auto* fonts = ui::FontLibrary::getInstance();
     const auto assigned = x40718_data::LiveSetEntryTexts::programOf(shownProgram).has_value();

@@ -200,14 +200,23 @@ const juce::Image& Artwork::get(Picture picture)
 {
     auto& image = images[picture];
     if (image.isNull())
-        image = draw(picture);
+        image = draw(picture, density);
     return image;
 }
 
-juce::Image Artwork::draw(Picture picture)
+const juce::Image& Artwork::getAtDensity(Picture picture, int pixelsPerPoint)
 {
-    // The tile is large and soft: it is drawn at its own size; the rest at twice theirs.
-    const auto scale = picture == Picture::backgroundTile ? 1.0f : density;
+    const auto clamped = juce::jlimit(1, 2, pixelsPerPoint);
+    auto& image = imagesAtDensity[{picture, clamped}];
+    if (image.isNull())
+        image = draw(picture, (float) clamped);
+    return image;
+}
+
+juce::Image Artwork::draw(Picture picture, float pixelsPerPoint)
+{
+    // The tile is large and soft: it is drawn at its own size; the rest at the density asked for.
+    const auto scale = picture == Picture::backgroundTile ? 1.0f : pixelsPerPoint;
     const auto size = drawnSize(picture);
     const auto opaque = picture == Picture::backgroundTile;
     juce::Image image(opaque ? juce::Image::RGB : juce::Image::ARGB, juce::roundToInt((float) size.getWidth() * scale),

@@ -36,13 +36,18 @@ public:
 
     const juce::Image& get(Picture picture);
 
+    /** The picture drawn at exactly the given density (1 or 2 pixels per point), so that a view on a
+        screen of that density copies it without resampling. */
+    const juce::Image& getAtDensity(Picture picture, int density);
+
     /** The size the picture is drawn at, in logical pixels. */
     static juce::Rectangle<int> drawnSize(Picture picture);
 
 private:
-    static juce::Image draw(Picture picture);
+    static juce::Image draw(Picture picture, float density);
 
     std::map<Picture, juce::Image> images;
+    std::map<std::pair<Picture, int>, juce::Image> imagesAtDensity;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(Artwork)
 };

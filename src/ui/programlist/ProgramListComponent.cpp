@@ -200,14 +200,15 @@ void ProgramListComponent::startDragIfFarEnough(const juce::MouseEvent& e)
     dragStarted = true;
     rowToSelectOnMouseUp = -1;
 
-    const auto inTable = e.getEventRelativeTo(&table).getPosition();
+    // The picture is of the row the drag began on, held where the pointer took it.
+    const auto pressedAt = e.getEventRelativeTo(&table).getMouseDownPosition();
     juce::ScaledImage image;
     juce::Point<int> offset;
-    if (auto* rowComponent = table.getComponentForRowNumber(table.getRowContainingPosition(inTable.x, inTable.y)))
+    if (auto* rowComponent = table.getComponentForRowNumber(table.getRowContainingPosition(pressedAt.x, pressedAt.y)))
     {
         image = juce::ScaledImage(rowComponent->createComponentSnapshot(rowComponent->getLocalBounds(), true, 1.0f)
                                       .convertedToFormat(juce::Image::ARGB));
-        offset = -e.getEventRelativeTo(rowComponent).getPosition();
+        offset = -rowComponent->getLocalPoint(&table, pressedAt);
     }
     container->startDragging(ui::ProgramListDragItem::describe(rows), e.originalComponent, image, false,
                              image.getImage().isValid() ? &offset : nullptr, &e.source);

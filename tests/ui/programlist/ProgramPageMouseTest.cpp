@@ -4,6 +4,7 @@
 #include "localisation/CQTVResource.h"
 #include "support/TestSettingsFolder.h"
 #include "ui/liveset/FavoriteDisplayComponent.h"
+#include "ui/lookandfeel/DefaultLookAndFeel.h"
 #include "ui/lookandfeel/FontLibrary.h"
 #include "ui/mainwindow/ProgramPaneComponent.h"
 
@@ -76,6 +77,7 @@ protected:
         ui::SelectedProgramStatus::getInstance()->setSelection({0});
 
         pageOwner = std::make_unique<ProgramPaneComponent>();
+        page().setLookAndFeel(&lookAndFeel);
         page().setBounds(0, 0, 870, 555);
         page().addToDesktop(0);
         page().setVisible(true);
@@ -84,6 +86,7 @@ protected:
 
     void TearDown() override
     {
+        page().setLookAndFeel(nullptr);
         pageOwner.reset();
         application::ApplicationUndoManager::getInstance()->clearUndoHistory();
         ui::SelectedProgramStatus::getInstance()->setSelection({0});
@@ -101,6 +104,7 @@ protected:
 
     ProgramPaneComponent& page() { return *pageOwner; }
 
+    x40718_ui::DefaultLookAndFeel lookAndFeel;
     // Made after the fonts are registered.
     std::unique_ptr<ProgramPaneComponent> pageOwner;
 };
@@ -166,6 +170,14 @@ TEST_F(ProgramPageMouseTest, LiveSetEntriesTakeAProgramAndADoubleClickEmptiesThe
     ASSERT_NE(display, nullptr);
     EXPECT_EQ(display->getNumberText(), "008");
     EXPECT_EQ(display->getNameText().trimEnd(), "P7");
+    if (const auto folder = juce::SystemStats::getEnvironmentVariable("SOLMIRA_SCREENSHOT_DIR", {});
+        folder.isNotEmpty())
+    {
+        const auto file = juce::File(folder).getChildFile("program-page.png");
+        file.deleteFile();
+        juce::PNGImageFormat().writeImageToStream(page().createComponentSnapshot(page().getLocalBounds(), true, 1.0f),
+                                                  *file.createOutputStream());
+    }
 
     mouse.click(entryB3);
     mouse.click(entryB3);
