@@ -1,7 +1,5 @@
 #include "ui/liveset/FavoriteEditComponent.h"
 
-#include "ui/lookandfeel/SolmiraColours.h"
-
 namespace
 {
 constexpr const char* liveSetNames[] = {"LIVE SET A", "LIVE SET B", "LIVE SET C", "LIVE SET D"};
@@ -15,7 +13,6 @@ FavoriteEditComponent::FavoriteEditComponent()
     {
         auto& label = labels[(std::size_t) liveSet];
         label.setText(liveSetNames[liveSet], juce::dontSendNotification);
-        label.setColour(juce::Label::textColourId, juce::Colour(x40718_ui::SolmiraColours::textArgb));
         label.setBounds(5, 16 + rowPitch * liveSet, 80, 24);
         addAndMakeVisible(label);
         for (int entry = 0; entry < entriesPerLiveSet; ++entry)

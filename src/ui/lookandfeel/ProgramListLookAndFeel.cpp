@@ -29,6 +29,7 @@ ProgramListLookAndFeel::ProgramListLookAndFeel()
     setColour(SolmiraColours::listSelectedRow, juce::Colour(SolmiraColours::listSelectedRowArgb));
     setColour(SolmiraColours::listDropTarget, juce::Colour(SolmiraColours::listDropTargetArgb));
     setColour(SolmiraColours::listInsertBar, juce::Colour(SolmiraColours::listInsertBarArgb));
+    setColour(SolmiraColours::listEditHighlight, juce::Colour(SolmiraColours::listEditHighlightArgb));
 }
 
 void ProgramListLookAndFeel::drawTableHeaderBackground(juce::Graphics& g, juce::TableHeaderComponent&)

@@ -22,7 +22,8 @@ enum Id
     listRowText,
     listSelectedRow,
     listDropTarget,
-    listInsertBar
+    listInsertBar,
+    listEditHighlight
 };
 
 inline constexpr juce::uint32 listBackgroundArgb = 0xff111111;
@@ -39,6 +40,8 @@ inline constexpr juce::uint32 listRowTextArgb = 0xff808080;
 inline constexpr juce::uint32 listSelectedRowArgb = 0x44aaaaaa;
 inline constexpr juce::uint32 listDropTargetArgb = 0xdd333333;
 inline constexpr juce::uint32 listInsertBarArgb = 0xff333333;
+// The selected text while a name is edited in its row.
+inline constexpr juce::uint32 listEditHighlightArgb = 0xff555555;
 // The one colour of our own: the warm glow of the instrument's display.
 inline constexpr juce::uint32 accentArgb = 0xffe8a33d;
 } // namespace SolmiraColours

@@ -9,7 +9,6 @@ ProgramListItemComboBox::ProgramListItemComboBox()
     // The choices never change, so they are added once and every refresh only selects.
     for (int i = 0; i < x40718_data::ProgramListTexts::microtuningChoiceCount; ++i)
         addItem(x40718_data::ProgramListTexts::microtuningChoice(i), i + 1);
-    setColour(juce::ComboBox::arrowColourId, findColour(x40718_ui::SolmiraColours::text));
     for (const auto id : {juce::ComboBox::buttonColourId, juce::ComboBox::backgroundColourId,
                           juce::ComboBox::outlineColourId, juce::ComboBox::focusedOutlineColourId})
         setColour(id, juce::Colours::transparentBlack);
@@ -23,9 +22,22 @@ ProgramListItemComboBox::~ProgramListItemComboBox()
 void ProgramListItemComboBox::showRow(int programNumber, bool selected, int tuningIndex)
 {
     setRow(programNumber, selected);
-    setColour(juce::ComboBox::textColourId,
-              findColour(selected ? x40718_ui::SolmiraColours::brightText : x40718_ui::SolmiraColours::text));
+    applyRowColours();
     setSelectedId(tuningIndex + 1, juce::dontSendNotification);
+}
+
+void ProgramListItemComboBox::parentHierarchyChanged()
+{
+    juce::ComboBox::parentHierarchyChanged();
+    applyRowColours();
+}
+
+void ProgramListItemComboBox::applyRowColours()
+{
+    using namespace x40718_ui;
+    setColour(juce::ComboBox::textColourId,
+              findColour(isRowSelected() ? SolmiraColours::brightText : SolmiraColours::text));
+    setColour(juce::ComboBox::arrowColourId, findColour(SolmiraColours::text));
 }
 
 void ProgramListItemComboBox::mouseDown(const juce::MouseEvent& e)

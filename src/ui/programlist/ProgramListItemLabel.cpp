@@ -10,7 +10,6 @@ ProgramListItemLabel::ProgramListItemLabel()
     setColour(juce::Label::outlineColourId, juce::Colours::transparentBlack);
     setColour(juce::Label::backgroundWhenEditingColourId, juce::Colours::transparentBlack);
     setColour(juce::Label::outlineWhenEditingColourId, juce::Colours::transparentBlack);
-    setColour(juce::Label::textWhenEditingColourId, juce::Colours::white);
     setJustificationType(juce::Justification::centredLeft);
     setMinimumHorizontalScale(1.0f);
 }
@@ -19,9 +18,22 @@ void ProgramListItemLabel::showRow(int programNumber, bool selected, const juce:
 {
     setRow(programNumber, selected);
     setFont(ui::FontLibrary::getInstance()->getFont("ProgramListName"));
-    setColour(juce::Label::textColourId,
-              findColour(selected ? x40718_ui::SolmiraColours::brightText : x40718_ui::SolmiraColours::text));
+    applyRowColours();
     setText(name, juce::dontSendNotification);
+}
+
+void ProgramListItemLabel::parentHierarchyChanged()
+{
+    juce::Label::parentHierarchyChanged();
+    applyRowColours();
+}
+
+void ProgramListItemLabel::applyRowColours()
+{
+    using namespace x40718_ui;
+    setColour(juce::Label::textColourId,
+              findColour(isRowSelected() ? SolmiraColours::brightText : SolmiraColours::text));
+    setColour(juce::Label::textWhenEditingColourId, findColour(SolmiraColours::brightText));
 }
 
 void ProgramListItemLabel::mouseDown(const juce::MouseEvent& e)

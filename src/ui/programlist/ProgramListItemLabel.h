@@ -14,7 +14,11 @@ public:
     void mouseDown(const juce::MouseEvent&) override;
     void mouseDrag(const juce::MouseEvent&) override;
     void mouseUp(const juce::MouseEvent&) override;
+    /** The colours come from the list's look, which a new cell only reaches once it is in its row. */
+    void parentHierarchyChanged() override;
 
 private:
+    void applyRowColours();
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ProgramListItemLabel)
 };

@@ -218,13 +218,14 @@ void ProgramListView::labelTextChanged(juce::Label* label)
 
 void ProgramListView::editorShown(juce::Label*, juce::TextEditor& editor)
 {
-    editor.setColour(juce::TextEditor::textColourId, juce::Colours::white);
-    editor.setColour(juce::TextEditor::highlightColourId, juce::Colour(0xff555555));
-    editor.setColour(juce::TextEditor::highlightedTextColourId, juce::Colours::white);
+    const auto text = colourOf(SolmiraColours::brightText);
+    editor.setColour(juce::TextEditor::textColourId, text);
+    editor.setColour(juce::TextEditor::highlightColourId, colourOf(SolmiraColours::listEditHighlight));
+    editor.setColour(juce::TextEditor::highlightedTextColourId, text);
     for (const auto id : {juce::TextEditor::backgroundColourId, juce::TextEditor::outlineColourId,
                           juce::TextEditor::focusedOutlineColourId, juce::TextEditor::shadowColourId})
         editor.setColour(id, juce::Colours::transparentBlack);
-    editor.applyColourToAllText(juce::Colours::white);
+    editor.applyColourToAllText(text);
 }
 
 void ProgramListView::comboBoxChanged(juce::ComboBox* comboBox)
