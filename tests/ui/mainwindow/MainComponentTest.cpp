@@ -122,3 +122,28 @@ TEST_F(MainComponentTest, TheDisplayShowsTheCurrentProgramFromTheLibraryOrAPrese
     dataCenter->getPresets().clear();
 }
 } // namespace
+
+namespace
+{
+TEST_F(MainComponentTest, ATabChangeMakesTheSelectedProgramCurrentAgain)
+{
+    MainComponent main;
+    ui::SelectedProgramStatus::getInstance()->setSelection({5});
+    dispatchPendingMessages();
+    auto* current = x40718_data::CurrentProgramData::getInstance();
+    current->selectPresetProgram(0, 1); // as the preset window does; the list's selection empties
+    ui::SelectedProgramStatus::getInstance()->setSelection({5});
+    dispatchPendingMessages();
+    ASSERT_EQ(current->getSource(), x40718_data::CurrentProgramData::sourcePreset);
+
+    main.getTabs().setCurrentTabIndex(5);
+    dispatchPendingMessages();
+    EXPECT_EQ(current->getSource(), x40718_data::CurrentProgramData::sourceLibrary);
+    EXPECT_EQ(current->getProgramIndex(), 5);
+    EXPECT_EQ(ui::SelectedProgramStatus::getInstance()->getSelection(), (std::vector<int>{5}));
+
+    ui::SelectedProgramStatus::getInstance()->setSelection({0});
+    current->selectLibraryProgram(0);
+    dispatchPendingMessages();
+}
+} // namespace
