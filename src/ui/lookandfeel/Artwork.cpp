@@ -8,7 +8,7 @@ namespace x40718_ui
 namespace
 {
 constexpr float density = 2.0f;
-const juce::Colour accent{ SolmiraColours::accentArgb };
+const juce::Colour accent{SolmiraColours::accentArgb};
 
 juce::Font fontOf(float height, int style = juce::Font::plain)
 {
@@ -16,7 +16,8 @@ juce::Font fontOf(float height, int style = juce::Font::plain)
 }
 
 void drawSpacedText(juce::Graphics& g, const juce::String& text, juce::Rectangle<float> area, float height,
-                    float kerning, juce::Colour colour, juce::Justification justification = juce::Justification::centred)
+                    float kerning, juce::Colour colour,
+                    juce::Justification justification = juce::Justification::centred)
 {
     g.setColour(colour);
     g.setFont(fontOf(height).withExtraKerningFactor(kerning));
@@ -62,7 +63,7 @@ void drawLogo(juce::Graphics& g, juce::Rectangle<float> area)
 void drawDisplayFrame(juce::Graphics& g, juce::Rectangle<float> area)
 {
     // The bezel is a ring: the program display (24, 3, 212, 42 within the frame) shows through.
-    const juce::Rectangle<float> window{ 24.0f, 3.0f, 212.0f, 42.0f };
+    const juce::Rectangle<float> window{24.0f, 3.0f, 212.0f, 42.0f};
     juce::Path bezel;
     bezel.addRoundedRectangle(area.reduced(0.5f), 6.0f);
     bezel.addRoundedRectangle(window.expanded(1.0f), 3.0f);
@@ -84,7 +85,7 @@ void drawDisplayFrame(juce::Graphics& g, juce::Rectangle<float> area)
     // Two indicator lamps on the right of the window, as on the instrument's panel.
     for (int i = 0; i < 2; ++i)
     {
-        const juce::Rectangle<float> lamp{ 246.0f, 15.0f + (float) i * 14.0f, 6.0f, 6.0f };
+        const juce::Rectangle<float> lamp{246.0f, 15.0f + (float) i * 14.0f, 6.0f, 6.0f};
         g.setColour(i == 0 ? accent : accent.withAlpha(0.25f));
         g.fillEllipse(lamp);
         g.setColour(juce::Colours::black.withAlpha(0.6f));
@@ -94,14 +95,15 @@ void drawDisplayFrame(juce::Graphics& g, juce::Rectangle<float> area)
 
 void drawCaption(juce::Graphics& g, juce::Rectangle<float> area, const juce::String& text)
 {
-    drawSpacedText(g, text, area, area.getHeight() * 0.95f, 0.22f, juce::Colour(SolmiraColours::textArgb).withAlpha(0.8f));
+    drawSpacedText(g, text, area, area.getHeight() * 0.95f, 0.22f,
+                   juce::Colour(SolmiraColours::textArgb).withAlpha(0.8f));
 }
 
 void drawButton(juce::Graphics& g, juce::Rectangle<float> area, bool pressed)
 {
     const auto body = area.reduced(0.5f);
-    const juce::Colour top{ pressed ? 0xff1b1b1b : 0xff444444 };
-    const juce::Colour bottom{ pressed ? 0xff2b2b2b : 0xff262626 };
+    const juce::Colour top{pressed ? 0xff1b1b1b : 0xff444444};
+    const juce::Colour bottom{pressed ? 0xff2b2b2b : 0xff262626};
     g.setGradientFill(juce::ColourGradient(top, 0.0f, body.getY(), bottom, 0.0f, body.getBottom(), false));
     g.fillRoundedRectangle(body, 3.5f);
     if (pressed)
@@ -130,6 +132,26 @@ void drawBackgroundTile(juce::Graphics& g, juce::Rectangle<float> area)
         g.fillRect(x, 0.0f, 1.0f, area.getHeight());
     for (auto y = pitch; y < area.getHeight(); y += pitch)
         g.fillRect(0.0f, y, area.getWidth(), 1.0f);
+}
+
+// A small recessed display window, like a program slot on the instrument's panel.
+void drawLiveSetSlot(juce::Graphics& g, juce::Rectangle<float> area, Artwork::Picture picture)
+{
+    const auto body = area.reduced(1.0f);
+    const auto hover = picture == Artwork::Picture::liveSetSlotHover;
+    const auto target = picture == Artwork::Picture::liveSetSlotTarget;
+    g.setGradientFill(juce::ColourGradient(juce::Colour(hover ? 0xff2a2a2a : 0xff1e1e1e), 0.0f, body.getY(),
+                                           juce::Colour(0xff080808), 0.0f, body.getBottom(), false));
+    g.fillRoundedRectangle(body, 4.0f);
+    g.setColour(juce::Colours::white.withAlpha(hover ? 0.16f : 0.08f));
+    g.drawHorizontalLine(2, body.getX() + 4.0f, body.getRight() - 4.0f);
+    g.setColour(target ? accent : juce::Colours::black.withAlpha(0.9f));
+    g.drawRoundedRectangle(body, 4.0f, target ? 1.5f : 1.0f);
+    if (target)
+    {
+        g.setColour(accent.withAlpha(0.12f));
+        g.fillRoundedRectangle(body.reduced(1.5f), 3.0f);
+    }
 }
 
 void drawWindowIcon(juce::Graphics& g, juce::Rectangle<float> area)
@@ -187,21 +209,25 @@ juce::Rectangle<int> Artwork::drawnSize(Picture picture)
 {
     switch (picture)
     {
-        case Picture::logo:
-            return { 174, 50 };
-        case Picture::displayFrame:
-            return { 264, 52 };
-        case Picture::programCaption:
-            return { 60, 10 };
-        case Picture::userDataCaption:
-            return { 70, 10 };
-        case Picture::buttonNormal:
-        case Picture::buttonPressed:
-            return { 80, 24 };
-        case Picture::backgroundTile:
-            return { 1080, 700 };
-        case Picture::windowIcon:
-            return { 128, 128 };
+    case Picture::logo:
+        return {174, 50};
+    case Picture::displayFrame:
+        return {264, 52};
+    case Picture::programCaption:
+        return {60, 10};
+    case Picture::userDataCaption:
+        return {70, 10};
+    case Picture::buttonNormal:
+    case Picture::buttonPressed:
+        return {80, 24};
+    case Picture::backgroundTile:
+        return {1080, 700};
+    case Picture::windowIcon:
+        return {128, 128};
+    case Picture::liveSetSlot:
+    case Picture::liveSetSlotHover:
+    case Picture::liveSetSlotTarget:
+        return {84, 40};
     }
     return {};
 }
@@ -210,14 +236,23 @@ const juce::Image& Artwork::get(Picture picture)
 {
     auto& image = images[picture];
     if (image.isNull())
-        image = draw(picture);
+        image = draw(picture, density);
     return image;
 }
 
-juce::Image Artwork::draw(Picture picture)
+const juce::Image& Artwork::getAtDensity(Picture picture, int pixelsPerPoint)
 {
-    // The tile is large and soft: it is drawn at its own size; the rest at twice theirs.
-    const auto scale = picture == Picture::backgroundTile ? 1.0f : density;
+    const auto clamped = juce::jlimit(1, 2, pixelsPerPoint);
+    auto& image = imagesAtDensity[{picture, clamped}];
+    if (image.isNull())
+        image = draw(picture, (float) clamped);
+    return image;
+}
+
+juce::Image Artwork::draw(Picture picture, float pixelsPerPoint)
+{
+    // The tile is large and soft: it is drawn at its own size; the rest at the density asked for.
+    const auto scale = picture == Picture::backgroundTile ? 1.0f : pixelsPerPoint;
     const auto size = drawnSize(picture);
     const auto opaque = picture == Picture::backgroundTile;
     juce::Image image(opaque ? juce::Image::RGB : juce::Image::ARGB, juce::roundToInt((float) size.getWidth() * scale),
@@ -227,28 +262,33 @@ juce::Image Artwork::draw(Picture picture)
     const auto area = size.toFloat();
     switch (picture)
     {
-        case Picture::logo:
-            drawLogo(g, area);
-            break;
-        case Picture::displayFrame:
-            drawDisplayFrame(g, area);
-            break;
-        case Picture::programCaption:
-            drawCaption(g, area, "PROGRAM");
-            break;
-        case Picture::userDataCaption:
-            drawCaption(g, area, "USER DATA");
-            break;
-        case Picture::buttonNormal:
-        case Picture::buttonPressed:
-            drawButton(g, area, picture == Picture::buttonPressed);
-            break;
-        case Picture::backgroundTile:
-            drawBackgroundTile(g, area);
-            break;
-        case Picture::windowIcon:
-            drawWindowIcon(g, area);
-            break;
+    case Picture::logo:
+        drawLogo(g, area);
+        break;
+    case Picture::displayFrame:
+        drawDisplayFrame(g, area);
+        break;
+    case Picture::programCaption:
+        drawCaption(g, area, "PROGRAM");
+        break;
+    case Picture::userDataCaption:
+        drawCaption(g, area, "USER DATA");
+        break;
+    case Picture::buttonNormal:
+    case Picture::buttonPressed:
+        drawButton(g, area, picture == Picture::buttonPressed);
+        break;
+    case Picture::backgroundTile:
+        drawBackgroundTile(g, area);
+        break;
+    case Picture::windowIcon:
+        drawWindowIcon(g, area);
+        break;
+    case Picture::liveSetSlot:
+    case Picture::liveSetSlotHover:
+    case Picture::liveSetSlotTarget:
+        drawLiveSetSlot(g, area, picture);
+        break;
     }
     return image;
 }

@@ -25,13 +25,20 @@ public:
         buttonNormal, // 80 x 24
         buttonPressed,
         backgroundTile, // 1080 x 700, drawn at its own size
-        windowIcon      // 128 x 128
+        windowIcon,     // 128 x 128
+        liveSetSlot,    // 84 x 40: a live set entry, at rest, under the pointer, as a drop target
+        liveSetSlotHover,
+        liveSetSlotTarget
     };
 
     Artwork();
     ~Artwork() override;
 
     const juce::Image& get(Picture picture);
+
+    /** The picture drawn at exactly the given density (1 or 2 pixels per point), so that a view on a
+        screen of that density copies it without resampling. */
+    const juce::Image& getAtDensity(Picture picture, int density);
 
     /** The size the picture is drawn at, in logical pixels. */
     static juce::Rectangle<int> drawnSize(Picture picture);
@@ -41,9 +48,10 @@ public:
     static juce::Image drawAboutPicture();
 
 private:
-    static juce::Image draw(Picture picture);
+    static juce::Image draw(Picture picture, float density);
 
     std::map<Picture, juce::Image> images;
+    std::map<std::pair<Picture, int>, juce::Image> imagesAtDensity;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(Artwork)
 };

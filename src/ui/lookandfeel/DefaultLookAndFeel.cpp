@@ -27,52 +27,52 @@ DefaultLookAndFeel::DefaultLookAndFeel()
         int id;
         juce::uint32 argb;
     } colours[] = {
-        { PopupMenu::backgroundColourId, panelBackgroundArgb },
-        { PopupMenu::textColourId, textArgb },
-        { PopupMenu::headerTextColourId, textArgb },
-        { PopupMenu::highlightedBackgroundColourId, grey66 },
-        { PopupMenu::highlightedTextColourId, brightTextArgb },
-        { ToggleButton::textColourId, textArgb },
-        { ToggleButton::tickColourId, black },
-        { ToggleButton::tickDisabledColourId, textArgb },
-        { TextButton::buttonColourId, 0x49666666 },
-        { TextButton::buttonOnColourId, 0x69999999 },
-        { TextButton::textColourOffId, brightTextArgb },
-        { TextButton::textColourOnId, brightTextArgb },
-        { ProgressBar::backgroundColourId, panelBackgroundArgb },
-        { ProgressBar::foregroundColourId, grey66 },
-        { Slider::backgroundColourId, panelBackgroundArgb },
-        { Slider::thumbColourId, grey66 },
-        { Slider::trackColourId, grey66 },
-        { Slider::textBoxTextColourId, textArgb },
-        { Label::textColourId, brightTextArgb },
-        { ComboBox::backgroundColourId, listBackgroundArgb },
-        { ComboBox::outlineColourId, listBackgroundArgb },
-        { ComboBox::buttonColourId, listBackgroundArgb },
-        { ComboBox::textColourId, textArgb },
-        { ComboBox::arrowColourId, panelBackgroundArgb },
-        { TreeView::backgroundColourId, listBackgroundArgb },
-        { TreeView::oddItemsColourId, listBackgroundArgb },
-        { TreeView::evenItemsColourId, listBackgroundArgb },
-        { TreeView::linesColourId, textArgb },
-        { TreeView::dragAndDropIndicatorColourId, panelBackgroundArgb },
-        { TreeView::selectedItemBackgroundColourId, panelBackgroundArgb },
-        { TextEditor::backgroundColourId, panelBackgroundArgb },
-        { TextEditor::outlineColourId, panelBackgroundArgb },
-        { TextEditor::focusedOutlineColourId, panelBackgroundArgb },
-        { TextEditor::shadowColourId, panelBackgroundArgb },
-        { TextEditor::textColourId, textArgb },
-        { TextEditor::highlightColourId, listBackgroundArgb },
-        { TextEditor::highlightedTextColourId, brightTextArgb },
-        { SolmiraColours::listBackground, listBackgroundArgb },
-        { SolmiraColours::panelBackground, panelBackgroundArgb },
-        { SolmiraColours::menuBarBackground, menuBarBackgroundArgb },
-        { SolmiraColours::text, textArgb },
-        { SolmiraColours::brightText, brightTextArgb },
-        { SolmiraColours::displayBackground, displayBackgroundArgb },
-        { SolmiraColours::tabBackground, tabBackgroundArgb },
-        { SolmiraColours::mainBackground, mainBackgroundArgb },
-        { SolmiraColours::accent, accentArgb },
+        {PopupMenu::backgroundColourId, panelBackgroundArgb},
+        {PopupMenu::textColourId, textArgb},
+        {PopupMenu::headerTextColourId, textArgb},
+        {PopupMenu::highlightedBackgroundColourId, grey66},
+        {PopupMenu::highlightedTextColourId, brightTextArgb},
+        {ToggleButton::textColourId, textArgb},
+        {ToggleButton::tickColourId, black},
+        {ToggleButton::tickDisabledColourId, textArgb},
+        {TextButton::buttonColourId, 0x49666666},
+        {TextButton::buttonOnColourId, 0x69999999},
+        {TextButton::textColourOffId, brightTextArgb},
+        {TextButton::textColourOnId, brightTextArgb},
+        {ProgressBar::backgroundColourId, panelBackgroundArgb},
+        {ProgressBar::foregroundColourId, grey66},
+        {Slider::backgroundColourId, panelBackgroundArgb},
+        {Slider::thumbColourId, grey66},
+        {Slider::trackColourId, grey66},
+        {Slider::textBoxTextColourId, textArgb},
+        {Label::textColourId, brightTextArgb},
+        {ComboBox::backgroundColourId, listBackgroundArgb},
+        {ComboBox::outlineColourId, listBackgroundArgb},
+        {ComboBox::buttonColourId, listBackgroundArgb},
+        {ComboBox::textColourId, textArgb},
+        {ComboBox::arrowColourId, panelBackgroundArgb},
+        {TreeView::backgroundColourId, listBackgroundArgb},
+        {TreeView::oddItemsColourId, listBackgroundArgb},
+        {TreeView::evenItemsColourId, listBackgroundArgb},
+        {TreeView::linesColourId, textArgb},
+        {TreeView::dragAndDropIndicatorColourId, panelBackgroundArgb},
+        {TreeView::selectedItemBackgroundColourId, panelBackgroundArgb},
+        {TextEditor::backgroundColourId, panelBackgroundArgb},
+        {TextEditor::outlineColourId, panelBackgroundArgb},
+        {TextEditor::focusedOutlineColourId, panelBackgroundArgb},
+        {TextEditor::shadowColourId, panelBackgroundArgb},
+        {TextEditor::textColourId, textArgb},
+        {TextEditor::highlightColourId, listBackgroundArgb},
+        {TextEditor::highlightedTextColourId, brightTextArgb},
+        {SolmiraColours::listBackground, listBackgroundArgb},
+        {SolmiraColours::panelBackground, panelBackgroundArgb},
+        {SolmiraColours::menuBarBackground, menuBarBackgroundArgb},
+        {SolmiraColours::text, textArgb},
+        {SolmiraColours::brightText, brightTextArgb},
+        {SolmiraColours::displayBackground, displayBackgroundArgb},
+        {SolmiraColours::tabBackground, tabBackgroundArgb},
+        {SolmiraColours::mainBackground, mainBackgroundArgb},
+        {SolmiraColours::accent, accentArgb},
     };
     for (const auto& colour : colours)
         setColour(colour.id, juce::Colour(colour.argb));
@@ -134,18 +134,18 @@ void DefaultLookAndFeel::drawMenuBarBackground(juce::Graphics& g, int, int, bool
 
 int DefaultLookAndFeel::getMenuBarItemWidth(juce::MenuBarComponent&, int itemIndex, const juce::String&)
 {
-    const auto japanese =
-        x40718_application::CurrentLanguageModel::getInstance()->getLanguage() == x40718_application::CurrentLanguageModel::japanese;
+    const auto japanese = x40718_application::CurrentLanguageModel::getInstance()->getLanguage() ==
+                          x40718_application::CurrentLanguageModel::japanese;
     switch (itemIndex)
     {
-        case 0:
-            return japanese ? 60 : 40;
-        case 2:
-            return 80;
-        case 3:
-            return 50;
-        default:
-            return 40;
+    case 0:
+        return japanese ? 60 : 40;
+    case 2:
+        return 80;
+    case 3:
+        return 50;
+    default:
+        return 40;
     }
 }
 
@@ -161,7 +161,8 @@ void DefaultLookAndFeel::drawMenuBarItem(juce::Graphics& g, int width, int heigh
 void DefaultLookAndFeel::drawTreeviewPlusMinusBox(juce::Graphics& g, const juce::Rectangle<float>& area, juce::Colour,
                                                   bool isOpen, bool isMouseOver)
 {
-    juce::LookAndFeel_V2::drawTreeviewPlusMinusBox(g, area, juce::Colour(SolmiraColours::textArgb), isOpen, isMouseOver);
+    juce::LookAndFeel_V2::drawTreeviewPlusMinusBox(g, area, juce::Colour(SolmiraColours::textArgb), isOpen,
+                                                   isMouseOver);
 }
 
 int DefaultLookAndFeel::getTabButtonBestWidth(juce::TabBarButton& button, int)
@@ -189,7 +190,8 @@ void DefaultLookAndFeel::drawTabButton(juce::TabBarButton& button, juce::Graphic
         g.setColour(findColour(SolmiraColours::accent));
         g.fillRect(area.reduced(1.0f, 0.0f).withHeight(2.0f).withY(area.getBottom() - 2.0f));
     }
-    g.setColour(juce::Colour(front ? SolmiraColours::brightTextArgb : SolmiraColours::textArgb).withAlpha(front ? 1.0f : 0.75f));
+    g.setColour(juce::Colour(front ? SolmiraColours::brightTextArgb : SolmiraColours::textArgb)
+                    .withAlpha(front ? 1.0f : 0.75f));
     g.setFont(getTabButtonFont(button, area.getHeight()));
     g.drawFittedText(button.getButtonText(), area.toNearestInt().reduced(4, 0), juce::Justification::centred, 1);
 }

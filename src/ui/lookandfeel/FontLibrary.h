@@ -19,7 +19,7 @@ public:
     /** The interface typeface: it draws Latin and Japanese alike. */
     static constexpr const char* preferredTypeface = "Noto Sans CJK JP";
     /** The heights of the size table, in points. */
-    static constexpr float sizeTable[] = { 12.0f, 14.0f, 16.0f, 18.0f, 20.0f, 22.0f };
+    static constexpr float sizeTable[] = {12.0f, 14.0f, 16.0f, 18.0f, 20.0f, 22.0f};
 
     FontLibrary();
     ~FontLibrary() override;

@@ -17,7 +17,7 @@ public:
 
 private:
     juce::Font captionFont;
-    juce::Colour captionColour{ juce::Colours::white };
+    juce::Colour captionColour{juce::Colours::white};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ImageTextButton)
 };

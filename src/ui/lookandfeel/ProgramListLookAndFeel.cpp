@@ -20,6 +20,16 @@ ProgramListLookAndFeel::ProgramListLookAndFeel()
     setColour(juce::ScrollBar::backgroundColourId, listBlack);
     setColour(juce::ScrollBar::thumbColourId, listBlack);
     setColour(juce::ScrollBar::trackColourId, listBlack.overlaidWith(juce::Colour(slotOverlayArgb)));
+
+    setColour(SolmiraColours::listBackground, listBlack);
+    setColour(SolmiraColours::text, juce::Colour(SolmiraColours::textArgb));
+    setColour(SolmiraColours::brightText, juce::Colour(SolmiraColours::brightTextArgb));
+    setColour(SolmiraColours::accent, juce::Colour(SolmiraColours::accentArgb));
+    setColour(SolmiraColours::listRowText, juce::Colour(SolmiraColours::listRowTextArgb));
+    setColour(SolmiraColours::listSelectedRow, juce::Colour(SolmiraColours::listSelectedRowArgb));
+    setColour(SolmiraColours::listDropTarget, juce::Colour(SolmiraColours::listDropTargetArgb));
+    setColour(SolmiraColours::listInsertBar, juce::Colour(SolmiraColours::listInsertBarArgb));
+    setColour(SolmiraColours::listEditHighlight, juce::Colour(SolmiraColours::listEditHighlightArgb));
 }
 
 void ProgramListLookAndFeel::drawTableHeaderBackground(juce::Graphics& g, juce::TableHeaderComponent&)
@@ -42,10 +52,10 @@ void ProgramListLookAndFeel::drawScrollbarButton(juce::Graphics& g, juce::Scroll
     const auto h = (float) height;
     // Up, right, down, left, as fractions of the button.
     static constexpr float corners[4][6] = {
-        { 0.5f, 0.2f, 0.1f, 0.7f, 0.9f, 0.7f },
-        { 0.8f, 0.5f, 0.3f, 0.1f, 0.3f, 0.9f },
-        { 0.5f, 0.8f, 0.1f, 0.3f, 0.9f, 0.3f },
-        { 0.2f, 0.5f, 0.7f, 0.1f, 0.7f, 0.9f },
+        {0.5f, 0.2f, 0.1f, 0.7f, 0.9f, 0.7f},
+        {0.8f, 0.5f, 0.3f, 0.1f, 0.3f, 0.9f},
+        {0.5f, 0.8f, 0.1f, 0.3f, 0.9f, 0.3f},
+        {0.2f, 0.5f, 0.7f, 0.1f, 0.7f, 0.9f},
     };
     if (!juce::isPositiveAndBelow(buttonDirection, 4))
         return;
@@ -68,6 +78,8 @@ ProgramListItemComboBoxLookAndFeel::ProgramListItemComboBoxLookAndFeel()
     setColour(juce::PopupMenu::headerTextColourId, juce::Colour(textArgb));
     setColour(juce::PopupMenu::highlightedBackgroundColourId, juce::Colour(0xff666666));
     setColour(juce::PopupMenu::highlightedTextColourId, juce::Colour(brightTextArgb));
+    setColour(SolmiraColours::text, juce::Colour(textArgb));
+    setColour(SolmiraColours::brightText, juce::Colour(brightTextArgb));
 }
 
 juce::Font ProgramListItemComboBoxLookAndFeel::getComboBoxFont(juce::ComboBox&)

@@ -18,7 +18,12 @@ enum Id
     displayBackground,
     tabBackground,
     mainBackground,
-    accent
+    accent,
+    listRowText,
+    listSelectedRow,
+    listDropTarget,
+    listInsertBar,
+    listEditHighlight
 };
 
 inline constexpr juce::uint32 listBackgroundArgb = 0xff111111;
@@ -29,6 +34,14 @@ inline constexpr juce::uint32 brightTextArgb = 0xffffffff;
 inline constexpr juce::uint32 displayBackgroundArgb = 0xff000000;
 inline constexpr juce::uint32 tabBackgroundArgb = 0xff222222;
 inline constexpr juce::uint32 mainBackgroundArgb = 0x80262626;
+// The lists: dimmer text in unselected rows, a translucent wash over selected ones, and the two
+// drag feedback colours (the row a copy lands on, the bar where an insert goes).
+inline constexpr juce::uint32 listRowTextArgb = 0xff808080;
+inline constexpr juce::uint32 listSelectedRowArgb = 0x44aaaaaa;
+inline constexpr juce::uint32 listDropTargetArgb = 0xdd333333;
+inline constexpr juce::uint32 listInsertBarArgb = 0xff333333;
+// The selected text while a name is edited in its row.
+inline constexpr juce::uint32 listEditHighlightArgb = 0xff555555;
 // The one colour of our own: the warm glow of the instrument's display.
 inline constexpr juce::uint32 accentArgb = 0xffe8a33d;
 } // namespace SolmiraColours

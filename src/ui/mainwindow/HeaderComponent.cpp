@@ -16,19 +16,16 @@ struct ButtonPlace
 };
 
 constexpr ButtonPlace buttonPlaces[HeaderComponent::numButtons] = {
-    { "SEND", 548, 17, HeaderComponent::writeProgram },
-    { "RECEIVE", 548, 43, HeaderComponent::receiveProgram },
-    { "SEND ALL", 640, 18, HeaderComponent::writeLibrary },
-    { "RECEIVE ALL", 640, 43, HeaderComponent::receiveLibrary },
-    { "SEND ALL", 761, 18, HeaderComponent::writeUserData },
-    { "RECEIVE ALL", 761, 43, HeaderComponent::receiveUserData },
+    {"SEND", 548, 17, HeaderComponent::writeProgram},      {"RECEIVE", 548, 43, HeaderComponent::receiveProgram},
+    {"SEND ALL", 640, 18, HeaderComponent::writeLibrary},  {"RECEIVE ALL", 640, 43, HeaderComponent::receiveLibrary},
+    {"SEND ALL", 761, 18, HeaderComponent::writeUserData}, {"RECEIVE ALL", 761, 43, HeaderComponent::receiveUserData},
 };
 
-const juce::Rectangle<int> displayBackground{ 276, 20, 212, 42 };
-const juce::Rectangle<int> logoArea{ 39, 19, 174, 50 };
-const juce::Rectangle<int> frameArea{ 252, 17, 264, 52 };
-const juce::Rectangle<int> programCaptionArea{ 603, 5, 60, 10 };
-const juce::Rectangle<int> userDataCaptionArea{ 765, 5, 70, 10 };
+const juce::Rectangle<int> displayBackground{276, 20, 212, 42};
+const juce::Rectangle<int> logoArea{39, 19, 174, 50};
+const juce::Rectangle<int> frameArea{252, 17, 264, 52};
+const juce::Rectangle<int> programCaptionArea{603, 5, 60, 10};
+const juce::Rectangle<int> userDataCaptionArea{765, 5, 70, 10};
 
 void drawPicture(juce::Graphics& g, Picture picture, juce::Rectangle<int> area, juce::RectanglePlacement placement)
 {

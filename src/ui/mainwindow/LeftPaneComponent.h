@@ -1,26 +1,38 @@
 #pragma once
 
+#include "application/programlist/ProgramListController.h"
 #include "preferences/PreferencesDataChangeBroadcaster.h"
+#include "ui/lookandfeel/ProgramListLookAndFeel.h"
+#include "ui/programlist/ProgramListComponent.h"
+#include "ui/programlist/ProgramListView.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-/** The upper part of the PROGRAM page, where the program list lives; follows the row height
-    preference. */
+/** The upper part of the PROGRAM page: the program list with its view and controller, bound to the
+    data center's library; follows the row height preference. */
 class LeftPaneComponent : public juce::Component, private application::PreferencesDataChangeBroadcasterObserver
 {
 public:
+    static constexpr int headerHeight = 28;
+
     LeftPaneComponent();
     ~LeftPaneComponent() override;
 
     /** The list's row height: "ProgramListHeight", at least 1. */
     int getRowHeight() const noexcept { return rowHeight; }
+    ProgramListComponent& getProgramList() noexcept { return programList; }
 
     void paint(juce::Graphics&) override;
+    void resized() override;
 
 private:
     void preferencesChanged() override;
 
     int rowHeight = 25;
+    x40718_ui::ProgramListController controller;
+    x40718_ui::ProgramListView view;
+    x40718_ui::ProgramListLookAndFeel lookAndFeel;
+    ProgramListComponent programList;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(LeftPaneComponent)
 };

@@ -11,11 +11,12 @@
 
 namespace
 {
-const juce::Colour windowBackground{ x40718_ui::SolmiraColours::listBackgroundArgb };
+const juce::Colour windowBackground{x40718_ui::SolmiraColours::listBackgroundArgb};
 } // namespace
 
 MainAppWindow::MainAppWindow()
-    : juce::DocumentWindow(getLocalisedString("CommonApplicationName"), windowBackground, juce::DocumentWindow::allButtons)
+    : juce::DocumentWindow(getLocalisedString("CommonApplicationName"), windowBackground,
+                           juce::DocumentWindow::allButtons)
 {
     setUsingNativeTitleBar(true);
     setLookAndFeel(&lookAndFeel);

@@ -9,7 +9,7 @@
 
 namespace
 {
-const juce::Colour tabColour{ x40718_ui::SolmiraColours::tabBackgroundArgb };
+const juce::Colour tabColour{x40718_ui::SolmiraColours::tabBackgroundArgb};
 
 juce::ApplicationCommandManager& commandManager()
 {
@@ -22,7 +22,9 @@ MainComponent::MainComponent()
 {
     addAndMakeVisible(header);
     tabs.setTabBarDepth(tabBarDepth);
-    tabs.addTab(pageNames[0], tabColour, new ProgramPaneComponent(), true);
+    auto* programPane = new ProgramPaneComponent();
+    tabs.addTab(pageNames[0], tabColour, programPane, true);
+    programPane->getLeftPane().getProgramList().listenToTabBar(tabs.getTabbedButtonBar());
     for (int i = 1; i < (int) std::size(pageNames); ++i)
         tabs.addTab(pageNames[i], tabColour, new PanelComponent(pageNames[i]), true);
     tabs.setOutline(0);

@@ -15,8 +15,8 @@ public:
     static constexpr int headerHeight = 85;
     static constexpr int tabBarDepth = 30;
     /** The page captions, in tab order; fixed English texts. */
-    static constexpr const char* pageNames[] = { "PROGRAM",       "USER OSCILLATORS", "USER MODULATION FX",
-                                                 "USER DELAY FX", "USER REVERB FX",   "MICROTUNING" };
+    static constexpr const char* pageNames[] = {"PROGRAM",       "USER OSCILLATORS", "USER MODULATION FX",
+                                                "USER DELAY FX", "USER REVERB FX",   "MICROTUNING"};
 
     MainComponent();
     ~MainComponent() override;

@@ -16,6 +16,8 @@ public:
 
     ProgramPaneComponent();
 
+    LeftPaneComponent& getLeftPane() noexcept { return leftPane; }
+
     void paint(juce::Graphics&) override;
     void resized() override;
 

@@ -1,16 +1,16 @@
 #include "ui/mainwindow/RightPaneComponent.h"
 
+#include "ui/liveset/FavoriteEditComponent.h"
 #include "ui/lookandfeel/Artwork.h"
 #include "ui/lookandfeel/SolmiraColours.h"
 
 namespace
 {
-// The live set editor's and the program information panel's sizes.
-const juce::Rectangle<int> livesetPanel{ 870, 220 };
-const juce::Rectangle<int> informationPanel{ 560, 120 };
+// The program information panel's size.
+const juce::Rectangle<int> informationPanel{560, 120};
 
-/** Until the live set editor and the program information panel exist, their pages are transparent
-    panels of their size, so the background shows. */
+/** Until the program information panel exists, its page is a transparent panel of its size, so the
+    background shows. */
 class PagePanel : public juce::Component
 {
 public:
@@ -35,14 +35,17 @@ RightPaneComponent::~RightPaneComponent()
 void RightPaneComponent::showCurrentPage()
 {
     const auto page = x40718_ui::RightPanePageModel::getInstance()->getPage();
-    viewport.setViewedComponent(
-        new PagePanel(page == x40718_ui::RightPanePageModel::livesetPage ? livesetPanel : informationPanel), true);
+    if (page == x40718_ui::RightPanePageModel::livesetPage)
+        viewport.setViewedComponent(new FavoriteEditComponent(), true);
+    else
+        viewport.setViewedComponent(new PagePanel(informationPanel), true);
 }
 
 void RightPaneComponent::paint(juce::Graphics& g)
 {
     g.fillAll(findColour(x40718_ui::SolmiraColours::listBackground));
-    g.setTiledImageFill(x40718_ui::Artwork::getInstance()->get(x40718_ui::Artwork::Picture::backgroundTile), 0, 0, 1.0f);
+    g.setTiledImageFill(x40718_ui::Artwork::getInstance()->get(x40718_ui::Artwork::Picture::backgroundTile), 0, 0,
+                        1.0f);
     g.fillRect(getLocalBounds());
 }
 

@@ -19,7 +19,7 @@ private:
     void rightPanePageChanged() override { showCurrentPage(); }
     void showCurrentPage();
 
-    juce::Viewport viewport{ "Right Pane Content" };
+    juce::Viewport viewport{"Right Pane Content"};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(RightPaneComponent)
 };

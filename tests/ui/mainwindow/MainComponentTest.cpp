@@ -1,9 +1,9 @@
+#include "ui/mainwindow/MainComponent.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
 #include "localisation/CQTVResource.h"
 #include "support/TestSettingsFolder.h"
 #include "ui/lookandfeel/FontLibrary.h"
-#include "ui/mainwindow/MainComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,8 @@ protected:
 {
     const auto actual = image.getPixelAt(x, y);
     const juce::Colour wanted(expected);
-    const auto distance = std::abs(actual.getRed() - wanted.getRed()) + std::abs(actual.getGreen() - wanted.getGreen()) +
+    const auto distance = std::abs(actual.getRed() - wanted.getRed()) +
+                          std::abs(actual.getGreen() - wanted.getGreen()) +
                           std::abs(actual.getBlue() - wanted.getBlue());
     if (distance <= tolerance)
         return ::testing::AssertionSuccess();
@@ -47,8 +48,9 @@ TEST_F(MainComponentTest, HeaderAndTabsSitWhereTheWindowPutsThem)
     MainComponent main;
     dispatchPendingMessages();
     const auto image = snapshot(main);
-    if (const auto folder = juce::SystemStats::getEnvironmentVariable("SOLMIRA_SCREENSHOT_DIR", {}); folder.isNotEmpty())
-        {
+    if (const auto folder = juce::SystemStats::getEnvironmentVariable("SOLMIRA_SCREENSHOT_DIR", {});
+        folder.isNotEmpty())
+    {
         const auto file = juce::File(folder).getChildFile("main.png");
         file.deleteFile();
         juce::PNGImageFormat().writeImageToStream(image, *file.createOutputStream());
@@ -61,15 +63,15 @@ TEST_F(MainComponentTest, HeaderAndTabsSitWhereTheWindowPutsThem)
         int y;
         juce::uint32 colour;
     } probes[] = {
-        { "header ground", 5, 5, 0xff111111 },
-        { "header ground between the buttons", 634, 30, 0xff111111 },
-        { "program display, left of its text", 290, 58, 0xff000000 },
-        { "the front tab's mark", 20, 85 + 28, 0xffe8a33d },
-        { "a page", 400, 200, 0xff111111 },
+        {"header ground", 5, 5, 0xff111111},
+        {"header ground between the buttons", 634, 30, 0xff111111},
+        {"program display, left of its text", 290, 58, 0xff000000},
+        {"the front tab's mark", 20, 85 + 28, 0xffe8a33d},
+        {"the program list's ground, between two cells of row 4", 375, 85 + 30 + 28 + 25 * 3 + 5, 0xff000000},
     };
     for (const auto& probe : probes)
         EXPECT_TRUE(isNear(image, probe.x, probe.y, probe.colour)) << probe.what;
-    for (const auto& button : { juce::Point<int>(552, 29), juce::Point<int>(765, 55) })
+    for (const auto& button : {juce::Point<int>(552, 29), juce::Point<int>(765, 55)})
         EXPECT_GT(image.getPixelAt(button.x, button.y).getBrightness(), 0.12f) << "a button at " << button.toString();
 
     EXPECT_EQ(main.getHeader().getBounds(), juce::Rectangle<int>(0, 0, 870, 85));
@@ -79,7 +81,8 @@ TEST_F(MainComponentTest, HeaderAndTabsSitWhereTheWindowPutsThem)
     {
         SCOPED_TRACE(i);
         EXPECT_EQ(main.getTabs().getTabNames()[i], MainComponent::pageNames[i]);
-        EXPECT_GT(main.getTabs().getTabbedButtonBar().getTabButton(i)->getWidth(), 100) << "every tab shows its caption";
+        EXPECT_GT(main.getTabs().getTabbedButtonBar().getTabButton(i)->getWidth(), 100)
+            << "every tab shows its caption";
     }
 }
 } // namespace
@@ -103,9 +106,9 @@ TEST_F(MainComponentTest, TheDisplayShowsTheCurrentProgramFromTheLibraryOrAPrese
         const char* line1;
         const char* line2;
     } cases[] = {
-        { [&] { current->selectLibraryProgram(41); }, "Prog 042", "Deep Bass" },
-        { [&] { current->selectPresetProgram(0, 6); }, "Preset 007", "Glass Bell" },
-        { [&] { current->clear(); }, "Prog ---", "------------" },
+        {[&] { current->selectLibraryProgram(41); }, "Prog 042", "Deep Bass"},
+        {[&] { current->selectPresetProgram(0, 6); }, "Preset 007", "Glass Bell"},
+        {[&] { current->clear(); }, "Prog ---", "------------"},
     };
     for (const auto& c : cases)
     {
@@ -117,5 +120,30 @@ TEST_F(MainComponentTest, TheDisplayShowsTheCurrentProgramFromTheLibraryOrAPrese
     }
     current->selectLibraryProgram(0);
     dataCenter->getPresets().clear();
+}
+} // namespace
+
+namespace
+{
+TEST_F(MainComponentTest, ATabChangeMakesTheSelectedProgramCurrentAgain)
+{
+    MainComponent main;
+    ui::SelectedProgramStatus::getInstance()->setSelection({5});
+    dispatchPendingMessages();
+    auto* current = x40718_data::CurrentProgramData::getInstance();
+    current->selectPresetProgram(0, 1); // as the preset window does; the list's selection empties
+    ui::SelectedProgramStatus::getInstance()->setSelection({5});
+    dispatchPendingMessages();
+    ASSERT_EQ(current->getSource(), x40718_data::CurrentProgramData::sourcePreset);
+
+    main.getTabs().setCurrentTabIndex(5);
+    dispatchPendingMessages();
+    EXPECT_EQ(current->getSource(), x40718_data::CurrentProgramData::sourceLibrary);
+    EXPECT_EQ(current->getProgramIndex(), 5);
+    EXPECT_EQ(ui::SelectedProgramStatus::getInstance()->getSelection(), (std::vector<int>{5}));
+
+    ui::SelectedProgramStatus::getInstance()->setSelection({0});
+    current->selectLibraryProgram(0);
+    dispatchPendingMessages();
 }
 } // namespace

@@ -1,0 +1,108 @@
+#include "application/ApplicationUndoManager.h"
+#include "application/programlist/ProgramListController.h"
+#include "data/DataCenter.h"
+#include "data/DataChangeBroadcaster.h"
+#include "localisation/CQTVResource.h"
+#include "ui/lookandfeel/FontLibrary.h"
+#include "ui/mainwindow/ProgramPaneComponent.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace
+{
+void fillLibrary()
+{
+    auto* dataCenter = x40718_data::DataCenter::getInstance();
+    dataCenter->initializeLibrary();
+    for (int i = 0; i < x40718_data::LibraryData::programCount; ++i)
+    {
+        dataCenter->program(i).setName("Program " + juce::String(i));
+        dataCenter->program(i).setTuningValue(i % 23);
+    }
+}
+
+/** The PROGRAM page as the main window shows it. */
+struct Page
+{
+    Page()
+    {
+        fillLibrary();
+        page.setBounds(0, 0, 870, 555);
+        // Pictures and row components are made by the first paint, not measured.
+        page.createComponentSnapshot(page.getLocalBounds(), true, 1.0f);
+    }
+
+    ProgramListComponent& list() { return page.getLeftPane().getProgramList(); }
+
+    ProgramPaneComponent page;
+};
+
+void paintWholePage(benchmark::State& state)
+{
+    Page page;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(page.page.createComponentSnapshot(page.page.getLocalBounds(), true, 1.0f));
+}
+BENCHMARK(paintWholePage)->Unit(benchmark::kMillisecond);
+
+void scrollListOneStep(benchmark::State& state)
+{
+    Page page;
+    auto& table = page.list().getTable();
+    auto* viewport = table.getViewport();
+    const auto step = table.getRowHeight();
+    int y = 0;
+    int direction = 1;
+    for (auto _ : state)
+    {
+        // Down to row 400 and back, one row at a time; each step moves the rows and paints the list.
+        if (y + direction * step < 0 || y + direction * step > 400 * step)
+            direction = -direction;
+        y += direction * step;
+        viewport->setViewPosition(0, y);
+        benchmark::DoNotOptimize(page.list().createComponentSnapshot(page.list().getLocalBounds(), true, 1.0f));
+    }
+}
+BENCHMARK(scrollListOneStep)->Unit(benchmark::kMillisecond);
+
+void repaintAfterRename(benchmark::State& state)
+{
+    Page page;
+    x40718_ui::ProgramListController controller(x40718_data::DataCenter::getInstance()->getLibrary());
+    auto& table = page.list().getTable();
+    const auto row = 3;
+    int count = 0;
+    for (auto _ : state)
+    {
+        controller.renameProgram(row, (count++ % 2 == 0) ? "Renamed" : "Program 3");
+        // The list hears of the change as the message loop would tell it, then paints the row.
+        data::DataChangeBroadcaster::getInstance()->handleUpdateNowIfNeeded();
+        const auto rowArea = page.list().getLocalArea(&table, table.getRowPosition(row, true));
+        benchmark::DoNotOptimize(page.list().createComponentSnapshot(rowArea, true, 1.0f));
+    }
+    application::ApplicationUndoManager::getInstance()->clearUndoHistory();
+}
+BENCHMARK(repaintAfterRename)->Unit(benchmark::kMillisecond);
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The preferences of the run go to a folder of its own, never to the user's.
+    const auto settings = juce::File::createTempFile("solmira-bench-settings");
+    settings.createDirectory();
+    setenv("SOLMIRA_SETTINGS_DIR", settings.getFullPathName().toRawUTF8(), 1);
+    {
+        juce::ScopedJuceInitialiser_GUI gui;
+        CQTVResource::getInstance()->loadTable(CQTVResource::TableLanguage::english);
+        ui::setUpFontLibrary();
+        ui::registerFonts();
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        juce::DeletedAtShutdown::deleteAll();
+    }
+    settings.deleteRecursively();
+    return 0;
+}

@@ -1,0 +1,140 @@
+#include "application/programlist/ProgramListController.h"
+
+#include "application/ApplicationUndoManager.h"
+#include "application/actions/SetFavoriteParameterAction.h"
+#include "application/actions/SetProgramDataAction.h"
+#include "application/actions/SetProgramNameAction.h"
+#include "application/actions/SetProgramTuningAction.h"
+#include "application/programlist/PresetDataDragItem.h"
+#include "application/programlist/ProgramNameText.h"
+#include "data/CurrentProgramData.h"
+#include "data/DataCenter.h"
+#include "data/DataChangeBroadcaster.h"
+#include "data/program/TuningList.h"
+
+#include <cstdio>
+
+namespace x40718_ui
+{
+namespace
+{
+using x40718_data::FavoriteData;
+using x40718_data::LibraryData;
+using x40718_data::ProgramData;
+
+application::ApplicationUndoManager& undoManager()
+{
+    return *application::ApplicationUndoManager::getInstance();
+}
+
+bool isProgramNumber(int number)
+{
+    return number >= 0 && number < LibraryData::programCount;
+}
+
+// An unknown number prints its diagnostic line and reads as an initial program.
+const ProgramData& programOf(const LibraryData& snapshot, int number, const ProgramData& initialProgram)
+{
+    const auto& program = snapshot.program(number);
+    return isProgramNumber(number) ? program : initialProgram;
+}
+} // namespace
+
+void ProgramListController::updateCurrentProgram(const std::vector<int>& selection)
+{
+    auto* current = x40718_data::CurrentProgramData::getInstance();
+    if (selection.size() == 1)
+        current->selectLibraryProgram(selection.front());
+    else
+        current->clear();
+}
+
+void ProgramListController::updateCurrentProgramWithForcedReset(const std::vector<int>& selection)
+{
+    auto* current = x40718_data::CurrentProgramData::getInstance();
+    current->clear();
+    if (selection.size() == 1)
+        current->selectLibraryProgram(selection.front());
+}
+
+void ProgramListController::dragInsert(const std::vector<int>& order, int)
+{
+    const LibraryData snapshot(library);
+    const ProgramData initialProgram;
+    undoManager().beginNewTransaction("DragInsert");
+    std::vector<int> newPositionOf(LibraryData::programCount, FavoriteData::emptyEntry);
+    for (int i = 0; i < (int) order.size() && i < LibraryData::programCount; ++i)
+    {
+        const auto source = order[(std::size_t) i];
+        if (isProgramNumber(source))
+            newPositionOf[(std::size_t) source] = i;
+        if (source != i)
+            undoManager().perform(
+                new x40718_action::SetProgramDataAction(i, programOf(snapshot, source, initialProgram)));
+    }
+    for (int liveSet = 0; liveSet < FavoriteData::liveSetCount; ++liveSet)
+        for (int entry = 0; entry < FavoriteData::entriesPerLiveSet; ++entry)
+        {
+            const auto program = snapshot.liveSets().entry(liveSet, entry);
+            const auto moved =
+                isProgramNumber(program) ? newPositionOf[(std::size_t) program] : FavoriteData::emptyEntry;
+            if (moved != program)
+                undoManager().perform(new x40718_action::SetFavoriteParameterAction(liveSet, entry, moved));
+        }
+}
+
+void ProgramListController::dragCopy(const std::map<int, int>& targets, int)
+{
+    const LibraryData snapshot(library);
+    const ProgramData initialProgram;
+    undoManager().beginNewTransaction("DragCopy");
+    for (const auto& [target, source] : targets)
+    {
+        undoManager().perform(
+            new x40718_action::SetProgramDataAction(target, programOf(snapshot, source, initialProgram)));
+    }
+}
+
+void ProgramListController::dragCopyFromPreset(const std::map<int, int>& targets)
+{
+    auto* dataCenter = x40718_data::DataCenter::getInstance();
+    const ProgramData initialProgram;
+    undoManager().beginNewTransaction("DragCopyPreset");
+    for (const auto& [target, code] : targets)
+    {
+        const auto presetIndex = ui::PresetDataDragItem::presetIndexOf(code);
+        const auto program = ui::PresetDataDragItem::programOf(code);
+        const auto known = presetIndex < dataCenter->getPresets().count() && isProgramNumber(program);
+        if (!isProgramNumber(program))
+            std::printf("Preset Program Number Error: %d\n", program);
+        undoManager().perform(new x40718_action::SetProgramDataAction(
+            target, known ? dataCenter->presetProgram(presetIndex, program) : initialProgram));
+    }
+}
+
+ProgramListController::RenameResult ProgramListController::renameProgram(int program, const juce::String& typed)
+{
+    const auto& before = library.program(program);
+    if (typed == before.getName())
+        return RenameResult::unchanged;
+    const auto name = ui::ProgramNameText::cleaned(typed);
+    if (!name)
+        return RenameResult::rejected;
+    undoManager().beginNewTransaction("PasteProgramName");
+    undoManager().perform(new x40718_action::SetProgramNameAction(program, *name, before));
+    data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
+    return RenameResult::renamed;
+}
+
+bool ProgramListController::setMicrotuning(int program, int tuningIndex)
+{
+    const auto& before = library.program(program);
+    const auto value = x40718_data::TuningList::storedValueOf(tuningIndex);
+    if (value == before.tuningValue())
+        return false;
+    undoManager().beginNewTransaction("PasteProgramTuning");
+    undoManager().perform(new x40718_action::SetProgramTuningAction(program, value, before));
+    data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
+    return true;
+}
+} // namespace x40718_ui

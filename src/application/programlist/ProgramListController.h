@@ -1,0 +1,46 @@
+#pragma once
+
+#include "application/programlist/ProgramListControllerInterface.h"
+#include "data/library/LibraryData.h"
+
+#include <juce_core/juce_core.h>
+
+namespace x40718_ui
+{
+/** Turns the program list's drags, renames and tuning choices into undoable edits of a library.
+
+    Each gesture is one transaction of the application undo manager, so that one Undo reverts it
+    whole. The drags read their sources from a copy of the library taken before the first write, so
+    overlapping sources and targets read the old programs. Message thread only.
+*/
+class ProgramListController : public ui::ProgramListControllerInterface
+{
+public:
+    enum class RenameResult
+    {
+        unchanged, // the text is the name already
+        rejected,  // no allowed character: the list shows the old name again
+        renamed
+    };
+
+    explicit ProgramListController(x40718_data::LibraryData& library)
+        : library(library)
+    {
+    }
+
+    void updateCurrentProgram(const std::vector<int>& selection) override;
+    void updateCurrentProgramWithForcedReset(const std::vector<int>& selection) override;
+    void dragInsert(const std::vector<int>& order, int gap) override;
+    void dragCopy(const std::map<int, int>& targets, int targetRow) override;
+    void dragCopyFromPreset(const std::map<int, int>& targets) override;
+
+    /** Stores the cleaned text as the program's name ("PasteProgramName"). */
+    RenameResult renameProgram(int program, const juce::String& typed);
+    /** Gives the program the tuning of a list index 0 to 34 ("PasteProgramTuning"); false when it
+        had it already. */
+    bool setMicrotuning(int program, int tuningIndex);
+
+private:
+    x40718_data::LibraryData& library;
+};
+} // namespace x40718_ui

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "application/programlist/DropHoverGeometry.h"
+#include "ui/programlist/ProgramListViewInterface.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace ui
+{
+class DraggableTableListBoxListener
+{
+public:
+    virtual ~DraggableTableListBoxListener() = default;
+
+    virtual bool isInterestedInDragSource(const juce::DragAndDropTarget::SourceDetails&) = 0;
+    virtual void itemDropped(const juce::DragAndDropTarget::SourceDetails&, int insertionGap, int hoveredRow) = 0;
+};
+
+/** A table that takes drops: while a drag hovers over it, it knows the gap between rows and the row
+    under the pointer, shows them, and scrolls by itself when the pointer nears its top or bottom. */
+class DraggableTableListBox : public juce::TableListBox, public juce::DragAndDropTarget, private juce::Timer
+{
+public:
+    static constexpr int autoScrollIntervalMs = 100;
+
+    DraggableTableListBox(const juce::String& name, juce::TableListBoxModel* model);
+    ~DraggableTableListBox() override;
+
+    void setDragListener(DraggableTableListBoxListener* listener) noexcept { dragListener = listener; }
+
+    /** What the rows show of a hovering drag; copy mode when the drag copies rather than inserts. */
+    ProgramListDropFeedback getDropFeedback(bool copyMode) const noexcept;
+
+    bool isInterestedInDragSource(const SourceDetails&) override;
+    void itemDragEnter(const SourceDetails&) override;
+    void itemDragMove(const SourceDetails&) override;
+    void itemDragExit(const SourceDetails&) override;
+    void itemDropped(const SourceDetails&) override;
+
+    /** The drop arithmetic of the list as it is now scrolled. */
+    DropHoverGeometry currentGeometry() const;
+
+private:
+    void follow(juce::Point<int> position);
+    void endHover();
+    void repaintFeedbackRows(int gap, int row);
+    void timerCallback() override;
+
+    DraggableTableListBoxListener* dragListener = nullptr;
+    bool dragOver = false;
+    int insertionGap = -1;
+    int hoveredRow = -1;
+    double autoScrollSpeed = 0.0;
+    juce::Point<int> lastPosition;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(DraggableTableListBox)
+};
+} // namespace ui

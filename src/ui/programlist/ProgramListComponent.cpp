@@ -1,0 +1,303 @@
+#include "ui/programlist/ProgramListComponent.h"
+
+#include "application/programlist/DragCopyPreset.h"
+#include "application/programlist/DragCopyTarget.h"
+#include "application/programlist/DragInsertOrder.h"
+#include "application/programlist/PresetDataDragItem.h"
+#include "application/programlist/ProgramListDragItem.h"
+#include "ui/lookandfeel/SolmiraColours.h"
+
+#include <algorithm>
+
+ProgramListComponent::ProgramListComponent(x40718_ui::ProgramListView& listView,
+                                           ui::ProgramListControllerInterface& listController, std::vector<int> mapping)
+    : view(listView)
+    , controller(listController)
+    , rowToProgram(std::move(mapping))
+{
+    table.setMultipleSelectionEnabled(true);
+    auto& header = table.getHeader();
+    header.setPopupMenuActive(false);
+    for (int id = 1; id <= view.getNumColumns(); ++id)
+        header.addColumn(view.getColumnHeaderText(id), id, view.getColumnWidth(id), view.getColumnMinimumWidth(id), -1,
+                         view.getColumnPropertyFlags(id));
+    header.setColour(juce::TableHeaderComponent::textColourId, juce::Colour(x40718_ui::SolmiraColours::brightTextArgb));
+    for (const auto id :
+         {juce::TableHeaderComponent::backgroundColourId, juce::TableHeaderComponent::highlightColourId})
+        header.setColour(id, juce::Colour(x40718_ui::SolmiraColours::listBackgroundArgb));
+    table.setDragListener(this);
+    // Every press and drag inside the table, on a row or on a cell's own component, may start a drag.
+    table.addMouseListener(this, true);
+    addAndMakeVisible(table);
+
+    // The rows exist from here on, so the status's selection can be shown.
+    table.updateContent();
+    view.addListener(this);
+    view.setColourSource(this);
+    data::DataChangeBroadcaster::getInstance()->addListener(this);
+    ui::SelectedProgramStatus::getInstance()->addListener(this);
+    selectedProgramStatusChanged();
+}
+
+ProgramListComponent::~ProgramListComponent()
+{
+    if (tabBar != nullptr)
+        tabBar->removeChangeListener(this);
+    ui::SelectedProgramStatus::getInstance()->removeListener(this);
+    data::DataChangeBroadcaster::getInstance()->removeListener(this);
+    view.setColourSource(nullptr);
+    view.removeListener(this);
+    table.removeMouseListener(this);
+    // The cell components go while their rows are whole: deleted together with a row, a cell's
+    // accessibility handler would ask the half-destroyed row for its state.
+    table.getHeader().removeAllColumns();
+    table.updateContent();
+}
+
+void ProgramListComponent::listenToTabBar(juce::ChangeBroadcaster& bar)
+{
+    if (tabBar != nullptr)
+        tabBar->removeChangeListener(this);
+    tabBar = &bar;
+    tabBar->addChangeListener(this);
+}
+
+void ProgramListComponent::setRowHeight(int height)
+{
+    table.setRowHeight(juce::jmax(1, height));
+}
+
+void ProgramListComponent::resized()
+{
+    table.setBounds(getLocalBounds());
+}
+
+int ProgramListComponent::programOf(int row) const
+{
+    return rowToProgram.empty() || row < 0 || row >= (int) rowToProgram.size() ? row : rowToProgram[(std::size_t) row];
+}
+
+int ProgramListComponent::rowOf(int programNumber) const
+{
+    if (rowToProgram.empty())
+        return programNumber;
+    const auto found = std::find(rowToProgram.begin(), rowToProgram.end(), programNumber);
+    return found == rowToProgram.end() ? -1 : (int) (found - rowToProgram.begin());
+}
+
+std::vector<int> ProgramListComponent::selectedRows() const
+{
+    std::vector<int> rows;
+    const auto selection = table.getSelectedRows();
+    for (int i = 0; i < selection.size(); ++i)
+        rows.push_back(selection[i]);
+    return rows;
+}
+
+std::vector<int> ProgramListComponent::selectedPrograms() const
+{
+    auto programs = selectedRows();
+    for (auto& row : programs)
+        row = programOf(row);
+    std::sort(programs.begin(), programs.end());
+    return programs;
+}
+
+int ProgramListComponent::getNumRows()
+{
+    return view.getNumRows();
+}
+
+void ProgramListComponent::paintRowBackground(juce::Graphics& g, int rowNumber, int width, int height,
+                                              bool rowIsSelected)
+{
+    view.paintRowBackground(g, rowNumber, width, height, rowIsSelected, table.getDropFeedback(isCopyDrag()));
+}
+
+void ProgramListComponent::paintCell(juce::Graphics& g, int rowNumber, int columnId, int width, int height,
+                                     bool rowIsSelected)
+{
+    view.paintCell(g, programOf(rowNumber), columnId, width, height, rowIsSelected);
+}
+
+juce::Component* ProgramListComponent::refreshComponentForCell(int rowNumber, int columnId, bool isRowSelected,
+                                                               juce::Component* existingComponentToUpdate)
+{
+    return view.refreshComponentForCell(programOf(rowNumber), columnId, isRowSelected, existingComponentToUpdate);
+}
+
+void ProgramListComponent::selectedRowsChanged(int)
+{
+    if (!followingStatus)
+        publishSelection();
+}
+
+void ProgramListComponent::publishSelection()
+{
+    const auto programs = selectedPrograms();
+    ui::SelectedProgramStatus::getInstance()->setSelection(programs);
+    controller.updateCurrentProgram(programs);
+}
+
+void ProgramListComponent::changeListenerCallback(juce::ChangeBroadcaster*)
+{
+    const auto programs = selectedPrograms();
+    ui::SelectedProgramStatus::getInstance()->setSelection(programs);
+    controller.updateCurrentProgramWithForcedReset(programs);
+}
+
+void ProgramListComponent::selectedProgramStatusChanged()
+{
+    juce::SparseSet<int> rows;
+    for (const auto program : ui::SelectedProgramStatus::getInstance()->getSelection())
+        if (const auto row = rowOf(program); row >= 0)
+            rows.addRange({row, row + 1});
+    if (rows == table.getSelectedRows())
+        return;
+    const juce::ScopedValueSetter<bool> following(followingStatus, true);
+    table.setSelectedRows(rows, juce::dontSendNotification);
+}
+
+void ProgramListComponent::selectRows(const std::vector<int>& rows)
+{
+    juce::SparseSet<int> set;
+    for (const auto row : rows)
+        set.addRange({row, row + 1});
+    table.setSelectedRows(set);
+}
+
+void ProgramListComponent::dataChanged()
+{
+    const auto changed = view.takeChangedPrograms();
+    if (changed.empty())
+        return;
+    // Only the visible rows refresh their cell components; only the changed ones repaint.
+    table.updateContent();
+    for (const auto program : changed)
+        if (const auto row = rowOf(program); row >= 0)
+            table.repaintRow(row);
+}
+
+void ProgramListComponent::mouseDown(const juce::MouseEvent&)
+{
+    dragStarted = false;
+}
+
+void ProgramListComponent::mouseDrag(const juce::MouseEvent& e)
+{
+    startDragIfFarEnough(e);
+}
+
+void ProgramListComponent::startDragIfFarEnough(const juce::MouseEvent& e)
+{
+    const auto travel = e.getOffsetFromDragStart();
+    if (dragStarted || std::abs(travel.x) + std::abs(travel.y) <= dragStartDistance)
+        return;
+    const auto rows = selectedRows();
+    auto* container = juce::DragAndDropContainer::findParentDragContainerFor(this);
+    if (rows.empty() || container == nullptr)
+        return;
+    dragStarted = true;
+    rowToSelectOnMouseUp = -1;
+
+    // The picture is of the row the drag began on, held where the pointer took it.
+    const auto pressedAt = e.getEventRelativeTo(&table).getMouseDownPosition();
+    juce::ScaledImage image;
+    juce::Point<int> offset;
+    if (auto* rowComponent = table.getComponentForRowNumber(table.getRowContainingPosition(pressedAt.x, pressedAt.y)))
+    {
+        image = juce::ScaledImage(rowComponent->createComponentSnapshot(rowComponent->getLocalBounds(), true, 1.0f)
+                                      .convertedToFormat(juce::Image::ARGB));
+        offset = -rowComponent->getLocalPoint(&table, pressedAt);
+    }
+    container->startDragging(ui::ProgramListDragItem::describe(rows), e.originalComponent, image, false,
+                             image.getImage().isValid() ? &offset : nullptr, &e.source);
+}
+
+void ProgramListComponent::programListItemMouseDown(int programNumber, const juce::MouseEvent& e)
+{
+    const auto row = rowOf(programNumber);
+    if (row < 0)
+        return;
+    if (table.isRowSelected(row))
+        rowToSelectOnMouseUp = row; // a drag of the whole selection may follow
+    else
+        table.selectRowsBasedOnModifierKeys(row, e.mods, false);
+}
+
+void ProgramListComponent::programListItemMouseDrag(int, const juce::MouseEvent&)
+{
+}
+
+void ProgramListComponent::programListItemMouseUp(int programNumber, const juce::MouseEvent& e)
+{
+    const auto row = rowOf(programNumber);
+    if (row >= 0 && row == rowToSelectOnMouseUp && !dragStarted)
+        table.selectRowsBasedOnModifierKeys(row, e.mods, true);
+    rowToSelectOnMouseUp = -1;
+}
+
+bool ProgramListComponent::isCopyDrag() const
+{
+    return dropMode == DropMode::presets ||
+           (dropMode == DropMode::programs && juce::ModifierKeys::currentModifiers.isCtrlDown());
+}
+
+bool ProgramListComponent::isInterestedInDragSource(const juce::DragAndDropTarget::SourceDetails& details)
+{
+    if (ui::ProgramListDragItem::rowsOf(details.description))
+        dropMode = DropMode::programs;
+    else if (ui::PresetDataDragItem::codesOf(details.description))
+        dropMode = DropMode::presets;
+    else
+        dropMode = DropMode::none;
+    return dropMode != DropMode::none;
+}
+
+void ProgramListComponent::itemDropped(const juce::DragAndDropTarget::SourceDetails& details, int insertionGap,
+                                       int hoveredRow)
+{
+    const auto rowCount = view.getNumRows();
+    if (const auto codes = ui::PresetDataDragItem::codesOf(details.description))
+    {
+        if (hoveredRow < 0)
+            return;
+        std::map<int, int> targets;
+        std::vector<int> targetRows;
+        for (const auto& [row, code] : ui::DragCopyPreset(rowCount).map(hoveredRow, *codes))
+        {
+            targets[programOf(row)] = code;
+            targetRows.push_back(row);
+        }
+        controller.dragCopyFromPreset(targets);
+        selectRows(targetRows);
+        return;
+    }
+    const auto rows = ui::ProgramListDragItem::rowsOf(details.description);
+    if (!rows || rows->empty())
+        return;
+    if (juce::ModifierKeys::currentModifiers.isCtrlDown())
+    {
+        if (hoveredRow < 0)
+            return;
+        std::map<int, int> targets;
+        std::vector<int> targetRows;
+        for (const auto& [target, source] : ui::DragCopyTarget(rowCount).map(hoveredRow, *rows))
+        {
+            targets[programOf(target)] = programOf(source);
+            targetRows.push_back(target);
+        }
+        controller.dragCopy(targets, programOf(hoveredRow));
+        selectRows(targetRows);
+        return;
+    }
+    if (insertionGap < 0)
+        return;
+    ui::DragInsertOrder order(rowCount);
+    order.compute(*rows, insertionGap);
+    auto programs = order.getOrder();
+    for (auto& row : programs)
+        row = programOf(row);
+    controller.dragInsert(programs, insertionGap);
+    selectRows(order.getNewPositions());
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "application/SelectedProgramStatus.h"
+#include "data/DataChangeBroadcaster.h"
+#include "ui/programlist/DraggableTableListBox.h"
+#include "ui/programlist/ProgramListView.h"
+
+/** The program list: 500 rows of programs, where the user selects, renames, chooses a tuning and
+    drags programs to reorder or copy them, or drops programs of a preset.
+
+    Publishes its selection to SelectedProgramStatus and follows it back. Drags start through the
+    nearest drag container above it, so that they reach the live sets beside the list. Rows map to
+    program numbers through the mapping given at construction (empty: row r is program r).
+*/
+class ProgramListComponent : public juce::Component,
+                             public juce::TableListBoxModel,
+                             public juce::ChangeListener,
+                             private data::DataChangeObserver,
+                             private ui::DraggableTableListBoxListener,
+                             private ui::SelectedProgramStatusObserver,
+                             private ui::ProgramListViewListener
+{
+public:
+    /** The pointer travel (horizontal plus vertical pixels) that starts a drag. */
+    static constexpr int dragStartDistance = 4;
+
+    ProgramListComponent(x40718_ui::ProgramListView& view, ui::ProgramListControllerInterface& controller,
+                         std::vector<int> rowToProgram = {});
+    ~ProgramListComponent() override;
+
+    /** Hears tab changes of the main tab bar until this list is deleted. */
+    void listenToTabBar(juce::ChangeBroadcaster& tabBar);
+
+    void setRowHeight(int height);
+    ui::DraggableTableListBox& getTable() noexcept { return table; }
+
+    void resized() override;
+
+    int getNumRows() override;
+    void paintRowBackground(juce::Graphics&, int rowNumber, int width, int height, bool rowIsSelected) override;
+    void paintCell(juce::Graphics&, int rowNumber, int columnId, int width, int height, bool rowIsSelected) override;
+    juce::Component* refreshComponentForCell(int rowNumber, int columnId, bool isRowSelected,
+                                             juce::Component* existingComponentToUpdate) override;
+    void selectedRowsChanged(int lastRowSelected) override;
+
+    /** A tab change: the selection is published again and the current program set anew. */
+    void changeListenerCallback(juce::ChangeBroadcaster*) override;
+
+    void mouseDown(const juce::MouseEvent&) override;
+    void mouseDrag(const juce::MouseEvent&) override;
+
+private:
+    int programOf(int row) const;
+    int rowOf(int programNumber) const;
+    std::vector<int> selectedRows() const;
+    std::vector<int> selectedPrograms() const;
+    void publishSelection();
+    void selectRows(const std::vector<int>& rows);
+    void startDragIfFarEnough(const juce::MouseEvent&);
+    bool isCopyDrag() const;
+
+    void dataChanged() override;
+    bool isInterestedInDragSource(const juce::DragAndDropTarget::SourceDetails&) override;
+    void itemDropped(const juce::DragAndDropTarget::SourceDetails&, int insertionGap, int hoveredRow) override;
+    void selectedProgramStatusChanged() override;
+    void programListItemMouseDown(int programNumber, const juce::MouseEvent&) override;
+    void programListItemMouseDrag(int programNumber, const juce::MouseEvent&) override;
+    void programListItemMouseUp(int programNumber, const juce::MouseEvent&) override;
+
+    enum class DropMode
+    {
+        none,
+        programs,
+        presets
+    };
+
+    x40718_ui::ProgramListView& view;
+    ui::ProgramListControllerInterface& controller;
+    const std::vector<int> rowToProgram;
+    ui::DraggableTableListBox table{"ProgramList", this};
+    juce::ChangeBroadcaster* tabBar = nullptr;
+    DropMode dropMode = DropMode::none;
+    bool followingStatus = false;
+    bool dragStarted = false;
+    int rowToSelectOnMouseUp = -1;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ProgramListComponent)
+};

@@ -1,0 +1,59 @@
+#include "ui/programlist/ProgramListItemComboBox.h"
+
+#include "data/program/ProgramListTexts.h"
+#include "ui/lookandfeel/SolmiraColours.h"
+
+ProgramListItemComboBox::ProgramListItemComboBox()
+{
+    setLookAndFeel(&lookAndFeel);
+    // The choices never change, so they are added once and every refresh only selects.
+    for (int i = 0; i < x40718_data::ProgramListTexts::microtuningChoiceCount; ++i)
+        addItem(x40718_data::ProgramListTexts::microtuningChoice(i), i + 1);
+    for (const auto id : {juce::ComboBox::buttonColourId, juce::ComboBox::backgroundColourId,
+                          juce::ComboBox::outlineColourId, juce::ComboBox::focusedOutlineColourId})
+        setColour(id, juce::Colours::transparentBlack);
+}
+
+ProgramListItemComboBox::~ProgramListItemComboBox()
+{
+    setLookAndFeel(nullptr);
+}
+
+void ProgramListItemComboBox::showRow(int programNumber, bool selected, int tuningIndex)
+{
+    setRow(programNumber, selected);
+    applyRowColours();
+    setSelectedId(tuningIndex + 1, juce::dontSendNotification);
+}
+
+void ProgramListItemComboBox::parentHierarchyChanged()
+{
+    juce::ComboBox::parentHierarchyChanged();
+    applyRowColours();
+}
+
+void ProgramListItemComboBox::applyRowColours()
+{
+    using namespace x40718_ui;
+    setColour(juce::ComboBox::textColourId,
+              findColour(isRowSelected() ? SolmiraColours::brightText : SolmiraColours::text));
+    setColour(juce::ComboBox::arrowColourId, findColour(SolmiraColours::text));
+}
+
+void ProgramListItemComboBox::mouseDown(const juce::MouseEvent& e)
+{
+    juce::ComboBox::mouseDown(e);
+    forwardMouseDown(e);
+}
+
+void ProgramListItemComboBox::mouseDrag(const juce::MouseEvent& e)
+{
+    juce::ComboBox::mouseDrag(e);
+    forwardMouseDrag(e);
+}
+
+void ProgramListItemComboBox::mouseUp(const juce::MouseEvent& e)
+{
+    juce::ComboBox::mouseUp(e);
+    forwardMouseUp(e);
+}

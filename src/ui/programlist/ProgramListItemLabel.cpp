@@ -1,0 +1,55 @@
+#include "ui/programlist/ProgramListItemLabel.h"
+
+#include "ui/lookandfeel/FontLibrary.h"
+#include "ui/lookandfeel/SolmiraColours.h"
+
+ProgramListItemLabel::ProgramListItemLabel()
+{
+    setEditable(false, true, false);
+    setColour(juce::Label::backgroundColourId, juce::Colours::transparentBlack);
+    setColour(juce::Label::outlineColourId, juce::Colours::transparentBlack);
+    setColour(juce::Label::backgroundWhenEditingColourId, juce::Colours::transparentBlack);
+    setColour(juce::Label::outlineWhenEditingColourId, juce::Colours::transparentBlack);
+    setJustificationType(juce::Justification::centredLeft);
+    setMinimumHorizontalScale(1.0f);
+}
+
+void ProgramListItemLabel::showRow(int programNumber, bool selected, const juce::String& name)
+{
+    setRow(programNumber, selected);
+    setFont(ui::FontLibrary::getInstance()->getFont("ProgramListName"));
+    applyRowColours();
+    setText(name, juce::dontSendNotification);
+}
+
+void ProgramListItemLabel::parentHierarchyChanged()
+{
+    juce::Label::parentHierarchyChanged();
+    applyRowColours();
+}
+
+void ProgramListItemLabel::applyRowColours()
+{
+    using namespace x40718_ui;
+    setColour(juce::Label::textColourId,
+              findColour(isRowSelected() ? SolmiraColours::brightText : SolmiraColours::text));
+    setColour(juce::Label::textWhenEditingColourId, findColour(SolmiraColours::brightText));
+}
+
+void ProgramListItemLabel::mouseDown(const juce::MouseEvent& e)
+{
+    juce::Label::mouseDown(e);
+    forwardMouseDown(e);
+}
+
+void ProgramListItemLabel::mouseDrag(const juce::MouseEvent& e)
+{
+    juce::Label::mouseDrag(e);
+    forwardMouseDrag(e);
+}
+
+void ProgramListItemLabel::mouseUp(const juce::MouseEvent& e)
+{
+    juce::Label::mouseUp(e);
+    forwardMouseUp(e);
+}

@@ -1,0 +1,236 @@
+#include "ui/programlist/ProgramListView.h"
+
+#include "localisation/CQTVResource.h"
+#include "ui/lookandfeel/FontLibrary.h"
+#include "ui/lookandfeel/SolmiraColours.h"
+#include "ui/programlist/ProgramListItemComponentWrapper.h"
+
+#include <cstring>
+
+namespace x40718_ui
+{
+namespace
+{
+struct Column
+{
+    const char* headerId; // nullptr: no header text
+    int width;
+    const char* font;
+};
+
+// Indexed by column id - 1.
+constexpr Column columns[] = {
+    {nullptr, 48, "ProgramListNumber"},
+    {"ProgramListColumnProgramName", 180, "ProgramListName"},
+    {"ProgramListColumnCategory", 110, "ProgramListCategory"},
+    {"ProgramListColumnLike", 48, "ProgramListLike"},
+    {"ProgramListColumnTimbType", 80, "ProgramListTimbType"},
+    {"ProgramListColumnVco1Wave", 80, "ProgramListVco1Wave"},
+    {"ProgramListColumnVco2Wave", 80, "ProgramListVco2Wave"},
+    {"ProgramListColumnMultiType", 80, "ProgramListMultiType"},
+    {"ProgramListColumnScaleSet", 140, "ProgramListScaleSet"},
+};
+
+const Column* columnOf(int columnId)
+{
+    return columnId >= 1 && columnId <= (int) std::size(columns) ? &columns[columnId - 1] : nullptr;
+}
+
+constexpr int numberTextX = 12;
+constexpr int cellTextInset = 4;
+constexpr int insertBarHeight = 2;
+
+const juce::String& paintedText(const x40718_data::ProgramListTexts& texts, int columnId)
+{
+    switch (columnId)
+    {
+    case ProgramListView::numberColumn:
+        return texts.number;
+    case ProgramListView::categoryColumn:
+        return texts.category;
+    case ProgramListView::likeColumn:
+        return texts.like;
+    case ProgramListView::timbreColumn:
+        return texts.timbre;
+    case ProgramListView::vco1Column:
+        return texts.vco1;
+    case ProgramListView::vco2Column:
+        return texts.vco2;
+    case ProgramListView::multiColumn:
+        return texts.multi;
+    default:
+        return texts.microtuning;
+    }
+}
+} // namespace
+
+ProgramListView::ProgramListView(x40718_data::LibraryData& libraryToShow, ProgramListController& listController)
+    : library(libraryToShow)
+    , controller(listController)
+    , shown((std::size_t) x40718_data::LibraryData::programCount)
+{
+    takeChangedPrograms();
+}
+
+ProgramListView::~ProgramListView() = default;
+
+juce::String ProgramListView::getColumnHeaderText(int columnId) const
+{
+    const auto* column = columnOf(columnId);
+    return column != nullptr && column->headerId != nullptr ? getLocalisedString(column->headerId) : juce::String();
+}
+
+int ProgramListView::getColumnWidth(int columnId) const
+{
+    const auto* column = columnOf(columnId);
+    return column != nullptr ? column->width : 0;
+}
+
+int ProgramListView::getColumnPropertyFlags(int) const
+{
+    return juce::TableHeaderComponent::visible | juce::TableHeaderComponent::resizable;
+}
+
+std::vector<int> ProgramListView::takeChangedPrograms()
+{
+    std::vector<int> changed;
+    for (int i = 0; i < (int) shown.size(); ++i)
+    {
+        auto& row = shown[(std::size_t) i];
+        const auto& record = library.program(i).getRecord();
+        if (std::memcmp(row.record.data(), record.data(), record.size()) != 0)
+        {
+            row.record = record;
+            row.texts.reset();
+            changed.push_back(i);
+        }
+    }
+    return changed;
+}
+
+const x40718_data::ProgramListTexts& ProgramListView::textsOf(int programNumber)
+{
+    if (programNumber < 0 || programNumber >= (int) shown.size())
+    {
+        spareTexts = x40718_data::ProgramListTexts::of(library.program(programNumber), programNumber);
+        return spareTexts;
+    }
+    auto& row = shown[(std::size_t) programNumber];
+    if (!row.texts)
+        row.texts = x40718_data::ProgramListTexts::of(library.program(programNumber), programNumber);
+    return *row.texts;
+}
+
+juce::Colour ProgramListView::colourOf(int colourId) const
+{
+    return colourSource != nullptr ? colourSource->findColour(colourId) : juce::Colours::transparentBlack;
+}
+
+void ProgramListView::paintRowBackground(juce::Graphics& g, int row, int width, int height, bool selected,
+                                         const ui::ProgramListDropFeedback& drop)
+{
+    g.setColour(colourOf(SolmiraColours::listSelectedRow));
+    if (selected)
+        g.fillRect(0, 0, width, height);
+    else
+        g.fillRect(0, height - 1, width, 1);
+
+    if (!drop.active)
+        return;
+    if (drop.copyMode)
+    {
+        if (row == drop.hoveredRow)
+        {
+            g.setColour(colourOf(SolmiraColours::listDropTarget));
+            g.fillRect(0, 0, width, height);
+        }
+        return;
+    }
+    g.setColour(colourOf(SolmiraColours::listInsertBar));
+    if (row == drop.insertionGap)
+        g.fillRect(0, 0, width, insertBarHeight);
+    else if (row == getNumRows() - 1 && drop.insertionGap == getNumRows())
+        g.fillRect(0, height - insertBarHeight, width, insertBarHeight);
+}
+
+void ProgramListView::paintCell(juce::Graphics& g, int programNumber, int columnId, int width, int height,
+                                bool selected)
+{
+    const auto* column = columnOf(columnId);
+    if (column == nullptr || columnId == nameColumn || columnId == microtuningColumn)
+        return;
+    g.setColour(colourOf(selected ? SolmiraColours::text : SolmiraColours::listRowText));
+    g.setFont(ui::FontLibrary::getInstance()->getFont(column->font));
+    const auto x = columnId == numberColumn ? numberTextX : cellTextInset;
+    g.drawText(paintedText(textsOf(programNumber), columnId), x, 0, width - x, height, juce::Justification::centredLeft,
+               false);
+}
+
+juce::Component* ProgramListView::refreshComponentForCell(int programNumber, int columnId, bool selected,
+                                                          juce::Component* existing)
+{
+    if (columnId != nameColumn && columnId != microtuningColumn)
+    {
+        delete existing;
+        return nullptr;
+    }
+    auto* wrapper = dynamic_cast<ProgramListItemComponentWrapper*>(existing);
+    if (wrapper == nullptr)
+    {
+        delete existing;
+        wrapper = new ProgramListItemComponentWrapper();
+        wrapper->getLabel().addListener(this);
+        wrapper->getLabel().setItemMouseListener(this);
+        wrapper->getComboBox().addListener(this);
+        wrapper->getComboBox().setItemMouseListener(this);
+    }
+    if (columnId == nameColumn)
+        wrapper->showLabel().showRow(programNumber, selected, textsOf(programNumber).name);
+    else
+        wrapper->showComboBox().showRow(programNumber, selected, library.program(programNumber).tuningIndex());
+    return wrapper;
+}
+
+void ProgramListView::itemMouseDown(int programNumber, const juce::MouseEvent& e)
+{
+    callListeners([&](ui::ProgramListViewListener& l) { l.programListItemMouseDown(programNumber, e); });
+}
+
+void ProgramListView::itemMouseDrag(int programNumber, const juce::MouseEvent& e)
+{
+    callListeners([&](ui::ProgramListViewListener& l) { l.programListItemMouseDrag(programNumber, e); });
+}
+
+void ProgramListView::itemMouseUp(int programNumber, const juce::MouseEvent& e)
+{
+    callListeners([&](ui::ProgramListViewListener& l) { l.programListItemMouseUp(programNumber, e); });
+}
+
+void ProgramListView::labelTextChanged(juce::Label* label)
+{
+    auto* item = dynamic_cast<ProgramListItemLabel*>(label);
+    if (item == nullptr)
+        return;
+    const auto program = item->getProgramNumber();
+    if (controller.renameProgram(program, label->getText()) == ProgramListController::RenameResult::rejected)
+        label->setText(library.program(program).getName(), juce::dontSendNotification);
+}
+
+void ProgramListView::editorShown(juce::Label*, juce::TextEditor& editor)
+{
+    const auto text = colourOf(SolmiraColours::brightText);
+    editor.setColour(juce::TextEditor::textColourId, text);
+    editor.setColour(juce::TextEditor::highlightColourId, colourOf(SolmiraColours::listEditHighlight));
+    editor.setColour(juce::TextEditor::highlightedTextColourId, text);
+    for (const auto id : {juce::TextEditor::backgroundColourId, juce::TextEditor::outlineColourId,
+                          juce::TextEditor::focusedOutlineColourId, juce::TextEditor::shadowColourId})
+        editor.setColour(id, juce::Colours::transparentBlack);
+    editor.applyColourToAllText(text);
+}
+
+void ProgramListView::comboBoxChanged(juce::ComboBox* comboBox)
+{
+    if (auto* item = dynamic_cast<ProgramListItemComboBox*>(comboBox))
+        controller.setMicrotuning(item->getProgramNumber(), comboBox->getSelectedId() - 1);
+}
+} // namespace x40718_ui

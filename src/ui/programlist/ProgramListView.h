@@ -1,0 +1,83 @@
+#pragma once
+
+#include "application/programlist/ProgramListController.h"
+#include "base/ListenerHolder.h"
+#include "data/program/ProgramListTexts.h"
+#include "ui/programlist/ProgramListItemMouseListener.h"
+#include "ui/programlist/ProgramListViewInterface.h"
+
+#include <optional>
+
+namespace x40718_ui
+{
+/** The program list's columns and cells: paints the plain cells, keeps the name label and the
+    tuning box of the others, and hands the user's renames and tuning choices to the controller.
+
+    Each row's texts are worked out once and kept until the row's program record changes, so that
+    scrolling and repainting read no parameter tables. Message thread only.
+*/
+class ProgramListView : public ui::ProgramListViewInterface,
+                        public ListenerHolder<ui::ProgramListViewListener>,
+                        private ProgramListItemMouseListener,
+                        private juce::Label::Listener,
+                        private juce::ComboBox::Listener
+{
+public:
+    enum ColumnId
+    {
+        numberColumn = 1,
+        nameColumn,
+        categoryColumn,
+        likeColumn,
+        timbreColumn,
+        vco1Column,
+        vco2Column,
+        multiColumn,
+        microtuningColumn
+    };
+
+    ProgramListView(x40718_data::LibraryData& library, ProgramListController& controller);
+    ~ProgramListView() override;
+
+    int getNumRows() const override { return x40718_data::LibraryData::programCount; }
+    int getNumColumns() const override { return microtuningColumn; }
+    juce::String getColumnHeaderText(int columnId) const override;
+    int getColumnWidth(int columnId) const override;
+    int getColumnMinimumWidth(int) const override { return 20; }
+    int getColumnPropertyFlags(int) const override;
+    void paintRowBackground(juce::Graphics&, int row, int width, int height, bool selected,
+                            const ui::ProgramListDropFeedback&) override;
+    void paintCell(juce::Graphics&, int programNumber, int columnId, int width, int height, bool selected) override;
+    juce::Component* refreshComponentForCell(int programNumber, int columnId, bool selected,
+                                             juce::Component* existing) override;
+
+    /** The programs whose records differ from those the list last showed; they are shown anew. */
+    std::vector<int> takeChangedPrograms();
+
+    /** Where the list's colours come from: the component the rows belong to. */
+    void setColourSource(juce::Component* component) noexcept { colourSource = component; }
+
+private:
+    struct ShownProgram
+    {
+        x40718_data::ProgramData::Record record{};
+        std::optional<x40718_data::ProgramListTexts> texts;
+    };
+
+    const x40718_data::ProgramListTexts& textsOf(int programNumber);
+    juce::Colour colourOf(int colourId) const;
+
+    void itemMouseDown(int programNumber, const juce::MouseEvent&) override;
+    void itemMouseDrag(int programNumber, const juce::MouseEvent&) override;
+    void itemMouseUp(int programNumber, const juce::MouseEvent&) override;
+    void labelTextChanged(juce::Label*) override;
+    void editorShown(juce::Label*, juce::TextEditor&) override;
+    void comboBoxChanged(juce::ComboBox*) override;
+
+    x40718_data::LibraryData& library;
+    ProgramListController& controller;
+    std::vector<ShownProgram> shown;
+    juce::Component* colourSource = nullptr;
+    x40718_data::ProgramListTexts spareTexts;
+};
+} // namespace x40718_ui

@@ -1,0 +1,80 @@
+#include "application/programlist/DropHoverGeometry.h"
+#include "application/liveset/FavoriteDataDragItem.h"
+#include "application/programlist/PresetDataDragItem.h"
+#include "application/programlist/ProgramListDragItem.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// A list of 500 rows of 25 pixels under a 28-pixel header, 300 pixels high, scrolled by 60 pixels.
+ui::DropHoverGeometry listGeometry()
+{
+    ui::DropHoverGeometry geometry;
+    geometry.headerHeight = 28;
+    geometry.rowHeight = 25;
+    geometry.rowCount = 500;
+    geometry.scrollOffset = 60;
+    geometry.listBottom = 300;
+    geometry.listHeight = 300;
+    return geometry;
+}
+
+TEST(DropHoverGeometryTest, GapRowAndScrollSpeedFollowThePointer)
+{
+    const struct
+    {
+        int y;
+        int scrollOffset;
+        int gap;
+        int row;
+        double speed;
+    } cases[] = {
+        {28, 0, 0, 0, -144.0 / 3600},      // top of the first row: scrolls up at full speed
+        {35, 0, 0, 0, -25.0 / 3600},       // 7 pixels into the upper zone
+        {41, 0, 1, 0, 0.0},                // lower half of row 0: the gap after it
+        {10, 0, 0, 0, -144.0 / 3600},      // over the header
+        {100, 60, 5, 5, 0.0},              // (12 + 60 + 72) / 25 and (60 + 72) / 25
+        {289, 60, 13, 12, 4.0 / 3600},     // just inside the lower zone
+        {299, 60, 13, 13, 144.0 / 3600},   // the last pixel
+        {300, 60, -1, -1, 169.0 / 3600},   // at the bottom of the list area
+        {290, 12240, 500, -1, 9.0 / 3600}, // below the last row of a list scrolled past its end
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "y " << c.y << ", scrolled " << c.scrollOffset);
+        auto geometry = listGeometry();
+        geometry.scrollOffset = c.scrollOffset;
+        EXPECT_EQ(geometry.insertionGap(c.y), c.gap);
+        EXPECT_EQ(geometry.hoveredRow(c.y), c.row);
+        EXPECT_DOUBLE_EQ(geometry.autoScrollSpeed(c.y), c.speed);
+    }
+}
+
+TEST(DragItemTest, DescriptionsAreReadOnlyAsTheirOwnKind)
+{
+    const auto programs = ui::ProgramListDragItem::describe({3, 4});
+    EXPECT_EQ(ui::ProgramListDragItem::rowsOf(programs), (std::vector<int>{3, 4}));
+    EXPECT_FALSE(ui::PresetDataDragItem::codesOf(programs));
+    EXPECT_EQ(ui::PresetDataDragItem::codesOf(ui::PresetDataDragItem::describe({1025})), (std::vector<int>{1025}));
+    EXPECT_EQ(ui::PresetDataDragItem::presetIndexOf(1025), 1);
+    EXPECT_EQ(ui::PresetDataDragItem::programOf(1025), 1);
+
+    const juce::var notDrags[] = {
+        juce::var("ProgramListDragItem"),
+        juce::Array<juce::var>{"ProgramListDragItem"},
+        juce::Array<juce::var>{"ProgramListDragItem", 3},
+        juce::Array<juce::var>{1, juce::Array<juce::var>{3}},
+    };
+    for (const auto& description : notDrags)
+        EXPECT_FALSE(ui::ProgramListDragItem::rowsOf(description)) << juce::JSON::toString(description, true);
+
+    const auto slot = ui::FavoriteDataDragItem{2, 5}.describe();
+    ASSERT_TRUE(ui::FavoriteDataDragItem::of(slot));
+    EXPECT_EQ(ui::FavoriteDataDragItem::of(slot)->liveSet, 2);
+    EXPECT_EQ(ui::FavoriteDataDragItem::of(slot)->entry, 5);
+    EXPECT_FALSE(ui::FavoriteDataDragItem::of(juce::Array<juce::var>{"FavoriteDataDragItem", 2}));
+    EXPECT_FALSE(ui::FavoriteDataDragItem::of(juce::Array<juce::var>{"FavoriteDataDragItem", 2, "5"}));
+    EXPECT_FALSE(ui::FavoriteDataDragItem::of(programs));
+}
+} // namespace

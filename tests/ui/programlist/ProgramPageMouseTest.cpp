@@ -1,0 +1,193 @@
+#include "application/ApplicationUndoManager.h"
+#include "application/SelectedProgramStatus.h"
+#include "data/DataCenter.h"
+#include "localisation/CQTVResource.h"
+#include "support/TestSettingsFolder.h"
+#include "ui/liveset/FavoriteDisplayComponent.h"
+#include "ui/lookandfeel/DefaultLookAndFeel.h"
+#include "ui/lookandfeel/FontLibrary.h"
+#include "ui/mainwindow/ProgramPaneComponent.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using solmira_test::dispatchPendingMessages;
+using x40718_data::DataCenter;
+
+/** Moves the one mouse of the desktop over a window through its peer, as the X server would. */
+class SyntheticMouse
+{
+public:
+    explicit SyntheticMouse(juce::Component& window)
+        : peer(*window.getPeer())
+    {
+    }
+
+    void press(juce::Point<int> at, juce::ModifierKeys mods = {})
+    {
+        send(at, mods.withFlags(juce::ModifierKeys::leftButtonModifier));
+    }
+    void dragTo(juce::Point<int> to, juce::ModifierKeys mods = {})
+    {
+        // In small steps, as a hand moves it.
+        const auto from = position;
+        for (int i = 1; i <= 8; ++i)
+            send(from + (to - from) * i / 8, mods.withFlags(juce::ModifierKeys::leftButtonModifier));
+    }
+    void release(juce::ModifierKeys mods = {}) { send(position, mods.withoutMouseButtons()); }
+    void click(juce::Point<int> at, juce::ModifierKeys mods = {})
+    {
+        send(at, mods.withoutMouseButtons());
+        press(at, mods);
+        release(mods);
+    }
+    /** Lets the double-click time pass, so that the next press is a single click. */
+    void pause() { time += 1000; }
+
+private:
+    void send(juce::Point<int> at, juce::ModifierKeys mods)
+    {
+        position = at;
+        time += 20;
+        // Mouse events take the keys from here, as the peer keeps them from the keyboard.
+        juce::ModifierKeys::currentModifiers = mods;
+        peer.handleMouseEvent(juce::MouseInputSource::InputSourceType::mouse, at.toFloat(), mods,
+                              juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                              time);
+    }
+
+    juce::ComponentPeer& peer;
+    juce::Point<int> position;
+    juce::int64 time = juce::Time::currentTimeMillis();
+};
+
+class ProgramPageMouseTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CQTVResource::getInstance()->loadTable(CQTVResource::TableLanguage::english);
+        ui::setUpFontLibrary();
+        ui::registerFonts();
+        DataCenter::getInstance()->initializeLibrary();
+        for (int i = 0; i < 500; ++i)
+            DataCenter::getInstance()->program(i).setName("P" + juce::String(i));
+        application::ApplicationUndoManager::getInstance()->clearUndoHistory();
+        ui::SelectedProgramStatus::getInstance()->setSelection({0});
+
+        pageOwner = std::make_unique<ProgramPaneComponent>();
+        page().setLookAndFeel(&lookAndFeel);
+        page().setBounds(0, 0, 870, 555);
+        page().addToDesktop(0);
+        page().setVisible(true);
+        dispatchPendingMessages();
+    }
+
+    void TearDown() override
+    {
+        page().setLookAndFeel(nullptr);
+        pageOwner.reset();
+        application::ApplicationUndoManager::getInstance()->clearUndoHistory();
+        ui::SelectedProgramStatus::getInstance()->setSelection({0});
+        dispatchPendingMessages();
+    }
+
+    /** A point in the CATEGORY column of a row, where the row itself takes the mouse. */
+    juce::Point<int> rowPoint(int row, int down = 12)
+    {
+        const auto rowHeight = page().getLeftPane().getRowHeight();
+        return {260, LeftPaneComponent::headerHeight + row * rowHeight + down};
+    }
+
+    static juce::String nameOf(int program) { return DataCenter::getInstance()->program(program).getName().trimEnd(); }
+
+    ProgramPaneComponent& page() { return *pageOwner; }
+
+    x40718_ui::DefaultLookAndFeel lookAndFeel;
+    // Made after the fonts are registered.
+    std::unique_ptr<ProgramPaneComponent> pageOwner;
+};
+
+TEST_F(ProgramPageMouseTest, DraggingTwoSelectedRowsMovesThemToTheGap)
+{
+    SyntheticMouse mouse(page());
+    mouse.click(rowPoint(0));
+    mouse.pause();
+    mouse.click(rowPoint(1), juce::ModifierKeys::shiftModifier);
+    mouse.pause();
+    dispatchPendingMessages();
+    ASSERT_EQ(ui::SelectedProgramStatus::getInstance()->getSelection(), (std::vector<int>{0, 1}));
+
+    mouse.press(rowPoint(0));
+    mouse.dragTo(rowPoint(5, 2)); // the upper part of row 5: the gap before it
+    mouse.release();
+    dispatchPendingMessages();
+
+    const std::vector<juce::String> expected{"P2", "P3", "P4", "P0", "P1", "P5"};
+    for (int i = 0; i < (int) expected.size(); ++i)
+        EXPECT_EQ(nameOf(i), expected[(std::size_t) i]) << "row " << i;
+    EXPECT_EQ(ui::SelectedProgramStatus::getInstance()->getSelection(), (std::vector<int>{3, 4}))
+        << "the moved rows stay selected";
+    EXPECT_EQ(page().getLeftPane().getProgramList().getTable().getSelectedRows().size(), 2);
+
+    ASSERT_TRUE(application::ApplicationUndoManager::getInstance()->undo());
+    EXPECT_EQ(nameOf(0), "P0");
+    EXPECT_EQ(nameOf(3), "P3");
+}
+
+TEST_F(ProgramPageMouseTest, APressOnASelectedRowKeepsTheSelectionUntilRelease)
+{
+    SyntheticMouse mouse(page());
+    mouse.click(rowPoint(2));
+    mouse.pause();
+    mouse.click(rowPoint(4), juce::ModifierKeys::shiftModifier);
+    mouse.pause();
+    mouse.press(rowPoint(3));
+    dispatchPendingMessages();
+    EXPECT_EQ(ui::SelectedProgramStatus::getInstance()->getSelection(), (std::vector<int>{2, 3, 4}));
+    mouse.release();
+    dispatchPendingMessages();
+    EXPECT_EQ(ui::SelectedProgramStatus::getInstance()->getSelection(), (std::vector<int>{3}));
+}
+
+TEST_F(ProgramPageMouseTest, LiveSetEntriesTakeAProgramAndADoubleClickEmptiesThem)
+{
+    const auto livesetTop = page().getHeight() - ProgramPaneComponent::rightPaneTop;
+    const juce::Point<int> entryB3{85 + 2 * 97 + 40, livesetTop + 7 + 48 + 20};
+    SyntheticMouse mouse(page());
+
+    mouse.click(rowPoint(7));
+    mouse.pause();
+    mouse.press(rowPoint(7));
+    mouse.dragTo(entryB3);
+    mouse.release();
+    mouse.pause();
+    dispatchPendingMessages();
+    auto& liveSets = DataCenter::getInstance()->getLibrary().liveSets();
+    ASSERT_EQ(liveSets.entry(1, 2), 7) << "the dragged program is assigned";
+    auto* display = dynamic_cast<FavoriteDisplayComponent*>(page().getComponentAt(entryB3));
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->getNumberText(), "008");
+    EXPECT_EQ(display->getNameText().trimEnd(), "P7");
+    if (const auto folder = juce::SystemStats::getEnvironmentVariable("SOLMIRA_SCREENSHOT_DIR", {});
+        folder.isNotEmpty())
+    {
+        const auto file = juce::File(folder).getChildFile("program-page.png");
+        file.deleteFile();
+        juce::PNGImageFormat().writeImageToStream(page().createComponentSnapshot(page().getLocalBounds(), true, 1.0f),
+                                                  *file.createOutputStream());
+    }
+
+    mouse.click(entryB3);
+    mouse.click(entryB3);
+    dispatchPendingMessages();
+    EXPECT_EQ(liveSets.entry(1, 2), x40718_data::FavoriteData::emptyEntry);
+    EXPECT_EQ(display->getNumberText(), "---");
+    EXPECT_EQ(display->getNameText(), "------");
+
+    ASSERT_TRUE(application::ApplicationUndoManager::getInstance()->undo());
+    dispatchPendingMessages();
+    EXPECT_EQ(display->getNumberText(), "008");
+}
+} // namespace
