@@ -1,4 +1,5 @@
 #include "ui/mainwindow/MainComponent.h"
+#include "application/SelectedProgramStatus.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
 #include "localisation/CQTVResource.h"
