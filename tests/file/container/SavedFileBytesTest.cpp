@@ -84,14 +84,19 @@ TEST(SavedFileBytesTest, EveryKindOfFileKeepsItsBytes)
         juce::uint32 crc;
     };
     const Case cases[] = {
-        {"library.smralib", [&](const juce::File& f) { return x40718_file::LibraryFileWriter(*library).write(f); }, 263317u, 0x84b82e2fu},
+        {"library.smralib", [&](const juce::File& f) { return x40718_file::LibraryFileWriter(*library).write(f); },
+         263317u, 0x84b82e2fu},
         {"program.smraprog",
-         [&](const juce::File& f) { return x40718_file::ProgramFileWriter(library->program(4)).write(f); }, 861u, 0x4fd68687u},
+         [&](const juce::File& f) { return x40718_file::ProgramFileWriter(library->program(4)).write(f); }, 861u,
+         0x4fd68687u},
         {"scale.smratuns",
-         [&](const juce::File& f) { return x40718_file::TuneScaleFileWriter(library->tuneScale(1)).write(f); }, 938u, 0x98754faeu},
+         [&](const juce::File& f) { return x40718_file::TuneScaleFileWriter(library->tuneScale(1)).write(f); }, 938u,
+         0x98754faeu},
         {"octave.smratuno",
-         [&](const juce::File& f) { return x40718_file::TuneOctFileWriter(library->tuneOct(2)).write(f); }, 743u, 0xa0ac9b81u},
-        {"preset.smrapreset", [&](const juce::File& f) { return x40718_file::PresetFileWriter(*preset).write(f); }, 257150u, 0x2a0f151au},
+         [&](const juce::File& f) { return x40718_file::TuneOctFileWriter(library->tuneOct(2)).write(f); }, 743u,
+         0xa0ac9b81u},
+        {"preset.smrapreset", [&](const juce::File& f) { return x40718_file::PresetFileWriter(*preset).write(f); },
+         257150u, 0x2a0f151au},
     };
 
     juce::TemporaryFile folder;
