@@ -25,10 +25,6 @@ struct CompressedEntry
 
 using CompressedEntries = std::optional<std::vector<CompressedEntry>>;
 
-/** A compression that takes this long means the machine is stuck: the write fails instead. */
-constexpr std::chrono::milliseconds compressionTimeout{30000};
-/** Below this many bytes, starting a thread costs more than it saves. */
-constexpr size_t worthSharing = 64 * 1024;
 /** What resetting the compressor for an entry costs, in bytes compressed in the same time. */
 constexpr size_t entryWeight = 512;
 
@@ -67,13 +63,12 @@ CompressedEntries compressAll(const Entries& entries)
     std::vector<size_t> weights;
     for (const auto& entry : entries)
         weights.push_back(entry->data.getSize() + entryWeight);
-    const auto split = TwoPartWork::splitPoint(weights, worthSharing);
+    const auto split = TwoPartWork::splitPoint(weights);
     if (split == 0)
         return compressEntries(entries, 0, entries.size());
 
-    auto parts = TwoPartWork::run<CompressedEntries>([entries](size_t begin, size_t end)
-                                                     { return compressEntries(entries, begin, end); },
-                                                     split, entries.size(), compressionTimeout);
+    auto parts = TwoPartWork::run<CompressedEntries>(
+        [entries](size_t begin, size_t end) { return compressEntries(entries, begin, end); }, split, entries.size());
     if (!parts || !parts->first || !parts->second)
         return std::nullopt;
 

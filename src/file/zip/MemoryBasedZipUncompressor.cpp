@@ -12,10 +12,6 @@ namespace file
 namespace
 {
 constexpr int rawDeflateWindowBits = -15;
-/** An inflation that takes this long means the machine is stuck: the read fails instead. */
-constexpr std::chrono::milliseconds inflationTimeout{30000};
-/** Below this many bytes, starting a thread costs more than it saves. */
-constexpr size_t worthSharing = 64 * 1024;
 /** What setting up the inflation of an entry costs, in bytes inflated in the same time. */
 constexpr size_t entryWeight = 512;
 
@@ -207,7 +203,7 @@ juce::String MemoryBasedZipUncompressor::uncompressAll()
     // Opening a library is largely inflating its thousand entries: when there is enough of it, the
     // work is shared between two cores.
     std::vector<juce::MemoryBlock> inflated;
-    const auto split = TwoPartWork::splitPoint(weights, worthSharing);
+    const auto split = TwoPartWork::splitPoint(weights);
     if (split == 0)
     {
         inflated = inflateEntries(*archive, locations, 0, locations.size());
@@ -217,7 +213,7 @@ juce::String MemoryBasedZipUncompressor::uncompressAll()
         auto parts = TwoPartWork::run<std::vector<juce::MemoryBlock>>(
             [sharedArchive = archive, locations](size_t begin, size_t end)
             { return inflateEntries(*sharedArchive, locations, begin, end); },
-            split, locations.size(), inflationTimeout);
+            split, locations.size());
         if (parts)
         {
             inflated = std::move(parts->first);

@@ -4,7 +4,7 @@
 
 namespace file
 {
-size_t TwoPartWork::splitPoint(const std::vector<size_t>& weights, size_t worthSharing)
+size_t TwoPartWork::splitPoint(const std::vector<size_t>& weights)
 {
     const auto total = std::accumulate(weights.begin(), weights.end(), size_t{0});
     if (juce::SystemStats::getNumCpus() < 2 || total < worthSharing)

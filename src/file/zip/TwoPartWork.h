@@ -22,30 +22,45 @@ namespace file
 class TwoPartWork
 {
 public:
+    /** Below this total weight (roughly bytes to process) a thread costs more than it saves. */
+    static constexpr size_t worthSharing = 64 * 1024;
+
     /** The first item of the second part, so that both parts weigh about the same; 0 when the
-        machine has one core or all items together weigh less than worthSharing (starting a thread
-        would cost more than it saves). */
-    static size_t splitPoint(const std::vector<size_t>& weights, size_t worthSharing);
+        machine has one core or all items together weigh less than worthSharing. */
+    static size_t splitPoint(const std::vector<size_t>& weights);
 
     /** Runs work(0, split) on a thread of its own and work(split, count) on this one. Both results
         in that order, or nothing when the thread has not finished within the time-out.
     */
     template <class Result>
     static std::optional<std::pair<Result, Result>> run(std::function<Result(size_t, size_t)> work, size_t split,
-                                                        size_t count, std::chrono::milliseconds timeout)
+                                                        size_t count)
     {
         std::packaged_task<Result()> firstPart([work, split] { return work(0, split); });
         auto firstResult = firstPart.get_future();
-        std::thread thread(std::move(firstPart));
+        ThreadLeftBehind thread{std::thread(std::move(firstPart))};
 
         auto second = work(split, count);
         if (firstResult.wait_for(timeout) != std::future_status::ready)
-        {
-            thread.detach();
             return std::nullopt;
-        }
-        thread.join();
+        thread.thread.join();
         return std::make_pair(firstResult.get(), std::move(second));
     }
+
+private:
+    /** Work on our files that takes this long means the machine is stuck: the caller fails instead
+        of hanging. */
+    static constexpr std::chrono::milliseconds timeout{30000};
+
+    /** A thread that is not joined by the time this goes (a time-out, an exception) finishes alone. */
+    struct ThreadLeftBehind
+    {
+        std::thread thread;
+        ~ThreadLeftBehind()
+        {
+            if (thread.joinable())
+                thread.detach();
+        }
+    };
 };
 } // namespace file
