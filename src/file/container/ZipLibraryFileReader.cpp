@@ -1,13 +1,13 @@
 #include "file/container/ZipLibraryFileReader.h"
 
+#include "base/XmlTagLookup.h"
 #include "data/library/FavoriteDataXmlReaderWriter.h"
 #include "data/program/ProgramInformationXmlReaderWriter.h"
 #include "data/serialization/XmlTextFormat.h"
 #include "data/tuning/TuneOctInformationXmlReaderWriter.h"
 #include "data/tuning/TuneScaleInformationXmlReaderWriter.h"
-#include "base/XmlTagLookup.h"
-#include "file/container/ContainerLayout.h"
 #include "file/FileErrorCodes.h"
+#include "file/container/ContainerLayout.h"
 #include "file/container/PresetInformationXmlReaderWriter.h"
 
 namespace x40718_file
@@ -53,14 +53,22 @@ ZipLibraryFileReader::ZipLibraryFileReader(const juce::File& file)
 
 int ZipLibraryFileReader::read()
 {
-    if (uncompressor.getNumEntries() == 0 || uncompressor.uncompressAll().isNotEmpty())
+    if (uncompressor.getNumEntries() == 0)
         return readErrorFailedToUncompressZipFile;
 
-    const auto* fileInformation = uncompressor.getEntryData(Layout::fileInformationEntry);
-    const auto text = fileInformation != nullptr
-                          ? data::XmlTextFormat::decode(fileInformation->getData(), fileInformation->getSize())
-                          : juce::String();
-    const auto document = data::XmlTextFormat::parse(text);
+    // The table of contents is inflated first and parsed while the other entries are inflated.
+    uncompressor.uncompressEntry(Layout::fileInformationEntry);
+    std::unique_ptr<juce::XmlElement> document;
+    const auto parseFileInformation = [this, &document]
+    {
+        const auto* fileInformation = uncompressor.getEntryData(Layout::fileInformationEntry);
+        document = data::XmlTextFormat::parse(
+            fileInformation != nullptr
+                ? data::XmlTextFormat::decode(fileInformation->getData(), fileInformation->getSize())
+                : juce::String());
+    };
+    if (uncompressor.uncompressAll(parseFileInformation).isNotEmpty())
+        return readErrorFailedToUncompressZipFile;
     if (document == nullptr)
         return readErrorFailedToParseXmlDocument;
     if (document->getTagName() != Layout::rootTag)

@@ -6,6 +6,7 @@
 
 #include <iterator>
 #include <map>
+#include <numeric>
 
 #include <zlib.h>
 
@@ -63,12 +64,13 @@ CompressedEntries compressAll(const Entries& entries)
     std::vector<size_t> weights;
     for (const auto& entry : entries)
         weights.push_back(entry->data.getSize() + entryWeight);
-    const auto split = TwoPartWork::splitPoint(weights);
-    if (split == 0)
+    if (!TwoPartWork::isWorthSharing(std::accumulate(weights.begin(), weights.end(), size_t{0})))
         return compressEntries(entries, 0, entries.size());
 
-    auto parts = TwoPartWork::run<CompressedEntries>(
-        [entries](size_t begin, size_t end) { return compressEntries(entries, begin, end); }, split, entries.size());
+    const auto split = TwoPartWork::splitPoint(weights);
+    auto parts = TwoPartWork::run<CompressedEntries, CompressedEntries>(
+        [entries, split] { return compressEntries(entries, 0, split); },
+        [&entries, split] { return compressEntries(entries, split, entries.size()); });
     if (!parts || !parts->first || !parts->second)
         return std::nullopt;
 

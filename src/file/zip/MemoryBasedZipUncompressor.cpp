@@ -3,8 +3,6 @@
 #include "file/zip/TwoPartWork.h"
 #include "file/zip/ZipFormat.h"
 
-#include <iterator>
-
 #include <zlib.h>
 
 namespace file
@@ -186,41 +184,39 @@ bool MemoryBasedZipUncompressor::inflateEntry(const juce::MemoryBlock& archive, 
     return static_cast<juce::uint32>(crc) == location.crc;
 }
 
-juce::String MemoryBasedZipUncompressor::uncompressAll()
+juce::String MemoryBasedZipUncompressor::uncompressAll(const std::function<void()>& meanwhile)
 {
     std::vector<size_t> pending;
     std::vector<Location> locations;
-    std::vector<size_t> weights;
+    size_t totalWeight = 0;
     for (size_t i = 0; i < entries.size(); ++i)
     {
         if (entries[i].inflated)
             continue;
         pending.push_back(i);
         locations.push_back(entries[i].location);
-        weights.push_back(entries[i].location.uncompressedSize + entryWeight);
+        totalWeight += entries[i].location.uncompressedSize + entryWeight;
     }
 
-    // Opening a library is largely inflating its thousand entries: when there is enough of it, the
-    // work is shared between two cores.
     std::vector<juce::MemoryBlock> inflated;
-    const auto split = TwoPartWork::splitPoint(weights);
-    if (split == 0)
+    if (meanwhile && TwoPartWork::isWorthSharing(totalWeight))
     {
-        inflated = inflateEntries(*archive, locations, 0, locations.size());
+        auto parts = TwoPartWork::run<std::vector<juce::MemoryBlock>, bool>(
+            [sharedArchive = archive, locations]
+            { return inflateEntries(*sharedArchive, locations, 0, locations.size()); },
+            [&meanwhile]
+            {
+                meanwhile();
+                return true;
+            });
+        if (parts)
+            inflated = std::move(parts->first);
     }
     else
     {
-        auto parts = TwoPartWork::run<std::vector<juce::MemoryBlock>>(
-            [sharedArchive = archive, locations](size_t begin, size_t end)
-            { return inflateEntries(*sharedArchive, locations, begin, end); },
-            split, locations.size());
-        if (parts)
-        {
-            inflated = std::move(parts->first);
-            // The second part counts only when the first was inflated whole.
-            if (inflated.size() == split)
-                std::move(parts->second.begin(), parts->second.end(), std::back_inserter(inflated));
-        }
+        inflated = inflateEntries(*archive, locations, 0, locations.size());
+        if (meanwhile)
+            meanwhile();
     }
 
     for (size_t i = 0; i < inflated.size(); ++i)
@@ -229,6 +225,19 @@ juce::String MemoryBasedZipUncompressor::uncompressAll()
         entries[pending[i]].inflated = true;
     }
     return inflated.size() == pending.size() ? juce::String() : juce::String(openFailedMessage);
+}
+
+bool MemoryBasedZipUncompressor::uncompressEntry(const juce::String& name)
+{
+    const auto found = firstEntryNamed.find(name);
+    if (found == firstEntryNamed.end())
+        return false;
+    auto& entry = entries[found->second];
+    if (!entry.inflated)
+        entry.inflated = inflateEntry(*archive, entry.location, entry.data);
+    if (!entry.inflated)
+        entry.data.reset();
+    return entry.inflated;
 }
 
 const juce::MemoryBlock* MemoryBasedZipUncompressor::getEntryData(const juce::String& name) const

@@ -2,6 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -33,10 +34,19 @@ public:
     */
     explicit MemoryBasedZipUncompressor(const juce::File& archiveFile);
 
-    /** Inflates every entry into memory and checks its size and CRC. Returns an empty text on
-        success, openFailedMessage for the first entry that fails; entries before it stay inflated.
+    /** Inflates every entry not yet inflated into memory and checks its size and CRC. Returns an
+        empty text on success, openFailedMessage for the first entry that fails; entries before it
+        stay inflated.
+
+        meanwhile, when given, runs on the calling thread while the entries are inflated on a thread
+        of their own (when there are enough of them to make that worth it; else after them). It may
+        read the entries inflated before this call.
     */
-    juce::String uncompressAll();
+    juce::String uncompressAll(const std::function<void()>& meanwhile = {});
+
+    /** Inflates the first entry named exactly name, as uncompressAll would; false when there is no
+        such entry or it cannot be inflated. */
+    bool uncompressEntry(const juce::String& name);
 
     int getNumEntries() const noexcept { return static_cast<int>(entries.size()); }
 

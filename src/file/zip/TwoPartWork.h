@@ -12,35 +12,35 @@
 
 namespace file
 {
-/** Work over a list of items that is worth sharing between two cores: the items before a split
-    point are done on a thread of its own while the calling thread does the rest.
+/** Work on one of our files that is worth sharing between two cores: one part runs on a thread of
+    its own while the calling thread does the other.
 
-    The work must own, or share read-only, everything it reads, and hand back everything it makes
-    through its result: nothing else is guarded. When the wait for the thread times out, the
-    thread is left to finish alone, which what the work owns keeps safe.
+    The part on its own thread must own, or share read-only, everything it reads, and hand back
+    everything it makes through its result: nothing else is guarded. When the wait for it times
+    out, the thread is left to finish alone, which what the part owns keeps safe.
 */
 class TwoPartWork
 {
 public:
-    /** Below this total weight (roughly bytes to process) a thread costs more than it saves. */
-    static constexpr size_t worthSharing = 64 * 1024;
+    /** True when the machine has two cores and work of this total weight (roughly bytes to
+        process) is large enough for a thread to save more than it costs. */
+    static bool isWorthSharing(size_t totalWeight);
 
-    /** The first item of the second part, so that both parts weigh about the same; 0 when the
-        machine has one core or all items together weigh less than worthSharing. */
+    /** The first item of the second part, so that both parts weigh about the same. */
     static size_t splitPoint(const std::vector<size_t>& weights);
 
-    /** Runs work(0, split) on a thread of its own and work(split, count) on this one. Both results
-        in that order, or nothing when the thread has not finished within the time-out.
+    /** Runs onItsOwnThread on a thread of its own and here on this one. Both results, or nothing
+        when the thread has not finished within the time-out.
     */
-    template <class Result>
-    static std::optional<std::pair<Result, Result>> run(std::function<Result(size_t, size_t)> work, size_t split,
-                                                        size_t count)
+    template <class First, class Second>
+    static std::optional<std::pair<First, Second>> run(std::function<First()> onItsOwnThread,
+                                                       const std::function<Second()>& here)
     {
-        std::packaged_task<Result()> firstPart([work, split] { return work(0, split); });
+        std::packaged_task<First()> firstPart(std::move(onItsOwnThread));
         auto firstResult = firstPart.get_future();
         ThreadLeftBehind thread{std::thread(std::move(firstPart))};
 
-        auto second = work(split, count);
+        auto second = here();
         if (firstResult.wait_for(timeout) != std::future_status::ready)
             return std::nullopt;
         thread.thread.join();

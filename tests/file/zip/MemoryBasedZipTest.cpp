@@ -178,8 +178,9 @@ TEST_F(MemoryBasedZipTest, RefusesWhatItCannotOrMustNotInflate)
         EXPECT_EQ(uncompressor.getEntryData("hello.txt"), nullptr);
     }
 }
-// A library's worth of entries is inflated in two parts; a broken entry in either part stops the
-// inflation there, as it would one entry after another.
+// A library's worth of entries is inflated on a thread of its own while the caller does other work
+// (here: reads the entry it inflated first); a broken entry stops the inflation where it lies, as
+// it does without other work.
 TEST_F(MemoryBasedZipTest, ABrokenEntryEndsTheInflationWhereverItLies)
 {
     constexpr int count = 300;
@@ -209,17 +210,33 @@ TEST_F(MemoryBasedZipTest, ABrokenEntryEndsTheInflationWhereverItLies)
             bytes[dataOf(broken) + 20] = static_cast<char>(bytes[dataOf(broken) + 20] ^ 0x5a);
         ASSERT_TRUE(archive.getFile().replaceWithData(bytes.getData(), bytes.getSize()));
 
-        MemoryBasedZipUncompressor uncompressor(archive.getFile());
-        ASSERT_EQ(uncompressor.getNumEntries(), count);
-        EXPECT_EQ(uncompressor.uncompressAll(), broken < 0 ? "" : MemoryBasedZipUncompressor::openFailedMessage);
-        const int inflatedCount = broken < 0 ? count : broken;
-        for (int i = 0; i < count; ++i)
+        for (const bool otherWork : {false, true})
         {
-            const auto* data = uncompressor.getEntryData("entry" + juce::String(i));
-            ASSERT_EQ(data != nullptr, i < inflatedCount) << "entry " << i;
-            if (data != nullptr)
+            SCOPED_TRACE(otherWork ? "with other work" : "alone");
+            MemoryBasedZipUncompressor uncompressor(archive.getFile());
+            ASSERT_EQ(uncompressor.getNumEntries(), count);
+            const auto last = "entry" + juce::String(count - 1);
+            EXPECT_EQ(uncompressor.uncompressEntry(last), broken != count - 1);
+
+            size_t lastSizeSeenMeanwhile = 0;
+            const auto meanwhile = [&]
             {
-                EXPECT_EQ(*data, noise(1000 + static_cast<size_t>(i))) << "entry " << i;
+                const auto* data = uncompressor.getEntryData(last);
+                lastSizeSeenMeanwhile = data != nullptr ? data->getSize() : 0;
+            };
+            EXPECT_EQ(otherWork ? uncompressor.uncompressAll(meanwhile) : uncompressor.uncompressAll(),
+                      broken < 0 ? "" : MemoryBasedZipUncompressor::openFailedMessage);
+            EXPECT_EQ(lastSizeSeenMeanwhile, otherWork && broken != count - 1 ? 1000u + count - 1 : 0u);
+
+            const int inflatedCount = broken < 0 ? count : broken;
+            for (int i = 0; i < count - 1; ++i)
+            {
+                const auto* data = uncompressor.getEntryData("entry" + juce::String(i));
+                ASSERT_EQ(data != nullptr, i < inflatedCount) << "entry " << i;
+                if (data != nullptr)
+                {
+                    EXPECT_EQ(*data, noise(1000 + static_cast<size_t>(i))) << "entry " << i;
+                }
             }
         }
     }
