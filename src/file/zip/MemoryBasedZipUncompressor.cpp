@@ -134,14 +134,13 @@ bool MemoryBasedZipUncompressor::readDirectory()
 }
 
 std::vector<juce::MemoryBlock> MemoryBasedZipUncompressor::inflateEntries(const juce::MemoryBlock& archive,
-                                                                          const std::vector<Location>& locations,
-                                                                          size_t begin, size_t end)
+                                                                          const std::vector<Location>& locations)
 {
     std::vector<juce::MemoryBlock> inflated;
-    for (size_t i = begin; i < end; ++i)
+    for (const auto& location : locations)
     {
         juce::MemoryBlock data;
-        if (!inflateEntry(archive, locations[i], data))
+        if (!inflateEntry(archive, location, data))
             break;
         inflated.push_back(std::move(data));
     }
@@ -202,8 +201,7 @@ juce::String MemoryBasedZipUncompressor::uncompressAll(const std::function<void(
     if (meanwhile && TwoPartWork::isWorthSharing(totalWeight))
     {
         auto parts = TwoPartWork::run<std::vector<juce::MemoryBlock>, bool>(
-            [sharedArchive = archive, locations]
-            { return inflateEntries(*sharedArchive, locations, 0, locations.size()); },
+            [sharedArchive = archive, locations] { return inflateEntries(*sharedArchive, locations); },
             [&meanwhile]
             {
                 meanwhile();
@@ -214,7 +212,7 @@ juce::String MemoryBasedZipUncompressor::uncompressAll(const std::function<void(
     }
     else
     {
-        inflated = inflateEntries(*archive, locations, 0, locations.size());
+        inflated = inflateEntries(*archive, locations);
         if (meanwhile)
             meanwhile();
     }

@@ -88,12 +88,12 @@ private:
     /** Inflates one entry into data and checks its size and CRC. */
     static bool inflateEntry(const juce::MemoryBlock& archive, const Location& location, juce::MemoryBlock& data);
 
-    /** The inflated bytes of the entries at locations[begin] to locations[end - 1], in order,
-        ending before the first that cannot be inflated or fails its checks. */
-    static std::vector<juce::MemoryBlock>
-    inflateEntries(const juce::MemoryBlock& archive, const std::vector<Location>& locations, size_t begin, size_t end);
+    /** The inflated bytes of the entries at the locations, in order, ending before the first that
+        cannot be inflated or fails its checks. */
+    static std::vector<juce::MemoryBlock> inflateEntries(const juce::MemoryBlock& archive,
+                                                         const std::vector<Location>& locations);
 
-    /** Shared read-only with the thread that inflates part of the entries. */
+    /** Shared read-only with the thread that inflates the entries. */
     std::shared_ptr<const juce::MemoryBlock> archive;
     std::vector<Entry> entries;
     /** The index of the first entry of each name: a library has a thousand entries to look up. */
