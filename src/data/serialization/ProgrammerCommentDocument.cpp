@@ -144,7 +144,7 @@ bool ProgrammerCommentDocument::read(const juce::XmlElement& root, std::initiali
 bool ProgrammerCommentDocument::readText(const juce::String& text, std::initializer_list<const char*> acceptedRootTags,
                                          juce::String& programmer, juce::String& comment)
 {
-    const std::string_view utf8(text.toRawUTF8(), text.getNumBytesAsUTF8());
+    const std::string_view utf8(text.toRawUTF8());
     for (const auto* rootTag : acceptedRootTags)
     {
         if (auto texts = readWrittenForm(utf8, rootTag))
