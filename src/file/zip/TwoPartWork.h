@@ -5,7 +5,9 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <memory>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -29,21 +31,31 @@ public:
     /** The first item of the second part, so that both parts weigh about the same. */
     static size_t splitPoint(const std::vector<size_t>& weights);
 
-    /** Runs onItsOwnThread on a thread of its own and here on this one. Both results, or nothing
-        when the thread has not finished within the time-out.
+    /** Runs onItsOwnThread on a thread of its own (on this one, first, when the system gives no
+        thread) and here on this one. Both results, or nothing when the thread has not finished
+        within the time-out.
     */
     template <class First, class Second>
     static std::optional<std::pair<First, Second>> run(std::function<First()> onItsOwnThread,
                                                        const std::function<Second()>& here)
     {
-        std::packaged_task<First()> firstPart(std::move(onItsOwnThread));
-        auto firstResult = firstPart.get_future();
-        ThreadLeftBehind thread{std::thread(std::move(firstPart))};
+        auto firstPart = std::make_shared<std::packaged_task<First()>>(std::move(onItsOwnThread));
+        auto firstResult = firstPart->get_future();
+        ThreadLeftBehind thread;
+        try
+        {
+            thread.thread = std::thread([firstPart] { (*firstPart)(); });
+        }
+        catch (const std::system_error&)
+        {
+            (*firstPart)(); // no thread to be had: this one does both parts
+        }
 
         auto second = here();
         if (firstResult.wait_for(timeout) != std::future_status::ready)
             return std::nullopt;
-        thread.thread.join();
+        if (thread.thread.joinable())
+            thread.thread.join();
         return std::make_pair(firstResult.get(), std::move(second));
     }
 
