@@ -8,6 +8,7 @@
 #include "application/startup/CommandLineProcessor.h"
 #include "application/startup/QuitCheck.h"
 #include "application/startup/StartupSingletons.h"
+#include "base/ExitDeadline.h"
 #include "base/ProductVersion.h"
 #include "base/SettingsFolder.h"
 #include "data/DataCenter.h"
@@ -25,6 +26,15 @@
 #include "ui/lookandfeel/FontLibrary.h"
 #include "ui/mainwindow/MainWindowManager.h"
 #include "ui/menu/ApplicationMenuManager.h"
+
+#include <iostream>
+
+namespace
+{
+/** How long the teardown after shutdown() may take: deleting the singletons and closing the
+    MIDI connections take a few JACK cycles. */
+constexpr int quitDeadlineMs = 1000;
+} // namespace
 
 solmiraLibrarianApplication::solmiraLibrarianApplication()
     : startupProcess(*this)
@@ -50,14 +60,14 @@ const juce::String solmiraLibrarianApplication::getApplicationVersion()
 
 void solmiraLibrarianApplication::initialise(const juce::String& commandLine)
 {
-    secondStarts = std::make_unique<x40718_application::SecondStartChannel>(
-        [this](const juce::String& handedOver) { anotherInstanceStarted(handedOver); });
+    secondStarts = std::make_unique<x40718_application::SecondStartChannel>([this](const juce::String& handedOver)
+                                                                            { anotherInstanceStarted(handedOver); });
     // Two starts at once: the one that does not get to listen hands its files to the other.
     const auto socket = x40718_application::SecondStartChannel::defaultSocketFile();
-    if (!secondStarts->listen(socket) && x40718_application::SecondStartChannel::handOver(
-                                             x40718_application::SecondStartChannel::withAbsolutePaths(
-                                                 commandLine, juce::File::getCurrentWorkingDirectory()),
-                                             socket))
+    if (!secondStarts->listen(socket) &&
+        x40718_application::SecondStartChannel::handOver(x40718_application::SecondStartChannel::withAbsolutePaths(
+                                                             commandLine, juce::File::getCurrentWorkingDirectory()),
+                                                         socket))
     {
         quit();
         return;
@@ -85,9 +95,11 @@ void solmiraLibrarianApplication::initialise(const juce::String& commandLine)
 
     x40718_application::FileCommandDialogsHolder::getInstance()->setDialogs(
         std::make_unique<x40718_ui::DesktopFileCommandDialogs>());
-    x40718_application::WriteWarningHolder::getInstance()->setWarning(std::make_unique<x40718_ui::DesktopWriteWarning>());
+    x40718_application::WriteWarningHolder::getInstance()->setWarning(
+        std::make_unique<x40718_ui::DesktopWriteWarning>());
     CQTVClipboard::getInstance()->setTextClipboard(std::make_unique<x40718_ui::DesktopTextClipboard>());
-    x40718_midi::MidiCommunicationManager::getInstance()->setRunner(std::make_unique<midi::MidiCommunicationDialogRunner>());
+    x40718_midi::MidiCommunicationManager::getInstance()->setRunner(
+        std::make_unique<midi::MidiCommunicationDialogRunner>());
     x40718_ui::MainWindowManager::getInstance()->createMainWindow();
     x40718_application::CommandLineProcessor(startupProcess).processCommandLine(commandLine);
     startupProcess.start();
@@ -101,6 +113,12 @@ void solmiraLibrarianApplication::shutdown()
     x40718_preferences::PreferencesDataUpdater::setListFontSizer({});
     x40718_application::removeFrameworkTextTranslation();
     juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
+    // The preferences (with the window's bounds) are all that a quit keeps; once they are saved, the
+    // rest of the teardown, closing the MIDI connections among it, may not hold the quit.
+    if (auto* preferences = x40718_preferences::PreferencesData::getInstanceWithoutCreating())
+        preferences->save();
+    std::cout.flush();
+    application::startExitDeadline(getApplicationReturnValue(), quitDeadlineMs);
 }
 
 void solmiraLibrarianApplication::anotherInstanceStarted(const juce::String& commandLine)
