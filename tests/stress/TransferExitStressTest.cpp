@@ -7,8 +7,7 @@
 #include "data/library/LibraryData.h"
 #include "file/container/LibraryFileWriter.h"
 #include "support/ChildProcess.h"
-#include "support/EmulatorProcess.h"
-#include "support/JackTestServer.h"
+#include "support/JackEmulatorRig.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestLibraries.h"
 
@@ -33,7 +32,6 @@ constexpr int defaultRuns = 60;
 constexpr int slowExitMs = 2000;
 /** How long a run that fell silent is still waited for before it counts as hung and is killed. */
 constexpr int hangGuardMs = 30000;
-constexpr int startGuardMs = 10000;
 /** Failed runs whose output is printed in full; the rest are only counted. */
 constexpr int reportedFailures = 5;
 
@@ -65,7 +63,20 @@ struct TransferCommand
 {
     const char* name;
     std::vector<std::string> words;
+    /** The file the command writes, empty for none. Its writing is the command's last sign of life
+        when that comes after its last line: receiving a scale prints no progress at all. */
+    std::string output;
 };
+
+/** When file was last written, on the steady clock; the clock's epoch when it does not exist. */
+Clock::time_point lastWritten(const std::string& path)
+{
+    const juce::File file(path);
+    if (path.empty() || !file.existsAsFile())
+        return {};
+    const auto age = juce::Time::getCurrentTime() - file.getLastModificationTime();
+    return Clock::now() - std::chrono::milliseconds(age.inMilliseconds());
+}
 
 class TransferExitStressTest : public testing::Test
 {
@@ -74,44 +85,37 @@ protected:
     {
         if (!solmira_test::JackTestServer::isInstalled())
             GTEST_SKIP() << "jackd is not installed (scripts/install-deps installs jackd2)";
-        server = std::make_unique<solmira_test::JackTestServer>();
-        ASSERT_TRUE(server->isRunning()) << "jackd -n " << server->getName() << " did not accept clients";
-        setenv("SOLMIRA_MIDI_API", "jack", 1);
-
         auto library = solmira_test::namedLibrary("Stress ");
         ASSERT_EQ(x40718_file::LibraryFileWriter(*library).write(file("emulated.smralib")), 0);
         ASSERT_EQ(x40718_file::LibraryFileWriter(*library).write(file("sent.smralib")), 0);
-        emulator = std::make_unique<solmira_test::EmulatorProcess>(
-            std::vector<std::string>{"--jack", "--library", path("emulated.smralib")});
-        ASSERT_TRUE(emulator->waitForOutput("stop with Ctrl+C", startGuardMs)) << emulator->getOutput();
+        rig = std::make_unique<solmira_test::JackEmulatorRig>(
+            std::vector<std::string>{"--library", path("emulated.smralib")});
+        ASSERT_EQ(rig->getProblem(), "");
     }
 
-    void TearDown() override
-    {
-        // Asked to end rather than killed, so that the server stops cleanly.
-        if (emulator != nullptr)
-            emulator->stop(startGuardMs);
-        emulator.reset();
-        setenv("SOLMIRA_MIDI_API", "loopback", 1);
-        server.reset();
-    }
+    void TearDown() override { rig.reset(); }
 
     juce::File file(const char* name) const { return folder.getFolder().getChildFile(name); }
     std::string path(const char* name) const { return file(name).getFullPathName().toStdString(); }
 
     solmira_test::TemporaryFolder folder;
-    std::unique_ptr<solmira_test::JackTestServer> server;
-    std::unique_ptr<solmira_test::EmulatorProcess> emulator;
+    std::unique_ptr<solmira_test::JackEmulatorRig> rig;
 };
 
 TEST_F(TransferExitStressTest, EveryTransferCommandEndsWithinTwoSecondsOfItsLastMessage)
 {
     const std::vector<TransferCommand> commands{
-        {"receive library", {"receive", "library", "-o", path("library.smralib")}},
-        {"receive tuning scale", {"receive", "tuning", "scale", "3", "-o", path("scale.smratuns")}},
-        {"receive tuning octave", {"receive", "tuning", "octave", "4", "-o", path("octave.smratuno")}},
-        {"receive programs", {"receive", "programs", "1-10,25", "-o", path("programs.smralib")}},
-        {"send programs", {"send", "programs", path("sent.smralib"), "1-10", "--yes"}},
+        {"receive library", {"receive", "library", "-o", path("library.smralib")}, path("library.smralib")},
+        {"receive tuning scale",
+         {"receive", "tuning", "scale", "3", "-o", path("scale.smratuns")},
+         path("scale.smratuns")},
+        {"receive tuning octave",
+         {"receive", "tuning", "octave", "4", "-o", path("octave.smratuno")},
+         path("octave.smratuno")},
+        {"receive programs",
+         {"receive", "programs", "1-10,25", "-o", path("programs.smralib")},
+         path("programs.smralib")},
+        {"send programs", {"send", "programs", path("sent.smralib"), "1-10", "--yes"}, {}},
     };
     // Half the runs search for the instrument, as a user's script does; the others name its ports.
     const std::vector<std::string> namedPorts{"--in", "solmira emulator:out", "--out", "solmira emulator:in"};
@@ -137,8 +141,9 @@ TEST_F(TransferExitStressTest, EveryTransferCommandEndsWithinTwoSecondsOfItsLast
                 exitCode = cli.waitForExit(hangGuardMs);
             }
             const auto hung = cli.getPid() > 0;
-            const auto exitDelay = hung ? Clock::duration(std::chrono::milliseconds(hangGuardMs))
-                                        : cli.getExitTime() - cli.getLastOutputTime();
+            const auto lastSign = std::max(cli.getLastOutputTime(), lastWritten(command.output));
+            const auto exitDelay =
+                hung ? Clock::duration(std::chrono::milliseconds(hangGuardMs)) : cli.getExitTime() - lastSign;
             slowest = std::max(slowest, exitDelay);
             if (hung || exitDelay > std::chrono::milliseconds(slowExitMs))
             {
