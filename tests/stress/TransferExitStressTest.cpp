@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace
 {
 using Clock = std::chrono::steady_clock;
@@ -63,19 +65,24 @@ struct TransferCommand
 {
     const char* name;
     std::vector<std::string> words;
-    /** The file the command writes, empty for none. Its writing is the command's last sign of life
-        when that comes after its last line: receiving a scale prints no progress at all. */
+    /** The file the command writes, empty for none. Its arrival in place is the command's last sign
+        of life when that comes after its last line: receiving a scale prints no progress at all. */
     std::string output;
 };
 
-/** When file was last written, on the steady clock; the clock's epoch when it does not exist. */
-Clock::time_point lastWritten(const std::string& path)
+/** When the file at path was last put in place (renamed over the old one), on the steady clock; the
+    clock's epoch when there is no such file. */
+Clock::time_point lastPutInPlace(const std::string& path)
 {
-    const juce::File file(path);
-    if (path.empty() || !file.existsAsFile())
+    struct stat status
+    {
+    };
+    if (path.empty() || stat(path.c_str(), &status) != 0)
         return {};
-    const auto age = juce::Time::getCurrentTime() - file.getLastModificationTime();
-    return Clock::now() - std::chrono::milliseconds(age.inMilliseconds());
+    const auto changed =
+        std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::seconds(status.st_ctim.tv_sec) + std::chrono::nanoseconds(status.st_ctim.tv_nsec)));
+    return Clock::now() - (std::chrono::system_clock::now() - changed);
 }
 
 class TransferExitStressTest : public testing::Test
@@ -141,7 +148,7 @@ TEST_F(TransferExitStressTest, EveryTransferCommandEndsWithinTwoSecondsOfItsLast
                 exitCode = cli.waitForExit(hangGuardMs);
             }
             const auto hung = cli.getPid() > 0;
-            const auto lastSign = std::max(cli.getLastOutputTime(), lastWritten(command.output));
+            const auto lastSign = std::max(cli.getLastOutputTime(), lastPutInPlace(command.output));
             const auto exitDelay =
                 hung ? Clock::duration(std::chrono::milliseconds(hangGuardMs)) : cli.getExitTime() - lastSign;
             slowest = std::max(slowest, exitDelay);
