@@ -16,26 +16,26 @@ bool isCommandEnabled(int commandId)
     auto* undoManager = application::ApplicationUndoManager::getInstance();
     switch (commandId)
     {
-        case CommandId::fileLoadProgram:
-        case CommandId::fileSaveProgram:
-        case CommandId::editProgramTuning:
-            return selected == 1;
-        case CommandId::editUndo:
-            return undoManager->canUndo();
-        case CommandId::editRedo:
-            return undoManager->canRedo();
-        case CommandId::editCut:
-        case CommandId::editCopy:
-        case CommandId::editPaste:
-            return onProgramTab && selected == 1;
-        case CommandId::editClear:
-            // The user unit lists' selections join this rule with those lists.
-            return onProgramTab && selected > 0;
-        case CommandId::midiReceiveProgram:
-        case CommandId::midiWriteProgram:
-            return selected > 0;
-        default:
-            return true;
+    case CommandId::fileLoadProgram:
+    case CommandId::fileSaveProgram:
+    case CommandId::editProgramTuning:
+        return selected == 1;
+    case CommandId::editUndo:
+        return undoManager->canUndo();
+    case CommandId::editRedo:
+        return undoManager->canRedo();
+    case CommandId::editCut:
+    case CommandId::editCopy:
+    case CommandId::editPaste:
+        return onProgramTab && selected == 1;
+    case CommandId::editClear:
+        // The user unit lists' selections join this rule with those lists.
+        return onProgramTab && selected > 0;
+    case CommandId::midiReceiveProgram:
+    case CommandId::midiWriteProgram:
+        return selected > 0;
+    default:
+        return true;
     }
 }
 } // namespace x40718_application

@@ -4,6 +4,9 @@
 #include "application/DataEditStatus.h"
 #include "application/LastSavedFileStatus.h"
 #include "application/actions/SetProgramDataAction.h"
+#include "application/actions/SetTuneOctDataAction.h"
+#include "application/actions/SetTuneScaleDataAction.h"
+#include "application/filecommands/ScalaFileState.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
@@ -15,6 +18,13 @@
 #include "file/container/ProgramFileReader.h"
 #include "file/container/ProgramFileWriter.h"
 #include "file/container/TonewrightLibraryDataImporter.h"
+#include "file/container/TuneOctFileReader.h"
+#include "file/container/TuneOctFileWriter.h"
+#include "file/container/TuneScaleFileReader.h"
+#include "file/container/TuneScaleFileWriter.h"
+#include "file/scala/OctScalaFileWriter.h"
+#include "file/scala/ScalaMapFileWriter.h"
+#include "file/scala/ScaleScalaFileWriter.h"
 
 namespace x40718_application
 {
@@ -33,6 +43,42 @@ int replaceLibrary(file::FileReader& reader, x40718_data::LibraryData& scratch, 
     application::DataEditStatus::getInstance()->clearModified();
     application::ApplicationUndoManager::getInstance()->clearUndoHistory();
     return x40718_file::readErrorNoError;
+}
+
+/** Puts a tuning read into scratch into a user tuning slot as one undoable edit; the tuning editor
+    follows through the data change. */
+template <class Action, class Tuning> void putTuning(const char* transaction, int slot, const Tuning& scratch)
+{
+    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    undoManager->beginNewTransaction(transaction);
+    undoManager->perform(new Action(slot, scratch));
+}
+
+/** Reads a tuning with the file reader of its kind and puts it into the slot. */
+template <class Reader, class Action, class Tuning>
+int loadTuning(const juce::File& file, int slot, const char* transaction)
+{
+    Tuning scratch;
+    if (const auto code = Reader(scratch).read(file); code != x40718_file::readErrorNoError)
+        return code;
+    putTuning<Action>(transaction, slot, scratch);
+    return x40718_file::readErrorNoError;
+}
+
+/** Computes a tuning from a ".scl" file and puts it into the slot. */
+template <class Action, class Tuning> int importScala(const juce::File& file, int slot, const char* transaction)
+{
+    Tuning scratch;
+    if (const auto code = ScalaFileState::getInstance()->importer.read(file, scratch);
+        code != x40718_file::readErrorNoError)
+        return code;
+    putTuning<Action>(transaction, slot, scratch);
+    return x40718_file::readErrorNoError;
+}
+
+x40718_data::DataCenter& dataCenter()
+{
+    return *x40718_data::DataCenter::getInstance();
 }
 } // namespace
 
@@ -74,7 +120,67 @@ int FileAccessProcessor::loadProgram(const juce::File& file, int slot)
 
 int FileAccessProcessor::saveProgram(const juce::File& file, int slot)
 {
-    return x40718_file::ProgramFileWriter(x40718_data::DataCenter::getInstance()->program(slot)).write(file);
+    return x40718_file::ProgramFileWriter(dataCenter().program(slot)).write(file);
+}
+
+int FileAccessProcessor::loadTuneScale(const juce::File& file, int slot)
+{
+    return loadTuning<x40718_file::TuneScaleFileReader, x40718_action::SetTuneScaleDataAction,
+                      x40718_data::TuneScaleData>(file, slot, "LoadTuneScale");
+}
+
+int FileAccessProcessor::loadTuneOct(const juce::File& file, int slot)
+{
+    return loadTuning<x40718_file::TuneOctFileReader, x40718_action::SetTuneOctDataAction, x40718_data::TuneOctData>(
+        file, slot, "LoadTuneOct");
+}
+
+int FileAccessProcessor::saveTuneScale(const juce::File& file, int slot)
+{
+    return x40718_file::TuneScaleFileWriter(dataCenter().tuneScale(slot)).write(file);
+}
+
+int FileAccessProcessor::saveTuneOct(const juce::File& file, int slot)
+{
+    return x40718_file::TuneOctFileWriter(dataCenter().tuneOct(slot)).write(file);
+}
+
+int FileAccessProcessor::importScaleScala(const juce::File& file, int slot)
+{
+    return importScala<x40718_action::SetTuneScaleDataAction, x40718_data::TuneScaleData>(file, slot,
+                                                                                          "ImportTuneScale");
+}
+
+int FileAccessProcessor::importOctScala(const juce::File& file, int slot)
+{
+    return importScala<x40718_action::SetTuneOctDataAction, x40718_data::TuneOctData>(file, slot, "ImportTuneOct");
+}
+
+int FileAccessProcessor::importMap(const juce::File& file)
+{
+    return ScalaFileState::getInstance()->importer.readMap(file);
+}
+
+int FileAccessProcessor::exportScaleScala(const juce::File& file, int slot)
+{
+    auto& state = ScalaFileState::getInstance()->exportState;
+    return x40718_file::ScaleScalaFileWriter(dataCenter().tuneScale(slot), state).write(file);
+}
+
+int FileAccessProcessor::exportOctScala(const juce::File& file, int slot)
+{
+    auto& state = ScalaFileState::getInstance()->exportState;
+    return x40718_file::OctScalaFileWriter(dataCenter().tuneOct(slot), state).write(file);
+}
+
+int FileAccessProcessor::exportScaleMap(const juce::File& file)
+{
+    return x40718_file::writeScaleMap(file, ScalaFileState::getInstance()->exportState);
+}
+
+int FileAccessProcessor::exportOctMap(const juce::File& file)
+{
+    return x40718_file::writeOctMap(file, ScalaFileState::getInstance()->exportState);
 }
 
 int FileAccessProcessor::importPresetFile(const juce::File& file)

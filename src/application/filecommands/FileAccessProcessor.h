@@ -23,6 +23,27 @@ public:
     int loadProgram(const juce::File& file, int slot);
     /** Writes library program slot to a program file. */
     int saveProgram(const juce::File& file, int slot);
+    /** Puts the file's tuning into user tuning slot 0 to 5 as the undoable "LoadTuneScale" or
+        "LoadTuneOct". */
+    int loadTuneScale(const juce::File& file, int slot);
+    int loadTuneOct(const juce::File& file, int slot);
+    /** Writes user tuning slot 0 to 5 to a tuning file. */
+    int saveTuneScale(const juce::File& file, int slot);
+    int saveTuneOct(const juce::File& file, int slot);
+
+    /** Computes a tuning from a ".scl" file (with the keyboard map read before, if any) and puts it
+        into user tuning slot 0 to 5 as the undoable "ImportTuneScale" or "ImportTuneOct". */
+    int importScaleScala(const juce::File& file, int slot);
+    int importOctScala(const juce::File& file, int slot);
+    /** Reads a ".kbm" file for the Scala imports that follow; no tuning changes. */
+    int importMap(const juce::File& file);
+    /** Writes user tuning slot 0 to 5 as a ".scl" file, and the ".kbm" file that places it after
+        the last ".scl" export of the kind. */
+    int exportScaleScala(const juce::File& file, int slot);
+    int exportOctScala(const juce::File& file, int slot);
+    int exportScaleMap(const juce::File& file);
+    int exportOctMap(const juce::File& file);
+
     /** Adds a preset file to the preset library and reads the preset list again; 31 when the file
         could not be added, else the list's result. */
     int importPresetFile(const juce::File& file);

@@ -1,13 +1,13 @@
 #include "file/container/ZipLibraryFileReader.h"
 
+#include "base/XmlTagLookup.h"
 #include "data/library/FavoriteDataXmlReaderWriter.h"
 #include "data/program/ProgramInformationXmlReaderWriter.h"
 #include "data/serialization/XmlTextFormat.h"
 #include "data/tuning/TuneOctInformationXmlReaderWriter.h"
 #include "data/tuning/TuneScaleInformationXmlReaderWriter.h"
-#include "base/XmlTagLookup.h"
-#include "file/container/ContainerLayout.h"
 #include "file/FileErrorCodes.h"
+#include "file/container/ContainerLayout.h"
 #include "file/container/PresetInformationXmlReaderWriter.h"
 
 namespace x40718_file

@@ -5,9 +5,9 @@
 #include "data/serialization/XmlTextFormat.h"
 #include "data/tuning/TuneOctInformationXmlReaderWriter.h"
 #include "data/tuning/TuneScaleInformationXmlReaderWriter.h"
+#include "file/FileErrorCodes.h"
 #include "file/SafeFileReplacement.h"
 #include "file/container/ContainerLayout.h"
-#include "file/FileErrorCodes.h"
 #include "file/container/PresetInformationXmlReaderWriter.h"
 
 namespace x40718_file

@@ -50,14 +50,14 @@ const juce::String solmiraLibrarianApplication::getApplicationVersion()
 
 void solmiraLibrarianApplication::initialise(const juce::String& commandLine)
 {
-    secondStarts = std::make_unique<x40718_application::SecondStartChannel>(
-        [this](const juce::String& handedOver) { anotherInstanceStarted(handedOver); });
+    secondStarts = std::make_unique<x40718_application::SecondStartChannel>([this](const juce::String& handedOver)
+                                                                            { anotherInstanceStarted(handedOver); });
     // Two starts at once: the one that does not get to listen hands its files to the other.
     const auto socket = x40718_application::SecondStartChannel::defaultSocketFile();
-    if (!secondStarts->listen(socket) && x40718_application::SecondStartChannel::handOver(
-                                             x40718_application::SecondStartChannel::withAbsolutePaths(
-                                                 commandLine, juce::File::getCurrentWorkingDirectory()),
-                                             socket))
+    if (!secondStarts->listen(socket) &&
+        x40718_application::SecondStartChannel::handOver(x40718_application::SecondStartChannel::withAbsolutePaths(
+                                                             commandLine, juce::File::getCurrentWorkingDirectory()),
+                                                         socket))
     {
         quit();
         return;
@@ -85,9 +85,11 @@ void solmiraLibrarianApplication::initialise(const juce::String& commandLine)
 
     x40718_application::FileCommandDialogsHolder::getInstance()->setDialogs(
         std::make_unique<x40718_ui::DesktopFileCommandDialogs>());
-    x40718_application::WriteWarningHolder::getInstance()->setWarning(std::make_unique<x40718_ui::DesktopWriteWarning>());
+    x40718_application::WriteWarningHolder::getInstance()->setWarning(
+        std::make_unique<x40718_ui::DesktopWriteWarning>());
     CQTVClipboard::getInstance()->setTextClipboard(std::make_unique<x40718_ui::DesktopTextClipboard>());
-    x40718_midi::MidiCommunicationManager::getInstance()->setRunner(std::make_unique<midi::MidiCommunicationDialogRunner>());
+    x40718_midi::MidiCommunicationManager::getInstance()->setRunner(
+        std::make_unique<midi::MidiCommunicationDialogRunner>());
     x40718_ui::MainWindowManager::getInstance()->createMainWindow();
     x40718_application::CommandLineProcessor(startupProcess).processCommandLine(commandLine);
     startupProcess.start();

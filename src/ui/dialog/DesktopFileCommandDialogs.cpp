@@ -29,12 +29,12 @@ DesktopFileCommandDialogs::Answer DesktopFileCommandDialogs::askYesNoCancel(cons
 {
     switch (runModalDialog(std::make_unique<AlertDialogComponent>(AlertDialogComponent::question, message), title))
     {
-        case 1:
-            return Answer::yes;
-        case 2:
-            return Answer::no;
-        default:
-            return Answer::cancel;
+    case 1:
+        return Answer::yes;
+    case 2:
+        return Answer::no;
+    default:
+        return Answer::cancel;
     }
 }
 

@@ -37,7 +37,7 @@ private:
 /** Whether an X window with exactly this title exists, as the desktop sees it. */
 bool windowTitled(const juce::String& title)
 {
-    ChildProcess search("/usr/bin/xdotool", { "search", "--name", "^" + title.toStdString() + "$" });
+    ChildProcess search("/usr/bin/xdotool", {"search", "--name", "^" + title.toStdString() + "$"});
     return search.waitForExit(5000) == 0;
 }
 
@@ -56,7 +56,7 @@ class LibrarianProcessTest : public testing::Test
 protected:
     LibrarianProcessTest()
     {
-        for (const auto* name : { "home", "runtime", "settings" })
+        for (const auto* name : {"home", "runtime", "settings"})
             folder.getFolder().getChildFile(name).createDirectory();
         folder.getFolder().getChildFile("runtime").setExecutePermission(true);
         ::chmod(folder.getFolder().getChildFile("runtime").getFullPathName().toRawUTF8(), 0700);
@@ -70,11 +70,12 @@ protected:
     juce::File socketFile() const { return folder.getFolder().getChildFile("runtime/solmira-sound-librarian.socket"); }
 
     solmira_test::TemporaryFolder folder;
-    const ScopedVariable home{ "HOME", folder.getFolder().getChildFile("home").getFullPathName() };
-    const ScopedVariable runtime{ "XDG_RUNTIME_DIR", folder.getFolder().getChildFile("runtime").getFullPathName() };
-    const ScopedVariable settings{ "SOLMIRA_SETTINGS_DIR", folder.getFolder().getChildFile("settings").getFullPathName() };
-    const ScopedVariable midi{ "SOLMIRA_MIDI_API", "loopback" };
-    const ScopedVariable language{ "LANG", "C.UTF-8" };
+    const ScopedVariable home{"HOME", folder.getFolder().getChildFile("home").getFullPathName()};
+    const ScopedVariable runtime{"XDG_RUNTIME_DIR", folder.getFolder().getChildFile("runtime").getFullPathName()};
+    const ScopedVariable settings{"SOLMIRA_SETTINGS_DIR",
+                                  folder.getFolder().getChildFile("settings").getFullPathName()};
+    const ScopedVariable midi{"SOLMIRA_MIDI_API", "loopback"};
+    const ScopedVariable language{"LANG", "C.UTF-8"};
 };
 
 TEST_F(LibrarianProcessTest, ASecondStartHandsItsLibraryToTheFirstAndEnds)
@@ -90,7 +91,7 @@ TEST_F(LibrarianProcessTest, ASecondStartHandsItsLibraryToTheFirstAndEnds)
     const juce::File elsewhere = folder.getFolder();
     const auto previousDirectory = juce::File::getCurrentWorkingDirectory();
     elsewhere.setAsCurrentWorkingDirectory();
-    const auto second = start({ "My Sounds.smralib" });
+    const auto second = start({"My Sounds.smralib"});
     previousDirectory.setAsCurrentWorkingDirectory();
     EXPECT_EQ(second->waitForExit(10000), 0);
 

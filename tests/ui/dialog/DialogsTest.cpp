@@ -1,6 +1,7 @@
 #include "localisation/CQTVResource.h"
 #include "preferences/PreferenceKeys.h"
 #include "preferences/PreferencesData.h"
+#include "support/Screenshot.h"
 #include "support/TestSettingsFolder.h"
 #include "ui/dialog/AboutComponent.h"
 #include "ui/dialog/AlertDialog.h"
@@ -11,17 +12,7 @@
 
 namespace
 {
-/** Writes the component's picture to SOLMIRA_SCREENSHOT_DIR, when that is set, for a look by eye. */
-void keepScreenshot(juce::Component& component, const juce::String& name)
-{
-    const auto folder = juce::SystemStats::getEnvironmentVariable("SOLMIRA_SCREENSHOT_DIR", {});
-    if (folder.isEmpty())
-        return;
-    const auto file = juce::File(folder).getChildFile(name + ".png");
-    file.deleteFile();
-    juce::PNGImageFormat().writeImageToStream(component.createComponentSnapshot(component.getLocalBounds()),
-                                              *file.createOutputStream());
-}
+using solmira_test::keepScreenshot;
 
 class DialogsTest : public testing::Test
 {
@@ -60,7 +51,8 @@ TEST_F(DialogsTest, TheWarningsToggleDecidesWhetherToWarnAgainOnlyWhenAccepted)
 {
     solmira_test::TestSettingsFolder settings;
     auto* preferences = x40718_preferences::PreferencesData::getInstance();
-    const auto warns = [&] { return preferences->getBool(x40718_preferences::PreferenceKeys::warnBeforeWriting, true); };
+    const auto warns = [&]
+    { return preferences->getBool(x40718_preferences::PreferenceKeys::warnBeforeWriting, true); };
 
     WriteWarningComponent warning;
     WriteUserDataWarningComponent disclaimer;

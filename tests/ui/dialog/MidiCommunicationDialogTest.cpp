@@ -1,9 +1,9 @@
+#include "ui/dialog/MidiCommunicationDialog.h"
 #include "application/ModalDialogState.h"
 #include "data/tuning/TuneOctData.h"
 #include "midi/emulator/LoopbackInstrumentEmulator.h"
 #include "midi/transfer/ReceiveTuneOctProcess.h"
 #include "support/InstrumentPorts.h"
-#include "ui/dialog/MidiCommunicationDialog.h"
 #include "ui/lookandfeel/FontLibrary.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +33,8 @@ private:
     {
         auto* modal = juce::Component::getCurrentlyModalComponent();
         auto* window = dynamic_cast<juce::DocumentWindow*>(modal);
-        auto* dialog = window != nullptr ? dynamic_cast<MidiCommunicationDialog*>(window->getContentComponent()) : nullptr;
+        auto* dialog =
+            window != nullptr ? dynamic_cast<MidiCommunicationDialog*>(window->getContentComponent()) : nullptr;
         if (dialog == nullptr)
             return;
         sawDialog = true;
