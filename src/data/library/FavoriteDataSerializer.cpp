@@ -15,7 +15,7 @@ FavoriteDataSerializer::FavoriteDataSerializer(const FavoriteData& liveSetsToWri
 void FavoriteDataSerializer::serialize(data::SerializedData& out) const
 {
     data::SerializedSectionDataWriter writer(out);
-    const auto document = data::XmlTextFormat::toTerminatedUtf8(*FavoriteDataXmlReaderWriter::createDocument(liveSets));
+    const auto document = data::XmlTextFormat::toTerminatedUtf8(FavoriteDataXmlReaderWriter::toText(liveSets));
     writer.writeSection(SerializedRecordTags::liveSetsDocument, document.getData(), document.getSize());
     writer.writeHeader(SerializedRecordTags::liveSetsType);
 }

@@ -2,24 +2,21 @@
 
 #include "data/serialization/IntegerText.h"
 #include "data/serialization/XmlTextFormat.h"
+#include "data/serialization/XmlTextWriter.h"
 
 namespace x40718_data
 {
-std::unique_ptr<juce::XmlElement> FavoriteDataXmlReaderWriter::createDocument(const FavoriteData& liveSets)
-{
-    auto root = std::make_unique<juce::XmlElement>(rootTag);
-    for (int set = 0; set < FavoriteData::liveSetCount; ++set)
-    {
-        auto* bank = root->createNewChildElement(bankTag);
-        for (int entry = 0; entry < FavoriteData::entriesPerLiveSet; ++entry)
-            bank->createNewChildElement(dataTag)->addTextElement(juce::String(liveSets.entry(set, entry)));
-    }
-    return root;
-}
-
 juce::String FavoriteDataXmlReaderWriter::toText(const FavoriteData& liveSets)
 {
-    return data::XmlTextFormat::toText(*createDocument(liveSets));
+    data::XmlTextWriter writer(rootTag);
+    for (int set = 0; set < FavoriteData::liveSetCount; ++set)
+    {
+        writer.openElement(bankTag);
+        for (int entry = 0; entry < FavoriteData::entriesPerLiveSet; ++entry)
+            writer.textElement(dataTag, juce::String(liveSets.entry(set, entry)));
+        writer.closeElement();
+    }
+    return writer.toText();
 }
 
 bool FavoriteDataXmlReaderWriter::read(const juce::XmlElement& root, FavoriteData& liveSets)

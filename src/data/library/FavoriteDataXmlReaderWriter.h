@@ -17,8 +17,6 @@ public:
     static constexpr const char* bankTag = "Bank";
     static constexpr const char* dataTag = "Data";
 
-    static std::unique_ptr<juce::XmlElement> createDocument(const FavoriteData& liveSets);
-
     /** The document text in the system's XML text format, without a terminating NUL. */
     static juce::String toText(const FavoriteData& liveSets);
 

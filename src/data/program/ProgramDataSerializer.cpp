@@ -16,7 +16,6 @@ void ProgramDataSerializer::serialize(data::SerializedData& out) const
     using Tags = SerializedRecordTags;
     const data::RecordBlockFormat format({Tags::programType, Tags::programData, Tags::programInformation});
     const auto& record = program.getRecord();
-    format.write(out, record.data(), record.size(),
-                 *ProgramInformationXmlReaderWriter::createDocument(program.information));
+    format.write(out, record.data(), record.size(), ProgramInformationXmlReaderWriter::toText(program.information));
 }
 } // namespace x40718_data

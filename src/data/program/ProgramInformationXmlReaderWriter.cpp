@@ -5,15 +5,9 @@
 
 namespace x40718_data
 {
-std::unique_ptr<juce::XmlElement>
-ProgramInformationXmlReaderWriter::createDocument(const ProgramInformation& information)
-{
-    return data::ProgrammerCommentDocument::create(rootTag, information.programmer, information.comment);
-}
-
 juce::String ProgramInformationXmlReaderWriter::toText(const ProgramInformation& information)
 {
-    return data::XmlTextFormat::toText(*createDocument(information));
+    return data::ProgrammerCommentDocument::toText(rootTag, information.programmer, information.comment);
 }
 
 bool ProgramInformationXmlReaderWriter::read(const juce::XmlElement& root, ProgramInformation& information)

@@ -2,8 +2,6 @@
 
 #include "data/program/ProgramInformation.h"
 
-#include <memory>
-
 namespace x40718_data
 {
 /** The program information document: root "solmira_ProgramInformation" with "Programmer" and
@@ -14,8 +12,6 @@ class ProgramInformationXmlReaderWriter
 {
 public:
     static constexpr const char* rootTag = "solmira_ProgramInformation";
-
-    static std::unique_ptr<juce::XmlElement> createDocument(const ProgramInformation& information);
 
     /** The document text in the system's XML text format, without a terminating NUL. */
     static juce::String toText(const ProgramInformation& information);

@@ -1,6 +1,7 @@
 #include "data/serialization/ProgrammerCommentDocument.h"
 
 #include "base/XmlTagLookup.h"
+#include "data/serialization/XmlTextWriter.h"
 
 namespace data
 {
@@ -10,14 +11,13 @@ constexpr const char* programmerTag = "Programmer";
 constexpr const char* commentTag = "Comment";
 } // namespace
 
-std::unique_ptr<juce::XmlElement> ProgrammerCommentDocument::create(const juce::String& rootTag,
-                                                                    const juce::String& programmer,
-                                                                    const juce::String& comment)
+juce::String ProgrammerCommentDocument::toText(const char* rootTag, const juce::String& programmer,
+                                               const juce::String& comment)
 {
-    auto root = std::make_unique<juce::XmlElement>(rootTag);
-    root->createNewChildElement(programmerTag)->addTextElement(programmer);
-    root->createNewChildElement(commentTag)->addTextElement(comment);
-    return root;
+    XmlTextWriter writer(rootTag);
+    writer.textElement(programmerTag, programmer);
+    writer.textElement(commentTag, comment);
+    return writer.toText();
 }
 
 bool ProgrammerCommentDocument::read(const juce::XmlElement& root, std::initializer_list<const char*> acceptedRootTags,

@@ -3,7 +3,6 @@
 #include <juce_core/juce_core.h>
 
 #include <initializer_list>
-#include <memory>
 
 namespace data
 {
@@ -11,8 +10,8 @@ namespace data
     "Comment" child, in that order, each holding its text. */
 struct ProgrammerCommentDocument
 {
-    static std::unique_ptr<juce::XmlElement> create(const juce::String& rootTag, const juce::String& programmer,
-                                                    const juce::String& comment);
+    /** The document text in the system's XML text format, without a terminating NUL. */
+    static juce::String toText(const char* rootTag, const juce::String& programmer, const juce::String& comment);
 
     /** False, changing nothing, when the root tag is none of acceptedRootTags. Otherwise a
         "Programmer" or "Comment" child, when present, sets its text to all of the child's text;

@@ -13,11 +13,11 @@ RecordBlockFormat::RecordBlockFormat(const Tags& tagsToUse)
 }
 
 void RecordBlockFormat::write(SerializedData& out, const void* record, std::size_t recordSize,
-                              const juce::XmlElement& information) const
+                              const juce::String& informationText) const
 {
     SerializedSectionDataWriter writer(out);
     writer.writeSection(tags.data, record, recordSize);
-    const auto document = XmlTextFormat::toTerminatedUtf8(information);
+    const auto document = XmlTextFormat::toTerminatedUtf8(informationText);
     writer.writeSection(tags.information, document.getData(), document.getSize());
     writer.writeHeader(tags.type);
 }

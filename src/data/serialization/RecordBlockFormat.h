@@ -46,9 +46,9 @@ public:
 
     explicit RecordBlockFormat(const Tags& tags);
 
-    /** Appends the block to out. */
+    /** Appends the block to out; informationText is the document without its terminating NUL. */
     void write(SerializedData& out, const void* record, std::size_t recordSize,
-               const juce::XmlElement& information) const;
+               const juce::String& informationText) const;
 
     /** Reads a block into the target. A differing type tag or an unreadable block leave the target
         untouched; a rejected information section ends the read with the sections before it applied.

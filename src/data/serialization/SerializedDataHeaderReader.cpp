@@ -30,7 +30,8 @@ bool SerializedDataHeaderReader::read()
     std::array<juce::uint8, Header::headerSize> bytes{};
     const auto got = input.read(bytes.data(), static_cast<int>(bytes.size()));
 
-    if (got != static_cast<int>(bytes.size()) || uint16At(bytes.data(), Header::headerSizeOffset) != Header::headerSize)
+    const bool holdsHeaderSize = got >= static_cast<int>(Header::headerSizeOffset + sizeof(juce::uint16));
+    if (got <= 0 || (holdsHeaderSize && uint16At(bytes.data(), Header::headerSizeOffset) != Header::headerSize))
     {
         input.setPosition(start);
         return false;

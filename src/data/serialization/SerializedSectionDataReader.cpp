@@ -10,6 +10,12 @@ namespace
 {
 using Header = SerializedDataHeader;
 constexpr bool keepExternalData = false;
+
+// A block is always written whole, so unlike the header reader it refuses a header cut short.
+bool readWholeHeader(juce::MemoryInputStream& in, SerializedDataHeaderReader& header)
+{
+    return in.getNumBytesRemaining() >= static_cast<juce::int64>(Header::headerSize) && header.read();
+}
 } // namespace
 
 SerializedSectionDataReader::SerializedSectionDataReader(const SerializedData& sourceToUse)
@@ -23,7 +29,7 @@ bool SerializedSectionDataReader::read()
     juce::MemoryInputStream in(source.getData(), source.getSize(), keepExternalData);
 
     SerializedDataHeaderReader blockHeader(in);
-    if (!blockHeader.read())
+    if (!readWholeHeader(in, blockHeader))
         return false;
 
     std::vector<SerializedSection> readSections;
@@ -33,7 +39,7 @@ bool SerializedSectionDataReader::read()
     {
         const auto sectionStart = in.getPosition();
         SerializedDataHeaderReader sectionHeader(in);
-        if (!sectionHeader.read())
+        if (!readWholeHeader(in, sectionHeader))
             return false;
 
         const auto payloadSize = sectionHeader.getHeader().size;

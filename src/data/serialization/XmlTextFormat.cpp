@@ -140,11 +140,10 @@ juce::String XmlTextFormat::toText(const juce::XmlElement& root)
     return copy.toString(juce::XmlElement::TextFormat());
 }
 
-juce::MemoryBlock XmlTextFormat::toTerminatedUtf8(const juce::XmlElement& root)
+juce::MemoryBlock XmlTextFormat::toTerminatedUtf8(const juce::String& documentText)
 {
-    const auto text = toText(root);
     // The UTF-8 form with its terminating NUL.
-    return juce::MemoryBlock(text.toRawUTF8(), text.getNumBytesAsUTF8() + 1);
+    return juce::MemoryBlock(documentText.toRawUTF8(), documentText.getNumBytesAsUTF8() + 1);
 }
 
 juce::String XmlTextFormat::decode(const void* bytes, std::size_t size)

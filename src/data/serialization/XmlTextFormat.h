@@ -17,8 +17,8 @@ struct XmlTextFormat
     /** The document text of the element in the written form. */
     static juce::String toText(const juce::XmlElement& root);
 
-    /** The document text followed by one NUL byte, as stored in a serialized section. */
-    static juce::MemoryBlock toTerminatedUtf8(const juce::XmlElement& root);
+    /** A document text followed by one NUL byte, as stored in a serialized section. */
+    static juce::MemoryBlock toTerminatedUtf8(const juce::String& documentText);
 
     /** Decodes stored bytes as UTF-8 (as Latin-1 when they are not valid UTF-8) up to the first NUL
         or the end; never reads past size. */

@@ -16,7 +16,6 @@ void TuneOctDataSerializer::serialize(data::SerializedData& out) const
     using Tags = SerializedRecordTags;
     const data::RecordBlockFormat format({Tags::tuneOctType, Tags::tuneOctData, Tags::tuneOctInformation});
     const auto& record = tuning.getRecord();
-    format.write(out, record.data(), record.size(),
-                 *TuneOctInformationXmlReaderWriter::createDocument(tuning.information));
+    format.write(out, record.data(), record.size(), TuneOctInformationXmlReaderWriter::toText(tuning.information));
 }
 } // namespace x40718_data

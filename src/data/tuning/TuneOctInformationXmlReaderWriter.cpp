@@ -5,15 +5,9 @@
 
 namespace x40718_data
 {
-std::unique_ptr<juce::XmlElement>
-TuneOctInformationXmlReaderWriter::createDocument(const TuneOctInformation& information)
-{
-    return data::ProgrammerCommentDocument::create(rootTag, information.programmer, information.comment);
-}
-
 juce::String TuneOctInformationXmlReaderWriter::toText(const TuneOctInformation& information)
 {
-    return data::XmlTextFormat::toText(*createDocument(information));
+    return data::ProgrammerCommentDocument::toText(rootTag, information.programmer, information.comment);
 }
 
 bool TuneOctInformationXmlReaderWriter::read(const juce::XmlElement& root, TuneOctInformation& information)

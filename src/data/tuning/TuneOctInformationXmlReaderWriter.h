@@ -2,8 +2,6 @@
 
 #include "data/tuning/TuneOctInformation.h"
 
-#include <memory>
-
 namespace x40718_data
 {
 /** The octave information document: root "solmira_TuneOctInformation" with "Programmer" and
@@ -17,8 +15,6 @@ public:
     static constexpr const char* felvaneRootTag = "felvane_TuneOctInformation";
     static constexpr const char* belvarineRootTag = "belvarine_TuneOctInformation";
     static constexpr const char* felvaneKtRootTag = "felvanekt_TuneOctInformation";
-
-    static std::unique_ptr<juce::XmlElement> createDocument(const TuneOctInformation& information);
 
     /** The document text in the system's XML text format, without a terminating NUL. */
     static juce::String toText(const TuneOctInformation& information);

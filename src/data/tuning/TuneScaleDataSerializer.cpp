@@ -16,7 +16,6 @@ void TuneScaleDataSerializer::serialize(data::SerializedData& out) const
     using Tags = SerializedRecordTags;
     const data::RecordBlockFormat format({Tags::tuneScaleType, Tags::tuneScaleData, Tags::tuneScaleInformation});
     const auto& record = tuning.getRecord();
-    format.write(out, record.data(), record.size(),
-                 *TuneScaleInformationXmlReaderWriter::createDocument(tuning.information));
+    format.write(out, record.data(), record.size(), TuneScaleInformationXmlReaderWriter::toText(tuning.information));
 }
 } // namespace x40718_data

@@ -5,15 +5,9 @@
 
 namespace x40718_data
 {
-std::unique_ptr<juce::XmlElement>
-TuneScaleInformationXmlReaderWriter::createDocument(const TuneScaleInformation& information)
-{
-    return data::ProgrammerCommentDocument::create(rootTag, information.programmer, information.comment);
-}
-
 juce::String TuneScaleInformationXmlReaderWriter::toText(const TuneScaleInformation& information)
 {
-    return data::XmlTextFormat::toText(*createDocument(information));
+    return data::ProgrammerCommentDocument::toText(rootTag, information.programmer, information.comment);
 }
 
 bool TuneScaleInformationXmlReaderWriter::read(const juce::XmlElement& root, TuneScaleInformation& information)

@@ -2,8 +2,6 @@
 
 #include "data/tuning/TuneScaleInformation.h"
 
-#include <memory>
-
 namespace x40718_data
 {
 /** The scale information document: root "solmira_TuneScaleInformation" with "Programmer" and
@@ -17,8 +15,6 @@ public:
     static constexpr const char* felvaneRootTag = "felvane_TuneScaleInformation";
     static constexpr const char* belvarineRootTag = "belvarine_TuneScaleInformation";
     static constexpr const char* felvaneKtRootTag = "felvanekt_TuneScaleInformation";
-
-    static std::unique_ptr<juce::XmlElement> createDocument(const TuneScaleInformation& information);
 
     /** The document text in the system's XML text format, without a terminating NUL. */
     static juce::String toText(const TuneScaleInformation& information);

@@ -37,9 +37,18 @@ double ScalaScale::pitchOf(int degree) const noexcept
 
 std::optional<double> ScalaScale::parsePitch(const std::string& line)
 {
-    const auto token = ScalaText::firstToken(ScalaText::withoutLeadingBlanks(line));
-    const bool negative = !token.empty() && token.front() == '-';
-    const auto number = negative ? token.substr(1) : token;
+    const auto text = ScalaText::withoutLeadingBlanks(line);
+    const bool negative = !text.empty() && text.front() == '-';
+    const auto start = negative ? size_t{1} : size_t{0};
+
+    // The number ends where none of its characters follows; files of other tools glue comments
+    // to it ("21/20!C#", "1091.! B").
+    auto end = start;
+    while (end < text.size() && (isDigit(text[end]) || text[end] == '.' || text[end] == '/'))
+        ++end;
+    if (end < text.size() && (text[end] == '-' || text[end] == '+'))
+        return std::nullopt; // a second sign, or a sign after digits
+    const auto number = text.substr(start, end - start);
 
     int points = 0;
     int slashes = 0;
@@ -49,10 +58,8 @@ std::optional<double> ScalaScale::parsePitch(const std::string& line)
             ++points;
         else if (c == '/')
             ++slashes;
-        else if (!isDigit(c))
-            return std::nullopt; // a second sign, a sign after digits or any other character
     }
-    if (points + slashes > 1)
+    if (number.empty() || points + slashes > 1)
         return std::nullopt;
 
     double semitones = 0.0;
@@ -118,6 +125,8 @@ std::optional<ScalaScale> ScalaScale::parse(const juce::MemoryBlock& bytes, juce
         const auto* line = nextNonComment();
         if (line == nullptr)
             return fail("expected " + juce::String(expected) + " pitch lines, found " + juce::String(scale.size()));
+        if (ScalaText::withoutLeadingBlanks(*line).empty())
+            continue; // other tools skip empty lines among the pitches as they skip comments
         const auto pitch = parsePitch(*line);
         if (!pitch)
             return fail("not a pitch in cents or a ratio");

@@ -22,12 +22,15 @@ struct ScalaScale
     /** The pitch of degree 0 to size() in semitones; degree 0 is 0. */
     double pitchOf(int degree) const noexcept;
 
-    /** Parses the text of a ".scl" file. On failure returns nothing and sets problem to the line
+    /** Parses the text of a ".scl" file: comment lines are skipped everywhere, empty lines also
+        before the count and among the pitches (the description is the first line that is not a
+        comment, even an empty one). On failure returns nothing and sets problem to the line
         number and the reason. */
     static std::optional<ScalaScale> parse(const juce::MemoryBlock& bytes, juce::String& problem);
 
     /** One pitch line: cents with a ".", a ratio a/b, or an integer a meaning a/1, with an
-        optional leading "-"; text after the number and a blank is a comment. */
+        optional leading "-". The number ends at the first character that is not a digit, "." or
+        "/"; the rest of the line is a comment, unless it starts with a sign. */
     static std::optional<double> parsePitch(const std::string& line);
 };
 } // namespace x40718_file

@@ -1,6 +1,11 @@
 #include "file/zip/MemoryBasedZipBuilder.h"
 
+#include "file/zip/BackgroundTask.h"
+#include "file/zip/RawDeflater.h"
 #include "file/zip/ZipFormat.h"
+
+#include <iterator>
+#include <map>
 
 #include <zlib.h>
 
@@ -8,11 +13,7 @@ namespace file
 {
 namespace
 {
-// Uncompressed data is fed to the compressor in slices of this many bytes.
-constexpr size_t sliceSize = 2048;
-// Negative window bits select raw deflate, without zlib's own header and trailer.
-constexpr int rawDeflateWindowBits = -15;
-constexpr int deflateMemoryLevel = 8;
+using Entries = std::vector<std::shared_ptr<const MemoryBasedZipBuilder::DataEntry>>;
 
 struct CompressedEntry
 {
@@ -22,57 +23,80 @@ struct CompressedEntry
     juce::uint32 offset = 0;
 };
 
-bool deflateRaw(const juce::MemoryBlock& input, int level, juce::MemoryBlock& output)
+using CompressedEntries = std::optional<std::vector<CompressedEntry>>;
+
+/** A compression that takes this long means the machine is stuck: the write fails instead. */
+constexpr std::chrono::milliseconds compressionTimeout{30000};
+/** Below this many bytes, starting a thread costs more than it saves. */
+constexpr size_t smallestSharedWork = 64 * 1024;
+/** What resetting the compressor for an entry costs, in bytes compressed in the same time. */
+constexpr size_t entryWeight = 512;
+
+// Compresses entries [begin, end) with compressors of its own; nothing when one fails.
+CompressedEntries compressEntries(const Entries& entries, size_t begin, size_t end)
 {
-    z_stream stream{};
-    if (deflateInit2(&stream, level, Z_DEFLATED, rawDeflateWindowBits, deflateMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
-        return false;
-
-    juce::MemoryOutputStream compressed(output, false);
-    unsigned char buffer[sliceSize * 2];
-    auto* next = static_cast<const unsigned char*>(input.getData());
-    size_t remaining = input.getSize();
-    bool ok = true;
-    int result = Z_OK;
-
-    while (ok && result != Z_STREAM_END)
+    std::map<int, std::unique_ptr<RawDeflater>> deflaters; // by level
+    std::vector<CompressedEntry> compressed(end - begin);
+    for (size_t i = begin; i < end; ++i)
     {
-        auto slice = std::min(remaining, sliceSize);
-        stream.next_in = const_cast<unsigned char*>(next);
-        stream.avail_in = static_cast<uInt>(slice);
-        next += slice;
-        remaining -= slice;
-        auto flush = remaining == 0 ? Z_FINISH : Z_NO_FLUSH;
+        const auto& entry = *entries[i];
+        auto& result = compressed[i - begin];
+        result.crc =
+            static_cast<juce::uint32>(crc32(crc32(0L, Z_NULL, 0), static_cast<const Bytef*>(entry.data.getData()),
+                                            static_cast<uInt>(entry.data.getSize())));
 
-        do
+        if (entry.compressionLevel == 0)
         {
-            stream.next_out = buffer;
-            stream.avail_out = sizeof(buffer);
-            result = deflate(&stream, flush);
-            if (result == Z_STREAM_ERROR)
-            {
-                ok = false;
-                break;
-            }
-            compressed.write(buffer, sizeof(buffer) - stream.avail_out);
-        } while (stream.avail_out == 0);
-
-        if (flush == Z_FINISH && result != Z_STREAM_END)
-            ok = false;
+            result.method = ZipFormat::methodStored;
+            result.bytes = entry.data;
+            continue;
+        }
+        auto& deflater = deflaters[entry.compressionLevel];
+        if (deflater == nullptr)
+            deflater = std::make_unique<RawDeflater>(entry.compressionLevel);
+        if (!deflater->compress(entry.data.getData(), entry.data.getSize(), result.bytes))
+            return std::nullopt;
     }
-
-    deflateEnd(&stream);
-    compressed.flush();
-    return ok;
+    return compressed;
 }
 
-juce::uint32 crcOf(const juce::MemoryBlock& data)
+// The first entry of the second half of the work, or 0 when the work is not worth sharing.
+size_t sharedWorkSplit(const Entries& entries)
 {
-    auto crc = crc32(0L, Z_NULL, 0);
-    auto* next = static_cast<const Bytef*>(data.getData());
-    for (size_t done = 0; done < data.getSize(); done += sliceSize)
-        crc = crc32(crc, next + done, static_cast<uInt>(std::min(sliceSize, data.getSize() - done)));
-    return static_cast<juce::uint32>(crc);
+    if (juce::SystemStats::getNumCpus() < 2)
+        return 0;
+    size_t total = 0;
+    for (const auto& entry : entries)
+        total += entry->data.getSize() + entryWeight;
+    if (total < smallestSharedWork)
+        return 0;
+
+    size_t firstHalf = 0;
+    size_t split = 0;
+    while (split < entries.size() && firstHalf < total / 2)
+        firstHalf += entries[split++]->data.getSize() + entryWeight;
+    return split;
+}
+
+// Writing a library is mostly compressing its thousand entries: when there is enough of it, the
+// first entries are compressed on a thread of their own while this thread does the rest.
+CompressedEntries compressAll(const Entries& entries)
+{
+    const auto split = sharedWorkSplit(entries);
+    if (split == 0)
+        return compressEntries(entries, 0, entries.size());
+
+    const Entries firstEntries(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(split));
+    BackgroundTask<CompressedEntries> first([firstEntries]
+                                            { return compressEntries(firstEntries, 0, firstEntries.size()); });
+    auto second = compressEntries(entries, split, entries.size());
+    auto firstResult = first.waitForResult(compressionTimeout);
+    if (!firstResult || !*firstResult || !second)
+        return std::nullopt;
+
+    auto all = std::move(**firstResult);
+    std::move(second->begin(), second->end(), std::back_inserter(all));
+    return all;
 }
 
 bool writeCommonFields(juce::OutputStream& out, const CompressedEntry& compressed,
@@ -92,7 +116,7 @@ bool writeCommonFields(juce::OutputStream& out, const CompressedEntry& compresse
 void MemoryBasedZipBuilder::addEntry(const juce::String& name, const juce::MemoryBlock& bytes, int compressionLevel,
                                      const juce::String& storedPathName)
 {
-    auto entry = std::make_unique<DataEntry>();
+    auto entry = std::make_shared<DataEntry>();
     entry->pathInArchive = storedPathName.isEmpty() ? name : storedPathName;
     entry->data = bytes;
     entry->compressionLevel = juce::jlimit(0, 9, compressionLevel);
@@ -105,25 +129,16 @@ bool MemoryBasedZipBuilder::writeToStream(juce::OutputStream& output) const
     if (entries.size() >= ZipFormat::zip64Marker16)
         return false;
 
+    auto compressedEntries = compressAll(entries);
+    if (!compressedEntries)
+        return false;
+    auto& written = *compressedEntries;
     const auto archiveStart = output.getPosition();
-    std::vector<CompressedEntry> written(entries.size());
 
     for (size_t i = 0; i < entries.size(); ++i)
     {
         const auto& entry = *entries[i];
         auto& compressed = written[i];
-        compressed.crc = crcOf(entry.data);
-
-        if (entry.compressionLevel == 0)
-        {
-            compressed.method = ZipFormat::methodStored;
-            compressed.bytes = entry.data;
-        }
-        else if (!deflateRaw(entry.data, entry.compressionLevel, compressed.bytes))
-        {
-            return false;
-        }
-
         compressed.offset = static_cast<juce::uint32>(output.getPosition() - archiveStart);
         const auto name = entry.pathInArchive.toUTF8();
         const auto nameLength = std::strlen(name);

@@ -44,7 +44,8 @@ public:
     };
 
 private:
-    std::vector<std::unique_ptr<DataEntry>> entries;
+    /** Shared with the threads that compress them; never changed once added. */
+    std::vector<std::shared_ptr<const DataEntry>> entries;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MemoryBasedZipBuilder)
 };

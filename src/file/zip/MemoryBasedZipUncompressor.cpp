@@ -45,7 +45,12 @@ MemoryBasedZipUncompressor::MemoryBasedZipUncompressor(const juce::File& archive
 {
     if (!archiveFile.existsAsFile() || archiveFile.getSize() > maximumArchiveSize ||
         !archiveFile.loadFileAsData(archive) || !readDirectory())
+    {
         entries.clear();
+        return;
+    }
+    for (size_t i = 0; i < entries.size(); ++i)
+        firstEntryNamed.emplace(entries[i].name, i);
 }
 
 bool MemoryBasedZipUncompressor::readDirectory()
@@ -174,9 +179,10 @@ juce::String MemoryBasedZipUncompressor::uncompressAll()
 
 const juce::MemoryBlock* MemoryBasedZipUncompressor::getEntryData(const juce::String& name) const
 {
-    for (const auto& entry : entries)
-        if (entry.name == name)
-            return entry.inflated ? &entry.data : nullptr;
-    return nullptr;
+    const auto found = firstEntryNamed.find(name);
+    if (found == firstEntryNamed.end())
+        return nullptr;
+    const auto& entry = entries[found->second];
+    return entry.inflated ? &entry.data : nullptr;
 }
 } // namespace file

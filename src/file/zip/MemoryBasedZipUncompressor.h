@@ -2,6 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <unordered_map>
 #include <vector>
 
 namespace file
@@ -70,6 +71,8 @@ private:
 
     juce::MemoryBlock archive;
     std::vector<Entry> entries;
+    /** The index of the first entry of each name: a library has a thousand entries to look up. */
+    std::unordered_map<juce::String, size_t> firstEntryNamed;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MemoryBasedZipUncompressor)
 };

@@ -1,4 +1,5 @@
 #include "data/serialization/SerializedDataHeader.h"
+#include "data/serialization/SerializedDataHeaderReader.h"
 #include "data/serialization/SerializedSectionDataReader.h"
 #include "data/serialization/SerializedSectionDataWriter.h"
 #include "support/Bytes.h"
@@ -122,6 +123,42 @@ TEST(SerializedSectionFormatTest, ReaderRefusesBlocksThatDoNotHoldWhatTheyClaim)
         EXPECT_FALSE(reader.read());
         EXPECT_TRUE(reader.getSections().empty());
     }
+}
+
+TEST(SerializedSectionFormatTest, HeaderReaderReadsACutHeaderAsFarAsItGoesAndFailsOnlyWithoutATagByte)
+{
+    const auto good = withoutPrefix(twoSectionBlock());
+    struct Case
+    {
+        std::size_t keep;
+        bool read;
+        const char* tag;
+        juce::uint32 size;
+    };
+    const Case cases[] = {
+        {0, false, "", 0},        {1, true, "T", 0},
+        {8, true, "TYPE", 0},     {12, true, "TYPE", 0x43}, // the size's upper bytes are missing
+        {20, true, "TYPE", 0x43}, {32, true, "TYPE", 0x43},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.keep);
+        juce::MemoryInputStream in(good.getData(), c.keep, false);
+        data::SerializedDataHeaderReader reader(in);
+        ASSERT_EQ(reader.read(), c.read);
+        EXPECT_EQ(in.getPosition(), c.read ? static_cast<juce::int64>(c.keep) : 0);
+        if (c.read)
+        {
+            EXPECT_EQ(reader.getHeader().tag, c.tag);
+            EXPECT_EQ(reader.getHeader().size, c.size);
+            EXPECT_EQ(reader.getHeader().count, c.keep == 32 ? 2u : 0u);
+        }
+    }
+
+    auto foreign = good;
+    foreign.getBlock()[Header::headerSizeOffset] = 16;
+    juce::MemoryInputStream in(foreign.getData(), 10, false);
+    EXPECT_FALSE(data::SerializedDataHeaderReader(in).read()) << "a header size other than 32 is foreign";
 }
 
 TEST(SerializedSectionFormatTest, CopiesAreIndependent)

@@ -37,7 +37,7 @@ TEST(XmlTextFormatTest, LiveSetDocumentHoldsFourBanksOfEightNumbers)
     EXPECT_TRUE(text.endsWith("    <Data>-3</Data>\r\n  </Bank>\r\n</solmira_Liveset>\r\n"));
     EXPECT_EQ(juce::StringArray::fromTokens(text, "\n", "").size(), 1 + 1 + 1 + 4 * (1 + 8 + 1) + 1 + 1);
 
-    const auto stored = data::XmlTextFormat::toTerminatedUtf8(*FavoriteDataXmlReaderWriter::createDocument(liveSets));
+    const auto stored = data::XmlTextFormat::toTerminatedUtf8(text);
     EXPECT_EQ(stored.getSize(), static_cast<std::size_t>(text.getNumBytesAsUTF8()) + 1);
     EXPECT_EQ(stored[stored.getSize() - 1], 0);
 }

@@ -147,7 +147,9 @@ TEST_F(TonewrightLibraryDataImporterTest, BrokenFilesGiveTheirCodeAndLeaveTheLib
     cases.push_back({"empty file", {}, readErrorInvalidType2});
     cases.push_back({"larger than any real file", juce::MemoryBlock(Layout::maxFileSize + 1, true),
                      readErrorFailedToUncompressZipFile});
-    cases.push_back({"top-level header cut", cutAfter(goodBytes, 20), readErrorInvalidType2});
+    // A header cut short is read as far as it goes: its tag decides, then the blocks are missing.
+    cases.push_back({"five bytes of the tag", cutAfter(goodBytes, 5), readErrorInvalidType3});
+    cases.push_back({"top-level header cut", cutAfter(goodBytes, 20), readErrorInvalidType1});
     {
         TonewrightFile f;
         f.fileTag = "40718PrgS";
@@ -173,7 +175,8 @@ TEST_F(TonewrightLibraryDataImporterTest, BrokenFilesGiveTheirCodeAndLeaveTheLib
         f.programBlockIndex = 3;
         cases.push_back({"no program block", f.bytes(), readErrorProgramDataMissing});
     }
-    cases.push_back({"entry header cut", cutAfter(goodBytes, firstEntry + 3 * entrySize + 10), readErrorInvalidType5});
+    cases.push_back({"entry header missing", cutAfter(goodBytes, firstEntry + 3 * entrySize), readErrorInvalidType5});
+    cases.push_back({"entry header cut", cutAfter(goodBytes, firstEntry + 3 * entrySize + 10), readErrorReadData});
     cases.push_back({"entry payload cut", cutAfter(goodBytes, firstEntry + 3 * entrySize + 100), readErrorReadData});
     {
         // An entry claiming fewer bytes than its fields would make the reader take the next entry's bytes.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -67,6 +68,13 @@ TEST(ScalaImport, PitchLinesInCentsRatiosAndIntegers)
         {".5", 0.005},
         {"5.", 0.05},
         {"531441/524288", 12.0 * std::log2(531441.0 / 524288.0)},
+        // Comments glued to the number, as in files of the public scale archives.
+        {"21/20!C# ~ 084cents", 12.0 * std::log2(21.0 / 20.0)},
+        {"1084.4130! 15/8 -3.9c", 10.84413},
+        {"1091.! B", 10.91},
+        {"2/1!Low_C3=131.4 c", 12.0},
+        {"3/2x", 12.0 * std::log2(1.5)},
+        {"1,5", 0.0},
     };
     for (const auto& c : good)
     {
@@ -76,8 +84,8 @@ TEST(ScalaImport, PitchLinesInCentsRatiosAndIntegers)
         EXPECT_NEAR(*pitch, c.semitones, 1e-9);
     }
 
-    const char* bad[] = {"",   "  ", "--100.0", "100.0-", "1.2.3", "3/2/1", "1.5/2", "3/0", "0/1",
-                         "/2", "3/", ".",       "-",      "3/2x",  "+3/2",  "abc",   "1,5"};
+    const char* bad[] = {"",   "  ", "--100.0", "100.0-", "1.2.3", "3/2/1", "1.5/2", "3/0",    "0/1",
+                         "/2", "3/", ".",       "-",      "+3/2",  "abc",   "!3/2",  "3/2+1/4"};
     for (const auto* line : bad)
     {
         SCOPED_TRACE(juce::String("\"") + line + "\"");
@@ -99,7 +107,8 @@ TEST(ScalaImport, ScaleFilesThatAreNotScalesFailWith32AndChangeNothing)
         {"count is a word", "description\ntwelve\n100.0\n"},
         {"count of ten million", "description\n10000000\n100.0\n200.0\n"},
         {"bad pitch", "description\n2\n100.0\n1.2.3\n"},
-        {"blank pitch line", "description\n2\n100.0\n\n200.0\n"},
+        {"bad pitch after an empty line", "description\n2\n\n100.0\n\n1.2.3\n"},
+        {"empty lines do not count as pitches", "description\n2\n100.0\n\n \n"},
     };
     solmira_test::TemporaryFolder folder;
     ScalaDataImporter importer;
@@ -116,9 +125,50 @@ TEST(ScalaImport, ScaleFilesThatAreNotScalesFailWith32AndChangeNothing)
     }
     EXPECT_EQ(importer.read(fixtures.getChildFile("bad/scala/short-count.scl"), tuning), 32);
     EXPECT_TRUE(importer.getLastProblem().contains("expected 12 pitch lines, found 11"));
+    EXPECT_EQ(importer.read(folder.write("bad.scl", juce::String("description\n\n3\n100.0\n\n!\n1.2.3\n")), tuning),
+              32);
+    EXPECT_EQ(importer.getLastProblem(), "line 7: not a pitch in cents or a ratio");
     EXPECT_EQ(importer.read(folder.getFolder().getChildFile("missing.scl"), tuning), 1);
     EXPECT_EQ(importer.read(folder.getFolder(), tuning), 1);
     EXPECT_EQ(tuning.getRecord(), before);
+}
+
+// Shapes found in files that other tools read: empty lines around the count and among the
+// pitches, an empty description line, comments glued to the pitches.
+TEST(ScalaImport, ScaleFilesOfOtherToolsImport)
+{
+    struct Case
+    {
+        const char* name;
+        juce::String text;
+        std::vector<double> semitones;
+    };
+    const Case cases[] = {
+        {"empty line after the count", "description\n2\n\n100.0\n2/1\n", {1.0, 12.0}},
+        {"empty line before the last pitch", "description\n3\n100.0\n200.0\n\n2/1\n", {1.0, 2.0, 12.0}},
+        {"blank and tab line among the pitches", "description\n2\n100.0\n \t\n2/1\n", {1.0, 12.0}},
+        {"empty description line", "! empty.scl\n\n1\n2/1\n", {12.0}},
+        {"glued comments", "glued\n2\n150.0!quarter\n2/1!octave\n", {1.5, 12.0}},
+    };
+    solmira_test::TemporaryFolder folder;
+    ScalaDataImporter importer;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TuneOctData tuning;
+        ASSERT_EQ(importer.read(folder.write("other.scl", c.text), tuning), 0) << importer.getLastProblem();
+        ASSERT_EQ(importer.getScale().size(), static_cast<int>(c.semitones.size()));
+        for (size_t degree = 0; degree < c.semitones.size(); ++degree)
+            EXPECT_NEAR(importer.getScale().pitchOf(static_cast<int>(degree) + 1), c.semitones[degree], 1e-9);
+    }
+
+    TuneScaleData tuning;
+    ASSERT_EQ(importer.read(fixtures.getChildFile("good/scala/other-tools.scl"), tuning), 0)
+        << importer.getLastProblem();
+    const double expected[] = {12.0 * std::log2(21.0 / 20.0), 10.84413, 10.91, 12.0 * std::log2(1.5), 7.0, 12.0};
+    ASSERT_EQ(importer.getScale().size(), 6);
+    for (int degree = 1; degree <= 6; ++degree)
+        EXPECT_NEAR(importer.getScale().pitchOf(degree), expected[degree - 1], 1e-9) << "degree " << degree;
 }
 
 TEST(ScalaImport, ValuesOutsideTheInstrumentRangeAreLimited)
