@@ -47,8 +47,8 @@ int runsPerCommand()
 /** The stacks of every thread of process pid, as gdb prints them. */
 std::string stacksOf(int pid)
 {
-    const auto command = "timeout 60 gdb -p " + std::to_string(pid) +
-                         " -batch -ex 'thread apply all bt' 2>&1 | grep -E '^(Thread|#)'";
+    const auto command =
+        "timeout 60 gdb -p " + std::to_string(pid) + " -batch -ex 'thread apply all bt' 2>&1 | grep -E '^(Thread|#)'";
     std::string stacks;
     if (auto* pipe = popen(command.c_str(), "r"))
     {
@@ -159,8 +159,8 @@ TEST_F(TransferExitStressTest, EveryTransferCommandEndsWithinTwoSecondsOfItsLast
         }
         std::cout << command.name << ": " << runs << " runs, " << slow << " ended later than " << slowExitMs
                   << " ms after their last message, " << failed << " failed; slowest end "
-                  << std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count() << " ms after the last message"
-                  << std::endl;
+                  << std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count()
+                  << " ms after the last message" << std::endl;
         EXPECT_EQ(failed, 0) << command.name;
         slowExits += slow;
     }

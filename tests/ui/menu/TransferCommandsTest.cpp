@@ -144,7 +144,8 @@ TEST_F(TransferCommandsTest, EveryTransferCommandMovesItsDataThroughTheProgressD
 TEST_F(TransferCommandsTest, ARefusedDumpShowsTheStatusAndWaitsForOkLeavingTheInstrumentAlone)
 {
     const auto before = bytesOf(memory().program(3));
-    instrument.getEmulator().armFault(EmulatorFault::negativeAcknowledgement, x40718_midi::EmulatorFaults::everyExchange);
+    instrument.getEmulator().armFault(EmulatorFault::negativeAcknowledgement,
+                                      x40718_midi::EmulatorFaults::everyExchange);
     DataCenter::getInstance()->program(3).setName("Refused");
     juce::String status;
     solmira_test::DialogWatcher watcher(
