@@ -13,6 +13,7 @@
 #include "file/container/PresetFileManager.h"
 #include "localisation/CQTVResource.h"
 #include "ui/dialog/AboutComponent.h"
+#include "ui/dialog/DebugWindow.h"
 #include "ui/dialog/PreferencesEditComponent.h"
 #include "ui/tuning/TuningDialogs.h"
 
@@ -213,8 +214,11 @@ void run(int commandId)
             juce::JUCEApplication::getInstance()->quit();
         }
         break;
+    case Id::optionDebugWindow:
+        DebugWindow::show();
+        break;
     default:
-        // The preset and debug commands arrive with their windows.
+        // The preset commands arrive with their window.
         break;
     }
 }

@@ -5,6 +5,7 @@
 #include "support/TestSettingsFolder.h"
 #include "ui/dialog/AboutComponent.h"
 #include "ui/dialog/AlertDialog.h"
+#include "ui/dialog/DebugWindow.h"
 #include "ui/dialog/WriteWarningComponent.h"
 #include "ui/lookandfeel/FontLibrary.h"
 
@@ -81,5 +82,18 @@ TEST_F(DialogsTest, TheAboutBoxShowsTheVersion)
     AboutComponent about;
     keepScreenshot(about, "about");
     EXPECT_EQ(about.getBounds(), juce::Rectangle<int>(0, 0, 600, 400));
+}
+
+TEST_F(DialogsTest, TheDebugWindowIsOneWindowShowingTheStateAndGoesWhenClosed)
+{
+    DebugWindow::show();
+    auto* window = DebugWindow::getOpenWindow();
+    ASSERT_NE(window, nullptr);
+    DebugWindow::show();
+    EXPECT_EQ(DebugWindow::getOpenWindow(), window) << "a second command brings the same window forward";
+    EXPECT_TRUE(DebugWindow::describeState().contains("tuning slot: 6"));
+    keepScreenshot(*window, "debug-window");
+    window->closeButtonPressed();
+    EXPECT_EQ(DebugWindow::getOpenWindow(), nullptr);
 }
 } // namespace
