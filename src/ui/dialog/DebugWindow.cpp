@@ -86,12 +86,12 @@ juce::String DebugWindow::describeState()
         lines.add("MIDI: not started");
     }
     const auto& selection = ui::SelectedProgramStatus::getInstance()->getSelection();
-    lines.add("selected programs: " + juce::String((int) selection.size())
-              + (selection.empty() ? juce::String() : ", first " + juce::String(selection.front() + 1)));
+    lines.add("selected programs: " + juce::String((int) selection.size()) +
+              (selection.empty() ? juce::String() : ", first " + juce::String(selection.front() + 1)));
     lines.add("page: " + juce::String(ui::SelectedTabStatus::getInstance()->getTab()));
     auto* tuning = x40718_data::TuningEditState::getInstance();
-    lines.add("tuning slot: " + juce::String(tuning->getSelectedSlot())
-              + ", live changes held: " + yesNo(tuning->isTransmissionHeld()));
+    lines.add("tuning slot: " + juce::String(tuning->getSelectedSlot()) +
+              ", live changes held: " + yesNo(tuning->isTransmissionHeld()));
     lines.add("modal dialog open: " + yesNo(ui::ModalDialogState::getInstance()->isModal()));
     auto* undo = application::ApplicationUndoManager::getInstance();
     lines.add("undo: " + yesNo(undo->canUndo()) + ", redo: " + yesNo(undo->canRedo()));
