@@ -37,8 +37,8 @@ int main(int argc, char* argv[])
     {
         if (!writeIcon(root, name, pixels))
         {
-            std::cerr << "solmira-icons: cannot write the " << pixels << " pixel icon under "
-                      << root.getFullPathName() << std::endl;
+            std::cerr << "solmira-icons: cannot write the " << pixels << " pixel icon under " << root.getFullPathName()
+                      << std::endl;
             return exitFailure;
         }
     }
