@@ -18,8 +18,11 @@ install(FILES ${SOLMIRA_DESKTOP_SOURCE_DIR}/${SOLMIRA_APP_ID}.mime.xml
 
 # The icon at each size of the hicolor theme, drawn by the code that draws the window icon.
 set(SOLMIRA_ICON_DIR ${PROJECT_BINARY_DIR}/icons)
+# The sanitizer build runs the tool with AddressSanitizer; a leak report there would fail the build
+# rather than a test, so this step (a few pictures drawn, then exit) goes without the leak check.
 add_custom_command(OUTPUT ${SOLMIRA_ICON_DIR}/icons.stamp
-    COMMAND solmira-icons ${SOLMIRA_ICON_DIR} ${SOLMIRA_APP_ID}
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+            $<TARGET_FILE:solmira-icons> ${SOLMIRA_ICON_DIR} ${SOLMIRA_APP_ID}
     COMMAND ${CMAKE_COMMAND} -E touch ${SOLMIRA_ICON_DIR}/icons.stamp
     DEPENDS solmira-icons
     COMMENT "Drawing the icons of the hicolor theme")
