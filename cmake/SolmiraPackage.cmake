@@ -41,9 +41,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/solmira/sound-librarian")
 # The libraries the programs link come from dpkg-shlibdeps; JUCE opens the X libraries itself at
-# run time, so those are named by hand (juce_linux_X11_Symbols.h lists them).
+# run time, so those are named by hand (juce_linux_X11_Symbols.h lists them). JUCE finds its fonts
+# through /etc/fonts/fonts.conf alone: without fontconfig-config (which brings a font) the window
+# shows no text at all.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libx11-6, libxext6, libxcursor1, libxinerama1, libxrender1, libxrandr2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libx11-6, libxext6, libxcursor1, libxinerama1, libxrender1, libxrandr2, fontconfig-config")
 # The interface's typeface and the desktop's file choosers; a JACK server for the emulator.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, zenity")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "jackd2")
