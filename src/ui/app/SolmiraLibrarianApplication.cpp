@@ -25,6 +25,7 @@
 #include "ui/lookandfeel/FontLibrary.h"
 #include "ui/mainwindow/MainWindowManager.h"
 #include "ui/menu/ApplicationMenuManager.h"
+#include "ui/preset/PresetWindowManager.h"
 
 solmiraLibrarianApplication::solmiraLibrarianApplication()
     : startupProcess(*this)
@@ -91,6 +92,9 @@ void solmiraLibrarianApplication::initialise(const juce::String& commandLine)
     x40718_midi::MidiCommunicationManager::getInstance()->setRunner(
         std::make_unique<midi::MidiCommunicationDialogRunner>());
     x40718_ui::MainWindowManager::getInstance()->createMainWindow();
+    // The shortcuts work in the preset window too, so that Undo after a drop needs no click elsewhere.
+    x40718_ui::PresetWindowManager::getInstance()->setShortcuts(
+        x40718_menu::ApplicationMenuManager::getInstance()->getCommandManager().getKeyMappings());
     x40718_application::CommandLineProcessor(startupProcess).processCommandLine(commandLine);
     startupProcess.start();
 }
@@ -98,6 +102,9 @@ void solmiraLibrarianApplication::initialise(const juce::String& commandLine)
 void solmiraLibrarianApplication::shutdown()
 {
     secondStarts.reset();
+    // The preset window saves its bounds and stays recorded as open, so that the next start shows it.
+    if (auto* presetWindows = x40718_ui::PresetWindowManager::getInstanceWithoutCreating())
+        presetWindows->deleteWindow();
     if (auto* windowManager = x40718_ui::MainWindowManager::getInstanceWithoutCreating())
         windowManager->deleteMainWindow();
     x40718_preferences::PreferencesDataUpdater::setListFontSizer({});
@@ -139,7 +146,7 @@ void solmiraLibrarianApplication::bringMainWindowToFront()
 
 void solmiraLibrarianApplication::showPresetWindow()
 {
-    // The preset window joins here once it exists; the main window keeps the focus.
+    x40718_ui::PresetWindowManager::getInstance()->show();
     bringMainWindowToFront();
 }
 

@@ -14,6 +14,7 @@
 #include "localisation/CQTVResource.h"
 #include "ui/dialog/AboutComponent.h"
 #include "ui/dialog/PreferencesEditComponent.h"
+#include "ui/preset/PresetWindowManager.h"
 #include "ui/tuning/TuningDialogs.h"
 
 namespace x40718_menu
@@ -161,6 +162,9 @@ void run(int commandId)
     case Id::fileImportTonewrightFile:
         files.importLegacyLibrary();
         break;
+    case Id::fileSavePreset:
+        files.savePresetFile();
+        break;
     case Id::fileExit:
         quitIfAllowed();
         break;
@@ -180,7 +184,7 @@ void run(int commandId)
         edits.pasteProgram();
         break;
     case Id::editClear:
-        edits.clearPrograms();
+        edits.clearSelection();
         break;
     case Id::midiReceiveLibrary:
         transfers.receiveLibrary();
@@ -203,6 +207,9 @@ void run(int commandId)
     case Id::optionPreferences:
         PreferencesEditComponent::show();
         break;
+    case Id::optionOpenPresetWindow:
+        x40718_ui::PresetWindowManager::getInstance()->show();
+        break;
     case Id::optionAbout:
         AboutComponent::show();
         break;
@@ -214,7 +221,7 @@ void run(int commandId)
         }
         break;
     default:
-        // The preset and debug commands arrive with their windows.
+        // The debug command arrives with its window.
         break;
     }
 }
