@@ -21,9 +21,6 @@ class ProgramListComponent : public juce::Component,
                              private ui::ProgramListViewListener
 {
 public:
-    /** The pointer travel (horizontal plus vertical pixels) that starts a drag. */
-    static constexpr int dragStartDistance = 4;
-
     ProgramListComponent(x40718_ui::ProgramListView& view, ui::ProgramListControllerInterface& controller,
                          std::vector<int> rowToProgram = {});
     ~ProgramListComponent() override;

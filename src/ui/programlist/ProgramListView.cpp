@@ -38,7 +38,6 @@ const Column* columnOf(int columnId)
 
 constexpr int numberTextX = 12;
 constexpr int cellTextInset = 4;
-constexpr int insertBarHeight = 2;
 
 const juce::String& paintedText(const x40718_data::ProgramListTexts& texts, int columnId)
 {
@@ -129,28 +128,8 @@ juce::Colour ProgramListView::colourOf(int colourId) const
 void ProgramListView::paintRowBackground(juce::Graphics& g, int row, int width, int height, bool selected,
                                          const ui::ProgramListDropFeedback& drop)
 {
-    g.setColour(colourOf(SolmiraColours::listSelectedRow));
-    if (selected)
-        g.fillRect(0, 0, width, height);
-    else
-        g.fillRect(0, height - 1, width, 1);
-
-    if (!drop.active)
-        return;
-    if (drop.copyMode)
-    {
-        if (row == drop.hoveredRow)
-        {
-            g.setColour(colourOf(SolmiraColours::listDropTarget));
-            g.fillRect(0, 0, width, height);
-        }
-        return;
-    }
-    g.setColour(colourOf(SolmiraColours::listInsertBar));
-    if (row == drop.insertionGap)
-        g.fillRect(0, 0, width, insertBarHeight);
-    else if (row == getNumRows() - 1 && drop.insertionGap == getNumRows())
-        g.fillRect(0, height - insertBarHeight, width, insertBarHeight);
+    if (colourSource != nullptr)
+        ui::paintListRowBackground(g, *colourSource, row, getNumRows(), width, height, selected, drop);
 }
 
 void ProgramListView::paintCell(juce::Graphics& g, int programNumber, int columnId, int width, int height,

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "application/userunit/UserListControllerInterface.h"
+#include "application/userunit/UserUnitFamily.h"
+
+namespace x40718_ui
+{
+/** Turns a user unit list's selection and drags into undoable edits of the family's slots.
+
+    Each drag is one transaction of the application undo manager ("DragInsert", "DragCopy"), so one
+    Undo reverts it whole; the sources are read from a copy of the user data taken before the first
+    write, so overlapping sources and targets read the old slots. A source slot out of range prints
+    the family's diagnostic line and reads as an empty slot. Message thread only.
+*/
+class UserListController : public ui::UserListControllerInterface
+{
+public:
+    /** data is the data center's user data, which the actions write; it must outlive the controller. */
+    UserListController(const UserUnitFamily& family, x40718_data::UserData& data);
+
+    void setSelection(const std::vector<int>& rows) override;
+    void dragInsert(const std::vector<int>& order) override;
+    void dragCopy(const std::map<int, int>& targets) override;
+
+    const UserUnitFamily& getFamily() const noexcept { return family; }
+
+private:
+    const UserUnitFamily& family;
+    x40718_data::UserData& data;
+};
+
+/** The controller of the list of one unit kind. */
+template <int unitKind> class UserListControllerOf : public UserListController
+{
+public:
+    explicit UserListControllerOf(x40718_data::UserData& data)
+        : UserListController(UserUnitFamily::of(unitKind), data)
+    {
+    }
+};
+
+using UserOscListController = UserListControllerOf<x40718_data::UserUnitKind::oscillator>;
+using UserModFXListController = UserListControllerOf<x40718_data::UserUnitKind::modulationEffect>;
+using UserDelFXListController = UserListControllerOf<x40718_data::UserUnitKind::delayEffect>;
+using UserRevFXListController = UserListControllerOf<x40718_data::UserUnitKind::reverbEffect>;
+} // namespace x40718_ui
