@@ -137,7 +137,7 @@ protected:
     void rename(int row, const std::string& name)
     {
         click({nameX, rowY(row)}, 2);
-        juce::Thread::sleep(300);
+        juce::Thread::sleep(600);
         key("ctrl+a");
         xdotool({"type", "--delay", "30", name});
         key("Return");
