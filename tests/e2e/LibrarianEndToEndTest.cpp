@@ -33,6 +33,11 @@ struct Spot
 
 constexpr Spot sendProgramButton{588, 50};
 constexpr Spot emptyPartOfList{600, 300};
+// The MICROTUNING page lies 134 pixels down, its editor 75 across.
+constexpr Spot microtuningTab{863, 120};
+constexpr Spot octaveTuning1Button{75 + 113 + 40, 134 + 104 + 12};
+constexpr Spot centBoxOfC{75 + 130 + 16, 134 + 288 + 9};
+constexpr Spot writeTuningButton{75 + 579 + 40, 134 + 198 + 12};
 
 int rowY(int row)
 {
@@ -92,8 +97,57 @@ protected:
 )");
     }
 
+    /** The JACK server and the emulator holding library; false (with the test failed) when either
+        did not start. */
+    bool startInstrument(const x40718_data::LibraryData& library)
+    {
+        server = std::make_unique<solmira_test::JackTestServer>();
+        if (!server->isRunning())
+        {
+            ADD_FAILURE() << "jackd did not accept clients";
+            return false;
+        }
+        EXPECT_EQ(x40718_file::LibraryFileWriter(library).write(instrumentFile), 0);
+        instrument = std::make_unique<ChildProcess>(
+            SOLMIRA_EMULATOR_PATH,
+            std::vector<std::string>{"--jack", "--library", instrumentFile.getFullPathName().toStdString()});
+        if (!instrument->waitForOutput("stop with", 10000))
+        {
+            ADD_FAILURE() << instrument->getOutput();
+            return false;
+        }
+        return true;
+    }
+
+    /** Starts the librarian and waits until its port search has found the emulator. */
+    std::unique_ptr<ChildProcess> startLibrarianWithInstrument(const std::vector<std::string>& arguments = {})
+    {
+        auto started = startLibrarian(arguments);
+        EXPECT_TRUE(waitUntil(
+            []
+            { return windowTitled(librarianTitle + "Untitled") || windowTitled(librarianTitle + "My Sounds.smralib"); },
+            20000))
+            << started->getOutput();
+        step("started");
+        // The port search at start-up finds the emulator within a few hundred milliseconds.
+        juce::Thread::sleep(3000);
+        return started;
+    }
+
+    /** Ends the emulator, which then writes its memory into its library file. */
+    void stopInstrument() { EXPECT_EQ(instrument->stop(10000), 0); }
+
     void TearDown() override
     {
+        // Asked to end rather than killed: a killed client leaves its server's entry behind in
+        // JACK's registry of servers, which holds only eight.
+        if (librarian != nullptr)
+            librarian->stop(10000);
+        librarian.reset();
+        if (instrument != nullptr)
+            instrument->stop(10000);
+        instrument.reset();
+        server.reset();
         const auto steps = folder.getFolder().getChildFile("steps");
         if (HasFailure())
         {
@@ -187,6 +241,10 @@ protected:
                                   folder.getFolder().getChildFile("settings").getFullPathName()};
     const ScopedVariable midi{"SOLMIRA_MIDI_API", "jack"};
     const ScopedVariable language{"LANG", "C.UTF-8"};
+    const juce::File instrumentFile = folder.getFolder().getChildFile("instrument.smralib");
+    std::unique_ptr<solmira_test::JackTestServer> server;
+    std::unique_ptr<ChildProcess> instrument;
+    std::unique_ptr<ChildProcess> librarian;
     int stepCount = 0;
 };
 
@@ -194,22 +252,8 @@ TEST_F(LibrarianEndToEndJackTest, ReceiveRenameMoveSendUndoSaveAndReopen)
 {
     if (!solmira_test::JackTestServer::isInstalled())
         GTEST_SKIP() << "jackd is not installed";
-    solmira_test::JackTestServer server;
-    ASSERT_TRUE(server.isRunning());
-
-    const auto instrumentFile = folder.getFolder().getChildFile("instrument.smralib");
-    ASSERT_EQ(x40718_file::LibraryFileWriter(*namedLibrary({"Pad One", "Bass Two", "Lead Three", "Keys Four"}))
-                  .write(instrumentFile),
-              0);
-    ChildProcess instrument(SOLMIRA_EMULATOR_PATH,
-                            {"--jack", "--library", instrumentFile.getFullPathName().toStdString()});
-    ASSERT_TRUE(instrument.waitForOutput("stop with", 10000)) << instrument.getOutput();
-
-    auto librarian = startLibrarian();
-    ASSERT_TRUE(waitForTitle(librarianTitle + "Untitled")) << librarian->getOutput();
-    step("started");
-    // The port search at start-up finds the emulator within a few hundred milliseconds.
-    juce::Thread::sleep(3000);
+    ASSERT_TRUE(startInstrument(*namedLibrary({"Pad One", "Bass Two", "Lead Three", "Keys Four"})));
+    librarian = startLibrarianWithInstrument();
 
     click(emptyPartOfList); // gives the window the keyboard, on an empty part of the list
     key("ctrl+l");
@@ -248,7 +292,40 @@ TEST_F(LibrarianEndToEndJackTest, ReceiveRenameMoveSendUndoSaveAndReopen)
     EXPECT_EQ(librarian->stop(10000), 0);
 
     // The emulator writes its memory on exit: the program was sent to where the move had put it.
-    EXPECT_EQ(instrument.stop(10000), 0);
+    stopInstrument();
     EXPECT_EQ(firstNames(instrumentFile), "Pad One|Bass Two|Renamed|Keys Four");
+}
+
+TEST_F(LibrarianEndToEndJackTest, ADraggedCentValueIsWrittenToTheInstrumentsTuning)
+{
+    if (!solmira_test::JackTestServer::isInstalled())
+        GTEST_SKIP() << "jackd is not installed";
+    ASSERT_TRUE(startInstrument(x40718_data::LibraryData()));
+    librarian = startLibrarianWithInstrument();
+
+    click(microtuningTab);
+    click(octaveTuning1Button);
+    step("octave-tuning-1");
+    // Up by 36 pixels: 30 cents.
+    xdotool({"mousemove", number(centBoxOfC.x), number(centBoxOfC.y), "mousedown", "1"});
+    for (int i = 1; i <= 12; ++i)
+    {
+        xdotool({"mousemove", number(centBoxOfC.x), number(centBoxOfC.y - 3 * i)});
+        juce::Thread::sleep(40);
+    }
+    xdotool({"mouseup", "1"});
+    step("cent-dragged");
+    click(writeTuningButton);
+    juce::Thread::sleep(3000);
+    step("written");
+
+    key("ctrl+z"); // back to the saved state, so that quitting asks nothing
+    step("undone");
+    EXPECT_EQ(librarian->stop(10000), 0);
+    stopInstrument();
+    auto stored = std::make_unique<x40718_data::LibraryData>();
+    ASSERT_EQ(x40718_file::LibraryFileReader(*stored).read(instrumentFile), 0);
+    EXPECT_EQ(stored->tuneOct(0).centOf(0), 30);
+    EXPECT_EQ(stored->tuneOct(0).noteOf(0), 0);
 }
 } // namespace
