@@ -172,7 +172,7 @@ void PresetListComponent::rebuildTree()
 
     tree.setRootItem(nullptr);
     root = std::make_unique<RootItem>();
-    root->setLinesDrawnForSubItems(true);
+    root->setLinesDrawnForSubItems(false);
     const auto rowHeight = x40718_ui::preferredListRowHeight();
     const auto& presets = x40718_data::DataCenter::getInstance()->getPresets();
     for (int i = 0; i < presets.count(); ++i)
