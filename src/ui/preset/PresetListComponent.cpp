@@ -134,7 +134,6 @@ PresetListComponent::PresetListComponent()
     setLookAndFeel(&lookAndFeel);
     searchField.setTextToShowWhenEmpty(getLocalisedString("PresetWindowSearchHint"), findColour(Id::listRowText));
     searchField.setIndents(6, 5);
-    searchField.setEscapeAndReturnKeysConsumed(false);
     searchField.onTextChange = [this] { rebuildTree(); };
     searchField.onEscapeKey = [this]
     {
