@@ -12,7 +12,7 @@ namespace
 {
 /** How long the end may take once the command's result is safe: closing the MIDI connections
     takes a few JACK cycles, and whatever holds it longer is cut short. */
-constexpr int exitDeadlineMs = 500;
+constexpr int exitDeadlineMs = 900;
 } // namespace
 
 int main(int argc, char* argv[])

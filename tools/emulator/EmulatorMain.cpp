@@ -1,4 +1,5 @@
 #include "EmulatorOptions.h"
+#include "FactoryPrograms.h"
 #include "JackVirtualMidiDevice.h"
 #include "NotePlayer.h"
 #include "VirtualMidiDevice.h"
@@ -130,6 +131,15 @@ int main(int argc, char* argv[])
         emulator.armFault(fault.fault, fault.exchange, options.lateMs);
 
     x40718_data::LibraryData library;
+    if (options.factoryPrograms)
+    {
+        if (!loadFactoryPrograms(library))
+        {
+            std::cerr << "solmira-emulator: cannot read the factory preset" << std::endl;
+            return exitFailure;
+        }
+        emulator.changeMemory([&library](x40718_midi::InstrumentMemory& memory) { memory.loadFrom(library); });
+    }
     if (options.library && !loadLibrary(*options.library, library, emulator))
         return exitFailure;
 

@@ -31,6 +31,20 @@ void UserListController::dragCopy(const std::map<int, int>& targets)
     auto* undoManager = application::ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction("DragCopy");
     for (const auto& [target, source] : targets)
-        undoManager->perform(family.makeSetAction(target, family.slotOf(snapshot, source)));
+        if (const auto copy = copyOf(family.slotOf(snapshot, source)))
+            undoManager->perform(family.makeSetAction(target, *copy));
+}
+
+std::optional<x40718_data::UserSlotData> UserListController::copyOf(const x40718_data::UserSlotData& slot)
+{
+    using x40718_data::UserSlotData;
+    if (slot.getSlotState() == UserSlotData::slotEmpty)
+        return UserSlotData();
+    // A copy is a new unit for its slot, written when the user data are sent; it must not claim the
+    // instrument slot of its source, which Send would then move instead of copying. A unit known
+    // only by the header the instrument reported has nothing to write and cannot be copied.
+    if (slot.getUnitBinary().isEmpty())
+        return std::nullopt;
+    return UserSlotData(slot.getUnitBinary());
 }
 } // namespace x40718_ui

@@ -22,8 +22,8 @@ struct ProgrammerCommentDocument
 
     /** As read, from a document text; false when it is not XML either. A text in the written form
         of toText is read directly, any other through the XML parser, with the same result: a
-        library holds a thousand of these documents, and parsing costs more than the rest of
-        opening it.
+        library holds a thousand of these documents, and parsing each was most of the
+        time spent opening one.
     */
     static bool readText(const juce::String& text, std::initializer_list<const char*> acceptedRootTags,
                          juce::String& programmer, juce::String& comment);

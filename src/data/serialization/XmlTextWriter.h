@@ -8,8 +8,8 @@
 namespace data
 {
 /** Writes a document in the system's XML text format element by element, without building an
-    element tree: a library holds a thousand information documents, and the tree costs more than
-    the rest of saving them. The text equals that of XmlTextFormat::toText for the same elements.
+    element tree: a library holds a thousand information documents, and building a tree for
+    each was a large part of saving one. The text equals that of XmlTextFormat::toText for the same elements.
 
     Elements hold either child elements or one text. Tags and attribute names must outlive the
     writer (they are string literals). Calling order: construct with the root tag, any number of

@@ -202,6 +202,16 @@ juce::Image Artwork::drawAboutPicture()
     return image;
 }
 
+juce::Image Artwork::drawDesktopIcon(int pixels)
+{
+    const auto size = drawnSize(Picture::windowIcon).toFloat();
+    juce::Image image(juce::Image::ARGB, pixels, pixels, true);
+    juce::Graphics g(image);
+    g.addTransform(juce::AffineTransform::scale((float) pixels / size.getWidth()));
+    drawWindowIcon(g, size);
+    return image;
+}
+
 Artwork::Artwork() = default;
 Artwork::~Artwork() = default;
 

@@ -134,7 +134,6 @@ PresetListComponent::PresetListComponent()
     setLookAndFeel(&lookAndFeel);
     searchField.setTextToShowWhenEmpty(getLocalisedString("PresetWindowSearchHint"), findColour(Id::listRowText));
     searchField.setIndents(6, 5);
-    searchField.setEscapeAndReturnKeysConsumed(false);
     searchField.onTextChange = [this] { rebuildTree(); };
     searchField.onEscapeKey = [this]
     {
@@ -172,7 +171,7 @@ void PresetListComponent::rebuildTree()
 
     tree.setRootItem(nullptr);
     root = std::make_unique<RootItem>();
-    root->setLinesDrawnForSubItems(true);
+    root->setLinesDrawnForSubItems(false);
     const auto rowHeight = x40718_ui::preferredListRowHeight();
     const auto& presets = x40718_data::DataCenter::getInstance()->getPresets();
     for (int i = 0; i < presets.count(); ++i)

@@ -69,6 +69,36 @@ TEST_F(UserListControllerTest, ASourceOutsideTheListReadsAsAnEmptySlot)
     EXPECT_EQ(UserSlots::nameOf(oscillators, 4), "1-2");
 }
 
+TEST_F(UserListControllerTest, ACopyIsANewUnitToWriteAndAUnitOnlyOnTheInstrumentIsNotCopied)
+{
+    using x40718_data::UserSlotData;
+    const auto& oscillators = UserUnitFamily::of(x40718_data::UserUnitKind::oscillator);
+    auto& userData = x40718_data::DataCenter::getInstance()->getUserData();
+    const auto header = UserSlots::unitNamed(oscillators, "On Board");
+    userData.oscillator(0) = x40718_data::UserOscData(0, header.getData(), x40718_data::UserUnitHeader::size);
+    userData.oscillator(1) = x40718_data::UserOscData(UserSlots::unitNamed(oscillators, "Sent"));
+    userData.oscillator(1).setDeviceSlot(1); // loaded from a package, then sent
+    userData.oscillator(2) = {};
+
+    x40718_ui::UserOscListController controller(userData);
+    controller.dragCopy({{5, 0}, {6, 1}, {7, 2}});
+
+    EXPECT_EQ(UserSlots::nameOf(oscillators, 5), "1-5") << "nothing to write for a header alone: no copy";
+    const auto& copy = userData.oscillator(6);
+    EXPECT_EQ(copy.nameText(), "Sent");
+    EXPECT_EQ(copy.getSlotState(), UserSlotData::slotLoaded) << "to be written by the next Send";
+    EXPECT_EQ(copy.getDeviceSlot(), UserSlotData::noDeviceSlot) << "it does not claim its source's instrument slot";
+    EXPECT_EQ(userData.oscillator(7).getSlotState(), UserSlotData::slotEmpty);
+
+    // A reorder keeps the instrument slot, so that Send moves the unit there.
+    ui::DragInsertOrder order(oscillators.slotCount);
+    order.compute({0}, 4);
+    controller.dragInsert(order.getOrder());
+    EXPECT_EQ(userData.oscillator(3).nameText(), "On Board");
+    EXPECT_EQ(userData.oscillator(3).getDeviceSlot(), 0);
+    EXPECT_EQ(userData.oscillator(3).getSlotState(), UserSlotData::slotOccupied);
+}
+
 TEST_F(UserListControllerTest, EachListPublishesItsOwnSelection)
 {
     x40718_ui::UserRevFXListController reverbs(x40718_data::DataCenter::getInstance()->getUserData());
