@@ -38,18 +38,8 @@ private:
     x40718_data::UserData& data;
 };
 
-/** The controller of the list of one unit kind. */
-template <int unitKind> class UserListControllerOf : public UserListController
-{
-public:
-    explicit UserListControllerOf(x40718_data::UserData& data)
-        : UserListController(UserUnitFamily::of(unitKind), data)
-    {
-    }
-};
-
-using UserOscListController = UserListControllerOf<x40718_data::UserUnitKind::oscillator>;
-using UserModFXListController = UserListControllerOf<x40718_data::UserUnitKind::modulationEffect>;
-using UserDelFXListController = UserListControllerOf<x40718_data::UserUnitKind::delayEffect>;
-using UserRevFXListController = UserListControllerOf<x40718_data::UserUnitKind::reverbEffect>;
+using UserOscListController = OfUnitKind<UserListController, x40718_data::UserUnitKind::oscillator>;
+using UserModFXListController = OfUnitKind<UserListController, x40718_data::UserUnitKind::modulationEffect>;
+using UserDelFXListController = OfUnitKind<UserListController, x40718_data::UserUnitKind::delayEffect>;
+using UserRevFXListController = OfUnitKind<UserListController, x40718_data::UserUnitKind::reverbEffect>;
 } // namespace x40718_ui

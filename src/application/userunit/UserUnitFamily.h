@@ -6,6 +6,7 @@
 #include <juce_data_structures/juce_data_structures.h>
 
 #include <array>
+#include <utility>
 
 namespace x40718_ui
 {
@@ -47,5 +48,17 @@ struct UserUnitFamily
     static const UserUnitFamily* ofUnitKind(int unitKind);
     /** The family of a unit kind that has a list. */
     static const UserUnitFamily& of(int unitKind);
+};
+
+/** Base, made for the list of one unit kind: the constructor passes the family and then its own
+    arguments to Base's. Gives each family's list, controller and page a name of its own. */
+template <class Base, int unitKind> class OfUnitKind : public Base
+{
+public:
+    template <class... Arguments>
+    explicit OfUnitKind(Arguments&&... arguments)
+        : Base(UserUnitFamily::of(unitKind), std::forward<Arguments>(arguments)...)
+    {
+    }
 };
 } // namespace x40718_ui

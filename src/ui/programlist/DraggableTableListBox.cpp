@@ -14,18 +14,35 @@ DraggableTableListBox::~DraggableTableListBox()
     stopTimer();
 }
 
-void DraggableTableListBox::setUpColumns(const TableColumnsInterface& columns)
+void DraggableTableListBox::setUpColumns(const ListColumns& columns)
 {
     setMultipleSelectionEnabled(true);
     auto& header = getHeader();
     header.setPopupMenuActive(false);
-    for (int id = 1; id <= columns.getNumColumns(); ++id)
-        header.addColumn(columns.getColumnHeaderText(id), id, columns.getColumnWidth(id),
-                         columns.getColumnMinimumWidth(id), -1, columns.getColumnPropertyFlags(id));
+    for (int id = 1; id <= columns.size(); ++id)
+        header.addColumn(columns.headerText(id), id, columns.find(id)->width, ListColumns::minimumWidth, -1,
+                         ListColumns::propertyFlags);
     header.setColour(juce::TableHeaderComponent::textColourId, juce::Colour(x40718_ui::SolmiraColours::brightTextArgb));
     for (const auto id :
          {juce::TableHeaderComponent::backgroundColourId, juce::TableHeaderComponent::highlightColourId})
         header.setColour(id, juce::Colour(x40718_ui::SolmiraColours::listBackgroundArgb));
+}
+
+std::vector<int> DraggableTableListBox::getSelectedRowNumbers() const
+{
+    std::vector<int> rows;
+    const auto selection = getSelectedRows();
+    for (int i = 0; i < selection.size(); ++i)
+        rows.push_back(selection[i]);
+    return rows;
+}
+
+void DraggableTableListBox::selectRowNumbers(const std::vector<int>& rows)
+{
+    juce::SparseSet<int> set;
+    for (const auto row : rows)
+        set.addRange({row, row + 1});
+    setSelectedRows(set);
 }
 
 bool DraggableTableListBox::hasTravelledFarEnough(const juce::MouseEvent& e) noexcept

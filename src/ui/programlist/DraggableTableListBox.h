@@ -1,8 +1,8 @@
 #pragma once
 
 #include "application/programlist/DropHoverGeometry.h"
+#include "ui/programlist/ListColumns.h"
 #include "ui/programlist/ListRowBackground.h"
-#include "ui/programlist/TableColumnsInterface.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -33,7 +33,12 @@ public:
 
     /** Multiple selection, the columns as given (not sortable, not movable), no header menu, and the
         lists' header colours: white text on near-black. */
-    void setUpColumns(const TableColumnsInterface& columns);
+    void setUpColumns(const ListColumns& columns);
+
+    /** The selected rows, ascending. */
+    std::vector<int> getSelectedRowNumbers() const;
+    /** Selects exactly these rows, telling the model. */
+    void selectRowNumbers(const std::vector<int>& rows);
 
     /** True once the pointer of a press has travelled more than dragStartDistance. */
     static bool hasTravelledFarEnough(const juce::MouseEvent&) noexcept;

@@ -14,7 +14,7 @@ ProgramListComponent::ProgramListComponent(x40718_ui::ProgramListView& listView,
     , controller(listController)
     , rowToProgram(std::move(mapping))
 {
-    table.setUpColumns(view);
+    table.setUpColumns(view.getColumns());
     table.setDragListener(this);
     // Every press and drag inside the table, on a row or on a cell's own component, may start a drag.
     table.addMouseListener(this, true);
@@ -75,18 +75,9 @@ int ProgramListComponent::rowOf(int programNumber) const
     return found == rowToProgram.end() ? -1 : (int) (found - rowToProgram.begin());
 }
 
-std::vector<int> ProgramListComponent::selectedRows() const
-{
-    std::vector<int> rows;
-    const auto selection = table.getSelectedRows();
-    for (int i = 0; i < selection.size(); ++i)
-        rows.push_back(selection[i]);
-    return rows;
-}
-
 std::vector<int> ProgramListComponent::selectedPrograms() const
 {
-    auto programs = selectedRows();
+    auto programs = table.getSelectedRowNumbers();
     for (auto& row : programs)
         row = programOf(row);
     std::sort(programs.begin(), programs.end());
@@ -148,14 +139,6 @@ void ProgramListComponent::selectedProgramStatusChanged()
     table.setSelectedRows(rows, juce::dontSendNotification);
 }
 
-void ProgramListComponent::selectRows(const std::vector<int>& rows)
-{
-    juce::SparseSet<int> set;
-    for (const auto row : rows)
-        set.addRange({row, row + 1});
-    table.setSelectedRows(set);
-}
-
 void ProgramListComponent::dataChanged()
 {
     const auto changed = view.takeChangedPrograms();
@@ -182,7 +165,7 @@ void ProgramListComponent::startDragIfFarEnough(const juce::MouseEvent& e)
 {
     if (dragStarted || !ui::DraggableTableListBox::hasTravelledFarEnough(e))
         return;
-    const auto rows = selectedRows();
+    const auto rows = table.getSelectedRowNumbers();
     if (rows.empty())
         return;
     if (table.startDraggingRows(ui::ProgramListDragItem::describe(rows), e))
@@ -248,7 +231,7 @@ void ProgramListComponent::itemDropped(const juce::DragAndDropTarget::SourceDeta
             targetRows.push_back(row);
         }
         controller.dragCopyFromPreset(targets);
-        selectRows(targetRows);
+        table.selectRowNumbers(targetRows);
         return;
     }
     const auto rows = ui::ProgramListDragItem::rowsOf(details.description);
@@ -266,7 +249,7 @@ void ProgramListComponent::itemDropped(const juce::DragAndDropTarget::SourceDeta
             targetRows.push_back(target);
         }
         controller.dragCopy(targets, programOf(hoveredRow));
-        selectRows(targetRows);
+        table.selectRowNumbers(targetRows);
         return;
     }
     if (insertionGap < 0)
@@ -277,5 +260,5 @@ void ProgramListComponent::itemDropped(const juce::DragAndDropTarget::SourceDeta
     for (auto& row : programs)
         row = programOf(row);
     controller.dragInsert(programs, insertionGap);
-    selectRows(order.getNewPositions());
+    table.selectRowNumbers(order.getNewPositions());
 }

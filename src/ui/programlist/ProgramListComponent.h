@@ -49,10 +49,8 @@ public:
 private:
     int programOf(int row) const;
     int rowOf(int programNumber) const;
-    std::vector<int> selectedRows() const;
     std::vector<int> selectedPrograms() const;
     void publishSelection();
-    void selectRows(const std::vector<int>& rows);
     void startDragIfFarEnough(const juce::MouseEvent&);
     bool isCopyDrag() const;
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ui/programlist/ListColumns.h"
 #include "ui/programlist/ListRowBackground.h"
-#include "ui/programlist/TableColumnsInterface.h"
 
 namespace ui
 {
@@ -18,9 +18,12 @@ public:
 
 /** What the program list shows: its columns and how a row's cells look. Takes program numbers;
     the list maps its rows to them. */
-class ProgramListViewInterface : public TableColumnsInterface
+class ProgramListViewInterface
 {
 public:
+    virtual ~ProgramListViewInterface() = default;
+
+    virtual const ListColumns& getColumns() const = 0;
     virtual int getNumRows() const = 0;
     virtual void paintRowBackground(juce::Graphics&, int row, int width, int height, bool selected,
                                     const ProgramListDropFeedback&) = 0;

@@ -10,7 +10,7 @@ UserListComponent::UserListComponent(ui::UserListViewInterface& listView,
     , controller(listController)
     , table(tableName, this)
 {
-    table.setUpColumns(view);
+    table.setUpColumns(view.getColumns());
     table.setDragListener(this);
     table.addMouseListener(this, true);
     addAndMakeVisible(table);
@@ -56,26 +56,9 @@ void UserListComponent::paintCell(juce::Graphics& g, int rowNumber, int columnId
     view.paintCell(g, rowNumber, columnId, width, height, rowIsSelected);
 }
 
-std::vector<int> UserListComponent::selectedRows() const
-{
-    std::vector<int> rows;
-    const auto selection = table.getSelectedRows();
-    for (int i = 0; i < selection.size(); ++i)
-        rows.push_back(selection[i]);
-    return rows;
-}
-
-void UserListComponent::selectRows(const std::vector<int>& rows)
-{
-    juce::SparseSet<int> set;
-    for (const auto row : rows)
-        set.addRange({row, row + 1});
-    table.setSelectedRows(set);
-}
-
 void UserListComponent::selectedRowsChanged(int)
 {
-    controller.setSelection(selectedRows());
+    controller.setSelection(table.getSelectedRowNumbers());
 }
 
 void UserListComponent::dataChanged()
@@ -93,7 +76,7 @@ void UserListComponent::mouseDrag(const juce::MouseEvent& e)
 {
     if (dragStarted || !ui::DraggableTableListBox::hasTravelledFarEnough(e))
         return;
-    const auto rows = selectedRows();
+    const auto rows = table.getSelectedRowNumbers();
     if (!rows.empty())
         dragStarted = table.startDraggingRows(ui::UserListDragItem::describe(rows), e);
 }
@@ -119,7 +102,7 @@ void UserListComponent::itemDropped(const juce::DragAndDropTarget::SourceDetails
         std::vector<int> targetRows;
         for (const auto& target : targets)
             targetRows.push_back(target.first);
-        selectRows(targetRows);
+        table.selectRowNumbers(targetRows);
         return;
     }
     if (insertionGap < 0)
@@ -127,5 +110,5 @@ void UserListComponent::itemDropped(const juce::DragAndDropTarget::SourceDetails
     ui::DragInsertOrder order(rowCount);
     order.compute(*rows, insertionGap);
     controller.dragInsert(order.getOrder());
-    selectRows(order.getNewPositions());
+    table.selectRowNumbers(order.getNewPositions());
 }

@@ -39,9 +39,6 @@ public:
     void mouseDrag(const juce::MouseEvent&) override;
 
 private:
-    std::vector<int> selectedRows() const;
-    void selectRows(const std::vector<int>& rows);
-
     void dataChanged() override;
     bool isInterestedInDragSource(const juce::DragAndDropTarget::SourceDetails&) override;
     void itemDropped(const juce::DragAndDropTarget::SourceDetails&, int insertionGap, int hoveredRow) override;

@@ -1,35 +1,19 @@
 #include "ui/userunit/UserListView.h"
 
-#include "localisation/CQTVResource.h"
-#include "ui/lookandfeel/FontLibrary.h"
 #include "ui/lookandfeel/SolmiraColours.h"
 
 namespace x40718_ui
 {
 namespace
 {
-struct Column
-{
-    const char* headerId; // nullptr: no header text
-    int width;
-    const char* font;
-};
-
 // Indexed by column id - 1.
-constexpr Column columns[] = {
+constexpr ui::ListColumn columnTable[] = {
     {nullptr, 48, "ProgramListNumber"},
     {"UserListColumnName", 180, "ProgramListName"},
     {"UserListColumnVersion", 80, "ProgramListCategory"},
     {"UserListColumnAPI", 80, "ProgramListCategory"},
 };
-
-const Column* columnOf(int columnId)
-{
-    return columnId >= 1 && columnId <= (int) std::size(columns) ? &columns[columnId - 1] : nullptr;
-}
-
-constexpr int numberTextX = 12;
-constexpr int cellTextInset = 4;
+constexpr ui::ListColumns columns{columnTable};
 
 juce::String orNoUnit(const juce::String& text)
 {
@@ -43,21 +27,9 @@ UserListView::UserListView(const UserUnitFamily& unitFamily, const x40718_data::
 {
 }
 
-juce::String UserListView::getColumnHeaderText(int columnId) const
+const ui::ListColumns& UserListView::getColumns() const
 {
-    const auto* column = columnOf(columnId);
-    return column != nullptr && column->headerId != nullptr ? getLocalisedString(column->headerId) : juce::String();
-}
-
-int UserListView::getColumnWidth(int columnId) const
-{
-    const auto* column = columnOf(columnId);
-    return column != nullptr ? column->width : 0;
-}
-
-int UserListView::getColumnPropertyFlags(int) const
-{
-    return juce::TableHeaderComponent::visible | juce::TableHeaderComponent::resizable;
+    return columns;
 }
 
 juce::String UserListView::cellText(int row, int columnId) const
@@ -87,12 +59,9 @@ void UserListView::paintRowBackground(juce::Graphics& g, int row, int width, int
 
 void UserListView::paintCell(juce::Graphics& g, int row, int columnId, int width, int height, bool selected)
 {
-    const auto* column = columnOf(columnId);
-    if (column == nullptr || colourSource == nullptr)
+    if (columns.find(columnId) == nullptr || colourSource == nullptr)
         return;
     g.setColour(colourSource->findColour(selected ? SolmiraColours::text : SolmiraColours::listRowText));
-    g.setFont(ui::FontLibrary::getInstance()->getFont(column->font));
-    const auto x = columnId == numberColumn ? numberTextX : cellTextInset;
-    g.drawText(cellText(row, columnId), x, 0, width - x, height, juce::Justification::centredLeft, false);
+    columns.paintText(g, columnId, cellText(row, columnId), width, height);
 }
 } // namespace x40718_ui

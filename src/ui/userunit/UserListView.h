@@ -26,11 +26,7 @@ public:
     UserListView(const UserUnitFamily& family, const x40718_data::UserData& data);
 
     int getNumRows() const override { return family.slotCount; }
-    int getNumColumns() const override { return apiColumn; }
-    juce::String getColumnHeaderText(int columnId) const override;
-    int getColumnWidth(int columnId) const override;
-    int getColumnMinimumWidth(int) const override { return 20; }
-    int getColumnPropertyFlags(int) const override;
+    const ui::ListColumns& getColumns() const override;
     void paintRowBackground(juce::Graphics&, int row, int width, int height, bool selected,
                             const ui::ProgramListDropFeedback&) override;
     void paintCell(juce::Graphics&, int row, int columnId, int width, int height, bool selected) override;
@@ -49,18 +45,8 @@ private:
     juce::Component* colourSource = nullptr;
 };
 
-/** The view of the list of one unit kind. */
-template <int unitKind> class UserListViewOf : public UserListView
-{
-public:
-    explicit UserListViewOf(const x40718_data::UserData& data)
-        : UserListView(UserUnitFamily::of(unitKind), data)
-    {
-    }
-};
-
-using UserOscListView = UserListViewOf<x40718_data::UserUnitKind::oscillator>;
-using UserModFXListView = UserListViewOf<x40718_data::UserUnitKind::modulationEffect>;
-using UserDelFXListView = UserListViewOf<x40718_data::UserUnitKind::delayEffect>;
-using UserRevFXListView = UserListViewOf<x40718_data::UserUnitKind::reverbEffect>;
+using UserOscListView = OfUnitKind<UserListView, x40718_data::UserUnitKind::oscillator>;
+using UserModFXListView = OfUnitKind<UserListView, x40718_data::UserUnitKind::modulationEffect>;
+using UserDelFXListView = OfUnitKind<UserListView, x40718_data::UserUnitKind::delayEffect>;
+using UserRevFXListView = OfUnitKind<UserListView, x40718_data::UserUnitKind::reverbEffect>;
 } // namespace x40718_ui

@@ -43,17 +43,7 @@ private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(UserPaneComponent)
 };
 
-/** The tab page of one unit kind. */
-template <int unitKind> class UserPaneComponentOf : public UserPaneComponent
-{
-public:
-    UserPaneComponentOf()
-        : UserPaneComponent(x40718_ui::UserUnitFamily::of(unitKind))
-    {
-    }
-};
-
-using UserOscPaneComponent = UserPaneComponentOf<x40718_data::UserUnitKind::oscillator>;
-using UserModFXPaneComponent = UserPaneComponentOf<x40718_data::UserUnitKind::modulationEffect>;
-using UserDelFXPaneComponent = UserPaneComponentOf<x40718_data::UserUnitKind::delayEffect>;
-using UserRevFXPaneComponent = UserPaneComponentOf<x40718_data::UserUnitKind::reverbEffect>;
+using UserOscPaneComponent = x40718_ui::OfUnitKind<UserPaneComponent, x40718_data::UserUnitKind::oscillator>;
+using UserModFXPaneComponent = x40718_ui::OfUnitKind<UserPaneComponent, x40718_data::UserUnitKind::modulationEffect>;
+using UserDelFXPaneComponent = x40718_ui::OfUnitKind<UserPaneComponent, x40718_data::UserUnitKind::delayEffect>;
+using UserRevFXPaneComponent = x40718_ui::OfUnitKind<UserPaneComponent, x40718_data::UserUnitKind::reverbEffect>;

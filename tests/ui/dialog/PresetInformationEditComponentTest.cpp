@@ -1,8 +1,7 @@
 #include "ui/dialog/PresetInformationEditComponent.h"
-#include "localisation/CQTVResource.h"
+#include "support/EnglishInterface.h"
 #include "support/Screenshot.h"
 #include "support/TestSettingsFolder.h"
-#include "ui/lookandfeel/FontLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +12,7 @@ using solmira_test::dispatchPendingMessages;
 class PresetInformationEditComponentTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        CQTVResource::getInstance()->loadTable(CQTVResource::TableLanguage::english);
-        ui::setUpFontLibrary();
-        ui::registerFonts();
-    }
+    void SetUp() override { solmira_test::useEnglishInterface(); }
 };
 
 /** Runs the preset information dialog and does to it what act does once it is showing. */

@@ -3,13 +3,12 @@
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
 #include "data/PresetDataChangeBroadcaster.h"
-#include "localisation/CQTVResource.h"
 #include "preferences/PreferenceKeys.h"
 #include "preferences/PreferencesData.h"
+#include "support/EnglishInterface.h"
 #include "support/Screenshot.h"
 #include "support/TestSettingsFolder.h"
 #include "ui/lookandfeel/DefaultLookAndFeel.h"
-#include "ui/lookandfeel/FontLibrary.h"
 #include "ui/mainwindow/HeaderComponent.h"
 #include "ui/mainwindow/ProgramPaneComponent.h"
 #include "ui/preset/PresetWindowManager.h"
@@ -49,9 +48,7 @@ class PresetWindowTest : public testing::Test
 protected:
     void SetUp() override
     {
-        CQTVResource::getInstance()->loadTable(CQTVResource::TableLanguage::english);
-        ui::setUpFontLibrary();
-        ui::registerFonts();
+        solmira_test::useEnglishInterface();
         DataCenter::getInstance()->initializeLibrary();
         installPresets();
         application::ApplicationUndoManager::getInstance()->clearUndoHistory();

@@ -1,6 +1,6 @@
 #include "application/ApplicationUndoManager.h"
 #include "application/filecommands/FileDropProcessor.h"
-#include "localisation/CQTVResource.h"
+#include "support/EnglishInterface.h"
 #include "support/RecordingFileCommandDialogs.h"
 #include "support/Screenshot.h"
 #include "support/SyntheticMouse.h"
@@ -8,7 +8,6 @@
 #include "support/UnitPackages.h"
 #include "support/UserSlots.h"
 #include "ui/lookandfeel/DefaultLookAndFeel.h"
-#include "ui/lookandfeel/FontLibrary.h"
 #include "ui/mainwindow/MainComponent.h"
 #include "ui/programlist/ListStyle.h"
 #include "ui/userunit/UserPaneComponent.h"
@@ -27,9 +26,7 @@ class UserPaneTest : public testing::Test
 protected:
     void SetUp() override
     {
-        CQTVResource::getInstance()->loadTable(CQTVResource::TableLanguage::english);
-        ui::setUpFontLibrary();
-        ui::registerFonts();
+        solmira_test::useEnglishInterface();
         UserSlots::fillEverySlot();
         solmira_test::RecordingFileCommandDialogs::install(dialogs);
     }
