@@ -102,6 +102,15 @@ void PresetInformationEditComponent::accept()
     x40718_ui::endModalDialog(*this, 1);
 }
 
+bool PresetInformationEditComponent::keyPressed(const juce::KeyPress& key)
+{
+    if (key != juce::KeyPress::returnKey)
+        return false;
+    if (okButton.isEnabled())
+        accept();
+    return true;
+}
+
 void PresetInformationEditComponent::paint(juce::Graphics& g)
 {
     g.fillAll(findColour(x40718_ui::SolmiraColours::panelBackground));

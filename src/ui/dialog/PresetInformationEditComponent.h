@@ -4,9 +4,9 @@
 #include "ui/lookandfeel/DefaultLookAndFeel.h"
 
 /** The description of a preset file being made: data ID, display name, author, date, copyright,
-    version and the number of programs it holds. OK copies the entries into the information and ends
-    the dialog with 1; Cancel, Escape and the close button end it with 0 and change nothing. OK waits
-    for a data ID, which names the preset once it is installed. */
+    version and the number of programs it holds. OK (or Return) copies the entries into the
+    information and ends the dialog with 1; Cancel, Escape and the close button end it with 0 and
+    change nothing. OK waits for a data ID, which names the preset once it is installed. */
 class PresetInformationEditComponent : public juce::Component
 {
 public:
@@ -29,6 +29,8 @@ public:
     juce::Button& getOkButton() noexcept { return okButton; }
     juce::Button& getCancelButton() noexcept { return cancelButton; }
 
+    /** Return in any field confirms as OK does. */
+    bool keyPressed(const juce::KeyPress&) override;
     void paint(juce::Graphics&) override;
 
 private:

@@ -133,6 +133,7 @@ PresetListComponent::PresetListComponent()
     lookAndFeel.setColour(Id::listRowText, juce::Colour(x40718_ui::SolmiraColours::listRowTextArgb));
     setLookAndFeel(&lookAndFeel);
     searchField.setTextToShowWhenEmpty(getLocalisedString("PresetWindowSearchHint"), findColour(Id::listRowText));
+    searchField.setTitle(getLocalisedString("PresetWindowSearchHint"));
     searchField.setIndents(6, 5);
     searchField.onTextChange = [this] { rebuildTree(); };
     searchField.onEscapeKey = [this]

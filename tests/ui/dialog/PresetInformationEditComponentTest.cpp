@@ -31,7 +31,7 @@ bool runInformationDialog(x40718_data::PresetInformation& information,
     return PresetInformationEditComponent::edit("Preset Information", information);
 }
 
-TEST_F(PresetInformationEditComponentTest, OnlyOkConfirmsTheEntries)
+TEST_F(PresetInformationEditComponentTest, OnlyOkOrReturnConfirmsTheEntries)
 {
     x40718_data::PresetInformation information;
     information.dataID = "Mine";
@@ -63,14 +63,15 @@ TEST_F(PresetInformationEditComponentTest, OnlyOkConfirmsTheEntries)
     }
 
     EXPECT_TRUE(runInformationDialog(information,
-                                     [](auto& dialog, auto&)
+                                     [](auto& dialog, auto& window)
                                      {
                                          EXPECT_EQ(dialog.getProgramCountSlider().getValue(), 500.0);
                                          dialog.getNameEditor().setText("My Sounds");
                                          dialog.getVersionSlider().setValue(2.0);
                                          dialog.getProgramCountSlider().setValue(64.0);
                                          solmira_test::keepScreenshot(dialog, "preset-information");
-                                         dialog.getOkButton().triggerClick();
+                                         dialog.getNameEditor().grabKeyboardFocus();
+                                         window.getPeer()->handleKeyPress(juce::KeyPress(juce::KeyPress::returnKey));
                                      }));
     EXPECT_EQ(information.name, "My Sounds");
     EXPECT_EQ(information.version, 2);
