@@ -154,7 +154,11 @@ TEST_F(TransferExitStressTest, EveryTransferCommandEndsWithinTwoSecondsOfItsLast
                           << stacks << std::flush;
             }
             if (exitCode != 0 && ++failed <= reportedFailures)
-                ADD_FAILURE() << command.name << ", run " << run + 1 << ": exit code " << exitCode << "\n"
+                ADD_FAILURE() << command.name << ", run " << run + 1 << ": "
+                              << (cli.getEndingSignal() != 0
+                                      ? "ended by signal " + std::to_string(cli.getEndingSignal())
+                                      : "exit code " + std::to_string(exitCode))
+                              << "\n"
                               << cli.getOutput();
         }
         std::cout << command.name << ": " << runs << " runs, " << slow << " ended later than " << slowExitMs

@@ -149,6 +149,7 @@ int ChildProcess::waitForExitUntil(const std::function<Clock::time_point()>& dea
     if (waitpid(pid, &status, WNOHANG) != pid)
         return -1;
     exitTime = Clock::now();
+    endingSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     pid = -1;
     while (outputPipe >= 0)
         readAvailable(drainTimeoutMs);

@@ -39,6 +39,9 @@ public:
     std::chrono::steady_clock::time_point getLastOutputTime() const noexcept { return lastOutputTime; }
     std::chrono::steady_clock::time_point getExitTime() const noexcept { return exitTime; }
 
+    /** The signal that ended the program (SIGSEGV for a crash), 0 when it exited by itself or still runs. */
+    int getEndingSignal() const noexcept { return endingSignal; }
+
     const std::string& getOutput() const noexcept { return output; }
 
     /** The process id while the program runs, -1 once it has been waited for. */
@@ -58,5 +61,6 @@ private:
     std::string output;
     std::chrono::steady_clock::time_point lastOutputTime = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point exitTime;
+    int endingSignal = 0;
 };
 } // namespace solmira_test

@@ -4,6 +4,7 @@
 #include "application/ModalDialogState.h"
 #include "application/SelectedProgramStatus.h"
 #include "application/SelectedTabStatus.h"
+#include "application/userunit/UserUnitFamily.h"
 
 namespace x40718_application
 {
@@ -29,7 +30,8 @@ bool isCommandEnabled(int commandId)
     case CommandId::editPaste:
         return onProgramTab && selected == 1;
     case CommandId::editClear:
-        // The user unit lists' selections join this rule with those lists.
+        if (const auto* userList = x40718_ui::UserUnitFamily::ofTab(ui::SelectedTabStatus::getInstance()->getTab()))
+            return !userList->selection().getSelection().empty();
         return onProgramTab && selected > 0;
     case CommandId::midiReceiveProgram:
     case CommandId::midiWriteProgram:

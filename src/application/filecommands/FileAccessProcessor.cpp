@@ -7,6 +7,7 @@
 #include "application/actions/SetTuneOctDataAction.h"
 #include "application/actions/SetTuneScaleDataAction.h"
 #include "application/filecommands/ScalaFileState.h"
+#include "application/userunit/UserUnitFamily.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
@@ -14,6 +15,7 @@
 #include "file/container/LibraryFileReader.h"
 #include "file/container/LibraryFileWriter.h"
 #include "file/container/PresetFileManager.h"
+#include "file/container/PresetFileWriter.h"
 #include "file/container/PresetListLoader.h"
 #include "file/container/ProgramFileReader.h"
 #include "file/container/ProgramFileWriter.h"
@@ -25,6 +27,8 @@
 #include "file/scala/OctScalaFileWriter.h"
 #include "file/scala/ScalaMapFileWriter.h"
 #include "file/scala/ScaleScalaFileWriter.h"
+#include "file/unit/UserUnitFileReader.h"
+#include "file/unit/UserUnitModuleCheck.h"
 
 namespace x40718_application
 {
@@ -193,5 +197,30 @@ int FileAccessProcessor::importPresetFile(const juce::File& file)
 int FileAccessProcessor::loadPresetList()
 {
     return x40718_file::PresetListLoader::loadPresetList();
+}
+
+int FileAccessProcessor::savePresetFile(const juce::File& file, const x40718_data::PresetInformation& information)
+{
+    auto preset = std::make_unique<x40718_data::PresetData>();
+    preset->information = information;
+    auto& library = x40718_data::DataCenter::getInstance()->getLibrary();
+    for (int i = 0; i < x40718_data::PresetData::programCount; ++i)
+        preset->program(i) = library.program(i);
+    return x40718_file::PresetFileWriter(*preset).write(file);
+}
+
+int FileAccessProcessor::loadUserUnitData(const juce::File& file, int slot, int module)
+{
+    x40718_data::UserUnitData scratch;
+    if (const auto code = x40718_file::UserUnitFileReader(scratch).read(file); code != x40718_file::readErrorNoError)
+        return code;
+    const auto* family = x40718_ui::UserUnitFamily::ofUnitKind(module);
+    if (family == nullptr || x40718_file::checkUserUnitModule(scratch, module) != x40718_file::readErrorNoError)
+        return x40718_file::readErrorUserUnitFileWrongModule;
+
+    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    undoManager->beginNewTransaction(family->loadTransaction);
+    undoManager->perform(family->makeSetAction(slot, x40718_data::UserSlotData(scratch.getUnitBinary())));
+    return x40718_file::readErrorNoError;
 }
 } // namespace x40718_application

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/library/PresetInformation.h"
+
 #include <juce_core/juce_core.h>
 
 namespace x40718_application
@@ -49,5 +51,10 @@ public:
     int importPresetFile(const juce::File& file);
     /** Reads every registered preset file into the preset list (stops at the first failure). */
     int loadPresetList();
+    /** Writes a preset file of the library's 500 programs with the given description. */
+    int savePresetFile(const juce::File& file, const x40718_data::PresetInformation& information);
+    /** Puts the unit of a unit package into slot 0 based of the list of unit kind module, as that
+        list's undoable load transaction; 41 when the unit is of another kind. */
+    int loadUserUnitData(const juce::File& file, int slot, int module);
 };
 } // namespace x40718_application

@@ -245,4 +245,22 @@ bool FileDialogProcessor::exportOctScala()
     return writeSucceeded(processor.exportOctScala(file, slot)) &&
            writeSucceeded(processor.exportOctMap(file.withFileExtension(extensionOf(Content::scalaMap))));
 }
+
+bool FileDialogProcessor::savePresetFile()
+{
+    const auto file = choose(Chooser::save, "FileSavePresetTitle", extensionOf(Content::preset), true);
+    if (file == juce::File())
+        return false;
+    x40718_data::PresetInformation information;
+    information.clear();
+    information.dataID = file.getFileNameWithoutExtension();
+    information.name = information.dataID;
+    {
+        const ui::ModalDialogScope scope;
+        if (scope.isNested() || !FileCommandDialogsHolder::getInstance()->getDialogs().editPresetInformation(
+                                    getLocalisedString("PresetInformationEditTitle"), information))
+            return false;
+    }
+    return writeSucceeded(FileAccessProcessor().savePresetFile(file, information));
+}
 } // namespace x40718_application

@@ -37,6 +37,9 @@ public:
     bool exportScaleScala();
     /** Asks for the ".scl" file and writes the ".kbm" file of the same name beside it. */
     bool exportOctScala();
+    /** Asks for a file (".smrapreset" forced), then for the preset's description; writes the
+        library's programs as a preset only when the description was confirmed. */
+    bool savePresetFile();
     /** A library of the earlier editor, without the discard check. */
     bool importLegacyLibrary();
 };

@@ -1,7 +1,6 @@
 #include "data/program/ProgramInformationXmlReaderWriter.h"
 
 #include "data/serialization/ProgrammerCommentDocument.h"
-#include "data/serialization/XmlTextFormat.h"
 
 namespace x40718_data
 {
@@ -17,7 +16,6 @@ bool ProgramInformationXmlReaderWriter::read(const juce::XmlElement& root, Progr
 
 bool ProgramInformationXmlReaderWriter::readText(const juce::String& text, ProgramInformation& information)
 {
-    const auto root = data::XmlTextFormat::parse(text);
-    return root != nullptr && read(*root, information);
+    return data::ProgrammerCommentDocument::readText(text, {rootTag}, information.programmer, information.comment);
 }
 } // namespace x40718_data

@@ -19,5 +19,13 @@ struct ProgrammerCommentDocument
     */
     static bool read(const juce::XmlElement& root, std::initializer_list<const char*> acceptedRootTags,
                      juce::String& programmer, juce::String& comment);
+
+    /** As read, from a document text; false when it is not XML either. A text in the written form
+        of toText is read directly, any other through the XML parser, with the same result: a
+        library holds a thousand of these documents, and parsing each was most of the
+        time spent opening one.
+    */
+    static bool readText(const juce::String& text, std::initializer_list<const char*> acceptedRootTags,
+                         juce::String& programmer, juce::String& comment);
 };
 } // namespace data

@@ -9,6 +9,8 @@ namespace
 constexpr const char* declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 constexpr const char* lineEnd = "\r\n";
 constexpr size_t spacesPerLevel = 2;
+/** Attributes that make a line longer than this go on to a new line. */
+constexpr size_t lineWidth = 60;
 
 // The characters the framework's writer copies as they are; every other one is escaped.
 bool isWrittenAsIs(juce::juce_wchar c) noexcept
@@ -33,10 +35,29 @@ void XmlTextWriter::writeLineStart()
     text.append(openTags.size() * spacesPerLevel, ' ');
 }
 
-void XmlTextWriter::openElement(const char* tag)
+void XmlTextWriter::openElement(const char* tag, const std::vector<Attribute>& attributes)
 {
     writeLineStart();
-    text.append("<").append(tag).append(">");
+    text.append("<").append(tag);
+
+    // Continuation lines line up after the tag name, as the framework's writer sets them.
+    const auto continuationIndent = openTags.size() * spacesPerLevel + std::strlen(tag) + 1;
+    size_t lineLength = 0;
+    for (const auto& attribute : attributes)
+    {
+        if (lineLength > lineWidth)
+        {
+            text.append(lineEnd).append(continuationIndent, ' ');
+            lineLength = 0;
+        }
+        const auto start = text.size();
+        text.append(" ").append(attribute.name).append("=\"");
+        writeEscaped(attribute.value, true);
+        text.append("\"");
+        lineLength += text.size() - start;
+    }
+
+    text.append(">");
     openTags.push_back(tag);
     openedWithoutChildren = true;
 }
@@ -63,12 +84,12 @@ void XmlTextWriter::textElement(const char* tag, const juce::String& content)
 {
     writeLineStart();
     text.append("<").append(tag).append(">");
-    writeEscaped(content);
+    writeEscaped(content, false);
     text.append("</").append(tag).append(">");
     openedWithoutChildren = false;
 }
 
-void XmlTextWriter::writeEscaped(const juce::String& content)
+void XmlTextWriter::writeEscaped(const juce::String& content, bool escapeLineEnds)
 {
     for (auto p = content.getCharPointer(); !p.isEmpty();)
     {
@@ -83,7 +104,7 @@ void XmlTextWriter::writeEscaped(const juce::String& content)
             text.append("&gt;");
         else if (c == '<')
             text.append("&lt;");
-        else if (c == '\n' || c == '\r')
+        else if ((c == '\n' || c == '\r') && !escapeLineEnds)
             text.push_back(static_cast<char>(c));
         else
             text.append("&#").append(std::to_string(static_cast<juce::uint32>(c))).append(";");

@@ -1,10 +1,17 @@
 #include "data/tuning/TuneOctInformationXmlReaderWriter.h"
 
 #include "data/serialization/ProgrammerCommentDocument.h"
-#include "data/serialization/XmlTextFormat.h"
 
 namespace x40718_data
 {
+namespace
+{
+// Documents of the sibling instruments are read as ours.
+const std::initializer_list<const char*> acceptedRootTags = {
+    TuneOctInformationXmlReaderWriter::rootTag, TuneOctInformationXmlReaderWriter::felvaneRootTag,
+    TuneOctInformationXmlReaderWriter::belvarineRootTag, TuneOctInformationXmlReaderWriter::felvaneKtRootTag};
+} // namespace
+
 juce::String TuneOctInformationXmlReaderWriter::toText(const TuneOctInformation& information)
 {
     return data::ProgrammerCommentDocument::toText(rootTag, information.programmer, information.comment);
@@ -12,13 +19,12 @@ juce::String TuneOctInformationXmlReaderWriter::toText(const TuneOctInformation&
 
 bool TuneOctInformationXmlReaderWriter::read(const juce::XmlElement& root, TuneOctInformation& information)
 {
-    return data::ProgrammerCommentDocument::read(root, {rootTag, felvaneRootTag, belvarineRootTag, felvaneKtRootTag},
-                                                 information.programmer, information.comment);
+    return data::ProgrammerCommentDocument::read(root, acceptedRootTags, information.programmer, information.comment);
 }
 
 bool TuneOctInformationXmlReaderWriter::readText(const juce::String& text, TuneOctInformation& information)
 {
-    const auto root = data::XmlTextFormat::parse(text);
-    return root != nullptr && read(*root, information);
+    return data::ProgrammerCommentDocument::readText(text, acceptedRootTags, information.programmer,
+                                                     information.comment);
 }
 } // namespace x40718_data

@@ -1,10 +1,17 @@
 #include "data/tuning/TuneScaleInformationXmlReaderWriter.h"
 
 #include "data/serialization/ProgrammerCommentDocument.h"
-#include "data/serialization/XmlTextFormat.h"
 
 namespace x40718_data
 {
+namespace
+{
+// Documents of the sibling instruments are read as ours.
+const std::initializer_list<const char*> acceptedRootTags = {
+    TuneScaleInformationXmlReaderWriter::rootTag, TuneScaleInformationXmlReaderWriter::felvaneRootTag,
+    TuneScaleInformationXmlReaderWriter::belvarineRootTag, TuneScaleInformationXmlReaderWriter::felvaneKtRootTag};
+} // namespace
+
 juce::String TuneScaleInformationXmlReaderWriter::toText(const TuneScaleInformation& information)
 {
     return data::ProgrammerCommentDocument::toText(rootTag, information.programmer, information.comment);
@@ -12,13 +19,12 @@ juce::String TuneScaleInformationXmlReaderWriter::toText(const TuneScaleInformat
 
 bool TuneScaleInformationXmlReaderWriter::read(const juce::XmlElement& root, TuneScaleInformation& information)
 {
-    return data::ProgrammerCommentDocument::read(root, {rootTag, felvaneRootTag, belvarineRootTag, felvaneKtRootTag},
-                                                 information.programmer, information.comment);
+    return data::ProgrammerCommentDocument::read(root, acceptedRootTags, information.programmer, information.comment);
 }
 
 bool TuneScaleInformationXmlReaderWriter::readText(const juce::String& text, TuneScaleInformation& information)
 {
-    const auto root = data::XmlTextFormat::parse(text);
-    return root != nullptr && read(*root, information);
+    return data::ProgrammerCommentDocument::readText(text, acceptedRootTags, information.programmer,
+                                                     information.comment);
 }
 } // namespace x40718_data

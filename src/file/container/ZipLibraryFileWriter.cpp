@@ -2,7 +2,7 @@
 
 #include "data/library/FavoriteDataXmlReaderWriter.h"
 #include "data/program/ProgramInformationXmlReaderWriter.h"
-#include "data/serialization/XmlTextFormat.h"
+#include "data/serialization/XmlTextWriter.h"
 #include "data/tuning/TuneOctInformationXmlReaderWriter.h"
 #include "data/tuning/TuneScaleInformationXmlReaderWriter.h"
 #include "file/FileErrorCodes.h"
@@ -21,17 +21,20 @@ juce::String baseName(const char* prefix, size_t itemsBefore)
     return prefix + juce::String(static_cast<int>(itemsBefore)).paddedLeft('0', 3);
 }
 
-void addListedItem(juce::XmlElement& contents, const char* tag, const char* childTag, const juce::String& text)
+void addListedItem(data::XmlTextWriter& contents, const char* tag, const char* childTag, const juce::String& text)
 {
-    contents.createNewChildElement(tag)->createNewChildElement(childTag)->addTextElement(text);
+    contents.openElement(tag);
+    contents.textElement(childTag, text);
+    contents.closeElement();
 }
 
-void addPairItem(juce::XmlElement& contents, const char* tag, const char* recordTag, const juce::String& base,
+void addPairItem(data::XmlTextWriter& contents, const char* tag, const char* recordTag, const juce::String& base,
                  const char* informationSuffix, const char* recordSuffix)
 {
-    auto* item = contents.createNewChildElement(tag);
-    item->createNewChildElement(Layout::informationTag)->addTextElement(base + informationSuffix);
-    item->createNewChildElement(recordTag)->addTextElement(base + recordSuffix);
+    contents.openElement(tag);
+    contents.textElement(Layout::informationTag, base + informationSuffix);
+    contents.textElement(recordTag, base + recordSuffix);
+    contents.closeElement();
 }
 } // namespace
 
@@ -93,40 +96,41 @@ bool ZipLibraryFileWriter::addTuneOctData(const x40718_data::TuneOctData& tuning
     return true;
 }
 
-std::unique_ptr<juce::XmlElement> ZipLibraryFileWriter::createFileInformation(bool listLiveSets) const
+juce::String ZipLibraryFileWriter::createFileInformation(bool listLiveSets) const
 {
-    auto root = std::make_unique<juce::XmlElement>(Layout::rootTag);
-    root->createNewChildElement(Layout::productTag)->addTextElement(Layout::ownProduct);
-    auto* contents = root->createNewChildElement(Layout::contentsTag);
+    data::XmlTextWriter document(Layout::rootTag);
+    document.textElement(Layout::productTag, Layout::ownProduct);
 
-    auto count = [](const std::vector<FileInformation>& list) { return static_cast<int>(list.size()); };
+    auto count = [](const std::vector<FileInformation>& list) { return juce::String(static_cast<int>(list.size())); };
+    std::vector<data::XmlTextWriter::Attribute> counts;
     if (listLiveSets)
-        contents->setAttribute(Layout::numLiveSetAttribute, count(favorites));
-    contents->setAttribute(Layout::numProgramAttribute, count(programs));
-    contents->setAttribute(Layout::numPresetInformationAttribute, count(presetInformations));
-    contents->setAttribute(Layout::numTuneScaleAttribute, count(tuneScales));
-    contents->setAttribute(Layout::numTuneOctAttribute, count(tuneOcts));
+        counts.push_back({Layout::numLiveSetAttribute, count(favorites)});
+    counts.push_back({Layout::numProgramAttribute, count(programs)});
+    counts.push_back({Layout::numPresetInformationAttribute, count(presetInformations)});
+    counts.push_back({Layout::numTuneScaleAttribute, count(tuneScales)});
+    counts.push_back({Layout::numTuneOctAttribute, count(tuneOcts)});
+    document.openElement(Layout::contentsTag, counts);
 
     if (listLiveSets)
         for (const auto& item : favorites)
-            addListedItem(*contents, Layout::liveSetTag, Layout::fileTag, item.name);
+            addListedItem(document, Layout::liveSetTag, Layout::fileTag, item.name);
     for (const auto& item : presetInformations)
-        addListedItem(*contents, Layout::presetInformationTag, Layout::fileTag, item.name);
+        addListedItem(document, Layout::presetInformationTag, Layout::fileTag, item.name);
     for (const auto& item : programs)
-        addPairItem(*contents, Layout::programTag, Layout::programRecordTag, item.name,
-                    Layout::programInformationSuffix, Layout::programRecordSuffix);
+        addPairItem(document, Layout::programTag, Layout::programRecordTag, item.name, Layout::programInformationSuffix,
+                    Layout::programRecordSuffix);
     for (const auto& item : tuneScales)
-        addPairItem(*contents, Layout::tuneScaleTag, Layout::tuneScaleRecordTag, item.name,
+        addPairItem(document, Layout::tuneScaleTag, Layout::tuneScaleRecordTag, item.name,
                     Layout::tuneScaleInformationSuffix, Layout::tuneScaleRecordSuffix);
     for (const auto& item : tuneOcts)
-        addPairItem(*contents, Layout::tuneOctTag, Layout::tuneOctRecordTag, item.name,
-                    Layout::tuneOctInformationSuffix, Layout::tuneOctRecordSuffix);
-    return root;
+        addPairItem(document, Layout::tuneOctTag, Layout::tuneOctRecordTag, item.name, Layout::tuneOctInformationSuffix,
+                    Layout::tuneOctRecordSuffix);
+    return document.toText();
 }
 
 int ZipLibraryFileWriter::write(const juce::File& file, bool listLiveSets)
 {
-    addDocument(Layout::fileInformationEntry, data::XmlTextFormat::toText(*createFileInformation(listLiveSets)));
+    addDocument(Layout::fileInformationEntry, createFileInformation(listLiveSets));
 
     juce::MemoryOutputStream archive;
     if (!builder.writeToStream(archive))

@@ -45,7 +45,7 @@ public:
 
 private:
     int write(const juce::File& file, bool listLiveSets);
-    std::unique_ptr<juce::XmlElement> createFileInformation(bool listLiveSets) const;
+    juce::String createFileInformation(bool listLiveSets) const;
     void addDocument(const juce::String& entryName, const juce::String& text);
     void addRecord(const juce::String& entryName, const void* bytes, size_t size);
 

@@ -1,7 +1,7 @@
 #include "file/zip/MemoryBasedZipBuilder.h"
 
-#include "file/zip/BackgroundTask.h"
 #include "file/zip/RawDeflater.h"
+#include "file/zip/TwoPartWork.h"
 #include "file/zip/ZipFormat.h"
 
 #include <iterator>
@@ -25,10 +25,6 @@ struct CompressedEntry
 
 using CompressedEntries = std::optional<std::vector<CompressedEntry>>;
 
-/** A compression that takes this long means the machine is stuck: the write fails instead. */
-constexpr std::chrono::milliseconds compressionTimeout{30000};
-/** Below this many bytes, starting a thread costs more than it saves. */
-constexpr size_t smallestSharedWork = 64 * 1024;
 /** What resetting the compressor for an entry costs, in bytes compressed in the same time. */
 constexpr size_t entryWeight = 512;
 
@@ -60,42 +56,24 @@ CompressedEntries compressEntries(const Entries& entries, size_t begin, size_t e
     return compressed;
 }
 
-// The first entry of the second half of the work, or 0 when the work is not worth sharing.
-size_t sharedWorkSplit(const Entries& entries)
-{
-    if (juce::SystemStats::getNumCpus() < 2)
-        return 0;
-    size_t total = 0;
-    for (const auto& entry : entries)
-        total += entry->data.getSize() + entryWeight;
-    if (total < smallestSharedWork)
-        return 0;
-
-    size_t firstHalf = 0;
-    size_t split = 0;
-    while (split < entries.size() && firstHalf < total / 2)
-        firstHalf += entries[split++]->data.getSize() + entryWeight;
-    return split;
-}
-
 // Writing a library is mostly compressing its thousand entries: when there is enough of it, the
-// first entries are compressed on a thread of their own while this thread does the rest.
+// work is shared between two cores.
 CompressedEntries compressAll(const Entries& entries)
 {
-    const auto split = sharedWorkSplit(entries);
+    std::vector<size_t> weights;
+    for (const auto& entry : entries)
+        weights.push_back(entry->data.getSize() + entryWeight);
+    const auto split = TwoPartWork::splitPoint(weights);
     if (split == 0)
         return compressEntries(entries, 0, entries.size());
 
-    const Entries firstEntries(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(split));
-    BackgroundTask<CompressedEntries> first([firstEntries]
-                                            { return compressEntries(firstEntries, 0, firstEntries.size()); });
-    auto second = compressEntries(entries, split, entries.size());
-    auto firstResult = first.waitForResult(compressionTimeout);
-    if (!firstResult || !*firstResult || !second)
+    auto parts = TwoPartWork::run<CompressedEntries>(
+        [entries](size_t begin, size_t end) { return compressEntries(entries, begin, end); }, split, entries.size());
+    if (!parts || !parts->first || !parts->second)
         return std::nullopt;
 
-    auto all = std::move(**firstResult);
-    std::move(second->begin(), second->end(), std::back_inserter(all));
+    auto all = std::move(*parts->first);
+    std::move(parts->second->begin(), parts->second->end(), std::back_inserter(all));
     return all;
 }
 

@@ -25,9 +25,10 @@ public:
     void addEntry(const juce::String& name, const juce::MemoryBlock& bytes, int compressionLevel,
                   const juce::String& storedPathName = {});
 
-    /** Writes the local headers with their data, the central directory and the end record, in one
-        pass. Returns false as soon as an entry cannot be compressed or the stream refuses a write;
-        the stream then holds a partial archive.
+    /** Compresses every entry, then writes the local headers with their data, the central
+        directory and the end record. Returns false, writing nothing, when an entry cannot be
+        compressed, and false as soon as the stream refuses a write, which leaves a partial archive.
+        Blocks the calling thread until done; the compression may use a second thread of its own.
     */
     bool writeToStream(juce::OutputStream& output) const;
 

@@ -1,6 +1,9 @@
 #include "file/zip/MemoryBasedZipUncompressor.h"
 
+#include "file/zip/TwoPartWork.h"
 #include "file/zip/ZipFormat.h"
+
+#include <iterator>
 
 #include <zlib.h>
 
@@ -9,6 +12,8 @@ namespace file
 namespace
 {
 constexpr int rawDeflateWindowBits = -15;
+/** What setting up the inflation of an entry costs, in bytes inflated in the same time. */
+constexpr size_t entryWeight = 512;
 
 juce::uint16 read16(const juce::uint8* p) noexcept
 {
@@ -43,8 +48,11 @@ bool inflateRaw(const juce::uint8* input, size_t inputSize, juce::MemoryBlock& o
 
 MemoryBasedZipUncompressor::MemoryBasedZipUncompressor(const juce::File& archiveFile)
 {
-    if (!archiveFile.existsAsFile() || archiveFile.getSize() > maximumArchiveSize ||
-        !archiveFile.loadFileAsData(archive) || !readDirectory())
+    auto bytes = std::make_shared<juce::MemoryBlock>();
+    const bool loaded =
+        archiveFile.existsAsFile() && archiveFile.getSize() <= maximumArchiveSize && archiveFile.loadFileAsData(*bytes);
+    archive = std::move(bytes);
+    if (!loaded || !readDirectory())
     {
         entries.clear();
         return;
@@ -55,8 +63,8 @@ MemoryBasedZipUncompressor::MemoryBasedZipUncompressor(const juce::File& archive
 
 bool MemoryBasedZipUncompressor::readDirectory()
 {
-    const auto* bytes = static_cast<const juce::uint8*>(archive.getData());
-    const auto size = static_cast<juce::int64>(archive.getSize());
+    const auto* bytes = static_cast<const juce::uint8*>(archive->getData());
+    const auto size = static_cast<juce::int64>(archive->getSize());
     if (size < ZipFormat::endRecordSize)
         return false;
 
@@ -94,12 +102,12 @@ bool MemoryBasedZipUncompressor::readDirectory()
 
         const auto* header = bytes + pos;
         Entry entry;
-        entry.flags = read16(header + ZipFormat::centralFlags);
-        entry.method = read16(header + ZipFormat::centralMethod);
-        entry.crc = read32(header + ZipFormat::centralCrc);
-        entry.compressedSize = read32(header + ZipFormat::centralCompressedSize);
-        entry.uncompressedSize = read32(header + ZipFormat::centralUncompressedSize);
-        entry.localHeaderOffset = read32(header + ZipFormat::centralLocalHeaderOffset);
+        entry.location.flags = read16(header + ZipFormat::centralFlags);
+        entry.location.method = read16(header + ZipFormat::centralMethod);
+        entry.location.crc = read32(header + ZipFormat::centralCrc);
+        entry.location.compressedSize = read32(header + ZipFormat::centralCompressedSize);
+        entry.location.uncompressedSize = read32(header + ZipFormat::centralUncompressedSize);
+        entry.location.localHeaderOffset = read32(header + ZipFormat::centralLocalHeaderOffset);
         const auto nameLength = read16(header + ZipFormat::centralNameLength);
         const auto variableLength = nameLength + read16(header + ZipFormat::centralExtraLength) +
                                     read16(header + ZipFormat::centralCommentLength);
@@ -108,14 +116,15 @@ bool MemoryBasedZipUncompressor::readDirectory()
             return false;
 
         const bool zip64 = read16(header + ZipFormat::centralVersionNeeded) >= ZipFormat::firstZip64Version ||
-                           entry.compressedSize == ZipFormat::zip64Marker32 ||
-                           entry.uncompressedSize == ZipFormat::zip64Marker32 ||
-                           entry.localHeaderOffset == ZipFormat::zip64Marker32 ||
+                           entry.location.compressedSize == ZipFormat::zip64Marker32 ||
+                           entry.location.uncompressedSize == ZipFormat::zip64Marker32 ||
+                           entry.location.localHeaderOffset == ZipFormat::zip64Marker32 ||
                            read16(header + ZipFormat::centralDiskStart) == ZipFormat::zip64Marker16;
-        const bool encrypted = (entry.flags & (ZipFormat::flagEncrypted | ZipFormat::flagStrongEncryption)) != 0;
-        totalSize += entry.uncompressedSize;
+        const bool encrypted =
+            (entry.location.flags & (ZipFormat::flagEncrypted | ZipFormat::flagStrongEncryption)) != 0;
+        totalSize += entry.location.uncompressedSize;
 
-        if (zip64 || encrypted || entry.uncompressedSize > maximumEntrySize || totalSize > maximumTotalSize)
+        if (zip64 || encrypted || entry.location.uncompressedSize > maximumEntrySize || totalSize > maximumTotalSize)
             return false;
 
         entry.name =
@@ -126,11 +135,27 @@ bool MemoryBasedZipUncompressor::readDirectory()
     return true;
 }
 
-bool MemoryBasedZipUncompressor::uncompress(Entry& entry) const
+std::vector<juce::MemoryBlock> MemoryBasedZipUncompressor::inflateEntries(const juce::MemoryBlock& archive,
+                                                                          const std::vector<Location>& locations,
+                                                                          size_t begin, size_t end)
+{
+    std::vector<juce::MemoryBlock> inflated;
+    for (size_t i = begin; i < end; ++i)
+    {
+        juce::MemoryBlock data;
+        if (!inflateEntry(archive, locations[i], data))
+            break;
+        inflated.push_back(std::move(data));
+    }
+    return inflated;
+}
+
+bool MemoryBasedZipUncompressor::inflateEntry(const juce::MemoryBlock& archive, const Location& location,
+                                              juce::MemoryBlock& data)
 {
     const auto* bytes = static_cast<const juce::uint8*>(archive.getData());
     const auto size = static_cast<juce::int64>(archive.getSize());
-    const juce::int64 local = entry.localHeaderOffset;
+    const juce::int64 local = location.localHeaderOffset;
 
     if (local + ZipFormat::localHeaderSize > size || read32(bytes + local) != ZipFormat::localHeaderSignature)
         return false;
@@ -139,42 +164,71 @@ bool MemoryBasedZipUncompressor::uncompress(Entry& entry) const
     // header leaves them to a data descriptor after the data.
     const auto dataStart = local + ZipFormat::localHeaderSize + read16(bytes + local + ZipFormat::localNameLength) +
                            read16(bytes + local + ZipFormat::localExtraLength);
-    if (dataStart + entry.compressedSize > size)
+    if (dataStart + location.compressedSize > size)
         return false;
 
-    entry.data.setSize(entry.uncompressedSize);
-    const auto* data = bytes + dataStart;
+    data.setSize(location.uncompressedSize);
+    const auto* compressed = bytes + dataStart;
 
-    if (entry.method == ZipFormat::methodStored)
+    if (location.method == ZipFormat::methodStored)
     {
-        if (entry.compressedSize != entry.uncompressedSize)
+        if (location.compressedSize != location.uncompressedSize)
             return false;
-        entry.data.copyFrom(data, 0, entry.uncompressedSize);
+        data.copyFrom(compressed, 0, location.uncompressedSize);
     }
-    else if (entry.method != ZipFormat::methodDeflated || !inflateRaw(data, entry.compressedSize, entry.data))
+    else if (location.method != ZipFormat::methodDeflated || !inflateRaw(compressed, location.compressedSize, data))
     {
         return false;
     }
 
-    const auto crc = crc32(crc32(0L, Z_NULL, 0), static_cast<const Bytef*>(entry.data.getData()),
-                           static_cast<uInt>(entry.data.getSize()));
-    return static_cast<juce::uint32>(crc) == entry.crc;
+    const auto crc =
+        crc32(crc32(0L, Z_NULL, 0), static_cast<const Bytef*>(data.getData()), static_cast<uInt>(data.getSize()));
+    return static_cast<juce::uint32>(crc) == location.crc;
 }
 
 juce::String MemoryBasedZipUncompressor::uncompressAll()
 {
-    for (auto& entry : entries)
+    std::vector<size_t> pending;
+    std::vector<Location> locations;
+    std::vector<size_t> weights;
+    for (size_t i = 0; i < entries.size(); ++i)
     {
-        if (entry.inflated)
+        if (entries[i].inflated)
             continue;
-        if (!uncompress(entry))
-        {
-            entry.data.reset();
-            return openFailedMessage;
-        }
-        entry.inflated = true;
+        pending.push_back(i);
+        locations.push_back(entries[i].location);
+        weights.push_back(entries[i].location.uncompressedSize + entryWeight);
     }
-    return {};
+
+    // Opening a library is largely inflating its thousand entries: when there is enough of it, the
+    // work is shared between two cores.
+    std::vector<juce::MemoryBlock> inflated;
+    const auto split = TwoPartWork::splitPoint(weights);
+    if (split == 0)
+    {
+        inflated = inflateEntries(*archive, locations, 0, locations.size());
+    }
+    else
+    {
+        auto parts = TwoPartWork::run<std::vector<juce::MemoryBlock>>(
+            [sharedArchive = archive, locations](size_t begin, size_t end)
+            { return inflateEntries(*sharedArchive, locations, begin, end); },
+            split, locations.size());
+        if (parts)
+        {
+            inflated = std::move(parts->first);
+            // The second part counts only when the first was inflated whole.
+            if (inflated.size() == split)
+                std::move(parts->second.begin(), parts->second.end(), std::back_inserter(inflated));
+        }
+    }
+
+    for (size_t i = 0; i < inflated.size(); ++i)
+    {
+        entries[pending[i]].data = std::move(inflated[i]);
+        entries[pending[i]].inflated = true;
+    }
+    return inflated.size() == pending.size() ? juce::String() : juce::String(openFailedMessage);
 }
 
 const juce::MemoryBlock* MemoryBasedZipUncompressor::getEntryData(const juce::String& name) const

@@ -2,6 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -53,23 +54,37 @@ public:
     const juce::MemoryBlock* getEntryData(const juce::String& name) const;
 
 private:
-    struct Entry
+    /** Where an entry lies in the archive and what it inflates to, from the central directory. */
+    struct Location
     {
-        juce::String name;
         juce::uint16 flags = 0;
         juce::uint16 method = 0;
         juce::uint32 crc = 0;
         juce::uint32 compressedSize = 0;
         juce::uint32 uncompressedSize = 0;
         juce::uint32 localHeaderOffset = 0;
+    };
+
+    struct Entry
+    {
+        juce::String name;
+        Location location;
         juce::MemoryBlock data;
         bool inflated = false;
     };
 
     bool readDirectory();
-    bool uncompress(Entry& entry) const;
 
-    juce::MemoryBlock archive;
+    /** Inflates one entry into data and checks its size and CRC. */
+    static bool inflateEntry(const juce::MemoryBlock& archive, const Location& location, juce::MemoryBlock& data);
+
+    /** The inflated bytes of the entries at locations[begin] to locations[end - 1], in order,
+        ending before the first that cannot be inflated or fails its checks. */
+    static std::vector<juce::MemoryBlock>
+    inflateEntries(const juce::MemoryBlock& archive, const std::vector<Location>& locations, size_t begin, size_t end);
+
+    /** Shared read-only with the thread that inflates part of the entries. */
+    std::shared_ptr<const juce::MemoryBlock> archive;
     std::vector<Entry> entries;
     /** The index of the first entry of each name: a library has a thousand entries to look up. */
     std::unordered_map<juce::String, size_t> firstEntryNamed;

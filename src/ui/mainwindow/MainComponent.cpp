@@ -3,10 +3,10 @@
 #include "application/commands/CommandId.h"
 #include "application/filecommands/FileDropProcessor.h"
 #include "ui/lookandfeel/SolmiraColours.h"
-#include "ui/mainwindow/PanelComponent.h"
 #include "ui/mainwindow/ProgramPaneComponent.h"
 #include "ui/menu/ApplicationMenuManager.h"
 #include "ui/tuning/TuningPaneComponent.h"
+#include "ui/userunit/UserPaneComponent.h"
 
 namespace
 {
@@ -26,9 +26,9 @@ MainComponent::MainComponent()
     auto* programPane = new ProgramPaneComponent();
     tabs.addTab(pageNames[0], tabColour, programPane, true);
     programPane->getLeftPane().getProgramList().listenToTabBar(tabs.getTabbedButtonBar());
+    for (const auto& userList : x40718_ui::UserUnitFamily::all())
+        tabs.addTab(pageNames[userList.tab], tabColour, new UserPaneComponent(userList), true);
     const auto tuningTab = ui::SelectedTabStatus::microtuningTab;
-    for (int i = 1; i < tuningTab; ++i)
-        tabs.addTab(pageNames[i], tabColour, new PanelComponent(pageNames[i]), true);
     tabs.addTab(pageNames[tuningTab], tabColour,
                 new TuningPaneComponent([](int command) { commandManager().invokeDirectly(command, false); }), true);
     tabs.setOutline(0);

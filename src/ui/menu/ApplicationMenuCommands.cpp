@@ -15,6 +15,7 @@
 #include "ui/dialog/AboutComponent.h"
 #include "ui/dialog/DebugWindow.h"
 #include "ui/dialog/PreferencesEditComponent.h"
+#include "ui/preset/PresetWindowManager.h"
 #include "ui/tuning/TuningDialogs.h"
 
 namespace x40718_menu
@@ -162,6 +163,9 @@ void run(int commandId)
     case Id::fileImportTonewrightFile:
         files.importLegacyLibrary();
         break;
+    case Id::fileSavePreset:
+        files.savePresetFile();
+        break;
     case Id::fileExit:
         quitIfAllowed();
         break;
@@ -181,7 +185,7 @@ void run(int commandId)
         edits.pasteProgram();
         break;
     case Id::editClear:
-        edits.clearPrograms();
+        edits.clearSelection();
         break;
     case Id::midiReceiveLibrary:
         transfers.receiveLibrary();
@@ -204,6 +208,9 @@ void run(int commandId)
     case Id::optionPreferences:
         PreferencesEditComponent::show();
         break;
+    case Id::optionOpenPresetWindow:
+        x40718_ui::PresetWindowManager::getInstance()->show();
+        break;
     case Id::optionAbout:
         AboutComponent::show();
         break;
@@ -218,7 +225,7 @@ void run(int commandId)
         DebugWindow::show();
         break;
     default:
-        // The preset commands arrive with their window.
+        // "Receive User Environment" does nothing.
         break;
     }
 }

@@ -84,4 +84,32 @@ TEST(XmlTextWriterTest, NestedAndEmptyElementsAreIndentedAsInTheTree)
 
     EXPECT_EQ(XmlTextWriter("root").toText(), XmlTextFormat::toText(juce::XmlElement("root")));
 }
+TEST(XmlTextWriterTest, AttributesGoOnToNewLinesPastTheLineWidthAsInTheTree)
+{
+    const std::vector<XmlTextWriter::Attribute> attributes = {
+        {"NumLivesetData", "1"},
+        {"NumProgramData", "500"},
+        {"NumPresetInformation", "0"},
+        {"NumTuneScaleData", "6"},
+        {"Long", juce::String::repeatedString("x", 70)},
+        {"Escaped", "a\r\nb & \"c\" <d>\t"},
+        {"Last", ""},
+    };
+    for (size_t count = 0; count <= attributes.size(); ++count)
+    {
+        SCOPED_TRACE(count);
+        const std::vector<XmlTextWriter::Attribute> some(attributes.begin(),
+                                                         attributes.begin() + static_cast<std::ptrdiff_t>(count));
+        juce::XmlElement tree("Root");
+        auto* contents = tree.createNewChildElement("Contents");
+        for (const auto& attribute : some)
+            contents->setAttribute(attribute.name, attribute.value);
+        contents->createNewChildElement("File")->addTextElement("a.bin");
+
+        XmlTextWriter writer("Root");
+        writer.openElement("Contents", some);
+        writer.textElement("File", "a.bin");
+        EXPECT_EQ(writer.toText(), XmlTextFormat::toText(tree));
+    }
+}
 } // namespace

@@ -178,4 +178,50 @@ TEST_F(MemoryBasedZipTest, RefusesWhatItCannotOrMustNotInflate)
         EXPECT_EQ(uncompressor.getEntryData("hello.txt"), nullptr);
     }
 }
+// A library's worth of entries is inflated in two parts; a broken entry in either part stops the
+// inflation there, as it would one entry after another.
+TEST_F(MemoryBasedZipTest, ABrokenEntryEndsTheInflationWhereverItLies)
+{
+    constexpr int count = 300;
+    MemoryBasedZipBuilder builder;
+    for (int i = 0; i < count; ++i)
+        builder.addEntry("entry" + juce::String(i), noise(1000 + static_cast<size_t>(i)), 5);
+    juce::MemoryOutputStream out;
+    ASSERT_TRUE(builder.writeToStream(out));
+    const auto good = out.getMemoryBlock();
+
+    // Offset of entry i's compressed data, from its local header.
+    const auto dataOf = [&good](int i)
+    {
+        const auto end = good.getSize() - Zip::endRecordSize;
+        size_t central = read32(good, end + Zip::endDirectoryOffset);
+        for (int k = 0; k < i; ++k)
+            central += Zip::centralHeaderSize + static_cast<size_t>(read16(good, central + Zip::centralNameLength));
+        const size_t local = read32(good, central + Zip::centralLocalHeaderOffset);
+        return local + Zip::localHeaderSize + static_cast<size_t>(read16(good, local + Zip::localNameLength));
+    };
+
+    for (const int broken : {-1, 0, 10, 150, 250, count - 1})
+    {
+        SCOPED_TRACE(broken);
+        auto bytes = good;
+        if (broken >= 0)
+            bytes[dataOf(broken) + 20] = static_cast<char>(bytes[dataOf(broken) + 20] ^ 0x5a);
+        ASSERT_TRUE(archive.getFile().replaceWithData(bytes.getData(), bytes.getSize()));
+
+        MemoryBasedZipUncompressor uncompressor(archive.getFile());
+        ASSERT_EQ(uncompressor.getNumEntries(), count);
+        EXPECT_EQ(uncompressor.uncompressAll(), broken < 0 ? "" : MemoryBasedZipUncompressor::openFailedMessage);
+        const int inflatedCount = broken < 0 ? count : broken;
+        for (int i = 0; i < count; ++i)
+        {
+            const auto* data = uncompressor.getEntryData("entry" + juce::String(i));
+            ASSERT_EQ(data != nullptr, i < inflatedCount) << "entry " << i;
+            if (data != nullptr)
+            {
+                EXPECT_EQ(*data, noise(1000 + static_cast<size_t>(i))) << "entry " << i;
+            }
+        }
+    }
+}
 } // namespace

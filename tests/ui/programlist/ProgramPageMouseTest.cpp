@@ -1,6 +1,7 @@
 #include "application/ApplicationUndoManager.h"
 #include "application/SelectedProgramStatus.h"
 #include "data/DataCenter.h"
+#include "data/DataChangeBroadcaster.h"
 #include "localisation/CQTVResource.h"
 #include "support/Screenshot.h"
 #include "support/SyntheticMouse.h"
@@ -9,6 +10,7 @@
 #include "ui/lookandfeel/DefaultLookAndFeel.h"
 #include "ui/lookandfeel/FontLibrary.h"
 #include "ui/mainwindow/ProgramPaneComponent.h"
+#include "ui/programlist/ProgramListItemLabel.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +92,41 @@ TEST_F(ProgramPageMouseTest, DraggingTwoSelectedRowsMovesThemToTheGap)
     ASSERT_TRUE(application::ApplicationUndoManager::getInstance()->undo());
     EXPECT_EQ(nameOf(0), "P0");
     EXPECT_EQ(nameOf(3), "P3");
+}
+
+TEST_F(ProgramPageMouseTest, ANameBeingTypedSurvivesARefreshOfItsRow)
+{
+    SyntheticMouse mouse(page());
+    mouse.click(rowPoint(0));
+    mouse.pause();
+    const juce::Point<int> name{60, rowPoint(0).y};
+    mouse.click(name);
+    mouse.click(name);
+    dispatchPendingMessages();
+
+    ProgramListItemLabel* label = nullptr;
+    std::function<void(juce::Component&)> find = [&](juce::Component& parent)
+    {
+        for (auto* child : parent.getChildren())
+        {
+            if (auto* item = dynamic_cast<ProgramListItemLabel*>(child); item != nullptr && item->isBeingEdited())
+                label = item;
+            find(*child);
+        }
+    };
+    find(page());
+    ASSERT_NE(label, nullptr) << "a double-click on the name opens its editor";
+    label->getCurrentTextEditor()->setText("Half typ", false);
+
+    // Another program changes while the name is typed: every visible row is refreshed.
+    DataCenter::getInstance()->program(3).setName("Elsewhere");
+    data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
+    dispatchPendingMessages();
+    ASSERT_TRUE(label->isBeingEdited());
+    EXPECT_EQ(label->getCurrentTextEditor()->getText(), "Half typ");
+    label->hideEditor(false);
+    dispatchPendingMessages();
+    EXPECT_EQ(nameOf(0), "Half typ");
 }
 
 TEST_F(ProgramPageMouseTest, APressOnASelectedRowKeepsTheSelectionUntilRelease)

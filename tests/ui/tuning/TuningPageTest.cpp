@@ -1,4 +1,5 @@
 #include "application/ApplicationUndoManager.h"
+#include "application/filecommands/ScalaFileState.h"
 #include "data/DataCenter.h"
 #include "data/TuningEditState.h"
 #include "localisation/CQTVResource.h"
@@ -199,8 +200,15 @@ TEST_F(TuningPageTest, TheButtonsTriggerTheirCommandsAndTheDialogsApplyTheirChoi
     dispatchPendingMessages();
     EXPECT_EQ(DataCenter::getInstance()->tuneOct(0).semitoneOf(5), 5);
 
+    auto& importer = x40718_application::ScalaFileState::getInstance()->importer;
+    ASSERT_EQ(importer.readMap(juce::File(SOLMIRA_TEST_FIXTURES).getChildFile("good/scala/white-keys.kbm")), 0);
     TuningImportComponent import;
+    EXPECT_EQ(import.getMapFileLabel().getText(), "white-keys.kbm") << "the map in use shows when it opens";
     solmira_test::keepScreenshot(import, "tuning-import-dialog");
+    import.getClearButton().triggerClick();
+    dispatchPendingMessages();
+    EXPECT_EQ(import.getMapFileLabel().getText(), "");
+    EXPECT_EQ(importer.getMapFileName(), "");
     ProgramTuningEditComponent programTuning(20);
     EXPECT_EQ(programTuning.getChoice().getText(), "HV001");
     EXPECT_EQ(programTuning.getTuningIndex(), 20);
