@@ -82,7 +82,7 @@ std::optional<Measurement> measureOnce(Display* display, const std::vector<std::
     {
         if (window == 0)
         {
-            pollfd connection{ ConnectionNumber(display), POLLIN, 0 };
+            pollfd connection{ConnectionNumber(display), POLLIN, 0};
             if (XPending(display) == 0 && ::poll(&connection, 1, 100) <= 0)
                 continue;
             XEvent event;
@@ -137,7 +137,7 @@ int main()
     }
     XSetErrorHandler(ignoreXErrors);
     solmira_test::TemporaryFolder folder;
-    for (const auto* name : { "home", "runtime", "settings" })
+    for (const auto* name : {"home", "runtime", "settings"})
         folder.getFolder().getChildFile(name).createDirectory();
     ::chmod(folder.getFolder().getChildFile("runtime").getFullPathName().toRawUTF8(), 0700);
     setenv("HOME", folder.getFolder().getChildFile("home").getFullPathName().toRawUTF8(), 1);
@@ -160,8 +160,8 @@ int main()
         const char* name;
         std::vector<std::string> arguments;
     } cases[] = {
-        { "factory preset installed", {} },
-        { "full library on the command line", { libraryFile.getFullPathName().toStdString() } },
+        {"factory preset installed", {}},
+        {"full library on the command line", {libraryFile.getFullPathName().toStdString()}},
     };
     for (const auto& c : cases)
     {

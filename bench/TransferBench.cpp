@@ -2,6 +2,8 @@
 // 64-frame period), against the floor the transport allows: as many request/answer round trips of
 // bare system-exclusive messages through a plain client that sends every event straight back.
 // Prints the wall times, their ratio and the CPU time this process used per second of the reception.
+// Then runs `solmira-cli receive library` on the emulator's ports a few times and prints the time it
+// spends outside the exchanges: before its first progress line and after its last.
 
 #include "midi/CQTVMidi.h"
 #include "midi/CQTVMidiListener.h"
@@ -11,6 +13,7 @@
 #include "midi/port/JackServer.h"
 #include "midi/port/MidiBackEndList.h"
 #include "midi/transfer/ReceiveLibraryProcess.h"
+#include "support/ChildProcess.h"
 #include "support/EmulatorProcess.h"
 #include "support/InstrumentPorts.h"
 #include "support/JackMidiThru.h"
@@ -21,11 +24,14 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <numeric>
+#include <vector>
 
 namespace
 {
@@ -95,6 +101,45 @@ double measureFloor()
     port.RemoveListener(&waiter);
     return seconds;
 }
+
+/** What a run of solmira-cli spends outside the exchanges, in seconds: before its first progress
+    line (start, opening the ports) and after its last (writing the file, closing, ending). */
+struct FixedCost
+{
+    double beforeExchanges = -1;
+    double afterExchanges = -1;
+    double total() const { return beforeExchanges + afterExchanges; }
+};
+
+/** The median fixed cost of whole runs of solmira-cli receiving a library from these ports;
+    negative figures when a run failed. */
+FixedCost measureCommandLineTool(const juce::String& in, const juce::String& out)
+{
+    constexpr int runs = 7;
+    constexpr int guardMs = 60000;
+    const auto target = juce::File::createTempFile(".smralib");
+    std::vector<FixedCost> costs;
+    for (int i = 0; i < runs; ++i)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        solmira_test::ChildProcess cli(SOLMIRA_CLI_PATH,
+                                       {"receive", "library", "-o", target.getFullPathName().toStdString(), "--in",
+                                        in.toStdString(), "--out", out.toStdString()});
+        if (!cli.waitForOutput("0% ", guardMs))
+            return {};
+        const auto firstProgress = std::chrono::steady_clock::now();
+        if (!cli.waitForOutput("100% ", guardMs))
+            return {};
+        const auto lastProgress = std::chrono::steady_clock::now();
+        if (cli.waitForExit(guardMs) != 0)
+            return {};
+        costs.push_back({std::chrono::duration<double>(firstProgress - start).count(),
+                         std::chrono::duration<double>(cli.getExitTime() - lastProgress).count()});
+    }
+    target.deleteFile();
+    std::sort(costs.begin(), costs.end(), [](const auto& a, const auto& b) { return a.total() < b.total(); });
+    return costs[runs / 2];
+}
 } // namespace
 
 int main()
@@ -122,29 +167,42 @@ int main()
         solmira_test::useInstrumentPorts(emulatorPorts.in, emulatorPorts.out);
         auto* devices = midi::MidiDeviceManager::getInstance();
 
-        // A first reception warms the connections up; the second is measured.
+        // A first reception warms the connections up; the next ones are measured.
         midi::HeadlessMidiCommunicationRunner runner;
         x40718_data::LibraryData warmUp;
         x40718_midi::ReceiveLibraryProcess warmUpProcess(warmUp);
         runner.run({}, warmUpProcess);
 
-        x40718_data::LibraryData received;
-        x40718_midi::ReceiveLibraryProcess process(received);
+        constexpr int receptions = 5;
+        std::vector<double> receptionTimes;
+        int result = 0;
         const auto cpuBefore = cpuSeconds();
-        const auto start = std::chrono::steady_clock::now();
-        const auto result = runner.run({}, process);
-        const auto receptionSeconds = secondsSince(start);
-        const auto cpuShare = (cpuSeconds() - cpuBefore) / receptionSeconds;
+        for (int i = 0; i < receptions && result == 0; ++i)
+        {
+            x40718_data::LibraryData received;
+            x40718_midi::ReceiveLibraryProcess process(received);
+            const auto start = std::chrono::steady_clock::now();
+            result = runner.run({}, process);
+            receptionTimes.push_back(secondsSince(start));
+        }
+        const auto cpuShare =
+            (cpuSeconds() - cpuBefore) / std::accumulate(receptionTimes.begin(), receptionTimes.end(), 0.0);
+        std::sort(receptionTimes.begin(), receptionTimes.end());
+        const auto receptionSeconds = receptionTimes[receptionTimes.size() / 2];
         delete devices;
+        const auto toolCost = measureCommandLineTool(emulatorPorts.in, emulatorPorts.out);
         emulator.stop(10000);
 
         const auto floorSeconds = measureFloor();
-        std::printf("library reception: %s, %.3f s wall (%d round trips)\n", result == 0 ? "succeeded" : "FAILED",
-                    receptionSeconds, roundTripsOfALibrary);
+        std::printf("library reception: %s, %.3f s wall, median of %d (%d round trips)\n",
+                    result == 0 ? "succeeded" : "FAILED", receptionSeconds, receptions, roundTripsOfALibrary);
         std::printf("bare round trips through a thru client: %.3f s\n", floorSeconds);
         std::printf("reception / floor: %.2f\n", receptionSeconds / floorSeconds);
         std::printf("CPU time per second of the reception: %.1f %% of one core\n", 100.0 * cpuShare);
-        exitCode = result == 0 && floorSeconds > 0 ? 0 : 1;
+        std::printf("solmira-cli receive library, time outside the exchanges (median of 7 runs): %.3f s "
+                    "(%.3f s before the first, %.3f s after the last)\n",
+                    toolCost.total(), toolCost.beforeExchanges, toolCost.afterExchanges);
+        exitCode = result == 0 && floorSeconds > 0 && toolCost.total() > 0 ? 0 : 1;
     }
     juce::DeletedAtShutdown::deleteAll();
     juce::MessageManager::deleteInstance();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/Singleton.h"
 #include "application/TextClipboard.h"
+#include "base/Singleton.h"
 
 #include <memory>
 

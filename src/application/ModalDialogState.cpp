@@ -23,4 +23,17 @@ ModalDialogScope::~ModalDialogScope()
     if (!nested)
         ModalDialogState::getInstance()->setModal(false);
 }
+
+ModalDialogHandOver::ModalDialogHandOver()
+    : wasModal(ModalDialogState::getInstance()->isModal())
+{
+    if (wasModal)
+        ModalDialogState::getInstance()->setModal(false);
+}
+
+ModalDialogHandOver::~ModalDialogHandOver()
+{
+    if (wasModal)
+        ModalDialogState::getInstance()->setModal(true);
+}
 } // namespace ui

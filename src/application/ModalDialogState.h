@@ -16,10 +16,10 @@ public:
 /** Whether a modal dialog is open. While it is, commands do nothing and drops are ignored.
     Set and cleared only through ModalDialogScope; message thread only.
 */
-class ModalDialogState
-    : public Singleton<ModalDialogState>,
-      public application::AsyncBroadcaster<ModalDialogStateObserver, &ModalDialogStateObserver::modalDialogStateChanged>,
-      public juce::DeletedAtShutdown
+class ModalDialogState : public Singleton<ModalDialogState>,
+                         public application::AsyncBroadcaster<ModalDialogStateObserver,
+                                                              &ModalDialogStateObserver::modalDialogStateChanged>,
+                         public juce::DeletedAtShutdown
 {
 public:
     ModalDialogState();
@@ -29,6 +29,7 @@ public:
 
 private:
     friend class ModalDialogScope;
+    friend class ModalDialogHandOver;
     void setModal(bool isOpen);
 
     bool modal = false;
@@ -52,5 +53,19 @@ private:
     const bool nested;
 
     JUCE_DECLARE_NON_COPYABLE(ModalDialogScope)
+};
+
+/** Lets the open dialog open one dialog of its own (a file chooser behind one of its buttons), which
+    takes a scope of its own: the mark is lifted for the hand-over's lifetime and set again after. */
+class ModalDialogHandOver
+{
+public:
+    ModalDialogHandOver();
+    ~ModalDialogHandOver();
+
+private:
+    const bool wasModal;
+
+    JUCE_DECLARE_NON_COPYABLE(ModalDialogHandOver)
 };
 } // namespace ui

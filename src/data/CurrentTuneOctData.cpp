@@ -1,7 +1,7 @@
 #include "data/CurrentTuneOctData.h"
 
-#include "data/SetTuneOctEditAction.h"
 #include "data/DataCenter.h"
+#include "data/SetTuneOctEditAction.h"
 
 namespace x40718_data
 {

@@ -1,7 +1,7 @@
 #include "data/CurrentTuneScaleData.h"
 
-#include "data/SetTuneScaleEditAction.h"
 #include "data/DataCenter.h"
+#include "data/SetTuneScaleEditAction.h"
 
 namespace x40718_data
 {

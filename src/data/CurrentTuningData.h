@@ -85,6 +85,14 @@ public:
         publish();
     }
 
+    /** Hands the working copy itself to the live transmission unless that is held, so that a note
+        being dragged is heard before the edit is stored. */
+    void transmitWorkingCopy()
+    {
+        if (!TuningEditState::getInstance()->isTransmissionHeld() && transmission != nullptr)
+            Derived::transmit(*transmission, *this);
+    }
+
     /** The user tuning that loadSlot(n) and storeToSlot(n) work on: n for 0 to 5, 0 for 6 and negative
         numbers; numbers of 7 or more are returned unchanged (those calls refuse them). */
     static int tuningFor(int n) noexcept { return juce::isPositiveAndBelow(n, numTunings) || n > numTunings ? n : 0; }

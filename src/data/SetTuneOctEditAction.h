@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/SetTuningEditAction.h"
 #include "data/CurrentTuneOctData.h"
+#include "data/SetTuningEditAction.h"
 
 namespace x40718_action
 {

@@ -12,10 +12,10 @@ CQTVResource::CQTVResource()
 void CQTVResource::loadTable(TableLanguage language)
 {
     const auto isJapanese = language == TableLanguage::japanese;
-    const auto* bytes = isJapanese ? SolmiraResources::LocalizableStrings_ja_xml
-                                   : SolmiraResources::LocalizableStrings_en_xml;
-    const auto size = isJapanese ? SolmiraResources::LocalizableStrings_ja_xmlSize
-                                 : SolmiraResources::LocalizableStrings_en_xmlSize;
+    const auto* bytes =
+        isJapanese ? SolmiraResources::LocalizableStrings_ja_xml : SolmiraResources::LocalizableStrings_en_xml;
+    const auto size =
+        isJapanese ? SolmiraResources::LocalizableStrings_ja_xmlSize : SolmiraResources::LocalizableStrings_en_xmlSize;
     table = juce::parseXML(juce::String::fromUTF8(bytes, size));
 }
 
@@ -30,7 +30,7 @@ juce::String CQTVResource::getString(const juce::String& id) const
 
 CQTVResource::TableLanguage CQTVResource::languageFromLocale()
 {
-    for (const auto* variable : { "LC_ALL", "LC_MESSAGES", "LANG" })
+    for (const auto* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
     {
         const auto value = juce::SystemStats::getEnvironmentVariable(variable, {});
         if (value.isNotEmpty())

@@ -10,7 +10,7 @@ namespace x40718_preferences
 {
 namespace
 {
-const juce::Identifier valueAttribute{ "Value" };
+const juce::Identifier valueAttribute{"Value"};
 const char* const rootTag = "PreferencesData";
 const char* const fileName = "PreferencesData.xml";
 } // namespace

@@ -2,8 +2,8 @@
 
 #include "midi/MidiDeviceManager.h"
 #include "preferences/PreferenceKeys.h"
-#include "preferences/PreferencesDataChangeBroadcaster.h"
 #include "preferences/PreferencesData.h"
+#include "preferences/PreferencesDataChangeBroadcaster.h"
 
 namespace x40718_preferences
 {

@@ -12,7 +12,7 @@ class PreferencesEditModel
 {
 public:
     /** The row heights the font size slider offers, position 0 to 4. */
-    static constexpr int rowHeights[] = { 20, 25, 30, 35, 40 };
+    static constexpr int rowHeights[] = {20, 25, 30, 35, 40};
 
     /** The first position whose height is at least rowHeight; the last when none is. */
     static int positionForRowHeight(int rowHeight) noexcept;

@@ -15,7 +15,11 @@ struct CountingDataObserver : data::DataChangeObserver
     void dataChanged() override { calls.push_back(name); }
     std::vector<std::string>& calls;
     std::string name;
-    CountingDataObserver(std::vector<std::string>& log, std::string observerName) : calls(log), name(std::move(observerName)) {}
+    CountingDataObserver(std::vector<std::string>& log, std::string observerName)
+        : calls(log)
+        , name(std::move(observerName))
+    {
+    }
 };
 
 struct EditStatusCounter : application::DataEditStatusListener
@@ -56,7 +60,7 @@ TEST_F(BroadcasterTest, ChangesInOneTurnArriveOnceInRegistrationOrder)
     EXPECT_TRUE(calls.empty()) << "delivery must wait for the message loop";
     dispatchPendingMessages();
 
-    EXPECT_EQ(calls, (std::vector<std::string>{ "first", "second" }));
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
     broadcaster->removeListener(&first);
     broadcaster->removeListener(&second);
 }
@@ -105,7 +109,7 @@ TEST_F(BroadcasterTest, ListenerAddedDuringDeliveryWaitsForTheNextOne)
 
     broadcaster->notifyDataChanged();
     dispatchPendingMessages();
-    EXPECT_EQ(calls, std::vector<std::string>{ "late" });
+    EXPECT_EQ(calls, std::vector<std::string>{"late"});
     broadcaster->removeListener(&adder);
     broadcaster->removeListener(&late);
 }

@@ -67,16 +67,17 @@ TEST_F(PreferencesDataTest, ReadsStoredTextsAsTheFileHoldsThem)
         int asInt;
     };
     const Case cases[] = {
-        { "1", true, 1 },   { "0", false, 0 },   { "yes", true, 0 }, { "no", false, 0 },
-        { "true", true, 0 }, { "Yes", true, 0 }, { "", false, 0 },   { "27px", false, 27 },
-        { " -4", false, -4 },
+        {"1", true, 1},   {"0", false, 0}, {"yes", true, 0},    {"no", false, 0},   {"true", true, 0},
+        {"Yes", true, 0}, {"", false, 0},  {"27px", false, 27}, {" -4", false, -4},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.stored);
         delete PreferencesData::getInstanceWithoutCreating(); // it saves on the way out
-        settings.getFolder().getChildFile("PreferencesData.xml").replaceWithText(
-            juce::String("<PreferencesData><Key Value=\"") + c.stored + "\"/><NoValue/></PreferencesData>");
+        settings.getFolder()
+            .getChildFile("PreferencesData.xml")
+            .replaceWithText(juce::String("<PreferencesData><Key Value=\"") + c.stored +
+                             "\"/><NoValue/></PreferencesData>");
         auto* preferences = PreferencesData::getInstance();
         EXPECT_EQ(preferences->getBool("Key", !c.asBool), c.asBool);
         EXPECT_EQ(preferences->getInt("Key", 99), c.asInt);
@@ -107,6 +108,7 @@ TEST_F(PreferencesDataTest, SavedAtShutdownIntoAFolderItCreates)
     restart();
     PreferencesData::getInstance()->setBool("ShowPresetWindow", true);
     delete PreferencesData::getInstance();
-    EXPECT_TRUE(nested.getChildFile("PreferencesData.xml").loadFileAsString().contains("<ShowPresetWindow Value=\"1\"/>"));
+    EXPECT_TRUE(
+        nested.getChildFile("PreferencesData.xml").loadFileAsString().contains("<ShowPresetWindow Value=\"1\"/>"));
 }
 } // namespace

@@ -1,7 +1,7 @@
+#include "preferences/PreferencesEditModel.h"
 #include "preferences/PreferenceKeys.h"
 #include "preferences/PreferencesData.h"
 #include "preferences/PreferencesDataUpdater.h"
-#include "preferences/PreferencesEditModel.h"
 #include "support/TestSettingsFolder.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ using x40718_preferences::PreferencesEditModel;
 
 TEST(PreferencesEditModel, TheSliderShowsTheFirstSizeAtLeastAsTallAsTheStoredOne)
 {
-    const std::pair<int, int> cases[] = { { 20, 0 }, { 25, 1 }, { 27, 2 }, { 40, 4 }, { 50, 4 }, { 1, 0 } };
+    const std::pair<int, int> cases[] = {{20, 0}, {25, 1}, {27, 2}, {40, 4}, {50, 4}, {1, 0}};
     for (const auto& [height, position] : cases)
         EXPECT_EQ(PreferencesEditModel::positionForRowHeight(height), position) << height;
 }
@@ -35,7 +35,7 @@ TEST(PreferencesEditModel, CancelPutsTheTriedFontSizeBackAndOkWritesEverything)
         model.cancel();
     }
     EXPECT_EQ(preferences->getInt(Keys::programListHeight, 0), 27);
-    EXPECT_EQ(sizedTo, std::vector<int>({ 24, 16 })) << "tried live, then put back";
+    EXPECT_EQ(sizedTo, std::vector<int>({24, 16})) << "tried live, then put back";
     EXPECT_TRUE(preferences->getBool(Keys::midiPortAutoScan, true)) << "Cancel writes nothing else";
 
     PreferencesEditModel model;

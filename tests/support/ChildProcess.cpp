@@ -83,7 +83,10 @@ void ChildProcess::readAvailable(int timeoutMs)
     char buffer[4096];
     const auto count = read(outputPipe, buffer, sizeof(buffer));
     if (count > 0)
+    {
         output.append(buffer, static_cast<std::size_t>(count));
+        lastOutputTime = Clock::now();
+    }
     else
         closeOutput();
 }
@@ -116,15 +119,26 @@ int ChildProcess::stop(int timeoutMs)
 
 int ChildProcess::waitForExit(int timeoutMs)
 {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    return waitForExitUntil([deadline] { return deadline; }, timeoutMs);
+}
+
+int ChildProcess::waitForExitOrSilence(int silenceMs)
+{
+    return waitForExitUntil([this, silenceMs] { return lastOutputTime + std::chrono::milliseconds(silenceMs); },
+                            silenceMs);
+}
+
+int ChildProcess::waitForExitUntil(const std::function<Clock::time_point()>& deadline, int drainTimeoutMs)
+{
     if (pid <= 0)
         return -1;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     const int processHandle = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
     while (processHandle >= 0)
     {
         // poll skips the pipe's entry once the pipe is closed (descriptor -1).
         pollfd events[2]{{processHandle, POLLIN, 0}, {outputPipe, POLLIN, 0}};
-        if (poll(events, 2, millisecondsUntil(deadline)) <= 0 || events[0].revents != 0)
+        if (poll(events, 2, millisecondsUntil(deadline())) <= 0 || events[0].revents != 0)
             break;
         readAvailable(0);
     }
@@ -134,9 +148,11 @@ int ChildProcess::waitForExit(int timeoutMs)
     int status = 0;
     if (waitpid(pid, &status, WNOHANG) != pid)
         return -1;
+    exitTime = Clock::now();
+    endingSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     pid = -1;
     while (outputPipe >= 0)
-        readAvailable(timeoutMs);
+        readAvailable(drainTimeoutMs);
 
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -3,6 +3,7 @@
 #include "application/filecommands/FileCommandDialogs.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace solmira_test
@@ -17,6 +18,9 @@ public:
         int questions = 0;
         Answer answer = Answer::cancel;
         juce::File fileToChoose;
+        int presetInformationDialogs = 0;
+        /** The preset information dialog confirms with this, or is cancelled when it is empty. */
+        std::optional<x40718_data::PresetInformation> presetInformation;
     };
 
     explicit RecordingFileCommandDialogs(Log& logToFill)
@@ -40,6 +44,14 @@ public:
     }
     juce::File chooseFileToSave(const juce::String&, const juce::String&) override { return log.fileToChoose; }
     juce::File chooseFileToOpen(const juce::String&, const juce::String&) override { return log.fileToChoose; }
+    bool editPresetInformation(const juce::String&, x40718_data::PresetInformation& information) override
+    {
+        ++log.presetInformationDialogs;
+        if (!log.presetInformation)
+            return false;
+        information = *log.presetInformation;
+        return true;
+    }
 
 private:
     Log& log;

@@ -14,6 +14,7 @@
 #include "file/container/TuneScaleFileReader.h"
 #include "file/container/TuneScaleFileWriter.h"
 #include "localisation/CQTVResource.h"
+#include "midi/MidiDeviceManager.h"
 #include "midi/communication/HeadlessMidiCommunicationRunner.h"
 #include "midi/communication/MidiCommunicationResult.h"
 #include "midi/transfer/ReceiveLibraryProcess.h"
@@ -26,7 +27,9 @@
 #include "midi/transfer/WriteLibraryProcess.h"
 #include "midi/transfer/WriteSelectedProgramProcess.h"
 
+#include <functional>
 #include <memory>
+#include <thread>
 
 namespace solmira_cli
 {
@@ -40,7 +43,11 @@ juce::File fileAt(const juce::String& path)
 }
 
 // Chooses the instrument's ports, runs the process on them with progress on err; an exit code.
-int runOnInstrument(const CommandLine& commandLine, const Console& console, midi::MidiCommunicationProcess& process)
+// After a transfer that succeeded, keepResult (which writes or prints what was received) runs while
+// the ports close on a thread of their own: closing takes a few round trips to the MIDI service,
+// which the file need not wait for. No MIDI is used on the message thread meanwhile.
+int runOnInstrument(const CommandLine& commandLine, const Console& console, midi::MidiCommunicationProcess& process,
+                    const std::function<int()>& keepResult = {})
 {
     if (commandLine.hasValue("in") != commandLine.hasValue("out"))
         return console.usageError("--in and --out go together");
@@ -91,7 +98,19 @@ int runOnInstrument(const CommandLine& commandLine, const Console& console, midi
                     << midi::getResultDetailText(code) << "\n";
         return exitMidiError;
     }
-    return exitSuccess;
+    if (!keepResult)
+        return exitSuccess;
+    auto* manager = midi::MidiDeviceManager::getInstance();
+    std::thread closing([manager] { manager->closePorts(); });
+    const auto exitCode = keepResult();
+    closing.join();
+    return exitCode;
+}
+
+int saveLibrary(const Console& console, const juce::File& output, const LibraryData& library)
+{
+    const auto code = LibraryFile::save(output, library);
+    return code == 0 ? exitSuccess : console.writeError(output, code);
 }
 
 // Whether the instrument's memory may be overwritten: --yes, or a yes from the user.
@@ -122,17 +141,19 @@ int receiveUserData(const CommandLine& commandLine, const Console& console)
 {
     auto userData = std::make_unique<x40718_data::UserData>();
     x40718_midi::ReceiveUserDataProcess process(*userData);
-    if (const auto exitCode = runOnInstrument(commandLine, console, process); exitCode != exitSuccess)
-        return exitCode;
-    for (int i = 0; i < x40718_data::UserData::numOscillators; ++i)
-        printSlot("oscillator", i, userData->oscillator(i), console.out);
-    for (int i = 0; i < x40718_data::UserData::numModulationEffects; ++i)
-        printSlot("modulation", i, userData->modulationEffect(i), console.out);
-    for (int i = 0; i < x40718_data::UserData::numDelayEffects; ++i)
-        printSlot("delay", i, userData->delayEffect(i), console.out);
-    for (int i = 0; i < x40718_data::UserData::numReverbEffects; ++i)
-        printSlot("reverb", i, userData->reverbEffect(i), console.out);
-    return exitSuccess;
+    return runOnInstrument(commandLine, console, process,
+                           [&]
+                           {
+                               for (int i = 0; i < x40718_data::UserData::numOscillators; ++i)
+                                   printSlot("oscillator", i, userData->oscillator(i), console.out);
+                               for (int i = 0; i < x40718_data::UserData::numModulationEffects; ++i)
+                                   printSlot("modulation", i, userData->modulationEffect(i), console.out);
+                               for (int i = 0; i < x40718_data::UserData::numDelayEffects; ++i)
+                                   printSlot("delay", i, userData->delayEffect(i), console.out);
+                               for (int i = 0; i < x40718_data::UserData::numReverbEffects; ++i)
+                                   printSlot("reverb", i, userData->reverbEffect(i), console.out);
+                               return exitSuccess;
+                           });
 }
 
 // A program file (.smraprog) takes exactly one program. Any other output is a library file whose
@@ -149,11 +170,13 @@ int receivePrograms(const CommandLine& commandLine, const Console& console, cons
                                       ".smralib file");
         auto received = std::make_unique<LibraryData>();
         x40718_midi::ReceiveSelectedProgramProcess process(slots, *received);
-        if (const auto exitCode = runOnInstrument(commandLine, console, process); exitCode != exitSuccess)
-            return exitCode;
-        if (const auto code = x40718_file::ProgramFileWriter(received->program(slots.front())).write(chosen); code != 0)
-            return console.writeError(chosen, code);
-        return exitSuccess;
+        return runOnInstrument(commandLine, console, process,
+                               [&]
+                               {
+                                   const auto code =
+                                       x40718_file::ProgramFileWriter(received->program(slots.front())).write(chosen);
+                                   return code == 0 ? exitSuccess : console.writeError(chosen, code);
+                               });
     }
 
     const auto output = file::FileExtensionChecker(".smralib").withExtension(chosen);
@@ -162,11 +185,7 @@ int receivePrograms(const CommandLine& commandLine, const Console& console, cons
         if (const auto code = LibraryFile::load(output, *library); code != 0)
             return console.readError(output, code);
     x40718_midi::ReceiveSelectedProgramProcess process(slots, *library);
-    if (const auto exitCode = runOnInstrument(commandLine, console, process); exitCode != exitSuccess)
-        return exitCode;
-    if (const auto code = LibraryFile::save(output, *library); code != 0)
-        return console.writeError(output, code);
-    return exitSuccess;
+    return runOnInstrument(commandLine, console, process, [&] { return saveLibrary(console, output, *library); });
 }
 
 /** Receives one user tuning with Process and writes it as a tuning file with Writer. */
@@ -175,11 +194,12 @@ int receiveTuningFile(const CommandLine& commandLine, const Console& console, in
 {
     Tuning tuning;
     Process process(slot, tuning);
-    if (const auto exitCode = runOnInstrument(commandLine, console, process); exitCode != exitSuccess)
-        return exitCode;
-    if (const auto code = Writer(tuning).write(output); code != 0)
-        return console.writeError(output, code);
-    return exitSuccess;
+    return runOnInstrument(commandLine, console, process,
+                           [&]
+                           {
+                               const auto code = Writer(tuning).write(output);
+                               return code == 0 ? exitSuccess : console.writeError(output, code);
+                           });
 }
 
 int receiveTuning(const CommandLine& commandLine, const Console& console, const SlotArgument& slot)
@@ -232,11 +252,7 @@ int TransferCommand::receive(const CommandLine& commandLine, const Console& cons
         const auto output = file::FileExtensionChecker(".smralib").withExtension(fileAt(commandLine.value("output")));
         auto library = std::make_unique<LibraryData>();
         x40718_midi::ReceiveLibraryProcess process(*library);
-        if (const auto exitCode = runOnInstrument(commandLine, console, process); exitCode != exitSuccess)
-            return exitCode;
-        if (const auto code = LibraryFile::save(output, *library); code != 0)
-            return console.writeError(output, code);
-        return exitSuccess;
+        return runOnInstrument(commandLine, console, process, [&] { return saveLibrary(console, output, *library); });
     }
     if (what == "programs" && words.size() == 3)
     {

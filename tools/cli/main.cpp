@@ -1,11 +1,19 @@
 #include "CliApplication.h"
 #include "InterruptHandler.h"
+#include "base/ExitDeadline.h"
 
 #include <juce_events/juce_events.h>
 
 #include <iostream>
 
 #include <unistd.h>
+
+namespace
+{
+/** How long the end may take once the command's result is safe: closing the MIDI connections
+    takes a few JACK cycles, and whatever holds it longer is cut short. */
+constexpr int exitDeadlineMs = 900;
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -21,6 +29,11 @@ int main(int argc, char* argv[])
     const solmira_cli::Console console(std::cout, std::cerr, isatty(STDIN_FILENO) ? &std::cin : nullptr,
                                        isatty(STDERR_FILENO) != 0);
     const auto exitCode = solmira_cli::CliApplication::run(words, console);
+    // Every file the command wrote is synced and in place; with its messages out, nothing is left
+    // that cutting the end short could lose.
+    std::cout.flush();
+    std::cerr.flush();
+    application::startExitDeadline(exitCode, exitDeadlineMs);
     juce::DeletedAtShutdown::deleteAll();
     return exitCode;
 }

@@ -1,8 +1,10 @@
 #include "EmulatorOptions.h"
+#include "FactoryPrograms.h"
 #include "JackVirtualMidiDevice.h"
 #include "NotePlayer.h"
 #include "VirtualMidiDevice.h"
 
+#include "base/ExitDeadline.h"
 #include "data/library/LibraryData.h"
 #include "file/container/LibraryFileReader.h"
 #include "file/container/LibraryFileWriter.h"
@@ -25,6 +27,9 @@ constexpr int exitFailure = 1;
 constexpr int idleWaitMs = 1000;
 constexpr long nanosecondsPerMillisecond = 1000000;
 constexpr int millisecondsPerSecond = 1000;
+/** How long closing the ports may take once the memory is saved. The last notes leave within
+    JackVirtualMidiDevice's closing wait, well inside it. */
+constexpr int exitDeadlineMs = 800;
 
 const std::pair<EmulatorFault, const char*> faultNames[] = {
     {EmulatorFault::negativeAcknowledgement, "negative acknowledgement"},
@@ -126,6 +131,15 @@ int main(int argc, char* argv[])
         emulator.armFault(fault.fault, fault.exchange, options.lateMs);
 
     x40718_data::LibraryData library;
+    if (options.factoryPrograms)
+    {
+        if (!loadFactoryPrograms(library))
+        {
+            std::cerr << "solmira-emulator: cannot read the factory preset" << std::endl;
+            return exitFailure;
+        }
+        emulator.changeMemory([&library](x40718_midi::InstrumentMemory& memory) { memory.loadFrom(library); });
+    }
     if (options.library && !loadLibrary(*options.library, library, emulator))
         return exitFailure;
 
@@ -172,11 +186,14 @@ int main(int argc, char* argv[])
         const auto noteOff = notes.next();
         device->send(noteOff.data(), static_cast<int>(noteOff.size()));
     }
+    // Once nothing is received the memory no longer changes: it is saved before the ports close,
+    // and a close that hangs in the JACK library cannot hold the emulator past the deadline.
     device->stopReceiving();
+    reportFaults(options, emulator);
+    const auto exitCode = options.library && !saveLibrary(*options.library, library, emulator) ? exitFailure : 0;
+    std::cout.flush();
+    application::startExitDeadline(exitCode, exitDeadlineMs);
     connection.reset();
     device.reset();
-    reportFaults(options, emulator);
-    if (options.library && !saveLibrary(*options.library, library, emulator))
-        return exitFailure;
-    return 0;
+    return exitCode;
 }

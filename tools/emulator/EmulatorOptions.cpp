@@ -58,6 +58,8 @@ bool EmulatorOptions::parse(const juce::StringArray& arguments, juce::String& er
             verbose = true;
         else if (argument == "--play-notes")
             playNotes = true;
+        else if (argument == "--factory-programs")
+            factoryPrograms = true;
         else if (argument == "--jack")
             service = Service::jack;
         else if (argument == "--alsa")
@@ -135,6 +137,8 @@ juce::String EmulatorOptions::getHelpText()
          << "  --channel N           global MIDI channel, 1 to 16 (default 1)\n"
          << "  --library FILE        load the memory from this library file when it exists, and save\n"
          << "                        the memory to it on exit\n"
+         << "  --factory-programs    start with the factory preset's programs instead of the initial\n"
+         << "                        ones (a --library file that exists is loaded over them)\n"
          << "  --play-notes          play a slow scale of note-on and note-off messages\n"
          << "  --verbose, -v         log every exchange on one line\n"
          << "  --help, -h            show this text\n"

@@ -31,6 +31,9 @@ struct EmulatorOptions
     int channel = 0;
     /** Loaded at start when it exists, saved on exit. */
     std::optional<juce::File> library;
+    /** Start with the factory preset's programs instead of the initial ones (a library that exists
+        is loaded over them). */
+    bool factoryPrograms = false;
     bool playNotes = false;
     bool verbose = false;
     bool help = false;

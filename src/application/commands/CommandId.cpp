@@ -4,6 +4,7 @@
 #include "application/ModalDialogState.h"
 #include "application/SelectedProgramStatus.h"
 #include "application/SelectedTabStatus.h"
+#include "application/userunit/UserUnitFamily.h"
 
 namespace x40718_application
 {
@@ -16,26 +17,27 @@ bool isCommandEnabled(int commandId)
     auto* undoManager = application::ApplicationUndoManager::getInstance();
     switch (commandId)
     {
-        case CommandId::fileLoadProgram:
-        case CommandId::fileSaveProgram:
-        case CommandId::editProgramTuning:
-            return selected == 1;
-        case CommandId::editUndo:
-            return undoManager->canUndo();
-        case CommandId::editRedo:
-            return undoManager->canRedo();
-        case CommandId::editCut:
-        case CommandId::editCopy:
-        case CommandId::editPaste:
-            return onProgramTab && selected == 1;
-        case CommandId::editClear:
-            // The user unit lists' selections join this rule with those lists.
-            return onProgramTab && selected > 0;
-        case CommandId::midiReceiveProgram:
-        case CommandId::midiWriteProgram:
-            return selected > 0;
-        default:
-            return true;
+    case CommandId::fileLoadProgram:
+    case CommandId::fileSaveProgram:
+    case CommandId::editProgramTuning:
+        return selected == 1;
+    case CommandId::editUndo:
+        return undoManager->canUndo();
+    case CommandId::editRedo:
+        return undoManager->canRedo();
+    case CommandId::editCut:
+    case CommandId::editCopy:
+    case CommandId::editPaste:
+        return onProgramTab && selected == 1;
+    case CommandId::editClear:
+        if (const auto* userList = x40718_ui::UserUnitFamily::ofTab(ui::SelectedTabStatus::getInstance()->getTab()))
+            return !userList->selection().getSelection().empty();
+        return onProgramTab && selected > 0;
+    case CommandId::midiReceiveProgram:
+    case CommandId::midiWriteProgram:
+        return selected > 0;
+    default:
+        return true;
     }
 }
 } // namespace x40718_application

@@ -5,9 +5,11 @@
 #include "application/DataEditStatus.h"
 #include "application/LastSavedFileStatus.h"
 #include "application/SelectedProgramStatus.h"
+#include "application/SelectedTabStatus.h"
 #include "application/actions/InitializeProgramDataAction.h"
 #include "application/actions/SetProgramDataAction.h"
 #include "application/filecommands/FileDiscardChecker.h"
+#include "application/userunit/UserUnitFamily.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
@@ -80,6 +82,20 @@ bool EditCommands::clearPrograms()
     undoManager().beginNewTransaction("ClearProgramData");
     for (const auto slot : selection())
         undoManager().perform(new x40718_action::InitializeProgramDataAction(slot));
+    return true;
+}
+
+bool EditCommands::clearSelection()
+{
+    const auto tab = ui::SelectedTabStatus::getInstance()->getTab();
+    if (tab == ui::SelectedTabStatus::programTab)
+        return clearPrograms();
+    const auto* family = x40718_ui::UserUnitFamily::ofTab(tab);
+    if (family == nullptr || family->selection().getSelection().empty())
+        return false;
+    undoManager().beginNewTransaction(family->clearTransaction);
+    for (const auto slot : family->selection().getSelection())
+        undoManager().perform(family->makeClearAction(slot));
     return true;
 }
 } // namespace x40718_application

@@ -20,5 +20,8 @@ public:
     bool pasteProgram();
     /** Initialises every selected program as one edit ("ClearProgramData"). */
     bool clearPrograms();
+    /** Clear on the selected tab: the selected programs on tab 0, the selected slots of the user
+        unit list on tabs 1 to 4 (one edit, the list's clear transaction), nothing on tab 5. */
+    bool clearSelection();
 };
 } // namespace x40718_application

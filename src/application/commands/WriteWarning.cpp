@@ -30,8 +30,8 @@ void WriteWarningHolder::setWarning(std::unique_ptr<WriteWarning> newWarning)
 
 bool WriteWarningHolder::mayWrite(bool userData)
 {
-    if (!x40718_preferences::PreferencesData::getInstance()->getBool(x40718_preferences::PreferenceKeys::warnBeforeWriting,
-                                                                     true))
+    if (!x40718_preferences::PreferencesData::getInstance()->getBool(
+            x40718_preferences::PreferenceKeys::warnBeforeWriting, true))
         return true;
     const ui::ModalDialogScope scope;
     if (scope.isNested())

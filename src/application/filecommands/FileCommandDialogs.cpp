@@ -20,6 +20,7 @@ public:
     Answer askYesNoCancel(const juce::String&, const juce::String&) override { return Answer::cancel; }
     juce::File chooseFileToSave(const juce::String&, const juce::String&) override { return {}; }
     juce::File chooseFileToOpen(const juce::String&, const juce::String&) override { return {}; }
+    bool editPresetInformation(const juce::String&, x40718_data::PresetInformation&) override { return false; }
 };
 
 void showError(const char* messageId)

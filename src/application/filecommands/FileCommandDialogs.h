@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Singleton.h"
+#include "data/library/PresetInformation.h"
 
 #include <juce_core/juce_core.h>
 #include <juce_events/juce_events.h>
@@ -35,6 +36,10 @@ public:
         patterns such as "*.smralib"; a File() when the user cancelled. */
     virtual juce::File chooseFileToSave(const juce::String& title, const juce::String& patterns) = 0;
     virtual juce::File chooseFileToOpen(const juce::String& title, const juce::String& patterns) = 0;
+
+    /** Lets the user describe a preset file being made, starting from information; true when the
+        user confirmed, and information then holds the entries. False leaves information alone. */
+    virtual bool editPresetInformation(const juce::String& title, x40718_data::PresetInformation& information) = 0;
 };
 
 /** Holds the installed dialogs. */

@@ -6,6 +6,7 @@
 #include "application/filecommands/FileAccessProcessor.h"
 #include "application/filecommands/FileCommandDialogs.h"
 #include "application/filecommands/FileDiscardChecker.h"
+#include "data/TuningEditState.h"
 #include "file/FileErrorCodes.h"
 #include "file/FileExtensionChecker.h"
 #include "file/container/FileKind.h"
@@ -35,7 +36,7 @@ juce::String patternFor(const juce::StringArray& extensions)
 /** Shows the chooser inside a modal dialog scope; File() when the user cancelled or another dialog
     is open. A saved file (and an imported preset or earlier-editor library) always gets the
     extension of its kind. */
-juce::File choose(Chooser chooser, const char* titleId, const juce::String& extension, bool forceExtension)
+juce::File choose(Chooser chooser, const char* titleId, const juce::StringArray& extensions, bool forceExtension)
 {
     juce::File chosen;
     {
@@ -44,12 +45,18 @@ juce::File choose(Chooser chooser, const char* titleId, const juce::String& exte
             return {};
         auto& dialogs = FileCommandDialogsHolder::getInstance()->getDialogs();
         const auto title = getLocalisedString(titleId);
-        const auto pattern = patternFor({ extension });
-        chosen = chooser == Chooser::save ? dialogs.chooseFileToSave(title, pattern) : dialogs.chooseFileToOpen(title, pattern);
+        const auto pattern = patternFor(extensions);
+        chosen = chooser == Chooser::save ? dialogs.chooseFileToSave(title, pattern)
+                                          : dialogs.chooseFileToOpen(title, pattern);
     }
     if (chosen == juce::File() || !forceExtension)
         return chosen;
-    return file::FileExtensionChecker(extension).withExtension(chosen);
+    return file::FileExtensionChecker(extensions[0]).withExtension(chosen);
+}
+
+juce::File choose(Chooser chooser, const char* titleId, const juce::String& extension, bool forceExtension)
+{
+    return choose(chooser, titleId, juce::StringArray(extension), forceExtension);
 }
 
 juce::String extensionOf(Content content)
@@ -71,6 +78,32 @@ bool writeSucceeded(int code)
         return true;
     showWriteError(code);
     return false;
+}
+
+/** The user tuning slot (0 to 5) of the selected tuning entry for the scale or octave commands. */
+int selectedTuningSlot(bool scale)
+{
+    const auto entry = x40718_data::TuningEditState::getInstance()->getSelectedSlot();
+    const auto first = x40718_data::TuningEditState::firstScaleSlot;
+    if (scale)
+        return entry >= first ? entry - first : 0;
+    return entry < first ? entry : 0;
+}
+
+using Access = int (FileAccessProcessor::*)(const juce::File&, int);
+
+/** A tuning command: asks for a file of the content's kinds and runs the access on the slot. */
+bool runTuningCommand(Chooser chooser, const char* titleId, Content content, bool scale, Access access)
+{
+    const auto slot = selectedTuningSlot(scale);
+    const auto extensions = chooser == Chooser::open ? x40718_file::FileKind::extensionsOf(content)
+                                                     : juce::StringArray(extensionOf(content));
+    const auto file = choose(chooser, titleId, extensions, chooser == Chooser::save);
+    if (file == juce::File())
+        return false;
+    FileAccessProcessor processor;
+    const auto code = (processor.*access)(file, slot);
+    return chooser == Chooser::open ? readSucceeded(code) : writeSucceeded(code);
 }
 
 /** The first selected program, or -1 with none. */
@@ -131,7 +164,8 @@ bool FileDialogProcessor::importPresetFile()
 
 bool FileDialogProcessor::importLegacyLibrary()
 {
-    const auto* legacy = [] {
+    const auto* legacy = []
+    {
         for (const auto& kind : x40718_file::FileKind::all())
             if (kind.origin == x40718_file::FileKind::Origin::earlierEditor)
                 return &kind;
@@ -141,5 +175,92 @@ bool FileDialogProcessor::importLegacyLibrary()
         return false;
     const auto file = choose(Chooser::open, "FileImportTwTitle", legacy->extension, true);
     return file != juce::File() && readSucceeded(FileAccessProcessor().importLegacyLibrary(file));
+}
+
+bool FileDialogProcessor::loadTuneScale()
+{
+    return runTuningCommand(Chooser::open, "FileLoadTuneScaleTitle", Content::scaleTuning, true,
+                            &FileAccessProcessor::loadTuneScale);
+}
+
+bool FileDialogProcessor::saveTuneScale()
+{
+    return runTuningCommand(Chooser::save, "FileSaveTuneScaleTitle", Content::scaleTuning, true,
+                            &FileAccessProcessor::saveTuneScale);
+}
+
+bool FileDialogProcessor::loadTuneOct()
+{
+    return runTuningCommand(Chooser::open, "FileLoadTuneOctTitle", Content::octaveTuning, false,
+                            &FileAccessProcessor::loadTuneOct);
+}
+
+bool FileDialogProcessor::saveTuneOct()
+{
+    return runTuningCommand(Chooser::save, "FileSaveTuneOctTitle", Content::octaveTuning, false,
+                            &FileAccessProcessor::saveTuneOct);
+}
+
+bool FileDialogProcessor::importScaleScala()
+{
+    return runTuningCommand(Chooser::open, "FileImportTuneScaleTitle", Content::scalaScale, true,
+                            &FileAccessProcessor::importScaleScala);
+}
+
+bool FileDialogProcessor::importOctScala()
+{
+    return runTuningCommand(Chooser::open, "FileImportTuneOctTitle", Content::scalaScale, false,
+                            &FileAccessProcessor::importOctScala);
+}
+
+bool FileDialogProcessor::importScaleMap()
+{
+    const auto file = choose(Chooser::open, "FileImportTuneMapScaleTitle", extensionOf(Content::scalaMap), false);
+    return file != juce::File() && readSucceeded(FileAccessProcessor().importMap(file));
+}
+
+bool FileDialogProcessor::importOctMap()
+{
+    const auto file = choose(Chooser::open, "FileImportTuneMapOctTitle", extensionOf(Content::scalaMap), false);
+    return file != juce::File() && readSucceeded(FileAccessProcessor().importMap(file));
+}
+
+bool FileDialogProcessor::exportScaleScala()
+{
+    if (!runTuningCommand(Chooser::save, "FileExportTuneScaleScalaTitle", Content::scalaScale, true,
+                          &FileAccessProcessor::exportScaleScala))
+        return false;
+    const auto map = choose(Chooser::save, "FileExportTuneScaleMapTitle", extensionOf(Content::scalaMap), true);
+    return map != juce::File() && writeSucceeded(FileAccessProcessor().exportScaleMap(map));
+}
+
+bool FileDialogProcessor::exportOctScala()
+{
+    const auto slot = selectedTuningSlot(false);
+    const auto file = choose(Chooser::save, "FileExportTuneOctTitle", extensionOf(Content::scalaScale), true);
+    if (file == juce::File())
+        return false;
+    FileAccessProcessor processor;
+    // The map goes beside the scale only once the scale is written.
+    return writeSucceeded(processor.exportOctScala(file, slot)) &&
+           writeSucceeded(processor.exportOctMap(file.withFileExtension(extensionOf(Content::scalaMap))));
+}
+
+bool FileDialogProcessor::savePresetFile()
+{
+    const auto file = choose(Chooser::save, "FileSavePresetTitle", extensionOf(Content::preset), true);
+    if (file == juce::File())
+        return false;
+    x40718_data::PresetInformation information;
+    information.clear();
+    information.dataID = file.getFileNameWithoutExtension();
+    information.name = information.dataID;
+    {
+        const ui::ModalDialogScope scope;
+        if (scope.isNested() || !FileCommandDialogsHolder::getInstance()->getDialogs().editPresetInformation(
+                                    getLocalisedString("PresetInformationEditTitle"), information))
+            return false;
+    }
+    return writeSucceeded(FileAccessProcessor().savePresetFile(file, information));
 }
 } // namespace x40718_application

@@ -20,6 +20,26 @@ public:
     /** The first selected program; nothing when none is selected. */
     bool saveProgram();
     bool importPresetFile();
+
+    /** The tuning commands work on the user tuning selected in the tuning editor: the scale
+        operations on scale slot entry - 6, the octave ones on octave slot entry; an entry of the
+        other kind means slot 0. */
+    bool loadTuneScale();
+    bool saveTuneScale();
+    bool loadTuneOct();
+    bool saveTuneOct();
+    bool importScaleScala();
+    bool importOctScala();
+    /** Reads a ".kbm" file for the Scala imports that follow. */
+    bool importScaleMap();
+    bool importOctMap();
+    /** Asks for the ".scl" file, then for the ".kbm" file, and writes both. */
+    bool exportScaleScala();
+    /** Asks for the ".scl" file and writes the ".kbm" file of the same name beside it. */
+    bool exportOctScala();
+    /** Asks for a file (".smrapreset" forced), then for the preset's description; writes the
+        library's programs as a preset only when the description was confirmed. */
+    bool savePresetFile();
     /** A library of the earlier editor, without the discard check. */
     bool importLegacyLibrary();
 };

@@ -24,12 +24,12 @@ int FileDiscardChecker::check()
     }
     switch (answer)
     {
-        case Answer::no:
-            return goOn;
-        case Answer::cancel:
-            return cancelled;
-        case Answer::yes:
-            return x40718_application::FileDialogProcessor().saveLibrary() ? goOn : cancelled;
+    case Answer::no:
+        return goOn;
+    case Answer::cancel:
+        return cancelled;
+    case Answer::yes:
+        return x40718_application::FileDialogProcessor().saveLibrary() ? goOn : cancelled;
     }
     return unexpectedAnswer;
 }

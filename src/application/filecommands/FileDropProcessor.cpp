@@ -5,6 +5,7 @@
 #include "application/filecommands/FileAccessProcessor.h"
 #include "application/filecommands/FileCommandDialogs.h"
 #include "application/filecommands/FileDiscardChecker.h"
+#include "application/userunit/UserUnitFamily.h"
 #include "file/FileErrorCodes.h"
 #include "file/container/FileKind.h"
 
@@ -24,10 +25,18 @@ const x40718_file::FileKind* windowKindOf(const juce::String& path)
     return content == Content::library || content == Content::program || content == Content::preset ? kind : nullptr;
 }
 
-void reportIfFailed(int code)
+bool reportIfFailed(int code)
 {
-    if (code != x40718_file::readErrorNoError)
-        showReadError(code);
+    if (code == x40718_file::readErrorNoError)
+        return true;
+    showReadError(code);
+    return false;
+}
+
+bool isUnitPackage(const juce::String& path)
+{
+    const auto* kind = x40718_file::FileKind::of(juce::File::createFileWithoutCheckingPath(path));
+    return kind != nullptr && kind->content == Content::unitPackage;
 }
 } // namespace
 
@@ -74,5 +83,36 @@ void FileDropProcessor::loadProgram(const juce::File& file)
 void FileDropProcessor::importPresetFile(const juce::File& file)
 {
     reportIfFailed(FileAccessProcessor().importPresetFile(file));
+}
+
+bool FileDropProcessor::isInterestedInUnitFiles(const juce::StringArray& files)
+{
+    if (ui::ModalDialogState::getInstance()->isModal())
+        return false;
+    return std::any_of(files.begin(), files.end(), isUnitPackage);
+}
+
+int FileDropProcessor::dropUserUnitFiles(const juce::StringArray& files, int row, int module)
+{
+    const auto* family = x40718_ui::UserUnitFamily::ofUnitKind(module);
+    if (family == nullptr || row < 0 || ui::ModalDialogState::getInstance()->isModal())
+        return 0;
+    int loaded = 0;
+    int slot = row;
+    for (const auto& path : files)
+    {
+        if (!isUnitPackage(path))
+            continue;
+        if (slot >= family->slotCount)
+            break;
+        if (loadUserUnitData(juce::File(path), slot++, module))
+            ++loaded;
+    }
+    return loaded;
+}
+
+bool FileDropProcessor::loadUserUnitData(const juce::File& file, int slot, int module)
+{
+    return reportIfFailed(FileAccessProcessor().loadUserUnitData(file, slot, module));
 }
 } // namespace x40718_application

@@ -27,7 +27,7 @@ private:
     void waitForSignals();
 
     std::function<void()> requestQuit;
-    std::atomic<bool> stopping{ false };
+    std::atomic<bool> stopping{false};
     std::thread waiter;
 };
 } // namespace x40718_application

@@ -39,7 +39,7 @@ bool toAddress(const juce::File& file, sockaddr_un& address)
 
 bool waitFor(int descriptor, short events)
 {
-    pollfd entry{ descriptor, events, 0 };
+    pollfd entry{descriptor, events, 0};
     return ::poll(&entry, 1, exchangeTimeoutMs) == 1 && (entry.revents & events) != 0;
 }
 
@@ -63,7 +63,8 @@ bool isSameUser(int connection)
 {
     ucred credentials{};
     socklen_t length = sizeof(credentials);
-    return ::getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0 && credentials.uid == ::getuid();
+    return ::getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0 &&
+           credentials.uid == ::getuid();
 }
 
 // A folder only this user can enter; refused when it is someone else's or open to others.
@@ -103,8 +104,8 @@ bool SecondStartChannel::handOver(const juce::String& commandLine, const juce::F
     }
     ::shutdown(connection, SHUT_WR);
     char answer = 0;
-    const auto taken = sent && waitFor(connection, POLLIN) && ::recv(connection, &answer, 1, 0) == 1 &&
-                       answer == acknowledgement;
+    const auto taken =
+        sent && waitFor(connection, POLLIN) && ::recv(connection, &answer, 1, 0) == 1 && answer == acknowledgement;
     ::close(connection);
     return taken;
 }
@@ -114,7 +115,8 @@ juce::String SecondStartChannel::withAbsolutePaths(const juce::String& commandLi
     juce::StringArray arguments;
     for (const auto& argument : CommandLineProcessor::splitArguments(commandLine))
     {
-        const auto path = argument.startsWith("-") ? argument : workingDirectory.getChildFile(argument).getFullPathName();
+        const auto path =
+            argument.startsWith("-") ? argument : workingDirectory.getChildFile(argument).getFullPathName();
         arguments.add(path.quoted());
     }
     return arguments.joinIntoString(" ");
@@ -168,7 +170,8 @@ bool SecondStartChannel::listen(const juce::File& file)
 
     listeningSocket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     socketFile = file;
-    if (listeningSocket < 0 || ::bind(listeningSocket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
+    if (listeningSocket < 0 ||
+        ::bind(listeningSocket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
         ::listen(listeningSocket, 4) != 0 || ::pipe2(wakePipe, O_CLOEXEC) != 0)
     {
         closeAll();
@@ -180,7 +183,7 @@ bool SecondStartChannel::listen(const juce::File& file)
 
 void SecondStartChannel::run()
 {
-    pollfd entries[2] = { { listeningSocket, POLLIN, 0 }, { wakePipe[0], POLLIN, 0 } };
+    pollfd entries[2] = {{listeningSocket, POLLIN, 0}, {wakePipe[0], POLLIN, 0}};
     while (!threadShouldExit())
     {
         if (::poll(entries, 2, -1) < 0 && errno != EINTR)

@@ -48,7 +48,7 @@ private:
     Receiver receiver;
     juce::File socketFile;
     int listeningSocket = -1;
-    int wakePipe[2] = { -1, -1 };
+    int wakePipe[2] = {-1, -1};
     std::mutex queueLock;
     std::deque<juce::String> received;
 

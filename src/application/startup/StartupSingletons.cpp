@@ -5,6 +5,7 @@
 #include "application/ModalDialogState.h"
 #include "application/SelectedProgramStatus.h"
 #include "application/startup/DebugModeModel.h"
+#include "application/userunit/UserUnitFamily.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
@@ -25,6 +26,8 @@ void createStartupSingletons(const juce::File& settingsFolder, const std::functi
     x40718_data::DataCenter::getInstance();
     DebugModeModel::applyMarkerFiles(settingsFolder);
     ui::SelectedProgramStatus::getInstance();
+    for (const auto& userList : x40718_ui::UserUnitFamily::all())
+        userList.selection();
     // The current program also creates the undo manager, to which it listens.
     x40718_data::CurrentProgramData::getInstance();
     ui::ModalDialogState::getInstance();

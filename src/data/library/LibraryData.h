@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/serialization/Data.h"
-#include "data/serialization/SerializableData.h"
 #include "data/library/FavoriteData.h"
 #include "data/program/ProgramData.h"
+#include "data/serialization/Data.h"
+#include "data/serialization/SerializableData.h"
 #include "data/tuning/TuneOctData.h"
 #include "data/tuning/TuneScaleData.h"
 

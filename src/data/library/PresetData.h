@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/serialization/Data.h"
 #include "data/library/PresetInformation.h"
 #include "data/program/ProgramData.h"
+#include "data/serialization/Data.h"
 
 #include <array>
 

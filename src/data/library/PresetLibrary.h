@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/serialization/Data.h"
 #include "data/library/PresetData.h"
+#include "data/serialization/Data.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "data/serialization/Data.h"
-#include "data/serialization/SerializableData.h"
 #include "data/program/ParameterDescriptor.h"
 #include "data/program/ParameterId.h"
 #include "data/program/ProgramInformation.h"
 #include "data/program/ProgramRecordLayout.h"
+#include "data/serialization/Data.h"
+#include "data/serialization/SerializableData.h"
 
 #include <juce_core/juce_core.h>
 

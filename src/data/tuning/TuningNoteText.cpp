@@ -10,6 +10,23 @@ constexpr const char* noteNames[notesPerOctave] = {"C ", "C#", "D ", "D#", "E ",
 constexpr int highestScaleNote = 127;
 constexpr int lowestOctaveNote = -12;
 constexpr int highestOctaveNote = 23;
+constexpr int lowestCent = -50;
+constexpr int highestCent = 49;
+
+/** The note of the first letter A to G with a following "#" applied; -1 without a letter. */
+int noteOfLetters(const juce::String& text)
+{
+    constexpr int letterNotes[] = {9, 11, 0, 2, 4, 5, 7}; // A to G
+    const auto start = text.toUpperCase().indexOfAnyOf("ABCDEFG");
+    if (start < 0)
+        return -1;
+    const auto letter = text.toUpperCase()[start];
+    auto note = letterNotes[letter - 'A'];
+    // A sharp E or B is no note of its own: the "#" is ignored there.
+    if (text.containsChar('#') && letter != 'E' && letter != 'B')
+        ++note;
+    return note;
+}
 } // namespace
 
 juce::String TuningNoteText::scaleNote(int shownNote)
@@ -33,5 +50,41 @@ juce::String TuningNoteText::octaveNote(int shownNote)
         v -= notesPerOctave;
     }
     return juce::String(noteNames[v]) + sign;
+}
+
+int TuningNoteText::parseOctaveNote(const juce::String& text)
+{
+    const auto note = noteOfLetters(text);
+    if (note < 0)
+        return 0;
+    const auto minus = text.indexOfChar('-');
+    const auto plus = text.indexOfChar('+');
+    auto value = note;
+    if (minus >= 0 && (plus < 0 || minus < plus))
+        value -= notesPerOctave;
+    else if (plus >= 0)
+        value += notesPerOctave;
+    return juce::jlimit(lowestOctaveNote, highestOctaveNote, value);
+}
+
+int TuningNoteText::parseScaleNote(const juce::String& text)
+{
+    const auto note = noteOfLetters(text);
+    if (note < 0)
+        return 0;
+    // Only the octave's digits count; a long run of them must not overflow.
+    const auto digits = text.retainCharacters("0123456789").trimCharactersAtStart("0").substring(0, 4);
+    auto octave = digits.getIntValue();
+    if (text.containsChar('-'))
+        octave = -octave;
+    return juce::jlimit(0, highestScaleNote, (octave + 1) * notesPerOctave + note);
+}
+
+int TuningNoteText::parseCent(const juce::String& text)
+{
+    const auto kept =
+        text.trimStart().trimCharactersAtStart("+").retainCharacters("0123456789.,-").replaceCharacter(',', '.');
+    const auto value = kept.getDoubleValue();
+    return juce::jlimit(lowestCent, highestCent, (int) juce::jlimit(-1000.0, 1000.0, value));
 }
 } // namespace x40718_data

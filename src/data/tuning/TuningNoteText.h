@@ -16,5 +16,18 @@ struct TuningNoteText
     /** An octave tuning note offset from C: the value clamped to -12 ... 23, then the note name and
         "-" below the octave, "+" above it, " " within it ("C#+" for 13, "B -" for -1). */
     static juce::String octaveNote(int shownNote);
+
+    /** A typed octave note: the first letter A to G (either case) names the note, "#" raises C, D, F,
+        G and A, a "-" before any "+" lowers it an octave and a "+" before any "-" raises it one; the
+        result is clamped to -12 ... 23. No letter gives 0. */
+    static int parseOctaveNote(const juce::String& text);
+
+    /** A typed scale note: the note as for octaves, then the digits form the octave number (a "-"
+        makes it negative); (octave + 1) * 12 + note clamped to 0 ... 127. No letter gives 0. */
+    static int parseScaleNote(const juce::String& text);
+
+    /** A typed cent value: leading "+" signs dropped, then only "0123456789.,-" kept and read as a
+        number, rounded toward zero and clamped to -50 ... 49. */
+    static int parseCent(const juce::String& text);
 };
 } // namespace x40718_data

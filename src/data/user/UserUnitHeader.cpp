@@ -55,7 +55,7 @@ juce::String UserUnitHeader::nameOf(const Bytes& header)
     for (int i = nameOffset; i < nameOffset + nameLength && header[(size_t) i] != 0; ++i)
     {
         const auto c = header[(size_t) i];
-        name += (juce::juce_wchar) (c < 0x80 ? c : '?'); // bytes outside ASCII never reach a text as garbage
+        name += (juce::juce_wchar)(c < 0x80 ? c : '?'); // bytes outside ASCII never reach a text as garbage
     }
     return name;
 }

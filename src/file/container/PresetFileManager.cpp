@@ -1,11 +1,11 @@
 #include "file/container/PresetFileManager.h"
 
 #include "base/SettingsFolder.h"
+#include "base/XmlTagLookup.h"
 #include "data/library/PresetData.h"
 #include "data/serialization/XmlTextFormat.h"
-#include "file/SafeFileReplacement.h"
-#include "base/XmlTagLookup.h"
 #include "file/FileErrorCodes.h"
+#include "file/SafeFileReplacement.h"
 #include "file/container/PresetFileReader.h"
 #include "file/zip/MemoryBasedZipUncompressor.h"
 

@@ -1,8 +1,8 @@
 #include "file/container/PresetInformationXmlReaderWriter.h"
 
+#include "base/XmlTagLookup.h"
 #include "data/serialization/IntegerText.h"
 #include "data/serialization/XmlTextFormat.h"
-#include "base/XmlTagLookup.h"
 
 namespace x40718_file
 {

@@ -1,8 +1,8 @@
 #include "file/scala/OctScalaFileWriter.h"
 
+#include "file/FileErrorCodes.h"
 #include "file/scala/ScalaExportText.h"
 #include "file/scala/TextScalaFileWriter.h"
-#include "file/FileErrorCodes.h"
 
 namespace x40718_file
 {

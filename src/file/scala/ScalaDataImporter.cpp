@@ -1,8 +1,8 @@
 #include "file/scala/ScalaDataImporter.h"
 
+#include "file/FileErrorCodes.h"
 #include "file/scala/ScalaText.h"
 #include "file/scala/ScalaTuning.h"
-#include "file/FileErrorCodes.h"
 
 namespace x40718_file
 {

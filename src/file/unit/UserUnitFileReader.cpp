@@ -1,8 +1,8 @@
 #include "file/unit/UserUnitFileReader.h"
 
+#include "file/FileErrorCodes.h"
 #include "file/unit/UnitDataBuilder.h"
 #include "file/unit/ZipUserUnitFileReader.h"
-#include "file/FileErrorCodes.h"
 
 namespace x40718_file
 {

@@ -1,7 +1,7 @@
 #include "file/unit/ZipUserUnitFileReader.h"
 
-#include "file/unit/UnitManifestParser.h"
 #include "file/FileErrorCodes.h"
+#include "file/unit/UnitManifestParser.h"
 #include "file/zip/MemoryBasedZipUncompressor.h"
 
 #include <boost/regex.hpp>

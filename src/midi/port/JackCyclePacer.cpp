@@ -1,8 +1,5 @@
 #include "midi/port/JackCyclePacer.h"
 
-#include "midi/port/JackServer.h"
-#include "midi/port/RtMidiClient.h"
-
 #include <algorithm>
 #include <chrono>
 
@@ -19,23 +16,17 @@ constexpr int ringLengthWordBytes = static_cast<int>(sizeof(int));
 constexpr jack_nframes_t cyclesUntilDrained = 3;
 } // namespace
 
-std::unique_ptr<JackCyclePacer> JackCyclePacer::create()
+std::unique_ptr<JackCyclePacer> JackCyclePacer::create(std::shared_ptr<JackQueryClient> clock)
 {
-    JackServer::silenceDiagnostics();
-    auto* client = jack_client_open(RtMidiClient::clientName, JackNoStartServer, nullptr);
-    if (client == nullptr)
+    if (clock == nullptr)
         return nullptr;
-    return std::unique_ptr<JackCyclePacer>(new JackCyclePacer(client));
+    return std::unique_ptr<JackCyclePacer>(new JackCyclePacer(std::move(clock)));
 }
 
-JackCyclePacer::JackCyclePacer(jack_client_t* jackClient)
-    : client(jackClient)
+JackCyclePacer::JackCyclePacer(std::shared_ptr<JackQueryClient> queryClient)
+    : clock(std::move(queryClient))
+    , client(clock->get())
 {
-}
-
-JackCyclePacer::~JackCyclePacer()
-{
-    jack_client_close(client);
 }
 
 bool JackCyclePacer::waitBeforeSending(int count)

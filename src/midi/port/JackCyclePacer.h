@@ -1,8 +1,7 @@
 #pragma once
 
+#include "midi/port/JackQueryClient.h"
 #include "midi/port/OutputPacer.h"
-
-#include <jack/jack.h>
 
 #include <condition_variable>
 #include <memory>
@@ -19,8 +18,9 @@ namespace midi::port
     A connection made by a client takes effect at a later cycle: the first send waits as well,
     so that nothing goes out before the connection carries it.
 
-    The cycles are read off the server's frame clock by a client of its own that is never
-    activated: a process callback would wake this process on every cycle for nothing. */
+    The cycles are read off the server's frame clock through the program's query client, which is
+    never activated: a process callback would wake this process on every cycle for nothing, and a
+    client of the pacer's own would cost a connection to open and close with every port. */
 class JackCyclePacer : public OutputPacer
 {
 public:
@@ -30,10 +30,8 @@ public:
     /** A JACK server that processes no cycle for this long is taken as stopped. */
     static constexpr int stalledCycleMs = 2000;
 
-    /** Connects its own client; nullptr when no server runs. */
-    static std::unique_ptr<JackCyclePacer> create();
-
-    ~JackCyclePacer() override;
+    /** A pacer reading the clock through clock; nullptr when clock is (no server runs). */
+    static std::unique_ptr<JackCyclePacer> create(std::shared_ptr<JackQueryClient> clock);
 
     bool waitBeforeSending(int count) override;
     void waitUntilReleased() override;
@@ -44,7 +42,7 @@ public:
     bool waitUntilConnectionsSettle();
 
 private:
-    explicit JackCyclePacer(jack_client_t* client);
+    explicit JackCyclePacer(std::shared_ptr<JackQueryClient> clock);
     enum class OnCancel
     {
         stop,
@@ -52,6 +50,7 @@ private:
     };
     bool waitForCycles(jack_nframes_t count, OnCancel onCancel);
 
+    const std::shared_ptr<JackQueryClient> clock;
     jack_client_t* const client;
     std::mutex lock;
     std::condition_variable cancelled;

@@ -26,7 +26,7 @@ std::unique_ptr<MidiInputPort> JackMidiBackEnd::openInput(int index, MidiBytesRe
     if (serviceIndex < 0)
         return nullptr;
     auto port = RtMidiInputPort::open(RtMidi::UNIX_JACK, static_cast<unsigned int>(serviceIndex), receiver);
-    if (auto clock = JackCyclePacer::create(); port != nullptr && clock != nullptr)
+    if (auto clock = JackCyclePacer::create(server.getQueryClient()); port != nullptr && clock != nullptr)
         clock->waitUntilConnectionsSettle();
     return port;
 }
@@ -37,6 +37,6 @@ std::unique_ptr<MidiOutputPort> JackMidiBackEnd::openOutput(int index)
     if (serviceIndex < 0)
         return nullptr;
     return RtMidiOutputPort::open(RtMidi::UNIX_JACK, static_cast<unsigned int>(serviceIndex), pieceBytes,
-                                  JackCyclePacer::create());
+                                  JackCyclePacer::create(server.getQueryClient()));
 }
 } // namespace midi::port

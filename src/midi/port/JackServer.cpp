@@ -1,7 +1,5 @@
 #include "midi/port/JackServer.h"
 
-#include "midi/port/RtMidiClient.h"
-
 namespace midi::port
 {
 namespace
@@ -10,14 +8,6 @@ void discardMessage(const char*)
 {
 }
 } // namespace
-
-JackServer::~JackServer()
-{
-    // Closing a client whose server has gone crashes inside libjack; such a client holds nothing
-    // worth giving back.
-    if (client != nullptr && !connectionLost)
-        jack_client_close(client);
-}
 
 juce::StringArray JackServer::getSourcePortNames()
 {
@@ -32,11 +22,12 @@ juce::StringArray JackServer::getDestinationPortNames()
 juce::StringArray JackServer::getMidiPortNames(unsigned long direction)
 {
     const std::lock_guard<std::mutex> guard(lock);
-    if (!connect())
+    const auto queryClient = connect();
+    if (queryClient == nullptr)
         return {};
 
     juce::StringArray names;
-    if (const char** ports = jack_get_ports(client, nullptr, JACK_DEFAULT_MIDI_TYPE, direction))
+    if (const char** ports = jack_get_ports(queryClient->get(), nullptr, JACK_DEFAULT_MIDI_TYPE, direction))
     {
         for (auto** port = ports; *port != nullptr; ++port)
             names.add(juce::String::fromUTF8(*port));
@@ -45,27 +36,17 @@ juce::StringArray JackServer::getMidiPortNames(unsigned long direction)
     return names;
 }
 
-bool JackServer::connect()
+std::shared_ptr<JackQueryClient> JackServer::getQueryClient()
 {
-    if (client != nullptr && connectionLost.exchange(false))
-    {
-        jack_client_close(client);
-        client = nullptr;
-    }
-    if (client != nullptr)
-        return true;
-
-    silenceDiagnostics();
-    client = jack_client_open(RtMidiClient::clientName, JackNoStartServer, nullptr);
-    if (client == nullptr)
-        return false;
-    jack_on_shutdown(client, serverWentAway, this);
-    return true;
+    const std::lock_guard<std::mutex> guard(lock);
+    return connect();
 }
 
-void JackServer::serverWentAway(void* server)
+std::shared_ptr<JackQueryClient> JackServer::connect()
 {
-    static_cast<JackServer*>(server)->connectionLost = true;
+    if (client == nullptr || client->isConnectionLost())
+        client = JackQueryClient::open();
+    return client;
 }
 
 void JackServer::silenceDiagnostics()

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "midi/port/JackQueryClient.h"
+
 #include <juce_core/juce_core.h>
 
-#include <jack/jack.h>
-
-#include <atomic>
+#include <memory>
 #include <mutex>
 
 namespace midi::port
@@ -20,7 +20,6 @@ class JackServer
 {
 public:
     JackServer() = default;
-    ~JackServer();
 
     /** The MIDI ports that produce MIDI (to open as inputs); empty when no server runs. */
     juce::StringArray getSourcePortNames();
@@ -28,17 +27,20 @@ public:
     /** The MIDI ports that take MIDI (to open as outputs); empty when no server runs. */
     juce::StringArray getDestinationPortNames();
 
+    /** The query client, connected when a server runs: ports use it to read the server's frame
+        clock. nullptr when no server runs. */
+    std::shared_ptr<JackQueryClient> getQueryClient();
+
     /** Silences JACK's messages on standard error for the rest of the process; idempotent. */
     static void silenceDiagnostics();
 
 private:
     juce::StringArray getMidiPortNames(unsigned long direction);
-    bool connect();
-    static void serverWentAway(void* server);
+    /** The query client, replaced by a new one when its server went away; caller holds lock. */
+    std::shared_ptr<JackQueryClient> connect();
 
     std::mutex lock;
-    jack_client_t* client = nullptr;
-    std::atomic<bool> connectionLost{false};
+    std::shared_ptr<JackQueryClient> client;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(JackServer)
 };

@@ -63,8 +63,9 @@ private:
     std::unique_ptr<midi::MidiCommunicationRunner> runner;
     AsyncCurrentProgramTransmitter programTransmitter{[this](const x40718_data::ProgramData& program)
                                                       { return factory.createTransmitCurrentProgramProcess(program); }};
-    AsyncCurrentTuneScaleTransmitter tuneScaleTransmitter{[this](const x40718_data::TuneScaleData& scale)
-                                                          { return factory.createTransmitCurrentTuneScaleProcess(scale); }};
+    AsyncCurrentTuneScaleTransmitter tuneScaleTransmitter{[this](const x40718_data::TuneScaleData& scale) {
+        return factory.createTransmitCurrentTuneScaleProcess(scale);
+    }};
     AsyncCurrentTuneOctTransmitter tuneOctTransmitter{[this](const x40718_data::TuneOctData& octave)
                                                       { return factory.createTransmitCurrentTuneOctProcess(octave); }};
     bool communicating = false;

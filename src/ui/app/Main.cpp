@@ -8,7 +8,8 @@ int main(int argc, char* argv[])
     const x40718_application::QuitSignalHandler quitSignals(
         []
         {
-            if (auto* application = dynamic_cast<solmiraLibrarianApplication*>(juce::JUCEApplicationBase::getInstance()))
+            if (auto* application =
+                    dynamic_cast<solmiraLibrarianApplication*>(juce::JUCEApplicationBase::getInstance()))
                 application->quitOnSignal();
         });
 
@@ -20,8 +21,8 @@ int main(int argc, char* argv[])
         arguments.add(argument.containsChar(' ') ? argument.quoted() : argument);
     }
     using x40718_application::SecondStartChannel;
-    const auto commandLine = SecondStartChannel::withAbsolutePaths(arguments.joinIntoString(" "),
-                                                                  juce::File::getCurrentWorkingDirectory());
+    const auto commandLine =
+        SecondStartChannel::withAbsolutePaths(arguments.joinIntoString(" "), juce::File::getCurrentWorkingDirectory());
     if (SecondStartChannel::handOver(commandLine, SecondStartChannel::defaultSocketFile()))
         return 0;
 

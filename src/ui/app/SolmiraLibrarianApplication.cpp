@@ -8,6 +8,7 @@
 #include "application/startup/CommandLineProcessor.h"
 #include "application/startup/QuitCheck.h"
 #include "application/startup/StartupSingletons.h"
+#include "base/ExitDeadline.h"
 #include "base/ProductVersion.h"
 #include "base/SettingsFolder.h"
 #include "data/DataCenter.h"
@@ -25,6 +26,16 @@
 #include "ui/lookandfeel/FontLibrary.h"
 #include "ui/mainwindow/MainWindowManager.h"
 #include "ui/menu/ApplicationMenuManager.h"
+#include "ui/preset/PresetWindowManager.h"
+
+#include <iostream>
+
+namespace
+{
+/** How long the teardown after shutdown() may take: deleting the singletons and closing the
+    MIDI connections take a few JACK cycles. */
+constexpr int quitDeadlineMs = 1000;
+} // namespace
 
 solmiraLibrarianApplication::solmiraLibrarianApplication()
     : startupProcess(*this)
@@ -50,14 +61,14 @@ const juce::String solmiraLibrarianApplication::getApplicationVersion()
 
 void solmiraLibrarianApplication::initialise(const juce::String& commandLine)
 {
-    secondStarts = std::make_unique<x40718_application::SecondStartChannel>(
-        [this](const juce::String& handedOver) { anotherInstanceStarted(handedOver); });
+    secondStarts = std::make_unique<x40718_application::SecondStartChannel>([this](const juce::String& handedOver)
+                                                                            { anotherInstanceStarted(handedOver); });
     // Two starts at once: the one that does not get to listen hands its files to the other.
     const auto socket = x40718_application::SecondStartChannel::defaultSocketFile();
-    if (!secondStarts->listen(socket) && x40718_application::SecondStartChannel::handOver(
-                                             x40718_application::SecondStartChannel::withAbsolutePaths(
-                                                 commandLine, juce::File::getCurrentWorkingDirectory()),
-                                             socket))
+    if (!secondStarts->listen(socket) &&
+        x40718_application::SecondStartChannel::handOver(x40718_application::SecondStartChannel::withAbsolutePaths(
+                                                             commandLine, juce::File::getCurrentWorkingDirectory()),
+                                                         socket))
     {
         quit();
         return;
@@ -85,10 +96,15 @@ void solmiraLibrarianApplication::initialise(const juce::String& commandLine)
 
     x40718_application::FileCommandDialogsHolder::getInstance()->setDialogs(
         std::make_unique<x40718_ui::DesktopFileCommandDialogs>());
-    x40718_application::WriteWarningHolder::getInstance()->setWarning(std::make_unique<x40718_ui::DesktopWriteWarning>());
+    x40718_application::WriteWarningHolder::getInstance()->setWarning(
+        std::make_unique<x40718_ui::DesktopWriteWarning>());
     CQTVClipboard::getInstance()->setTextClipboard(std::make_unique<x40718_ui::DesktopTextClipboard>());
-    x40718_midi::MidiCommunicationManager::getInstance()->setRunner(std::make_unique<midi::MidiCommunicationDialogRunner>());
+    x40718_midi::MidiCommunicationManager::getInstance()->setRunner(
+        std::make_unique<midi::MidiCommunicationDialogRunner>());
     x40718_ui::MainWindowManager::getInstance()->createMainWindow();
+    // The shortcuts work in the preset window too, so that Undo after a drop needs no click elsewhere.
+    x40718_ui::PresetWindowManager::getInstance()->setShortcuts(
+        x40718_menu::ApplicationMenuManager::getInstance()->getCommandManager().getKeyMappings());
     x40718_application::CommandLineProcessor(startupProcess).processCommandLine(commandLine);
     startupProcess.start();
 }
@@ -96,11 +112,20 @@ void solmiraLibrarianApplication::initialise(const juce::String& commandLine)
 void solmiraLibrarianApplication::shutdown()
 {
     secondStarts.reset();
+    // The preset window saves its bounds and stays recorded as open, so that the next start shows it.
+    if (auto* presetWindows = x40718_ui::PresetWindowManager::getInstanceWithoutCreating())
+        presetWindows->deleteWindow();
     if (auto* windowManager = x40718_ui::MainWindowManager::getInstanceWithoutCreating())
         windowManager->deleteMainWindow();
     x40718_preferences::PreferencesDataUpdater::setListFontSizer({});
     x40718_application::removeFrameworkTextTranslation();
     juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
+    // The preferences (with the window's bounds) are all that a quit keeps; once they are saved, the
+    // rest of the teardown, closing the MIDI connections among it, may not hold the quit.
+    if (auto* preferences = x40718_preferences::PreferencesData::getInstanceWithoutCreating())
+        preferences->save();
+    std::cout.flush();
+    application::startExitDeadline(getApplicationReturnValue(), quitDeadlineMs);
 }
 
 void solmiraLibrarianApplication::anotherInstanceStarted(const juce::String& commandLine)
@@ -137,7 +162,7 @@ void solmiraLibrarianApplication::bringMainWindowToFront()
 
 void solmiraLibrarianApplication::showPresetWindow()
 {
-    // The preset window joins here once it exists; the main window keeps the focus.
+    x40718_ui::PresetWindowManager::getInstance()->show();
     bringMainWindowToFront();
 }
 

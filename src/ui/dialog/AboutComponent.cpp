@@ -21,7 +21,8 @@ void setUpLabel(juce::Label& label, const juce::String& text, juce::Justificatio
 AboutComponent::AboutComponent()
     : picture(x40718_ui::Artwork::drawAboutPicture())
 {
-    setUpLabel(versionLabel, juce::String("version: ") + application::getProductVersion(), juce::Justification::centredRight);
+    setUpLabel(versionLabel, juce::String("version: ") + application::getProductVersion(),
+               juce::Justification::centredRight);
     setUpLabel(noticeLabel, juce::String::fromUTF8("\xc2\xa9 2026 solmira Sound Librarian, GPL-3.0-or-later"),
                juce::Justification::centredLeft);
     versionLabel.setBounds(344, 368, 246, 24);

@@ -72,7 +72,7 @@ void AlertDialogComponent::layOut()
         int first;
         int second;
         int third;
-    } columns[] = { { 312, 0, 0 }, { 208, 0, 312 }, { 16, 120, 312 } };
+    } columns[] = {{312, 0, 0}, {208, 0, 312}, {16, 120, 312}};
     const auto& column = columns[kind];
     firstButton.setBounds(column.first, buttonTop, buttonWidth, buttonHeight);
     secondButton.setBounds(column.second, buttonTop, buttonWidth, buttonHeight);

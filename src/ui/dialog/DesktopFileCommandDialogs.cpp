@@ -3,6 +3,7 @@
 #include "localisation/CQTVResource.h"
 #include "ui/dialog/AlertDialog.h"
 #include "ui/dialog/ModalDialogLauncher.h"
+#include "ui/dialog/PresetInformationEditComponent.h"
 #include "ui/dialog/WriteWarningComponent.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -29,12 +30,12 @@ DesktopFileCommandDialogs::Answer DesktopFileCommandDialogs::askYesNoCancel(cons
 {
     switch (runModalDialog(std::make_unique<AlertDialogComponent>(AlertDialogComponent::question, message), title))
     {
-        case 1:
-            return Answer::yes;
-        case 2:
-            return Answer::no;
-        default:
-            return Answer::cancel;
+    case 1:
+        return Answer::yes;
+    case 2:
+        return Answer::no;
+    default:
+        return Answer::cancel;
     }
 }
 
@@ -48,6 +49,12 @@ juce::File DesktopFileCommandDialogs::chooseFileToOpen(const juce::String& title
 {
     juce::FileChooser chooser(title, {}, patterns);
     return chooser.browseForFileToOpen() ? chooser.getResult() : juce::File();
+}
+
+bool DesktopFileCommandDialogs::editPresetInformation(const juce::String& title,
+                                                      x40718_data::PresetInformation& information)
+{
+    return PresetInformationEditComponent::edit(title, information);
 }
 
 bool DesktopWriteWarning::confirmWrite()

@@ -14,6 +14,7 @@ public:
     Answer askYesNoCancel(const juce::String& title, const juce::String& message) override;
     juce::File chooseFileToSave(const juce::String& title, const juce::String& patterns) override;
     juce::File chooseFileToOpen(const juce::String& title, const juce::String& patterns) override;
+    bool editPresetInformation(const juce::String& title, x40718_data::PresetInformation& information) override;
 };
 
 /** The warning before data are sent to the instrument, as an OK/Cancel alert. */

@@ -142,8 +142,9 @@ void MidiCommunicationDialog::handleAsyncUpdate()
 {
     auto* manager = MidiDeviceManager::getInstance();
     const auto found = !manager->isAutoScan() || manager->isDeviceFound();
-    statusLabel.setText(getLocalisedString(found ? "ConnectionErrorFailedToOpenPort" : "ConnectionErrorNotFoundsolmira"),
-                        juce::dontSendNotification);
+    statusLabel.setText(
+        getLocalisedString(found ? "ConnectionErrorFailedToOpenPort" : "ConnectionErrorNotFoundsolmira"),
+        juce::dontSendNotification);
     detailEditor.clear();
     detailEditor.setVisible(false);
     showOkButton();

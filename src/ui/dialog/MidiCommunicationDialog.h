@@ -56,8 +56,8 @@ private:
     bool succeeded = false;
     bool started = false;
     ui::ProgressBarComponent progressBar;
-    juce::TextButton okButton{ {}, {} };
-    juce::TextButton cancelButton{ {}, {} };
+    juce::TextButton okButton{{}, {}};
+    juce::TextButton cancelButton{{}, {}};
     juce::Label statusLabel;
     juce::TextEditor detailEditor;
 

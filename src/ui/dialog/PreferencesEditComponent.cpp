@@ -35,7 +35,7 @@ PreferencesEditComponent::PreferencesEditComponent()
 {
     portGroup.setText(getLocalisedString("PreferencesDialogGroupMidiPort"));
     otherGroup.setText(getLocalisedString("PreferencesDialogGroupOther"));
-    for (auto* group : { &portGroup, &otherGroup })
+    for (auto* group : {&portGroup, &otherGroup})
     {
         group->setColour(juce::GroupComponent::outlineColourId, juce::Colour(0xff666666));
         group->setColour(juce::GroupComponent::textColourId, juce::Colours::white);
@@ -89,13 +89,20 @@ PreferencesEditComponent::PreferencesEditComponent()
         juce::Component* component;
         juce::Rectangle<int> bounds;
     } places[] = {
-        { &portGroup, { 16, 12, 448, 132 } },       { &manualPorts, { 32, 36, 416, 24 } },
-        { &inLabel, { 32, 70, 96, 24 } },           { &inPorts, { 132, 70, 316, 24 } },
-        { &outLabel, { 32, 102, 96, 24 } },         { &outPorts, { 132, 102, 316, 24 } },
-        { &otherGroup, { 16, 152, 448, 116 } },     { &autoReceive, { 32, 176, 416, 24 } },
-        { &warnBeforeWriting, { 32, 202, 416, 24 } }, { &fontSizeLabel, { 32, 232, 160, 24 } },
-        { &fontSize, { 196, 232, 212, 24 } },       { &fontSizeValue, { 412, 232, 36, 24 } },
-        { &okButton, { 280, 282, 88, 24 } },        { &cancelButton, { 376, 282, 88, 24 } },
+        {&portGroup, {16, 12, 448, 132}},
+        {&manualPorts, {32, 36, 416, 24}},
+        {&inLabel, {32, 70, 96, 24}},
+        {&inPorts, {132, 70, 316, 24}},
+        {&outLabel, {32, 102, 96, 24}},
+        {&outPorts, {132, 102, 316, 24}},
+        {&otherGroup, {16, 152, 448, 116}},
+        {&autoReceive, {32, 176, 416, 24}},
+        {&warnBeforeWriting, {32, 202, 416, 24}},
+        {&fontSizeLabel, {32, 232, 160, 24}},
+        {&fontSize, {196, 232, 212, 24}},
+        {&fontSizeValue, {412, 232, 36, 24}},
+        {&okButton, {280, 282, 88, 24}},
+        {&cancelButton, {376, 282, 88, 24}},
     };
     for (const auto& place : places)
     {
@@ -130,7 +137,8 @@ void PreferencesEditComponent::show()
     const ui::ModalDialogScope scope;
     if (scope.isNested())
         return;
-    if (x40718_ui::runModalDialog(std::make_unique<PreferencesEditComponent>(), getLocalisedString("PreferencesDialogTitle")) != 1)
+    if (x40718_ui::runModalDialog(std::make_unique<PreferencesEditComponent>(),
+                                  getLocalisedString("PreferencesDialogTitle")) != 1)
         return;
     x40718_preferences::PreferencesData::getInstance()->save();
     x40718_preferences::PreferencesDataUpdater().applyAfterDialog();

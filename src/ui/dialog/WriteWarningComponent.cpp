@@ -7,8 +7,8 @@
 
 namespace
 {
-const juce::Colour toggleText{ 0xff808080 };
-const juce::Colour background{ 0xff333333 };
+const juce::Colour toggleText{0xff808080};
+const juce::Colour background{0xff333333};
 
 void setUpLabel(juce::Label& label, const juce::String& text, juce::Justification justification)
 {
@@ -28,8 +28,8 @@ void connectButtons(juce::Component& content, juce::Button& accept, juce::Button
     cancel.setButtonText(getLocalisedString("CommonCancel"));
     accept.onClick = [&content, &toggle]
     {
-        x40718_preferences::PreferencesData::getInstance()->setBool(x40718_preferences::PreferenceKeys::warnBeforeWriting,
-                                                                     !toggle.getToggleState());
+        x40718_preferences::PreferencesData::getInstance()->setBool(
+            x40718_preferences::PreferenceKeys::warnBeforeWriting, !toggle.getToggleState());
         x40718_ui::endModalDialog(content, 1);
     };
     cancel.onClick = [&content] { x40718_ui::endModalDialog(content, 0); };
@@ -49,7 +49,8 @@ WriteWarningComponent::WriteWarningComponent()
     toggle.setBounds(16, 72, 256, 24);
     okButton.setBounds(288, 72, 72, 24);
     cancelButton.setBounds(368, 72, 72, 24);
-    for (auto* child : std::initializer_list<juce::Component*>{ &firstLine, &secondLine, &toggle, &okButton, &cancelButton })
+    for (auto* child :
+         std::initializer_list<juce::Component*>{&firstLine, &secondLine, &toggle, &okButton, &cancelButton})
         addAndMakeVisible(child);
     x40718_ui::setLookOfChildren(*this, &lookAndFeel);
     setSize(455, 110);
@@ -79,7 +80,7 @@ WriteUserDataWarningComponent::WriteUserDataWarningComponent()
     toggle.setBounds(17, 139, 256, 24);
     acceptButton.setBounds(318, 139, 127, 24);
     cancelButton.setBounds(453, 139, 72, 24);
-    for (auto* child : std::initializer_list<juce::Component*>{ &message, &toggle, &acceptButton, &cancelButton })
+    for (auto* child : std::initializer_list<juce::Component*>{&message, &toggle, &acceptButton, &cancelButton})
         addAndMakeVisible(child);
     x40718_ui::setLookOfChildren(*this, &lookAndFeel);
     setSize(540, 180);

@@ -169,7 +169,7 @@ void drawWindowIcon(juce::Graphics& g, juce::Rectangle<float> area)
 juce::Image Artwork::drawAboutPicture()
 {
     constexpr float scale = 4.0f;
-    const juce::Rectangle<float> area{ 600.0f, 400.0f };
+    const juce::Rectangle<float> area{600.0f, 400.0f};
     juce::Image image(juce::Image::ARGB, 2400, 1600, true);
     juce::Graphics g(image);
     g.addTransform(juce::AffineTransform::scale(scale));
@@ -194,11 +194,21 @@ juce::Image Artwork::drawAboutPicture()
         g.setColour(accent.withAlpha(0.35f - (float) wave * 0.1f));
         g.strokePath(path, juce::PathStrokeType(1.5f, juce::PathStrokeType::curved));
     }
-    drawEmblem(g, { 60.0f, 70.0f, 110.0f, 110.0f });
-    drawSpacedText(g, "solmira", { 195.0f, 70.0f, 380.0f, 80.0f }, 74.0f, 0.02f, juce::Colour(0xffececec),
+    drawEmblem(g, {60.0f, 70.0f, 110.0f, 110.0f});
+    drawSpacedText(g, "solmira", {195.0f, 70.0f, 380.0f, 80.0f}, 74.0f, 0.02f, juce::Colour(0xffececec),
                    juce::Justification::bottomLeft);
-    drawSpacedText(g, "SOUND LIBRARIAN", { 200.0f, 152.0f, 380.0f, 28.0f }, 20.0f, 0.3f, accent,
+    drawSpacedText(g, "SOUND LIBRARIAN", {200.0f, 152.0f, 380.0f, 28.0f}, 20.0f, 0.3f, accent,
                    juce::Justification::topLeft);
+    return image;
+}
+
+juce::Image Artwork::drawDesktopIcon(int pixels)
+{
+    const auto size = drawnSize(Picture::windowIcon).toFloat();
+    juce::Image image(juce::Image::ARGB, pixels, pixels, true);
+    juce::Graphics g(image);
+    g.addTransform(juce::AffineTransform::scale((float) pixels / size.getWidth()));
+    drawWindowIcon(g, size);
     return image;
 }
 

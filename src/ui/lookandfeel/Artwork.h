@@ -47,6 +47,10 @@ public:
         it is not kept. */
     static juce::Image drawAboutPicture();
 
+    /** The window icon drawn anew, square, pixels wide, for the desktop's icon theme. Needs neither
+        a display nor the message thread (the build draws the theme's icons with it). */
+    static juce::Image drawDesktopIcon(int pixels);
+
 private:
     static juce::Image draw(Picture picture, float density);
 

@@ -46,7 +46,7 @@ private:
     static float clampHeight(float height) { return juce::jlimit(0.1f, 10000.0f, height); }
     static void printNotFound(const juce::String& name);
 
-    juce::String typefaceName{ "Arial Unicode MS" };
+    juce::String typefaceName{"Arial Unicode MS"};
     juce::Typeface::Ptr loadedTypeface;
     juce::Font defaultFont;
     std::map<juce::String, juce::Font> fonts;

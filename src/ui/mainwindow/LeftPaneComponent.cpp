@@ -1,9 +1,8 @@
 #include "ui/mainwindow/LeftPaneComponent.h"
 
 #include "data/DataCenter.h"
-#include "preferences/PreferenceKeys.h"
-#include "preferences/PreferencesData.h"
 #include "ui/lookandfeel/SolmiraColours.h"
+#include "ui/programlist/ListStyle.h"
 
 LeftPaneComponent::LeftPaneComponent()
     : controller(x40718_data::DataCenter::getInstance()->getLibrary())
@@ -11,14 +10,7 @@ LeftPaneComponent::LeftPaneComponent()
     , programList(view, controller)
 {
     programList.setName("Program List");
-    programList.setLookAndFeel(&lookAndFeel);
-    auto& table = programList.getTable();
-    table.setHeaderHeight(headerHeight);
-    table.setColour(juce::ListBox::backgroundColourId, juce::Colours::black);
-    programList.setColour(x40718_ui::SolmiraColours::listDropTarget,
-                          juce::Colour(x40718_ui::SolmiraColours::listDropTargetArgb));
-    programList.setColour(x40718_ui::SolmiraColours::listInsertBar,
-                          juce::Colour(x40718_ui::SolmiraColours::listInsertBarArgb));
+    x40718_ui::applyListStyle(programList, programList.getTable(), lookAndFeel);
     addAndMakeVisible(programList);
 
     application::PreferencesDataChangeBroadcaster::getInstance()->addListener(this);
@@ -33,9 +25,7 @@ LeftPaneComponent::~LeftPaneComponent()
 
 void LeftPaneComponent::preferencesChanged()
 {
-    const auto stored = x40718_preferences::PreferencesData::getInstance()->getInt(
-        x40718_preferences::PreferenceKeys::programListHeight, 25);
-    rowHeight = juce::jmax(1, stored);
+    rowHeight = x40718_ui::preferredListRowHeight();
     programList.setRowHeight(rowHeight);
     // The list fonts may have changed with the row height.
     programList.getTable().updateContent();

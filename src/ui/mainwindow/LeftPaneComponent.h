@@ -3,6 +3,7 @@
 #include "application/programlist/ProgramListController.h"
 #include "preferences/PreferencesDataChangeBroadcaster.h"
 #include "ui/lookandfeel/ProgramListLookAndFeel.h"
+#include "ui/programlist/ListStyle.h"
 #include "ui/programlist/ProgramListComponent.h"
 #include "ui/programlist/ProgramListView.h"
 
@@ -13,7 +14,7 @@
 class LeftPaneComponent : public juce::Component, private application::PreferencesDataChangeBroadcasterObserver
 {
 public:
-    static constexpr int headerHeight = 28;
+    static constexpr int headerHeight = x40718_ui::listHeaderHeight;
 
     LeftPaneComponent();
     ~LeftPaneComponent() override;

@@ -3,9 +3,10 @@
 #include "application/commands/CommandId.h"
 #include "application/filecommands/FileDropProcessor.h"
 #include "ui/lookandfeel/SolmiraColours.h"
-#include "ui/mainwindow/PanelComponent.h"
 #include "ui/mainwindow/ProgramPaneComponent.h"
 #include "ui/menu/ApplicationMenuManager.h"
+#include "ui/tuning/TuningPaneComponent.h"
+#include "ui/userunit/UserPaneComponent.h"
 
 namespace
 {
@@ -25,8 +26,11 @@ MainComponent::MainComponent()
     auto* programPane = new ProgramPaneComponent();
     tabs.addTab(pageNames[0], tabColour, programPane, true);
     programPane->getLeftPane().getProgramList().listenToTabBar(tabs.getTabbedButtonBar());
-    for (int i = 1; i < (int) std::size(pageNames); ++i)
-        tabs.addTab(pageNames[i], tabColour, new PanelComponent(pageNames[i]), true);
+    for (const auto& userList : x40718_ui::UserUnitFamily::all())
+        tabs.addTab(pageNames[userList.tab], tabColour, new UserPaneComponent(userList), true);
+    const auto tuningTab = ui::SelectedTabStatus::microtuningTab;
+    tabs.addTab(pageNames[tuningTab], tabColour,
+                new TuningPaneComponent([](int command) { commandManager().invokeDirectly(command, false); }), true);
     tabs.setOutline(0);
     // The whole content, tab buttons included, draws with the dark look even where the application's
     // default look is another.
@@ -47,9 +51,9 @@ MainComponent::~MainComponent()
 
 void MainComponent::updateCommandStates()
 {
-    for (const auto command : { HeaderComponent::receiveLibrary, HeaderComponent::writeLibrary,
-                                HeaderComponent::receiveProgram, HeaderComponent::writeProgram,
-                                HeaderComponent::receiveUserData, HeaderComponent::writeUserData })
+    for (const auto command :
+         {HeaderComponent::receiveLibrary, HeaderComponent::writeLibrary, HeaderComponent::receiveProgram,
+          HeaderComponent::writeProgram, HeaderComponent::receiveUserData, HeaderComponent::writeUserData})
         header.setCommandEnabled(command, x40718_application::isCommandEnabled(command));
 }
 

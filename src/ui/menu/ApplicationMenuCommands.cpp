@@ -5,13 +5,18 @@
 #include "application/commands/CommandId.h"
 #include "application/commands/EditCommands.h"
 #include "application/commands/TransferCommands.h"
+#include "application/commands/TuningCommands.h"
 #include "application/filecommands/FileDialogProcessor.h"
 #include "application/startup/QuitCheck.h"
 #include "data/DataChangeBroadcaster.h"
+#include "data/TuningEditState.h"
 #include "file/container/PresetFileManager.h"
 #include "localisation/CQTVResource.h"
 #include "ui/dialog/AboutComponent.h"
+#include "ui/dialog/DebugWindow.h"
 #include "ui/dialog/PreferencesEditComponent.h"
+#include "ui/preset/PresetWindowManager.h"
+#include "ui/tuning/TuningDialogs.h"
 
 namespace x40718_menu
 {
@@ -29,49 +34,50 @@ struct CommandRow
 };
 
 constexpr auto ctrl = juce::ModifierKeys::commandModifier;
-constexpr auto ctrlShift = (juce::ModifierKeys::Flags) (juce::ModifierKeys::commandModifier | juce::ModifierKeys::shiftModifier);
+constexpr auto ctrlShift =
+    (juce::ModifierKeys::Flags)(juce::ModifierKeys::commandModifier | juce::ModifierKeys::shiftModifier);
 constexpr auto none = juce::ModifierKeys::noModifiers;
 
 constexpr CommandRow table[] = {
-    { Id::fileNew, "MenuFileNew", "File", 'N', ctrl },
-    { Id::fileOpen, "MenuFileOpen", "File", 'O', ctrl },
-    { Id::fileSave, "MenuFileSave", "File", 'S', ctrl },
-    { Id::fileSaveAs, "MenuFileSaveAs", "File", 'S', ctrlShift },
-    { Id::fileLoadProgram, "MenuFileLoadProgram", "File", 0, none },
-    { Id::fileSaveProgram, "MenuFileSaveProgram", "File", 0, none },
-    { Id::fileLoadTuning, "MenuFileLoadTuning", "File", 0, none },
-    { Id::fileSaveTuning, "MenuFileSaveTuning", "File", 0, none },
-    { Id::fileImportTuningWindow, "MenuFileImportTuningWindow", "File", 0, none },
-    { Id::fileImportTuning, "MenuFileImportTuning", "File", 0, none },
-    { Id::fileImportTuningMap, "MenuFileImportTuningMap", "File", 0, none },
-    { Id::fileExportTuning, "MenuFileExportTuning", "File", 0, none },
-    { Id::fileImportPresetFile, "MenuFileImportPresetFile", "File", 0, none },
-    { Id::fileImportTonewrightFile, "MenuFileImportTonewrightFile", "File", 0, none },
-    { Id::fileSavePreset, "MenuFileSavePreset", "File", 0, none },
-    { Id::fileExit, "MenuFileExit", "File", 'Q', ctrl },
-    { Id::fileTuningTemplate, "MenuFileTuningTemplate", "File", 0, none },
-    { Id::editUndo, "MenuEditUndo", "Edit", 'Z', ctrl },
-    { Id::editRedo, "MenuEditRedo", "Edit", 'Z', ctrlShift },
-    { Id::editCut, "MenuEditCut", "Edit", 'X', ctrl },
-    { Id::editCopy, "MenuEditCopy", "Edit", 'C', ctrl },
-    { Id::editPaste, "MenuEditPaste", "Edit", 'V', ctrl },
-    { Id::editClear, "MenuEditClear", "Edit", 'K', ctrl },
-    { Id::editProgramTuning, "MenuEditProgramTuning", "Edit", 0, none },
-    { Id::midiReceiveLibrary, "MenuMidiReceiveLibrary", "MIDI", 'L', ctrl },
-    { Id::midiWriteLibrary, "MenuMidiWriteLibrary", "MIDI", 'T', ctrl },
-    { Id::midiReceiveProgram, "MenuMidiReceiveProgram", "MIDI", 0, none },
-    { Id::midiWriteProgram, "MenuMidiWriteProgram", "MIDI", 0, none },
-    { Id::midiReceiveTuning, "MenuMidiReceiveTuning", "MIDI", 0, none },
-    { Id::midiWriteTuning, "MenuMidiWriteTuning", "MIDI", 0, none },
-    { Id::midiTransCurrentTuning, "MenuMidiTransCurrentTuning", "MIDI", 0, none },
-    { Id::optionPreferences, "MenuOptionPreferences", "Option", ',', ctrl },
-    { Id::optionOpenPresetWindow, "MenuOptionOpenPresetWindow", "Option", 'P', ctrl },
-    { Id::optionAbout, "MenuOptionAbout", "Option", 0, none },
-    { Id::optionInit, "MenuOptionInit", "Option", 0, none },
-    { Id::optionDebugWindow, nullptr, "Option", 0, none },
-    { Id::midiReceiveUserEnv, "MenuMidiReceiveUserEnv", "MIDI", 0, none },
-    { Id::midiReceiveUserData, "MenuMidiReceiveUserData", "MIDI", 0, none },
-    { Id::midiWriteUserData, "MenuMidiWriteUserData", "MIDI", 0, none },
+    {Id::fileNew, "MenuFileNew", "File", 'N', ctrl},
+    {Id::fileOpen, "MenuFileOpen", "File", 'O', ctrl},
+    {Id::fileSave, "MenuFileSave", "File", 'S', ctrl},
+    {Id::fileSaveAs, "MenuFileSaveAs", "File", 'S', ctrlShift},
+    {Id::fileLoadProgram, "MenuFileLoadProgram", "File", 0, none},
+    {Id::fileSaveProgram, "MenuFileSaveProgram", "File", 0, none},
+    {Id::fileLoadTuning, "MenuFileLoadTuning", "File", 0, none},
+    {Id::fileSaveTuning, "MenuFileSaveTuning", "File", 0, none},
+    {Id::fileImportTuningWindow, "MenuFileImportTuningWindow", "File", 0, none},
+    {Id::fileImportTuning, "MenuFileImportTuning", "File", 0, none},
+    {Id::fileImportTuningMap, "MenuFileImportTuningMap", "File", 0, none},
+    {Id::fileExportTuning, "MenuFileExportTuning", "File", 0, none},
+    {Id::fileImportPresetFile, "MenuFileImportPresetFile", "File", 0, none},
+    {Id::fileImportTonewrightFile, "MenuFileImportTonewrightFile", "File", 0, none},
+    {Id::fileSavePreset, "MenuFileSavePreset", "File", 0, none},
+    {Id::fileExit, "MenuFileExit", "File", 'Q', ctrl},
+    {Id::fileTuningTemplate, "MenuFileTuningTemplate", "File", 0, none},
+    {Id::editUndo, "MenuEditUndo", "Edit", 'Z', ctrl},
+    {Id::editRedo, "MenuEditRedo", "Edit", 'Z', ctrlShift},
+    {Id::editCut, "MenuEditCut", "Edit", 'X', ctrl},
+    {Id::editCopy, "MenuEditCopy", "Edit", 'C', ctrl},
+    {Id::editPaste, "MenuEditPaste", "Edit", 'V', ctrl},
+    {Id::editClear, "MenuEditClear", "Edit", 'K', ctrl},
+    {Id::editProgramTuning, "MenuEditProgramTuning", "Edit", 0, none},
+    {Id::midiReceiveLibrary, "MenuMidiReceiveLibrary", "MIDI", 'L', ctrl},
+    {Id::midiWriteLibrary, "MenuMidiWriteLibrary", "MIDI", 'T', ctrl},
+    {Id::midiReceiveProgram, "MenuMidiReceiveProgram", "MIDI", 0, none},
+    {Id::midiWriteProgram, "MenuMidiWriteProgram", "MIDI", 0, none},
+    {Id::midiReceiveTuning, "MenuMidiReceiveTuning", "MIDI", 0, none},
+    {Id::midiWriteTuning, "MenuMidiWriteTuning", "MIDI", 0, none},
+    {Id::midiTransCurrentTuning, "MenuMidiTransCurrentTuning", "MIDI", 0, none},
+    {Id::optionPreferences, "MenuOptionPreferences", "Option", ',', ctrl},
+    {Id::optionOpenPresetWindow, "MenuOptionOpenPresetWindow", "Option", 'P', ctrl},
+    {Id::optionAbout, "MenuOptionAbout", "Option", 0, none},
+    {Id::optionInit, "MenuOptionInit", "Option", 0, none},
+    {Id::optionDebugWindow, nullptr, "Option", 0, none},
+    {Id::midiReceiveUserEnv, "MenuMidiReceiveUserEnv", "MIDI", 0, none},
+    {Id::midiReceiveUserData, "MenuMidiReceiveUserData", "MIDI", 0, none},
+    {Id::midiWriteUserData, "MenuMidiWriteUserData", "MIDI", 0, none},
 };
 static_assert(std::size(table) == Id::last, "one row per command");
 
@@ -81,95 +87,146 @@ void quitIfAllowed()
         juce::JUCEApplication::getInstance()->quit();
 }
 
+/** The tuning commands take the scale or octave variant by the tuning selected in the editor. */
+bool scaleTuningSelected()
+{
+    const auto* state = x40718_data::TuningEditState::getInstance();
+    return state->getSelectedSlot() >= x40718_data::TuningEditState::firstScaleSlot;
+}
+
 void run(int commandId)
 {
     x40718_application::FileDialogProcessor files;
     x40718_application::EditCommands edits;
     x40718_application::TransferCommands transfers;
+    x40718_application::TuningCommands tunings;
+    const auto scale = scaleTuningSelected();
     auto* undoManager = application::ApplicationUndoManager::getInstance();
     switch (commandId)
     {
-        case Id::fileNew:
-            edits.newLibrary();
-            break;
-        case Id::fileOpen:
-            files.openLibrary();
-            data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
-            break;
-        case Id::fileSave:
-            files.saveLibrary();
-            break;
-        case Id::fileSaveAs:
-            files.saveLibraryAs();
-            break;
-        case Id::fileLoadProgram:
-            files.loadProgram();
-            data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
-            break;
-        case Id::fileSaveProgram:
-            files.saveProgram();
-            break;
-        case Id::fileImportPresetFile:
-            files.importPresetFile();
-            break;
-        case Id::fileImportTonewrightFile:
-            files.importLegacyLibrary();
-            break;
-        case Id::fileExit:
-            quitIfAllowed();
-            break;
-        case Id::editUndo:
-            undoManager->undo();
-            break;
-        case Id::editRedo:
-            undoManager->redo();
-            break;
-        case Id::editCut:
-            edits.cutProgram();
-            break;
-        case Id::editCopy:
-            edits.copyProgram();
-            break;
-        case Id::editPaste:
-            edits.pasteProgram();
-            break;
-        case Id::editClear:
-            edits.clearPrograms();
-            break;
-        case Id::midiReceiveLibrary:
-            transfers.receiveLibrary();
-            break;
-        case Id::midiWriteLibrary:
-            transfers.sendLibrary();
-            break;
-        case Id::midiReceiveProgram:
-            transfers.receiveSelectedPrograms();
-            break;
-        case Id::midiWriteProgram:
-            transfers.sendSelectedPrograms();
-            break;
-        case Id::midiReceiveUserData:
-            transfers.receiveUserData();
-            break;
-        case Id::midiWriteUserData:
-            transfers.sendUserData();
-            break;
-        case Id::optionPreferences:
-            PreferencesEditComponent::show();
-            break;
-        case Id::optionAbout:
-            AboutComponent::show();
-            break;
-        case Id::optionInit:
-            if (x40718_application::mayQuit())
-            {
-                x40718_file::PresetFileManager::getInstance()->uninstallAllPresets();
-                juce::JUCEApplication::getInstance()->quit();
-            }
-            break;
-        default:
-            // The tuning, preset and dialog commands arrive with their windows.
-            break;
+    case Id::fileNew:
+        edits.newLibrary();
+        break;
+    case Id::fileOpen:
+        files.openLibrary();
+        data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
+        break;
+    case Id::fileSave:
+        files.saveLibrary();
+        break;
+    case Id::fileSaveAs:
+        files.saveLibraryAs();
+        break;
+    case Id::fileLoadProgram:
+        files.loadProgram();
+        data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
+        break;
+    case Id::fileSaveProgram:
+        files.saveProgram();
+        break;
+    case Id::fileLoadTuning:
+        scale ? files.loadTuneScale() : files.loadTuneOct();
+        break;
+    case Id::fileSaveTuning:
+        scale ? files.saveTuneScale() : files.saveTuneOct();
+        break;
+    case Id::fileImportTuningWindow:
+        TuningImportComponent::show();
+        break;
+    case Id::fileImportTuning:
+        scale ? files.importScaleScala() : files.importOctScala();
+        break;
+    case Id::fileImportTuningMap:
+        scale ? files.importScaleMap() : files.importOctMap();
+        break;
+    case Id::fileExportTuning:
+        scale ? files.exportScaleScala() : files.exportOctScala();
+        break;
+    case Id::fileTuningTemplate:
+        TuningTemplateComponent::show();
+        break;
+    case Id::editProgramTuning:
+        ProgramTuningEditComponent::show();
+        break;
+    case Id::midiReceiveTuning:
+        tunings.receiveTuning();
+        break;
+    case Id::midiWriteTuning:
+        tunings.sendTuning();
+        break;
+    case Id::midiTransCurrentTuning:
+        tunings.transmitCurrentTuning();
+        break;
+    case Id::fileImportPresetFile:
+        files.importPresetFile();
+        break;
+    case Id::fileImportTonewrightFile:
+        files.importLegacyLibrary();
+        break;
+    case Id::fileSavePreset:
+        files.savePresetFile();
+        break;
+    case Id::fileExit:
+        quitIfAllowed();
+        break;
+    case Id::editUndo:
+        undoManager->undo();
+        break;
+    case Id::editRedo:
+        undoManager->redo();
+        break;
+    case Id::editCut:
+        edits.cutProgram();
+        break;
+    case Id::editCopy:
+        edits.copyProgram();
+        break;
+    case Id::editPaste:
+        edits.pasteProgram();
+        break;
+    case Id::editClear:
+        edits.clearSelection();
+        break;
+    case Id::midiReceiveLibrary:
+        transfers.receiveLibrary();
+        break;
+    case Id::midiWriteLibrary:
+        transfers.sendLibrary();
+        break;
+    case Id::midiReceiveProgram:
+        transfers.receiveSelectedPrograms();
+        break;
+    case Id::midiWriteProgram:
+        transfers.sendSelectedPrograms();
+        break;
+    case Id::midiReceiveUserData:
+        transfers.receiveUserData();
+        break;
+    case Id::midiWriteUserData:
+        transfers.sendUserData();
+        break;
+    case Id::optionPreferences:
+        PreferencesEditComponent::show();
+        break;
+    case Id::optionOpenPresetWindow:
+        x40718_ui::PresetWindowManager::getInstance()->show();
+        break;
+    case Id::optionAbout:
+        AboutComponent::show();
+        break;
+    case Id::optionInit:
+        if (x40718_application::mayQuit())
+        {
+            x40718_file::PresetFileManager::getInstance()->uninstallAllPresets();
+            juce::JUCEApplication::getInstance()->quit();
+        }
+        break;
+    case Id::optionDebugWindow:
+        DebugWindow::show();
+        break;
+    default:
+        // "Receive User Environment" does nothing.
+        break;
     }
 }
 } // namespace

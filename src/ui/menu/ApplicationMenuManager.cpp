@@ -15,17 +15,35 @@ constexpr int separator = 0;
 /** The menus' entries in order; 0 marks a separator. */
 const std::vector<int>& entriesOf(int menu)
 {
-    static const std::vector<int> file{ Id::fileNew, Id::fileOpen, Id::fileSave, Id::fileSaveAs, separator,
-                                        Id::fileLoadProgram, Id::fileSaveProgram, separator, Id::fileLoadTuning,
-                                        Id::fileSaveTuning, separator, Id::fileImportTuningWindow, Id::fileExportTuning,
-                                        separator, Id::fileImportPresetFile, separator };
-    static const std::vector<int> edit{ Id::editUndo, Id::editRedo, separator, Id::editCut, Id::editCopy, Id::editPaste,
-                                        Id::editClear };
-    static const std::vector<int> midi{ Id::midiReceiveLibrary, Id::midiWriteLibrary, separator, Id::midiReceiveProgram,
-                                        Id::midiWriteProgram, separator, Id::midiReceiveUserData, Id::midiWriteUserData };
-    static const std::vector<int> option{ Id::optionOpenPresetWindow, separator, Id::optionPreferences, separator,
-                                          Id::optionAbout, separator, Id::optionInit };
-    static const std::vector<int>* menus[] = { &file, &edit, &midi, &option };
+    static const std::vector<int> file{Id::fileNew,
+                                       Id::fileOpen,
+                                       Id::fileSave,
+                                       Id::fileSaveAs,
+                                       separator,
+                                       Id::fileLoadProgram,
+                                       Id::fileSaveProgram,
+                                       separator,
+                                       Id::fileLoadTuning,
+                                       Id::fileSaveTuning,
+                                       separator,
+                                       Id::fileImportTuningWindow,
+                                       Id::fileExportTuning,
+                                       separator,
+                                       Id::fileImportPresetFile,
+                                       separator};
+    static const std::vector<int> edit{Id::editUndo, Id::editRedo,  separator,    Id::editCut,
+                                       Id::editCopy, Id::editPaste, Id::editClear};
+    static const std::vector<int> midi{Id::midiReceiveLibrary,  Id::midiWriteLibrary, separator,
+                                       Id::midiReceiveProgram,  Id::midiWriteProgram, separator,
+                                       Id::midiReceiveUserData, Id::midiWriteUserData};
+    static const std::vector<int> option{Id::optionOpenPresetWindow,
+                                         separator,
+                                         Id::optionPreferences,
+                                         separator,
+                                         Id::optionAbout,
+                                         separator,
+                                         Id::optionInit};
+    static const std::vector<int>* menus[] = {&file, &edit, &midi, &option};
     return *menus[juce::jlimit(0, 3, menu)];
 }
 
@@ -72,8 +90,8 @@ void ApplicationMenuManager::refresh()
 
 juce::StringArray ApplicationMenuManager::getMenuBarNames()
 {
-    return { getLocalisedString("MenuCategoryFile"), getLocalisedString("MenuCategoryEdit"),
-             getLocalisedString("MenuCategoryMidi"), getLocalisedString("MenuCategoryOption") };
+    return {getLocalisedString("MenuCategoryFile"), getLocalisedString("MenuCategoryEdit"),
+            getLocalisedString("MenuCategoryMidi"), getLocalisedString("MenuCategoryOption")};
 }
 
 juce::PopupMenu ApplicationMenuManager::getMenuForIndex(int topLevelMenuIndex, const juce::String&)
@@ -94,11 +112,11 @@ juce::PopupMenu ApplicationMenuManager::getMenuForIndex(int topLevelMenuIndex, c
     if (topLevelMenuIndex == 0)
     {
         if (isDeveloperMode())
-            addEntries({ Id::fileSavePreset, separator });
+            addEntries({Id::fileSavePreset, separator});
         menu.addCommandItem(&commandManager, Id::fileExit);
     }
     if (topLevelMenuIndex == 3 && isDebugMode())
-        addEntries({ separator, Id::optionDebugWindow });
+        addEntries({separator, Id::optionDebugWindow});
     return menu;
 }
 } // namespace x40718_menu

@@ -1,5 +1,7 @@
 #include "ui/programlist/DraggableTableListBox.h"
 
+#include "ui/lookandfeel/SolmiraColours.h"
+
 namespace ui
 {
 DraggableTableListBox::DraggableTableListBox(const juce::String& name, juce::TableListBoxModel* model)
@@ -10,6 +12,62 @@ DraggableTableListBox::DraggableTableListBox(const juce::String& name, juce::Tab
 DraggableTableListBox::~DraggableTableListBox()
 {
     stopTimer();
+}
+
+void DraggableTableListBox::setUpColumns(const ListColumns& columns)
+{
+    setMultipleSelectionEnabled(true);
+    auto& header = getHeader();
+    header.setPopupMenuActive(false);
+    for (int id = 1; id <= columns.size(); ++id)
+        header.addColumn(columns.headerText(id), id, columns.find(id)->width, ListColumns::minimumWidth, -1,
+                         ListColumns::propertyFlags);
+    header.setColour(juce::TableHeaderComponent::textColourId, juce::Colour(x40718_ui::SolmiraColours::brightTextArgb));
+    for (const auto id :
+         {juce::TableHeaderComponent::backgroundColourId, juce::TableHeaderComponent::highlightColourId})
+        header.setColour(id, juce::Colour(x40718_ui::SolmiraColours::listBackgroundArgb));
+}
+
+std::vector<int> DraggableTableListBox::getSelectedRowNumbers() const
+{
+    std::vector<int> rows;
+    const auto selection = getSelectedRows();
+    for (int i = 0; i < selection.size(); ++i)
+        rows.push_back(selection[i]);
+    return rows;
+}
+
+void DraggableTableListBox::selectRowNumbers(const std::vector<int>& rows)
+{
+    juce::SparseSet<int> set;
+    for (const auto row : rows)
+        set.addRange({row, row + 1});
+    setSelectedRows(set);
+}
+
+bool DraggableTableListBox::hasTravelledFarEnough(const juce::MouseEvent& e) noexcept
+{
+    const auto travel = e.getOffsetFromDragStart();
+    return std::abs(travel.x) + std::abs(travel.y) > dragStartDistance;
+}
+
+bool DraggableTableListBox::startDraggingRows(const juce::var& description, const juce::MouseEvent& e)
+{
+    auto* container = juce::DragAndDropContainer::findParentDragContainerFor(this);
+    if (container == nullptr)
+        return false;
+    const auto pressedAt = e.getEventRelativeTo(this).getMouseDownPosition();
+    juce::ScaledImage image;
+    juce::Point<int> offset;
+    if (auto* rowComponent = getComponentForRowNumber(getRowContainingPosition(pressedAt.x, pressedAt.y)))
+    {
+        image = juce::ScaledImage(rowComponent->createComponentSnapshot(rowComponent->getLocalBounds(), true, 1.0f)
+                                      .convertedToFormat(juce::Image::ARGB));
+        offset = -rowComponent->getLocalPoint(this, pressedAt);
+    }
+    container->startDragging(description, e.originalComponent, image, false,
+                             image.getImage().isValid() ? &offset : nullptr, &e.source);
+    return true;
 }
 
 ProgramListDropFeedback DraggableTableListBox::getDropFeedback(bool copyMode) const noexcept

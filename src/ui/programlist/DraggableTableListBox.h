@@ -1,7 +1,8 @@
 #pragma once
 
 #include "application/programlist/DropHoverGeometry.h"
-#include "ui/programlist/ProgramListViewInterface.h"
+#include "ui/programlist/ListColumns.h"
+#include "ui/programlist/ListRowBackground.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -22,11 +23,30 @@ class DraggableTableListBox : public juce::TableListBox, public juce::DragAndDro
 {
 public:
     static constexpr int autoScrollIntervalMs = 100;
+    /** The pointer travel (horizontal plus vertical pixels) that starts a drag of rows. */
+    static constexpr int dragStartDistance = 4;
 
     DraggableTableListBox(const juce::String& name, juce::TableListBoxModel* model);
     ~DraggableTableListBox() override;
 
     void setDragListener(DraggableTableListBoxListener* listener) noexcept { dragListener = listener; }
+
+    /** Multiple selection, the columns as given (not sortable, not movable), no header menu, and the
+        lists' header colours: white text on near-black. */
+    void setUpColumns(const ListColumns& columns);
+
+    /** The selected rows, ascending. */
+    std::vector<int> getSelectedRowNumbers() const;
+    /** Selects exactly these rows, telling the model. */
+    void selectRowNumbers(const std::vector<int>& rows);
+
+    /** True once the pointer of a press has travelled more than dragStartDistance. */
+    static bool hasTravelledFarEnough(const juce::MouseEvent&) noexcept;
+
+    /** Starts a drag of description through the nearest drag container, with a picture of the row
+        the press began on held where the pointer took it; dragging to other windows is not allowed.
+        False when there is no container. */
+    bool startDraggingRows(const juce::var& description, const juce::MouseEvent&);
 
     /** What the rows show of a hovering drag; copy mode when the drag copies rather than inserts. */
     ProgramListDropFeedback getDropFeedback(bool copyMode) const noexcept;

@@ -5,7 +5,6 @@
 #include "application/programlist/DragInsertOrder.h"
 #include "application/programlist/PresetDataDragItem.h"
 #include "application/programlist/ProgramListDragItem.h"
-#include "ui/lookandfeel/SolmiraColours.h"
 
 #include <algorithm>
 
@@ -15,16 +14,7 @@ ProgramListComponent::ProgramListComponent(x40718_ui::ProgramListView& listView,
     , controller(listController)
     , rowToProgram(std::move(mapping))
 {
-    table.setMultipleSelectionEnabled(true);
-    auto& header = table.getHeader();
-    header.setPopupMenuActive(false);
-    for (int id = 1; id <= view.getNumColumns(); ++id)
-        header.addColumn(view.getColumnHeaderText(id), id, view.getColumnWidth(id), view.getColumnMinimumWidth(id), -1,
-                         view.getColumnPropertyFlags(id));
-    header.setColour(juce::TableHeaderComponent::textColourId, juce::Colour(x40718_ui::SolmiraColours::brightTextArgb));
-    for (const auto id :
-         {juce::TableHeaderComponent::backgroundColourId, juce::TableHeaderComponent::highlightColourId})
-        header.setColour(id, juce::Colour(x40718_ui::SolmiraColours::listBackgroundArgb));
+    table.setUpColumns(view.getColumns());
     table.setDragListener(this);
     // Every press and drag inside the table, on a row or on a cell's own component, may start a drag.
     table.addMouseListener(this, true);
@@ -85,18 +75,9 @@ int ProgramListComponent::rowOf(int programNumber) const
     return found == rowToProgram.end() ? -1 : (int) (found - rowToProgram.begin());
 }
 
-std::vector<int> ProgramListComponent::selectedRows() const
-{
-    std::vector<int> rows;
-    const auto selection = table.getSelectedRows();
-    for (int i = 0; i < selection.size(); ++i)
-        rows.push_back(selection[i]);
-    return rows;
-}
-
 std::vector<int> ProgramListComponent::selectedPrograms() const
 {
-    auto programs = selectedRows();
+    auto programs = table.getSelectedRowNumbers();
     for (auto& row : programs)
         row = programOf(row);
     std::sort(programs.begin(), programs.end());
@@ -158,14 +139,6 @@ void ProgramListComponent::selectedProgramStatusChanged()
     table.setSelectedRows(rows, juce::dontSendNotification);
 }
 
-void ProgramListComponent::selectRows(const std::vector<int>& rows)
-{
-    juce::SparseSet<int> set;
-    for (const auto row : rows)
-        set.addRange({row, row + 1});
-    table.setSelectedRows(set);
-}
-
 void ProgramListComponent::dataChanged()
 {
     const auto changed = view.takeChangedPrograms();
@@ -190,28 +163,16 @@ void ProgramListComponent::mouseDrag(const juce::MouseEvent& e)
 
 void ProgramListComponent::startDragIfFarEnough(const juce::MouseEvent& e)
 {
-    const auto travel = e.getOffsetFromDragStart();
-    if (dragStarted || std::abs(travel.x) + std::abs(travel.y) <= dragStartDistance)
+    if (dragStarted || !ui::DraggableTableListBox::hasTravelledFarEnough(e))
         return;
-    const auto rows = selectedRows();
-    auto* container = juce::DragAndDropContainer::findParentDragContainerFor(this);
-    if (rows.empty() || container == nullptr)
+    const auto rows = table.getSelectedRowNumbers();
+    if (rows.empty())
         return;
-    dragStarted = true;
-    rowToSelectOnMouseUp = -1;
-
-    // The picture is of the row the drag began on, held where the pointer took it.
-    const auto pressedAt = e.getEventRelativeTo(&table).getMouseDownPosition();
-    juce::ScaledImage image;
-    juce::Point<int> offset;
-    if (auto* rowComponent = table.getComponentForRowNumber(table.getRowContainingPosition(pressedAt.x, pressedAt.y)))
+    if (table.startDraggingRows(ui::ProgramListDragItem::describe(rows), e))
     {
-        image = juce::ScaledImage(rowComponent->createComponentSnapshot(rowComponent->getLocalBounds(), true, 1.0f)
-                                      .convertedToFormat(juce::Image::ARGB));
-        offset = -rowComponent->getLocalPoint(&table, pressedAt);
+        dragStarted = true;
+        rowToSelectOnMouseUp = -1;
     }
-    container->startDragging(ui::ProgramListDragItem::describe(rows), e.originalComponent, image, false,
-                             image.getImage().isValid() ? &offset : nullptr, &e.source);
 }
 
 void ProgramListComponent::programListItemMouseDown(int programNumber, const juce::MouseEvent& e)
@@ -270,7 +231,7 @@ void ProgramListComponent::itemDropped(const juce::DragAndDropTarget::SourceDeta
             targetRows.push_back(row);
         }
         controller.dragCopyFromPreset(targets);
-        selectRows(targetRows);
+        table.selectRowNumbers(targetRows);
         return;
     }
     const auto rows = ui::ProgramListDragItem::rowsOf(details.description);
@@ -288,7 +249,7 @@ void ProgramListComponent::itemDropped(const juce::DragAndDropTarget::SourceDeta
             targetRows.push_back(target);
         }
         controller.dragCopy(targets, programOf(hoveredRow));
-        selectRows(targetRows);
+        table.selectRowNumbers(targetRows);
         return;
     }
     if (insertionGap < 0)
@@ -299,5 +260,5 @@ void ProgramListComponent::itemDropped(const juce::DragAndDropTarget::SourceDeta
     for (auto& row : programs)
         row = programOf(row);
     controller.dragInsert(programs, insertionGap);
-    selectRows(order.getNewPositions());
+    table.selectRowNumbers(order.getNewPositions());
 }

@@ -21,9 +21,6 @@ class ProgramListComponent : public juce::Component,
                              private ui::ProgramListViewListener
 {
 public:
-    /** The pointer travel (horizontal plus vertical pixels) that starts a drag. */
-    static constexpr int dragStartDistance = 4;
-
     ProgramListComponent(x40718_ui::ProgramListView& view, ui::ProgramListControllerInterface& controller,
                          std::vector<int> rowToProgram = {});
     ~ProgramListComponent() override;
@@ -52,10 +49,8 @@ public:
 private:
     int programOf(int row) const;
     int rowOf(int programNumber) const;
-    std::vector<int> selectedRows() const;
     std::vector<int> selectedPrograms() const;
     void publishSelection();
-    void selectRows(const std::vector<int>& rows);
     void startDragIfFarEnough(const juce::MouseEvent&);
     bool isCopyDrag() const;
 

@@ -16,10 +16,14 @@ ProgramListItemLabel::ProgramListItemLabel()
 
 void ProgramListItemLabel::showRow(int programNumber, bool selected, const juce::String& name)
 {
+    // A row refreshed while its name is being typed (a late selection change) keeps the editor:
+    // setting the text would close it and lose what was typed.
+    const auto editingThisRow = isBeingEdited() && getProgramNumber() == programNumber;
     setRow(programNumber, selected);
     setFont(ui::FontLibrary::getInstance()->getFont("ProgramListName"));
     applyRowColours();
-    setText(name, juce::dontSendNotification);
+    if (!editingThisRow)
+        setText(name, juce::dontSendNotification);
 }
 
 void ProgramListItemLabel::parentHierarchyChanged()

@@ -1,7 +1,5 @@
 #include "ui/programlist/ProgramListView.h"
 
-#include "localisation/CQTVResource.h"
-#include "ui/lookandfeel/FontLibrary.h"
 #include "ui/lookandfeel/SolmiraColours.h"
 #include "ui/programlist/ProgramListItemComponentWrapper.h"
 
@@ -11,15 +9,8 @@ namespace x40718_ui
 {
 namespace
 {
-struct Column
-{
-    const char* headerId; // nullptr: no header text
-    int width;
-    const char* font;
-};
-
 // Indexed by column id - 1.
-constexpr Column columns[] = {
+constexpr ui::ListColumn columnTable[] = {
     {nullptr, 48, "ProgramListNumber"},
     {"ProgramListColumnProgramName", 180, "ProgramListName"},
     {"ProgramListColumnCategory", 110, "ProgramListCategory"},
@@ -30,15 +21,7 @@ constexpr Column columns[] = {
     {"ProgramListColumnMultiType", 80, "ProgramListMultiType"},
     {"ProgramListColumnScaleSet", 140, "ProgramListScaleSet"},
 };
-
-const Column* columnOf(int columnId)
-{
-    return columnId >= 1 && columnId <= (int) std::size(columns) ? &columns[columnId - 1] : nullptr;
-}
-
-constexpr int numberTextX = 12;
-constexpr int cellTextInset = 4;
-constexpr int insertBarHeight = 2;
+constexpr ui::ListColumns columns{columnTable};
 
 const juce::String& paintedText(const x40718_data::ProgramListTexts& texts, int columnId)
 {
@@ -74,21 +57,9 @@ ProgramListView::ProgramListView(x40718_data::LibraryData& libraryToShow, Progra
 
 ProgramListView::~ProgramListView() = default;
 
-juce::String ProgramListView::getColumnHeaderText(int columnId) const
+const ui::ListColumns& ProgramListView::getColumns() const
 {
-    const auto* column = columnOf(columnId);
-    return column != nullptr && column->headerId != nullptr ? getLocalisedString(column->headerId) : juce::String();
-}
-
-int ProgramListView::getColumnWidth(int columnId) const
-{
-    const auto* column = columnOf(columnId);
-    return column != nullptr ? column->width : 0;
-}
-
-int ProgramListView::getColumnPropertyFlags(int) const
-{
-    return juce::TableHeaderComponent::visible | juce::TableHeaderComponent::resizable;
+    return columns;
 }
 
 std::vector<int> ProgramListView::takeChangedPrograms()
@@ -129,41 +100,17 @@ juce::Colour ProgramListView::colourOf(int colourId) const
 void ProgramListView::paintRowBackground(juce::Graphics& g, int row, int width, int height, bool selected,
                                          const ui::ProgramListDropFeedback& drop)
 {
-    g.setColour(colourOf(SolmiraColours::listSelectedRow));
-    if (selected)
-        g.fillRect(0, 0, width, height);
-    else
-        g.fillRect(0, height - 1, width, 1);
-
-    if (!drop.active)
-        return;
-    if (drop.copyMode)
-    {
-        if (row == drop.hoveredRow)
-        {
-            g.setColour(colourOf(SolmiraColours::listDropTarget));
-            g.fillRect(0, 0, width, height);
-        }
-        return;
-    }
-    g.setColour(colourOf(SolmiraColours::listInsertBar));
-    if (row == drop.insertionGap)
-        g.fillRect(0, 0, width, insertBarHeight);
-    else if (row == getNumRows() - 1 && drop.insertionGap == getNumRows())
-        g.fillRect(0, height - insertBarHeight, width, insertBarHeight);
+    if (colourSource != nullptr)
+        ui::paintListRowBackground(g, *colourSource, row, getNumRows(), width, height, selected, drop);
 }
 
 void ProgramListView::paintCell(juce::Graphics& g, int programNumber, int columnId, int width, int height,
                                 bool selected)
 {
-    const auto* column = columnOf(columnId);
-    if (column == nullptr || columnId == nameColumn || columnId == microtuningColumn)
+    if (columns.find(columnId) == nullptr || columnId == nameColumn || columnId == microtuningColumn)
         return;
     g.setColour(colourOf(selected ? SolmiraColours::text : SolmiraColours::listRowText));
-    g.setFont(ui::FontLibrary::getInstance()->getFont(column->font));
-    const auto x = columnId == numberColumn ? numberTextX : cellTextInset;
-    g.drawText(paintedText(textsOf(programNumber), columnId), x, 0, width - x, height, juce::Justification::centredLeft,
-               false);
+    columns.paintText(g, columnId, paintedText(textsOf(programNumber), columnId), width, height);
 }
 
 juce::Component* ProgramListView::refreshComponentForCell(int programNumber, int columnId, bool selected,

@@ -40,11 +40,7 @@ public:
     ~ProgramListView() override;
 
     int getNumRows() const override { return x40718_data::LibraryData::programCount; }
-    int getNumColumns() const override { return microtuningColumn; }
-    juce::String getColumnHeaderText(int columnId) const override;
-    int getColumnWidth(int columnId) const override;
-    int getColumnMinimumWidth(int) const override { return 20; }
-    int getColumnPropertyFlags(int) const override;
+    const ui::ListColumns& getColumns() const override;
     void paintRowBackground(juce::Graphics&, int row, int width, int height, bool selected,
                             const ui::ProgramListDropFeedback&) override;
     void paintCell(juce::Graphics&, int programNumber, int columnId, int width, int height, bool selected) override;

@@ -11,9 +11,7 @@
 #include "application/actions/SetProgramNameAction.h"
 #include "application/actions/SetProgramTuningAction.h"
 #include "application/actions/SetTuneOctDataAction.h"
-#include "data/SetTuneOctEditAction.h"
 #include "application/actions/SetTuneScaleDataAction.h"
-#include "data/SetTuneScaleEditAction.h"
 #include "application/actions/SetUserDataAction.h"
 #include "application/actions/SetUserDelFXDataAction.h"
 #include "application/actions/SetUserModFXDataAction.h"
@@ -21,6 +19,8 @@
 #include "application/actions/SetUserRevFXDataAction.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataChangeBroadcaster.h"
+#include "data/SetTuneOctEditAction.h"
+#include "data/SetTuneScaleEditAction.h"
 #include "support/RecordingTransmission.h"
 #include "support/TestSettingsFolder.h"
 

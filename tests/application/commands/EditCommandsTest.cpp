@@ -1,3 +1,4 @@
+#include "application/commands/EditCommands.h"
 #include "application/ApplicationUndoManager.h"
 #include "application/CQTVClipboard.h"
 #include "application/InProcessTextClipboard.h"
@@ -5,7 +6,6 @@
 #include "application/SelectedProgramStatus.h"
 #include "application/SelectedTabStatus.h"
 #include "application/commands/CommandId.h"
-#include "application/commands/EditCommands.h"
 #include "data/DataCenter.h"
 #include "support/TestSettingsFolder.h"
 
@@ -26,10 +26,16 @@ protected:
         CQTVClipboard::getInstance()->setTextClipboard(std::make_unique<application::InProcessTextClipboard>());
         ui::SelectedTabStatus::getInstance()->setTab(ui::SelectedTabStatus::programTab);
     }
-    void TearDown() override { select({ 0 }); }
+    void TearDown() override { select({0}); }
 
-    static application::ApplicationUndoManager* undoManager() { return application::ApplicationUndoManager::getInstance(); }
-    static void select(std::vector<int> programs) { ui::SelectedProgramStatus::getInstance()->setSelection(std::move(programs)); }
+    static application::ApplicationUndoManager* undoManager()
+    {
+        return application::ApplicationUndoManager::getInstance();
+    }
+    static void select(std::vector<int> programs)
+    {
+        ui::SelectedProgramStatus::getInstance()->setSelection(std::move(programs));
+    }
     static x40718_data::ProgramData& program(int slot) { return DataCenter::getInstance()->program(slot); }
 
     x40718_application::EditCommands commands;
@@ -39,9 +45,9 @@ TEST_F(EditCommandsTest, CopyAndPasteMakeAnExactCopyThatOneUndoTakesBack)
 {
     program(3).setName("Solo Lead");
     program(3).information.programmer = "someone";
-    select({ 3 });
+    select({3});
     ASSERT_TRUE(commands.copyProgram());
-    select({ 8 });
+    select({8});
     ASSERT_TRUE(commands.pasteProgram());
     EXPECT_EQ(program(8).getRecord(), program(3).getRecord());
     EXPECT_EQ(program(8).information.programmer, "someone");
@@ -56,20 +62,20 @@ TEST_F(EditCommandsTest, CopyAndPasteMakeAnExactCopyThatOneUndoTakesBack)
 
 TEST_F(EditCommandsTest, CutAndClearAreEachOneUndoableEdit)
 {
-    for (const auto slot : { 1, 2, 3, 4, 5 })
+    for (const auto slot : {1, 2, 3, 4, 5})
         program(slot).setName("Kept " + juce::String(slot));
-    select({ 1, 2, 3, 4, 5 });
+    select({1, 2, 3, 4, 5});
     ASSERT_TRUE(commands.clearPrograms());
     EXPECT_EQ(program(5).getName().trimEnd(), "Init Program");
     ASSERT_TRUE(undoManager()->undo());
-    for (const auto slot : { 1, 2, 3, 4, 5 })
+    for (const auto slot : {1, 2, 3, 4, 5})
         EXPECT_EQ(program(slot).getName().trimEnd(), "Kept " + juce::String(slot));
     EXPECT_FALSE(undoManager()->canUndo());
 
-    select({ 2 });
+    select({2});
     ASSERT_TRUE(commands.cutProgram());
     EXPECT_EQ(program(2).getName().trimEnd(), "Init Program");
-    select({ 9 });
+    select({9});
     ASSERT_TRUE(commands.pasteProgram());
     EXPECT_EQ(program(9).getName().trimEnd(), "Kept 2");
 }
@@ -83,24 +89,26 @@ TEST_F(EditCommandsTest, CommandsAreEnabledByTheSelectionTheTabAndTheDialogs)
             states.push_back(x40718_application::isCommandEnabled(id));
         return states;
     };
-    const auto selectionCommands = { (int) Id::editCopy,        (int) Id::editCut,           (int) Id::editPaste,
-                                     (int) Id::fileLoadProgram, (int) Id::fileSaveProgram,   (int) Id::editProgramTuning,
-                                     (int) Id::editClear,       (int) Id::midiWriteProgram, (int) Id::midiReceiveProgram };
-    select({ 4, 7 });
-    EXPECT_EQ(enabled(selectionCommands), std::vector<bool>({ false, false, false, false, false, false, true, true, true }));
-    select({ 4 });
+    const auto selectionCommands = {
+        (int) Id::editCopy,        (int) Id::editCut,          (int) Id::editPaste,
+        (int) Id::fileLoadProgram, (int) Id::fileSaveProgram,  (int) Id::editProgramTuning,
+        (int) Id::editClear,       (int) Id::midiWriteProgram, (int) Id::midiReceiveProgram};
+    select({4, 7});
+    EXPECT_EQ(enabled(selectionCommands),
+              std::vector<bool>({false, false, false, false, false, false, true, true, true}));
+    select({4});
     EXPECT_EQ(enabled(selectionCommands), std::vector<bool>(9, true));
     ui::SelectedTabStatus::getInstance()->setTab(1);
-    EXPECT_EQ(enabled({ Id::editCopy, Id::editCut, Id::editPaste, Id::fileLoadProgram }),
-              std::vector<bool>({ false, false, false, true }));
+    EXPECT_EQ(enabled({Id::editCopy, Id::editCut, Id::editPaste, Id::fileLoadProgram}),
+              std::vector<bool>({false, false, false, true}));
     select({});
-    EXPECT_EQ(enabled({ Id::midiWriteProgram, Id::midiReceiveProgram, Id::midiWriteLibrary }),
-              std::vector<bool>({ false, false, true }));
+    EXPECT_EQ(enabled({Id::midiWriteProgram, Id::midiReceiveProgram, Id::midiWriteLibrary}),
+              std::vector<bool>({false, false, true}));
 
     EXPECT_FALSE(x40718_application::isCommandEnabled(Id::editUndo));
     {
         const ui::ModalDialogScope dialog;
-        EXPECT_EQ(enabled({ Id::midiWriteLibrary, Id::fileNew, Id::fileExit }), std::vector<bool>(3, false));
+        EXPECT_EQ(enabled({Id::midiWriteLibrary, Id::fileNew, Id::fileExit}), std::vector<bool>(3, false));
     }
 }
 } // namespace

@@ -1,8 +1,10 @@
+#include "application/filecommands/FileDialogProcessor.h"
+#include "application/ApplicationUndoManager.h"
 #include "application/DataEditStatus.h"
 #include "application/LastSavedFileStatus.h"
 #include "application/SelectedProgramStatus.h"
-#include "application/filecommands/FileDialogProcessor.h"
 #include "data/DataCenter.h"
+#include "data/TuningEditState.h"
 #include "localisation/CQTVResource.h"
 #include "support/RecordingFileCommandDialogs.h"
 #include "support/TemporaryFolder.h"
@@ -29,7 +31,7 @@ protected:
     void TearDown() override
     {
         solmira_test::RecordingFileCommandDialogs::reset();
-        ui::SelectedProgramStatus::getInstance()->setSelection({ 0 });
+        ui::SelectedProgramStatus::getInstance()->setSelection({0});
     }
 
     solmira_test::TestSettingsFolder settings;
@@ -81,7 +83,7 @@ TEST_F(FileDialogProcessorTest, ProgramFilesNeedASelectedProgramAndFailuresAreSh
     EXPECT_FALSE(FileDialogProcessor().saveProgram());
     EXPECT_FALSE(dialogs.fileToChoose.existsAsFile());
 
-    ui::SelectedProgramStatus::getInstance()->setSelection({ 12 });
+    ui::SelectedProgramStatus::getInstance()->setSelection({12});
     x40718_data::DataCenter::getInstance()->program(12).setName("Saved");
     ASSERT_TRUE(FileDialogProcessor().saveProgram());
     x40718_data::DataCenter::getInstance()->program(12).setName("Changed");
@@ -91,5 +93,45 @@ TEST_F(FileDialogProcessorTest, ProgramFilesNeedASelectedProgramAndFailuresAreSh
     dialogs.fileToChoose = folder.getFolder().getChildFile("missing.smraprog");
     EXPECT_FALSE(FileDialogProcessor().loadProgram());
     ASSERT_EQ(dialogs.errors.size(), 1u);
+}
+
+TEST_F(FileDialogProcessorTest, TuningCommandsWorkOnTheSelectedTuningAndExportTheMapOnlyAfterTheScale)
+{
+    auto* center = x40718_data::DataCenter::getInstance();
+    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    x40718_data::TuningEditState::getInstance()->setSelectedSlot(2); // user octave tuning 3
+
+    dialogs.fileToChoose = folder.getFolder().getChildFile("oct.scl");
+    center->tuneOct(2).setEntry(1, 2, 0);
+    ASSERT_TRUE(FileDialogProcessor().exportOctScala());
+    EXPECT_TRUE(folder.getFolder().getChildFile("oct.kbm").existsAsFile()) << "the map goes beside the scale";
+
+    dialogs.fileToChoose = folder.getFolder().getChildFile("missing-folder").getChildFile("broken.scl");
+    EXPECT_FALSE(FileDialogProcessor().exportOctScala());
+    EXPECT_FALSE(folder.getFolder().getChildFile("missing-folder").getChildFile("broken.kbm").exists());
+    EXPECT_EQ(dialogs.errors.size(), 1u);
+
+    // The exported octave comes back into user scale tuning 2 as one undoable edit.
+    x40718_data::TuningEditState::getInstance()->setSelectedSlot(7);
+    dialogs.fileToChoose = folder.getFolder().getChildFile("oct.scl");
+    undoManager->clearUndoHistory();
+    ASSERT_TRUE(FileDialogProcessor().importScaleScala());
+    EXPECT_NE(center->tuneScale(1).getRecord(), x40718_data::TuneScaleData().getRecord());
+    undoManager->undo();
+    EXPECT_EQ(center->tuneScale(1).getRecord(), x40718_data::TuneScaleData().getRecord());
+
+    dialogs.fileToChoose = folder.getFolder().getChildFile("s.txt");
+    center->tuneScale(1).setEntry(60, 61, 100);
+    ASSERT_TRUE(FileDialogProcessor().saveTuneScale());
+    const auto saved = folder.getFolder().getChildFile("s.smratuns");
+    ASSERT_TRUE(saved.existsAsFile()) << "saving forces the extension";
+    center->tuneScale(1).initialize();
+    dialogs.fileToChoose = saved;
+    ASSERT_TRUE(FileDialogProcessor().loadTuneScale());
+    EXPECT_EQ(center->tuneScale(1).fractionOf(60), 100);
+    EXPECT_FALSE(FileDialogProcessor().loadTuneOct()) << "a scale file is no octave tuning";
+    EXPECT_EQ(dialogs.errors.size(), 2u);
+    x40718_data::TuningEditState::getInstance()->setSelectedSlot(x40718_data::TuningEditState::firstScaleSlot);
+    undoManager->clearUndoHistory();
 }
 } // namespace

@@ -1,8 +1,8 @@
+#include "application/filecommands/FileDropProcessor.h"
 #include "application/ApplicationUndoManager.h"
 #include "application/DataEditStatus.h"
 #include "application/ModalDialogState.h"
 #include "application/SelectedProgramStatus.h"
-#include "application/filecommands/FileDropProcessor.h"
 #include "data/DataCenter.h"
 #include "file/container/LibraryFileWriter.h"
 #include "file/container/ProgramFileWriter.h"
@@ -26,7 +26,7 @@ protected:
         application::DataEditStatus::getInstance()->clearModified();
         application::ApplicationUndoManager::getInstance()->clearUndoHistory();
         solmira_test::RecordingFileCommandDialogs::install(dialogs);
-        for (const auto* name : { "First", "Second" })
+        for (const auto* name : {"First", "Second"})
         {
             auto library = std::make_unique<x40718_data::LibraryData>();
             library->program(0).setName(name);
@@ -52,15 +52,15 @@ protected:
 
 TEST_F(FileDropProcessorTest, TheFirstFileOfAKindTheWindowTakesIsOpened)
 {
-    EXPECT_FALSE(FileDropProcessor::isInterestedIn({ textFile }));
-    EXPECT_TRUE(FileDropProcessor::isInterestedIn({ textFile, libraries[1] })) << "extensions in any case";
+    EXPECT_FALSE(FileDropProcessor::isInterestedIn({textFile}));
+    EXPECT_TRUE(FileDropProcessor::isInterestedIn({textFile, libraries[1]})) << "extensions in any case";
 
-    FileDropProcessor().dropFiles({ textFile, libraries[1], libraries[0] });
+    FileDropProcessor().dropFiles({textFile, libraries[1], libraries[0]});
     EXPECT_EQ(nameOf(0), "Second");
     {
         const ui::ModalDialogScope dialog;
-        EXPECT_FALSE(FileDropProcessor::isInterestedIn({ libraries[0] }));
-        FileDropProcessor().dropFiles({ libraries[0] });
+        EXPECT_FALSE(FileDropProcessor::isInterestedIn({libraries[0]}));
+        FileDropProcessor().dropFiles({libraries[0]});
     }
     EXPECT_EQ(nameOf(0), "Second") << "drops are ignored while a dialog is open";
     EXPECT_TRUE(dialogs.errors.empty());
@@ -68,20 +68,20 @@ TEST_F(FileDropProcessorTest, TheFirstFileOfAKindTheWindowTakesIsOpened)
 
 TEST_F(FileDropProcessorTest, AProgramLoadsOnlyIntoTheOneSelectedProgramAndCanBeUndone)
 {
-    ui::SelectedProgramStatus::getInstance()->setSelection({ 4, 9 });
-    FileDropProcessor().dropFiles({ programFile.getFullPathName() });
+    ui::SelectedProgramStatus::getInstance()->setSelection({4, 9});
+    FileDropProcessor().dropFiles({programFile.getFullPathName()});
     EXPECT_EQ(nameOf(4), "Init Program");
 
-    ui::SelectedProgramStatus::getInstance()->setSelection({ 9 });
-    FileDropProcessor().dropFiles({ programFile.getFullPathName() });
+    ui::SelectedProgramStatus::getInstance()->setSelection({9});
+    FileDropProcessor().dropFiles({programFile.getFullPathName()});
     EXPECT_EQ(nameOf(9), "Dropped");
     EXPECT_TRUE(application::DataEditStatus::getInstance()->isModified());
     ASSERT_TRUE(application::ApplicationUndoManager::getInstance()->undo());
     EXPECT_EQ(nameOf(9), "Init Program");
 
     folder.write("broken.smraprog", juce::String("not a program"));
-    FileDropProcessor().dropFiles({ folder.getFolder().getChildFile("broken.smraprog").getFullPathName() });
+    FileDropProcessor().dropFiles({folder.getFolder().getChildFile("broken.smraprog").getFullPathName()});
     EXPECT_EQ(dialogs.errors.size(), 1u);
-    ui::SelectedProgramStatus::getInstance()->setSelection({ 0 });
+    ui::SelectedProgramStatus::getInstance()->setSelection({0});
 }
 } // namespace

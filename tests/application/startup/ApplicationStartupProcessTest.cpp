@@ -1,5 +1,5 @@
-#include "application/DataEditStatus.h"
 #include "application/startup/ApplicationStartupProcess.h"
+#include "application/DataEditStatus.h"
 #include "application/startup/DebugModeModel.h"
 #include "application/startup/QuitCheck.h"
 #include "midi/MidiDeviceManager.h"
@@ -38,10 +38,10 @@ TEST(ApplicationStartupProcess, ReceivesOnceOnlyWhenTheInstrumentIsThereAndNothi
         bool fileOpened;
         int receptions;
     } cases[] = {
-        { "ports set by hand", false, true, false, 1 },
-        { "reception switched off", false, false, false, 0 },
-        { "a file was opened", false, true, true, 0 },
-        { "the scan found no instrument", true, true, false, 0 },
+        {"ports set by hand", false, true, false, 1},
+        {"reception switched off", false, false, false, 0},
+        {"a file was opened", false, true, true, 0},
+        {"the scan found no instrument", true, true, false, 0},
     };
     for (const auto& c : cases)
     {

@@ -1,9 +1,9 @@
+#include "application/startup/CommandLineProcessor.h"
 #include "application/DataEditStatus.h"
 #include "application/LastSavedFileStatus.h"
 #include "application/ModalDialogState.h"
 #include "application/SelectedProgramStatus.h"
 #include "application/startup/ApplicationStartupProcess.h"
-#include "application/startup/CommandLineProcessor.h"
 #include "data/DataCenter.h"
 #include "file/container/LibraryFileWriter.h"
 #include "file/container/ProgramFileWriter.h"
@@ -36,12 +36,12 @@ TEST(CommandLineSplitting, QuotesMakeOneArgumentAndBlanksSeparate)
         const char* line;
         std::vector<juce::String> arguments;
     } cases[] = {
-        { "a.smralib", { "a.smralib" } },
-        { "  one   two ", { "one", "two" } },
-        { R"("/my sounds/a b.smralib" -x)", { "/my sounds/a b.smralib", "-x" } },
-        { R"(pre"quoted part"post)", { "prequoted part", "post" } },
-        { R"("" "unterminated)", { "unterminated" } },
-        { "", {} },
+        {"a.smralib", {"a.smralib"}},
+        {"  one   two ", {"one", "two"}},
+        {R"("/my sounds/a b.smralib" -x)", {"/my sounds/a b.smralib", "-x"}},
+        {R"(pre"quoted part"post)", {"prequoted part", "post"}},
+        {R"("" "unterminated)", {"unterminated"}},
+        {"", {}},
     };
     for (const auto& c : cases)
     {
@@ -60,7 +60,7 @@ protected:
         DataCenter::getInstance()->initializeLibrary();
         application::DataEditStatus::getInstance()->clearModified();
         application::LastSavedFileStatus::getInstance()->setFile({});
-        ui::SelectedProgramStatus::getInstance()->setSelection({ 0 });
+        ui::SelectedProgramStatus::getInstance()->setSelection({0});
         RecordingFileCommandDialogs::install(dialogs);
     }
 
@@ -94,7 +94,7 @@ protected:
     solmira_test::TemporaryFolder folder;
     RecordingFileCommandDialogs::Log dialogs;
     CountingHost host;
-    x40718_application::ApplicationStartupProcess startup{ host };
+    x40718_application::ApplicationStartupProcess startup{host};
 };
 
 TEST_F(CommandLineProcessorTest, TheFirstLibraryAmongTheArgumentsIsOpened)
@@ -108,13 +108,13 @@ TEST_F(CommandLineProcessorTest, TheFirstLibraryAmongTheArgumentsIsOpened)
         juce::String line;
         const char* expectedName;
     } cases[] = {
-        { first.getFullPathName() + " " + second.getFullPathName(), "First" },
-        { "notes.txt " + second.getFullPathName(), "Second" },
-        { "-NS " + first.getFullPathName() + " " + second.getFullPathName(), "Second" },
-        { "-NSx word " + first.getFullPathName(), "First" },
-        { "-v " + first.getFullPathName(), "First" },
-        { capitals.getFullPathName(), "Init Program" },
-        { quoted.getFullPathName().quoted(), "Quoted" },
+        {first.getFullPathName() + " " + second.getFullPathName(), "First"},
+        {"notes.txt " + second.getFullPathName(), "Second"},
+        {"-NS " + first.getFullPathName() + " " + second.getFullPathName(), "Second"},
+        {"-NSx word " + first.getFullPathName(), "First"},
+        {"-v " + first.getFullPathName(), "First"},
+        {capitals.getFullPathName(), "Init Program"},
+        {quoted.getFullPathName().quoted(), "Quoted"},
     };
     for (const auto& c : cases)
     {
@@ -139,14 +139,14 @@ TEST_F(CommandLineProcessorTest, OpeningAProgramStopsTheAutomaticReceptionAndImp
     EXPECT_EQ(host.receptions, 1);
 
     CountingHost laterHost;
-    x40718_application::ApplicationStartupProcess later{ laterHost };
+    x40718_application::ApplicationStartupProcess later{laterHost};
     ui::SelectedProgramStatus::getInstance()->setSelection({});
     CommandLineProcessor(later).processCommandLine(programNamed("a.smraprog", "Loaded").getFullPathName());
     EXPECT_EQ(firstProgramName(), "Init Program") << "with no program selected nothing is loaded";
     later.handleAsyncUpdate();
     EXPECT_EQ(laterHost.receptions, 0) << "a program file was named";
 
-    ui::SelectedProgramStatus::getInstance()->setSelection({ 3, 7 });
+    ui::SelectedProgramStatus::getInstance()->setSelection({3, 7});
     process(programNamed("b.smraprog", "Loaded").getFullPathName());
     EXPECT_EQ(nameOf(3), "Loaded") << "into the first selected slot";
     EXPECT_EQ(dialogs.errors.size(), 1u);

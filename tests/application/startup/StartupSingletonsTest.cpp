@@ -1,7 +1,7 @@
+#include "application/startup/StartupSingletons.h"
 #include "application/LastSavedFileStatus.h"
 #include "application/ModalDialogState.h"
 #include "application/startup/DebugModeModel.h"
-#include "application/startup/StartupSingletons.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataChangeBroadcaster.h"
 #include "support/RecordingTransmission.h"
@@ -22,14 +22,15 @@ TEST(StartupSingletons, TheMenuManagerComesBetweenTheDialogStateAndTheBroadcaste
     solmira_test::resetSingleton<application::LastSavedFileStatus>();
 
     bool menuManagerMade = false;
-    x40718_application::createStartupSingletons(settings.getFolder(),
-                                                [&]
-                                                {
-                                                    menuManagerMade = true;
-                                                    EXPECT_NE(ui::ModalDialogState::getInstanceWithoutCreating(), nullptr);
-                                                    EXPECT_NE(x40718_data::CurrentProgramData::getInstanceWithoutCreating(), nullptr);
-                                                    EXPECT_EQ(data::DataChangeBroadcaster::getInstanceWithoutCreating(), nullptr);
-                                                });
+    x40718_application::createStartupSingletons(
+        settings.getFolder(),
+        [&]
+        {
+            menuManagerMade = true;
+            EXPECT_NE(ui::ModalDialogState::getInstanceWithoutCreating(), nullptr);
+            EXPECT_NE(x40718_data::CurrentProgramData::getInstanceWithoutCreating(), nullptr);
+            EXPECT_EQ(data::DataChangeBroadcaster::getInstanceWithoutCreating(), nullptr);
+        });
     EXPECT_TRUE(menuManagerMade);
     EXPECT_NE(application::LastSavedFileStatus::getInstanceWithoutCreating(), nullptr);
     ASSERT_NE(x40718_application::DebugModeModel::getInstanceWithoutCreating(), nullptr);

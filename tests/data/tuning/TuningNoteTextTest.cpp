@@ -35,3 +35,34 @@ TEST(TuningNoteTextTest, OctaveNotesMarkOffsetsBelowAndAboveTheOctave)
     }
 }
 } // namespace
+
+TEST(TuningNoteTextTest, TypedNotesReadTheFirstLetterSharpAndOctave)
+{
+    struct Case
+    {
+        const char* text;
+        bool scale;
+        int value;
+    } cases[] = {
+        {"a#+", false, 22},  {"E#", false, 4},   {"c", false, 0},  {"B-", false, -1},
+        {"C-+", false, -12}, {"g+-", false, 19}, {"x", false, 0},  {"", false, 0},
+        {"c4", true, 60},    {"g9", true, 127},  {"c-1", true, 0}, {"c-2", true, 0},
+        {"C#004", true, 61}, {"b", true, 23},    {"4", true, 0},   {"a99999999999", true, 127},
+    };
+    for (const auto& c : cases)
+    {
+        const auto value = c.scale ? TuningNoteText::parseScaleNote(c.text) : TuningNoteText::parseOctaveNote(c.text);
+        EXPECT_EQ(value, c.value) << c.text;
+    }
+    // What is typed reads back as the text the box then shows.
+    EXPECT_EQ(TuningNoteText::octaveNote(TuningNoteText::parseOctaveNote("a#+")), "A#+");
+    EXPECT_EQ(TuningNoteText::octaveNote(TuningNoteText::parseOctaveNote("E#")), "E  ");
+}
+
+TEST(TuningNoteTextTest, TypedCentsKeepOnlyNumberCharactersAndStayInRange)
+{
+    const std::pair<const char*, int> cases[] = {{"12", 12}, {"+30", 30},  {"-7", -7}, {"4,9", 4},
+                                                 {"abc", 0}, {"-80", -50}, {"75", 49}, {"1e9", 19}};
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(TuningNoteText::parseCent(text), value) << text;
+}

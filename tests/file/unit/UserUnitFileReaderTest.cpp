@@ -2,6 +2,7 @@
 #include "file/unit/UserUnitModuleCheck.h"
 #include "file/unit/ZipUserUnitFileReader.h"
 #include "support/TemporaryFolder.h"
+#include "support/UnitPackages.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +11,9 @@ namespace
 using x40718_data::UserUnitData;
 using x40718_file::UserUnitFileReader;
 
-struct Entry
-{
-    juce::String name;
-    juce::MemoryBlock bytes;
-};
-
-juce::MemoryBlock textBytes(const juce::String& text)
-{
-    return juce::MemoryBlock(text.toRawUTF8(), text.getNumBytesAsUTF8());
-}
+using solmira_test::payloadOf;
+using solmira_test::textBytes;
+using Entry = solmira_test::ZipEntry;
 
 juce::MemoryBlock withByteOrderMark(const juce::MemoryBlock& text)
 {
@@ -28,29 +22,16 @@ juce::MemoryBlock withByteOrderMark(const juce::MemoryBlock& text)
     return bytes;
 }
 
-juce::MemoryBlock payloadOf(const char* magic, size_t size)
-{
-    juce::MemoryBlock payload(size, true);
-    payload.copyFrom(magic, 0, std::min<size_t>(std::strlen(magic), size));
-    return payload;
-}
-
 juce::String manifestFor(const char* module, const char* api = "1.2-0")
 {
-    return juce::String(R"({"header": {"platform": "solmira", "module": ")") + module + R"(", "api": ")" + api +
-           R"(", "dev_id": 1, "prg_id": 2, "version": "1.0-0", "name": "Unit", "num_param": 1,
-           "params": [[0, 10, "", "Level"]]}})";
+    return solmira_test::unitManifest(module, api);
 }
 
 // A package with the entries in the given order, the first one naming the top folder.
 juce::File package(const solmira_test::TemporaryFolder& folder, const std::vector<Entry>& entries)
 {
-    juce::ZipFile::Builder builder;
-    for (const auto& entry : entries)
-        builder.addEntry(new juce::MemoryInputStream(entry.bytes, true), 5, entry.name, juce::Time(2013, 0, 1, 0, 0));
-    const auto file = folder.getFolder().getNonexistentChildFile("unit", ".smraunit");
-    juce::FileOutputStream out(file);
-    EXPECT_TRUE(builder.writeToStream(out, nullptr));
+    const auto file = solmira_test::writeZip(folder, entries);
+    EXPECT_TRUE(file.existsAsFile());
     return file;
 }
 

@@ -128,7 +128,8 @@ struct GeneratorProbe : x40718_midi::ProgramDataReceiver
 TEST_F(MidiCommunicationTaskTest, MessagesCarryTheFamilyCodeTheDeviceManagerHolds)
 {
     auto* manager = midi::MidiDeviceManager::getInstance();
-    const auto expected = [](std::uint8_t familyLow) { return Bytes{0xF0, 0x42, 0x32, 0x00, 0x01, familyLow, 0x16, 0xF7}; };
+    const auto expected = [](std::uint8_t familyLow)
+    { return Bytes{0xF0, 0x42, 0x32, 0x00, 0x01, familyLow, 0x16, 0xF7}; };
     const auto request = [](const GeneratorProbe& task)
     {
         const auto message = task.getGenerator().makeLivesetDumpRequest();

@@ -1,7 +1,10 @@
 #include "../RecordingMidiListener.h"
 #include "SysExExchange.h"
 #include "data/library/LibraryData.h"
+#include "data/library/PresetData.h"
 #include "file/container/LibraryFileReader.h"
+#include "file/container/LibraryFileWriter.h"
+#include "file/container/PresetFileReader.h"
 #include "midi/CQTVMidi.h"
 #include "midi/port/JackMidiBackEnd.h"
 #include "midi/port/JackServer.h"
@@ -13,6 +16,7 @@
 #include "support/JackTestServer.h"
 #include "support/ListedPorts.h"
 
+#include <SolmiraResources.h>
 #include <gtest/gtest.h>
 
 namespace
@@ -58,6 +62,15 @@ protected:
     }
 
     Bytes exchange(const juce::MemoryBlock& message) { return solmira_test::exchangeSysEx(port, recorder, message); }
+
+    /** The record of a program as the emulator dumps it on request. */
+    Bytes requestProgram(int number)
+    {
+        const auto dump = exchange(SysExGenerator(0, SysExFormat::instrumentFamilyCode).makeProgramDumpRequest(number));
+        const auto information = analyzer.analyze(dump.data(), dump.size());
+        EXPECT_EQ(information.kind, MessageKind::ProgramDump);
+        return solmira_test::bytesOf(information.payload);
+    }
 
     std::unique_ptr<solmira_test::JackTestServer> server;
     std::shared_ptr<midi::port::MidiBackEndList> jackOnly = std::make_shared<midi::port::MidiBackEndList>(
@@ -118,5 +131,43 @@ TEST_F(EmulatorOverJackTest, RefusesBadOptionsAndCountsTheFaultsItShowed)
     EXPECT_EQ(recorder.getSysExMessages().size(), 2u) << "the first inquiry went unanswered";
     EXPECT_EQ(emulator.stop(guardMs), 0);
     EXPECT_NE(emulator.getOutput().find("silence acted 1 time(s)"), std::string::npos) << emulator.getOutput();
+}
+
+TEST_F(EmulatorOverJackTest, StartsWithTheFactoryProgramsUnlessItsLibraryExists)
+{
+    const juce::TemporaryFile archive(".smrapreset");
+    ASSERT_TRUE(
+        archive.getFile().replaceWithData(SolmiraResources::FactoryPresets_smrapreset,
+                                          static_cast<size_t>(SolmiraResources::FactoryPresets_smrapresetSize)));
+    auto factory = std::make_unique<x40718_data::PresetData>();
+    ASSERT_EQ(x40718_file::PresetFileReader(*factory).read(archive.getFile()), 0);
+    const auto recordOf = [](const x40718_data::ProgramData& program)
+    { return Bytes(program.getRecord().begin(), program.getRecord().end()); };
+
+    const juce::TemporaryFile existing(".smralib");
+    auto library = std::make_unique<x40718_data::LibraryData>();
+    library->program(0).setName("Kept Program");
+    ASSERT_EQ(x40718_file::LibraryFileWriter(*library).write(existing.getFile()), 0);
+
+    {
+        SCOPED_TRACE("no library: the factory programs");
+        EmulatorProcess emulator({"--jack", "--factory-programs"});
+        ASSERT_TRUE(emulator.waitForOutput(readyLine, guardMs)) << emulator.getOutput();
+        connect();
+        EXPECT_EQ(requestProgram(0), recordOf(factory->program(0)));
+        EXPECT_EQ(requestProgram(499), recordOf(factory->program(499)));
+        EXPECT_EQ(emulator.stop(guardMs), 0) << emulator.getOutput();
+    }
+    port.MidiOutClose();
+    port.MidiInClose();
+    {
+        SCOPED_TRACE("a library that exists: its programs");
+        EmulatorProcess emulator(
+            {"--jack", "--factory-programs", "--library", existing.getFile().getFullPathName().toStdString()});
+        ASSERT_TRUE(emulator.waitForOutput(readyLine, guardMs)) << emulator.getOutput();
+        connect();
+        EXPECT_EQ(requestProgram(0), recordOf(library->program(0)));
+        EXPECT_EQ(emulator.stop(guardMs), 0) << emulator.getOutput();
+    }
 }
 } // namespace

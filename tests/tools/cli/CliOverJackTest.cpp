@@ -2,16 +2,13 @@
 #include "data/library/LibraryData.h"
 #include "file/container/ProgramFileReader.h"
 #include "midi/emulator/InstrumentMemory.h"
-#include "midi/port/JackServer.h"
 #include "support/ChildProcess.h"
-#include "support/EmulatorProcess.h"
-#include "support/JackTestServer.h"
+#include "support/JackEmulatorRig.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestLibraries.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace
@@ -19,7 +16,6 @@ namespace
 using solmira_test::expectSameLibrary;
 using x40718_data::LibraryData;
 
-constexpr int startGuardMs = 10000;
 constexpr int commandGuardMs = 120000;
 const std::string emulatorPort = "solmira emulator";
 
@@ -63,29 +59,15 @@ protected:
     {
         if (!solmira_test::JackTestServer::isInstalled())
             GTEST_SKIP() << "jackd is not installed (scripts/install-deps installs jackd2)";
-        midi::port::JackServer::silenceDiagnostics();
-        server = std::make_unique<solmira_test::JackTestServer>();
-        ASSERT_TRUE(server->isRunning()) << "jackd -n " << server->getName() << " did not accept clients";
-        setenv("SOLMIRA_MIDI_API", "jack", 1);
-
         const auto memoryFile = folder.getFolder().getChildFile("emulated.smralib");
         ASSERT_EQ(solmira_cli::LibraryFile::save(memoryFile, *knownLibrary()), 0);
         auto options = emulatorFaults();
-        options.insert(options.end(), {"--jack", "--library", memoryFile.getFullPathName().toStdString()});
-        emulator = std::make_unique<solmira_test::EmulatorProcess>(options);
-        ASSERT_TRUE(emulator->waitForOutput("stop with Ctrl+C", startGuardMs)) << emulator->getOutput();
+        options.insert(options.end(), {"--library", memoryFile.getFullPathName().toStdString()});
+        rig = std::make_unique<solmira_test::JackEmulatorRig>(options);
+        ASSERT_EQ(rig->getProblem(), "");
     }
 
-    void TearDown() override
-    {
-        // Asked to end rather than killed: a server whose client was killed leaves its entry in
-        // JACK's registry of servers behind when it stops, and that registry holds only eight.
-        if (emulator != nullptr)
-            emulator->stop(startGuardMs);
-        emulator.reset();
-        setenv("SOLMIRA_MIDI_API", "loopback", 1);
-        server.reset();
-    }
+    void TearDown() override { rig.reset(); }
 
     /** Options that make the emulator misbehave; none by default. */
     virtual std::vector<std::string> emulatorFaults() const { return {}; }
@@ -105,8 +87,7 @@ protected:
     }
 
     solmira_test::TemporaryFolder folder;
-    std::unique_ptr<solmira_test::JackTestServer> server;
-    std::unique_ptr<solmira_test::EmulatorProcess> emulator;
+    std::unique_ptr<solmira_test::JackEmulatorRig> rig;
     std::string output;
 };
 

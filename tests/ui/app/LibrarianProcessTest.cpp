@@ -1,5 +1,6 @@
 #include "file/container/LibraryFileWriter.h"
 #include "support/ChildProcess.h"
+#include "support/Desktop.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -9,46 +10,9 @@
 namespace
 {
 using solmira_test::ChildProcess;
-
-/** Sets an environment variable for the test and the programs it starts, and puts it back. */
-class ScopedVariable
-{
-public:
-    ScopedVariable(const char* variableName, const juce::String& value)
-        : name(variableName)
-    {
-        if (const auto* old = std::getenv(name))
-            previous = juce::String::fromUTF8(old);
-        setenv(name, value.toRawUTF8(), 1);
-    }
-    ~ScopedVariable()
-    {
-        if (previous.has_value())
-            setenv(name, previous->toRawUTF8(), 1);
-        else
-            unsetenv(name);
-    }
-
-private:
-    const char* name;
-    std::optional<juce::String> previous;
-};
-
-/** Whether an X window with exactly this title exists, as the desktop sees it. */
-bool windowTitled(const juce::String& title)
-{
-    ChildProcess search("/usr/bin/xdotool", { "search", "--name", "^" + title.toStdString() + "$" });
-    return search.waitForExit(5000) == 0;
-}
-
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
-{
-    for (const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
-         juce::Time::getMillisecondCounter() < end; juce::Thread::sleep(50))
-        if (condition())
-            return true;
-    return condition();
-}
+using solmira_test::ScopedVariable;
+using solmira_test::waitUntil;
+using solmira_test::windowTitled;
 
 /** The librarian as a desktop starts it: its own home, runtime and settings folders, no instrument. */
 class LibrarianProcessTest : public testing::Test
@@ -56,7 +20,7 @@ class LibrarianProcessTest : public testing::Test
 protected:
     LibrarianProcessTest()
     {
-        for (const auto* name : { "home", "runtime", "settings" })
+        for (const auto* name : {"home", "runtime", "settings"})
             folder.getFolder().getChildFile(name).createDirectory();
         folder.getFolder().getChildFile("runtime").setExecutePermission(true);
         ::chmod(folder.getFolder().getChildFile("runtime").getFullPathName().toRawUTF8(), 0700);
@@ -70,11 +34,12 @@ protected:
     juce::File socketFile() const { return folder.getFolder().getChildFile("runtime/solmira-sound-librarian.socket"); }
 
     solmira_test::TemporaryFolder folder;
-    const ScopedVariable home{ "HOME", folder.getFolder().getChildFile("home").getFullPathName() };
-    const ScopedVariable runtime{ "XDG_RUNTIME_DIR", folder.getFolder().getChildFile("runtime").getFullPathName() };
-    const ScopedVariable settings{ "SOLMIRA_SETTINGS_DIR", folder.getFolder().getChildFile("settings").getFullPathName() };
-    const ScopedVariable midi{ "SOLMIRA_MIDI_API", "loopback" };
-    const ScopedVariable language{ "LANG", "C.UTF-8" };
+    const ScopedVariable home{"HOME", folder.getFolder().getChildFile("home").getFullPathName()};
+    const ScopedVariable runtime{"XDG_RUNTIME_DIR", folder.getFolder().getChildFile("runtime").getFullPathName()};
+    const ScopedVariable settings{"SOLMIRA_SETTINGS_DIR",
+                                  folder.getFolder().getChildFile("settings").getFullPathName()};
+    const ScopedVariable midi{"SOLMIRA_MIDI_API", "loopback"};
+    const ScopedVariable language{"LANG", "C.UTF-8"};
 };
 
 TEST_F(LibrarianProcessTest, ASecondStartHandsItsLibraryToTheFirstAndEnds)
@@ -90,7 +55,7 @@ TEST_F(LibrarianProcessTest, ASecondStartHandsItsLibraryToTheFirstAndEnds)
     const juce::File elsewhere = folder.getFolder();
     const auto previousDirectory = juce::File::getCurrentWorkingDirectory();
     elsewhere.setAsCurrentWorkingDirectory();
-    const auto second = start({ "My Sounds.smralib" });
+    const auto second = start({"My Sounds.smralib"});
     previousDirectory.setAsCurrentWorkingDirectory();
     EXPECT_EQ(second->waitForExit(10000), 0);
 

@@ -1,9 +1,11 @@
 #include "localisation/CQTVResource.h"
 #include "preferences/PreferenceKeys.h"
 #include "preferences/PreferencesData.h"
+#include "support/Screenshot.h"
 #include "support/TestSettingsFolder.h"
 #include "ui/dialog/AboutComponent.h"
 #include "ui/dialog/AlertDialog.h"
+#include "ui/dialog/DebugWindow.h"
 #include "ui/dialog/WriteWarningComponent.h"
 #include "ui/lookandfeel/FontLibrary.h"
 
@@ -11,17 +13,7 @@
 
 namespace
 {
-/** Writes the component's picture to SOLMIRA_SCREENSHOT_DIR, when that is set, for a look by eye. */
-void keepScreenshot(juce::Component& component, const juce::String& name)
-{
-    const auto folder = juce::SystemStats::getEnvironmentVariable("SOLMIRA_SCREENSHOT_DIR", {});
-    if (folder.isEmpty())
-        return;
-    const auto file = juce::File(folder).getChildFile(name + ".png");
-    file.deleteFile();
-    juce::PNGImageFormat().writeImageToStream(component.createComponentSnapshot(component.getLocalBounds()),
-                                              *file.createOutputStream());
-}
+using solmira_test::keepScreenshot;
 
 class DialogsTest : public testing::Test
 {
@@ -60,7 +52,8 @@ TEST_F(DialogsTest, TheWarningsToggleDecidesWhetherToWarnAgainOnlyWhenAccepted)
 {
     solmira_test::TestSettingsFolder settings;
     auto* preferences = x40718_preferences::PreferencesData::getInstance();
-    const auto warns = [&] { return preferences->getBool(x40718_preferences::PreferenceKeys::warnBeforeWriting, true); };
+    const auto warns = [&]
+    { return preferences->getBool(x40718_preferences::PreferenceKeys::warnBeforeWriting, true); };
 
     WriteWarningComponent warning;
     WriteUserDataWarningComponent disclaimer;
@@ -89,5 +82,18 @@ TEST_F(DialogsTest, TheAboutBoxShowsTheVersion)
     AboutComponent about;
     keepScreenshot(about, "about");
     EXPECT_EQ(about.getBounds(), juce::Rectangle<int>(0, 0, 600, 400));
+}
+
+TEST_F(DialogsTest, TheDebugWindowIsOneWindowShowingTheStateAndGoesWhenClosed)
+{
+    DebugWindow::show();
+    auto* window = DebugWindow::getOpenWindow();
+    ASSERT_NE(window, nullptr);
+    DebugWindow::show();
+    EXPECT_EQ(DebugWindow::getOpenWindow(), window) << "a second command brings the same window forward";
+    EXPECT_TRUE(DebugWindow::describeState().contains("tuning slot: 6"));
+    keepScreenshot(*window, "debug-window");
+    window->closeButtonPressed();
+    EXPECT_EQ(DebugWindow::getOpenWindow(), nullptr);
 }
 } // namespace

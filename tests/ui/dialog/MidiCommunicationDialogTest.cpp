@@ -1,9 +1,10 @@
+#include "ui/dialog/MidiCommunicationDialog.h"
 #include "application/ModalDialogState.h"
 #include "data/tuning/TuneOctData.h"
 #include "midi/emulator/LoopbackInstrumentEmulator.h"
 #include "midi/transfer/ReceiveTuneOctProcess.h"
+#include "support/DialogWatcher.h"
 #include "support/InstrumentPorts.h"
-#include "ui/dialog/MidiCommunicationDialog.h"
 #include "ui/lookandfeel/FontLibrary.h"
 
 #include <gtest/gtest.h>
@@ -11,38 +12,7 @@
 namespace
 {
 using midi::MidiCommunicationDialog;
-
-/** Looks at the dialog while its modal loop runs and acts once what it waits for shows. */
-class DialogWatcher : private juce::Timer
-{
-public:
-    using Check = std::function<bool(MidiCommunicationDialog&)>;
-
-    explicit DialogWatcher(Check checkToRun)
-        : check(std::move(checkToRun))
-    {
-        startTimer(20);
-    }
-    ~DialogWatcher() override { stopTimer(); }
-
-    bool sawDialog = false;
-    bool acted = false;
-
-private:
-    void timerCallback() override
-    {
-        auto* modal = juce::Component::getCurrentlyModalComponent();
-        auto* window = dynamic_cast<juce::DocumentWindow*>(modal);
-        auto* dialog = window != nullptr ? dynamic_cast<MidiCommunicationDialog*>(window->getContentComponent()) : nullptr;
-        if (dialog == nullptr)
-            return;
-        sawDialog = true;
-        if (!acted && check(*dialog))
-            acted = true;
-    }
-
-    Check check;
-};
+using solmira_test::DialogWatcher;
 
 /** Ends with a failure after showing a status and a detail text. */
 class FailingProcess : public midi::MidiCommunicationProcess

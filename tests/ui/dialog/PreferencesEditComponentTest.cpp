@@ -1,8 +1,9 @@
+#include "ui/dialog/PreferencesEditComponent.h"
 #include "localisation/CQTVResource.h"
 #include "preferences/PreferenceKeys.h"
 #include "preferences/PreferencesData.h"
+#include "support/Screenshot.h"
 #include "support/TestSettingsFolder.h"
-#include "ui/dialog/PreferencesEditComponent.h"
 #include "ui/lookandfeel/FontLibrary.h"
 
 #include <gtest/gtest.h>
@@ -38,13 +39,7 @@ TEST(PreferencesEditComponent, PortListsFollowTheManualToggleAndTheSliderShowsIt
     EXPECT_EQ(preferences->getInt(x40718_preferences::PreferenceKeys::programListHeight, 0), 35);
     EXPECT_TRUE(preferences->getBool(x40718_preferences::PreferenceKeys::midiPortAutoScan, true));
 
-    if (const auto folder = juce::SystemStats::getEnvironmentVariable("SOLMIRA_SCREENSHOT_DIR", {}); folder.isNotEmpty())
-    {
-        const auto file = juce::File(folder).getChildFile("preferences.png");
-        file.deleteFile();
-        juce::PNGImageFormat().writeImageToStream(dialog.createComponentSnapshot(dialog.getLocalBounds()),
-                                                  *file.createOutputStream());
-    }
+    solmira_test::keepScreenshot(dialog, "preferences");
     delete preferences;
 }
 } // namespace

@@ -1,10 +1,10 @@
+#include "ui/lookandfeel/FontLibrary.h"
 #include "localisation/CurrentLanguageModel.h"
 #include "preferences/PreferenceKeys.h"
 #include "preferences/PreferencesData.h"
 #include "preferences/PreferencesDataUpdater.h"
 #include "support/TestSettingsFolder.h"
 #include "ui/lookandfeel/DefaultLookAndFeel.h"
-#include "ui/lookandfeel/FontLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -28,12 +28,13 @@ TEST_F(FontLibraryTest, ListFontsFollowTheRowHeight)
     solmira_test::TestSettingsFolder settings;
     x40718_preferences::PreferencesDataUpdater::setListFontSizer(ui::setListFontHeight);
     auto* preferences = x40718_preferences::PreferencesData::getInstance();
-    for (const auto& [rowHeight, points] : { std::pair{ 25, 15.0f }, std::pair{ 40, 24.0f }, std::pair{ 20, 12.0f } })
+    for (const auto& [rowHeight, points] : {std::pair{25, 15.0f}, std::pair{40, 24.0f}, std::pair{20, 12.0f}})
     {
         SCOPED_TRACE(rowHeight);
         preferences->setInt(x40718_preferences::PreferenceKeys::programListHeight, rowHeight);
         x40718_preferences::PreferencesDataUpdater().applyListFonts();
-        for (const auto* name : { "ProgramListNumber", "ProgramListName", "ProgramListScaleSet", "PresetListItemProgram" })
+        for (const auto* name :
+             {"ProgramListNumber", "ProgramListName", "ProgramListScaleSet", "PresetListItemProgram"})
             EXPECT_EQ(heightOf(name), points) << name;
     }
     EXPECT_EQ(heightOf("FavoriteDisplayName"), 16.0f) << "not a list font";
@@ -66,8 +67,8 @@ TEST_F(FontLibraryTest, TheLookUsesLibraryFontsAndTheMenuBarFitsTheLanguage)
         int language;
         std::vector<int> widths;
     } cases[] = {
-        { x40718_application::CurrentLanguageModel::english, { 40, 40, 80, 50 } },
-        { x40718_application::CurrentLanguageModel::japanese, { 60, 40, 80, 50 } },
+        {x40718_application::CurrentLanguageModel::english, {40, 40, 80, 50}},
+        {x40718_application::CurrentLanguageModel::japanese, {60, 40, 80, 50}},
     };
     for (const auto& c : cases)
     {

@@ -1,9 +1,9 @@
+#include "ui/mainwindow/MainAppWindow.h"
 #include "application/DataEditStatus.h"
 #include "application/LastSavedFileStatus.h"
 #include "localisation/CQTVResource.h"
 #include "preferences/PreferencesData.h"
 #include "support/TestSettingsFolder.h"
-#include "ui/mainwindow/MainAppWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,8 @@ TEST(MainAppWindowTest, TitleFollowsTheFileAndTheModifiedMark)
 TEST(MainAppWindowTest, JapaneseTitleUsesTheJapaneseUntitledName)
 {
     CQTVResource::getInstance()->loadTable(CQTVResource::TableLanguage::japanese);
-    EXPECT_EQ(MainAppWindow::buildTitle({}, true), juce::String::fromUTF8("solmira Sound Librarian - \xe7\x84\xa1\xe9\xa1\x8c*"));
+    EXPECT_EQ(MainAppWindow::buildTitle({}, true),
+              juce::String::fromUTF8("solmira Sound Librarian - \xe7\x84\xa1\xe9\xa1\x8c*"));
     CQTVResource::getInstance()->loadTable(CQTVResource::TableLanguage::english);
 }
 
@@ -48,7 +49,7 @@ TEST(MainAppWindowTest, BoundsComeFromThePreferencesWithinTheLimits)
         int storedHeight;
         int expectedHeight;
     };
-    for (const auto& c : { Case{ 500, 620 }, Case{ 2000, 1400 }, Case{ 700, 700 } })
+    for (const auto& c : {Case{500, 620}, Case{2000, 1400}, Case{700, 700}})
     {
         SCOPED_TRACE(c.storedHeight);
         auto* preferences = x40718_preferences::PreferencesData::getInstance();

@@ -3,6 +3,7 @@
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
 #include "localisation/CQTVResource.h"
+#include "support/Screenshot.h"
 #include "support/TestSettingsFolder.h"
 #include "ui/lookandfeel/FontLibrary.h"
 
@@ -49,13 +50,7 @@ TEST_F(MainComponentTest, HeaderAndTabsSitWhereTheWindowPutsThem)
     MainComponent main;
     dispatchPendingMessages();
     const auto image = snapshot(main);
-    if (const auto folder = juce::SystemStats::getEnvironmentVariable("SOLMIRA_SCREENSHOT_DIR", {});
-        folder.isNotEmpty())
-    {
-        const auto file = juce::File(folder).getChildFile("main.png");
-        file.deleteFile();
-        juce::PNGImageFormat().writeImageToStream(image, *file.createOutputStream());
-    }
+    solmira_test::keepImage(image, "main");
 
     const struct
     {

@@ -1,66 +1,24 @@
 #include "application/ApplicationUndoManager.h"
 #include "application/SelectedProgramStatus.h"
 #include "data/DataCenter.h"
+#include "data/DataChangeBroadcaster.h"
 #include "localisation/CQTVResource.h"
+#include "support/Screenshot.h"
+#include "support/SyntheticMouse.h"
 #include "support/TestSettingsFolder.h"
 #include "ui/liveset/FavoriteDisplayComponent.h"
 #include "ui/lookandfeel/DefaultLookAndFeel.h"
 #include "ui/lookandfeel/FontLibrary.h"
 #include "ui/mainwindow/ProgramPaneComponent.h"
+#include "ui/programlist/ProgramListItemLabel.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
 using solmira_test::dispatchPendingMessages;
+using solmira_test::SyntheticMouse;
 using x40718_data::DataCenter;
-
-/** Moves the one mouse of the desktop over a window through its peer, as the X server would. */
-class SyntheticMouse
-{
-public:
-    explicit SyntheticMouse(juce::Component& window)
-        : peer(*window.getPeer())
-    {
-    }
-
-    void press(juce::Point<int> at, juce::ModifierKeys mods = {})
-    {
-        send(at, mods.withFlags(juce::ModifierKeys::leftButtonModifier));
-    }
-    void dragTo(juce::Point<int> to, juce::ModifierKeys mods = {})
-    {
-        // In small steps, as a hand moves it.
-        const auto from = position;
-        for (int i = 1; i <= 8; ++i)
-            send(from + (to - from) * i / 8, mods.withFlags(juce::ModifierKeys::leftButtonModifier));
-    }
-    void release(juce::ModifierKeys mods = {}) { send(position, mods.withoutMouseButtons()); }
-    void click(juce::Point<int> at, juce::ModifierKeys mods = {})
-    {
-        send(at, mods.withoutMouseButtons());
-        press(at, mods);
-        release(mods);
-    }
-    /** Lets the double-click time pass, so that the next press is a single click. */
-    void pause() { time += 1000; }
-
-private:
-    void send(juce::Point<int> at, juce::ModifierKeys mods)
-    {
-        position = at;
-        time += 20;
-        // Mouse events take the keys from here, as the peer keeps them from the keyboard.
-        juce::ModifierKeys::currentModifiers = mods;
-        peer.handleMouseEvent(juce::MouseInputSource::InputSourceType::mouse, at.toFloat(), mods,
-                              juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
-                              time);
-    }
-
-    juce::ComponentPeer& peer;
-    juce::Point<int> position;
-    juce::int64 time = juce::Time::currentTimeMillis();
-};
 
 class ProgramPageMouseTest : public testing::Test
 {
@@ -136,6 +94,41 @@ TEST_F(ProgramPageMouseTest, DraggingTwoSelectedRowsMovesThemToTheGap)
     EXPECT_EQ(nameOf(3), "P3");
 }
 
+TEST_F(ProgramPageMouseTest, ANameBeingTypedSurvivesARefreshOfItsRow)
+{
+    SyntheticMouse mouse(page());
+    mouse.click(rowPoint(0));
+    mouse.pause();
+    const juce::Point<int> name{60, rowPoint(0).y};
+    mouse.click(name);
+    mouse.click(name);
+    dispatchPendingMessages();
+
+    ProgramListItemLabel* label = nullptr;
+    std::function<void(juce::Component&)> find = [&](juce::Component& parent)
+    {
+        for (auto* child : parent.getChildren())
+        {
+            if (auto* item = dynamic_cast<ProgramListItemLabel*>(child); item != nullptr && item->isBeingEdited())
+                label = item;
+            find(*child);
+        }
+    };
+    find(page());
+    ASSERT_NE(label, nullptr) << "a double-click on the name opens its editor";
+    label->getCurrentTextEditor()->setText("Half typ", false);
+
+    // Another program changes while the name is typed: every visible row is refreshed.
+    DataCenter::getInstance()->program(3).setName("Elsewhere");
+    data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
+    dispatchPendingMessages();
+    ASSERT_TRUE(label->isBeingEdited());
+    EXPECT_EQ(label->getCurrentTextEditor()->getText(), "Half typ");
+    label->hideEditor(false);
+    dispatchPendingMessages();
+    EXPECT_EQ(nameOf(0), "Half typ");
+}
+
 TEST_F(ProgramPageMouseTest, APressOnASelectedRowKeepsTheSelectionUntilRelease)
 {
     SyntheticMouse mouse(page());
@@ -170,14 +163,7 @@ TEST_F(ProgramPageMouseTest, LiveSetEntriesTakeAProgramAndADoubleClickEmptiesThe
     ASSERT_NE(display, nullptr);
     EXPECT_EQ(display->getNumberText(), "008");
     EXPECT_EQ(display->getNameText().trimEnd(), "P7");
-    if (const auto folder = juce::SystemStats::getEnvironmentVariable("SOLMIRA_SCREENSHOT_DIR", {});
-        folder.isNotEmpty())
-    {
-        const auto file = juce::File(folder).getChildFile("program-page.png");
-        file.deleteFile();
-        juce::PNGImageFormat().writeImageToStream(page().createComponentSnapshot(page().getLocalBounds(), true, 1.0f),
-                                                  *file.createOutputStream());
-    }
+    solmira_test::keepScreenshot(page(), "program-page");
 
     mouse.click(entryB3);
     mouse.click(entryB3);

@@ -1,0 +1,117 @@
+#include "application/commands/TuningCommands.h"
+
+#include "application/ApplicationUndoManager.h"
+#include "application/SelectedProgramStatus.h"
+#include "application/actions/SetProgramDataAction.h"
+#include "application/actions/SetTuneOctDataAction.h"
+#include "application/actions/SetTuneScaleDataAction.h"
+#include "application/commands/WriteWarning.h"
+#include "data/DataCenter.h"
+#include "data/DataChangeBroadcaster.h"
+#include "data/TuningEditState.h"
+#include "data/program/TuningList.h"
+#include "midi/transfer/MidiCommunicationManager.h"
+
+namespace x40718_application
+{
+namespace
+{
+constexpr int succeeded = 0;
+constexpr int numTunings = 6;
+
+x40718_midi::MidiCommunicationManager& manager()
+{
+    return *x40718_midi::MidiCommunicationManager::getInstance();
+}
+
+x40718_data::DataCenter& dataCenter()
+{
+    return *x40718_data::DataCenter::getInstance();
+}
+
+/** The selected entry as a scale (true) or octave slot and its number 0 to 5. */
+std::pair<bool, int> selectedTuning()
+{
+    const auto entry = x40718_data::TuningEditState::getInstance()->getSelectedSlot();
+    const auto first = x40718_data::TuningEditState::firstScaleSlot;
+    const auto scale = entry >= first;
+    const auto slot = scale ? entry - first : entry;
+    return {scale, juce::isPositiveAndBelow(slot, numTunings) ? slot : 0};
+}
+
+/** Receives into a scratch tuning, so that the slot changes only through the undoable edit and
+    undo brings back what was there before. */
+template <class Action, class Tuning, class Receive>
+bool receiveInto(const char* transaction, int slot, Receive&& receive)
+{
+    Tuning received;
+    if (receive(slot, received) != succeeded)
+        return false;
+    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    undoManager->beginNewTransaction(transaction);
+    undoManager->perform(new Action(slot, received));
+    data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
+    return true;
+}
+
+int firstSelectedProgram()
+{
+    const auto& selection = ui::SelectedProgramStatus::getInstance()->getSelection();
+    return selection.empty() ? -1 : selection.front();
+}
+} // namespace
+
+bool TuningCommands::receiveTuning()
+{
+    const auto [scale, slot] = selectedTuning();
+    if (scale)
+        return receiveInto<x40718_action::SetTuneScaleDataAction, x40718_data::TuneScaleData>(
+            "Receive Tune Scale", slot,
+            [](int number, x40718_data::TuneScaleData& into) { return manager().receiveTuneScale(number, into); });
+    return receiveInto<x40718_action::SetTuneOctDataAction, x40718_data::TuneOctData>(
+        "Receive Tune Oct", slot,
+        [](int number, x40718_data::TuneOctData& into) { return manager().receiveTuneOct(number, into); });
+}
+
+bool TuningCommands::sendTuning()
+{
+    if (!WriteWarningHolder::getInstance()->mayWrite(false))
+        return false;
+    const auto [scale, slot] = selectedTuning();
+    const auto result = scale ? manager().writeTuneScale(slot, dataCenter().tuneScale(slot))
+                              : manager().writeTuneOct(slot, dataCenter().tuneOct(slot));
+    return result == succeeded;
+}
+
+bool TuningCommands::transmitCurrentTuning()
+{
+    if (!WriteWarningHolder::getInstance()->mayWrite(false))
+        return false;
+    const auto [scale, slot] = selectedTuning();
+    if (scale)
+        manager().transmitCurrentTuneScale(dataCenter().tuneScale(slot));
+    else
+        manager().transmitCurrentTuneOct(dataCenter().tuneOct(slot));
+    return true;
+}
+
+int TuningCommands::firstSelectedProgramTuning()
+{
+    const auto program = firstSelectedProgram();
+    return program < 0 ? -1 : dataCenter().program(program).tuningIndex();
+}
+
+bool TuningCommands::setFirstSelectedProgramTuning(int tuningIndex)
+{
+    const auto program = firstSelectedProgram();
+    if (program < 0)
+        return false;
+    auto changed = dataCenter().program(program);
+    changed.setTuningValue(x40718_data::TuningList::storedValueOf(tuningIndex));
+    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    undoManager->beginNewTransaction("PasteProgramData");
+    undoManager->perform(new x40718_action::SetProgramDataAction(program, changed));
+    data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
+    return true;
+}
+} // namespace x40718_application

@@ -1,0 +1,275 @@
+#include "application/tuning/TuningEditorController.h"
+
+#include "data/DataCenter.h"
+#include "data/SetTuneOctEditAction.h"
+#include "data/SetTuneScaleEditAction.h"
+#include "data/TuningEditState.h"
+#include "data/tuning/TuningNoteText.h"
+#include "midi/live/NoteInputState.h"
+
+namespace x40718_application
+{
+namespace
+{
+using x40718_data::CurrentTuneOctData;
+using x40718_data::CurrentTuneScaleData;
+using x40718_data::TuningEditState;
+using x40718_midi::noteInputState;
+
+constexpr int lowestOctaveNote = -12;
+constexpr int highestOctaveNote = 23;
+
+/** The slot's user tuning number, 0 to 5. */
+int tuningOf(int slot) noexcept
+{
+    return slot % TuningEditState::firstScaleSlot;
+}
+
+/** Calls edit with the working copy of the selected kind. */
+template <class Edit> decltype(auto) withWorkingCopy(bool scale, Edit&& edit)
+{
+    if (scale)
+        return edit(*CurrentTuneScaleData::getInstance());
+    return edit(*CurrentTuneOctData::getInstance());
+}
+
+/** True when the library's tuning of the slot is not what the working copy holds (bytes compared
+    as loading masks them). */
+template <class Current> bool slotDiffers(const Current& current, int slot)
+{
+    auto* center = x40718_data::DataCenter::getInstance();
+    auto stored = [&]
+    {
+        if constexpr (std::is_same_v<Current, CurrentTuneScaleData>)
+            return center->tuneScale(tuningOf(slot)).getRecord();
+        else
+            return center->tuneOct(tuningOf(slot)).getRecord();
+    }();
+    for (auto& byte : stored)
+        byte &= 0x7f;
+    return stored != current.getRecord();
+}
+
+void beginTransaction(bool scale)
+{
+    application::ApplicationUndoManager::getInstance()->beginNewTransaction(scale ? "PasteTuneScale" : "PasteTuneOct");
+}
+} // namespace
+
+TuningEditorController::TuningEditorController()
+{
+    CurrentTuneOctData::getInstance()->addListener(this);
+    CurrentTuneScaleData::getInstance()->addListener(this);
+    data::DataChangeBroadcaster::getInstance()->addListener(this);
+}
+
+TuningEditorController::~TuningEditorController()
+{
+    if (auto* broadcaster = data::DataChangeBroadcaster::getInstanceWithoutCreating())
+        broadcaster->removeListener(this);
+    if (auto* scale = CurrentTuneScaleData::getInstanceWithoutCreating())
+        scale->removeListener(this);
+    if (auto* octave = CurrentTuneOctData::getInstanceWithoutCreating())
+        octave->removeListener(this);
+}
+
+int TuningEditorController::getSelectedSlot() const noexcept
+{
+    return TuningEditState::getInstance()->getSelectedSlot();
+}
+
+bool TuningEditorController::isScaleSlot(int slot) noexcept
+{
+    return slot >= TuningEditState::firstScaleSlot;
+}
+
+void TuningEditorController::selectSlot(int slot)
+{
+    if (!juce::isPositiveAndBelow(slot, TuningEditState::numSlots))
+        return;
+    TuningEditState::getInstance()->setSelectedSlot(slot);
+    noteInputState.selectedUserTuning = slot;
+    withWorkingCopy(isScaleSlot(slot), [slot](auto& current) { current.loadSlot(tuningOf(slot)); });
+    if (isScaleSlot(slot))
+        noteInputState.pitchClassHeld.fill(false);
+    slotLoaded = true;
+    edited = false;
+    changed();
+}
+
+int TuningEditorController::getShownOctave() const noexcept
+{
+    return noteInputState.displayedOctave;
+}
+
+void TuningEditorController::showOctave(int octave)
+{
+    if (!isScale())
+        return;
+    noteInputState.displayedOctave = juce::jlimit(0, numOctaves - 1, octave);
+    noteInputState.pitchClassHeld.fill(false);
+    changed();
+}
+
+bool TuningEditorController::moveOctave(int delta)
+{
+    if (!isScale())
+        return false;
+    showOctave(getShownOctave() + delta);
+    return true;
+}
+
+int TuningEditorController::noteOfKey(int key) const noexcept
+{
+    if (!juce::isPositiveAndBelow(key, numKeys))
+        return -1;
+    if (!isScale())
+        return key;
+    const auto note = getShownOctave() * numKeys + key;
+    return note < numNotes ? note : -1;
+}
+
+int TuningEditorController::noteValueOfKey(int key) const noexcept
+{
+    const auto note = noteOfKey(key);
+    if (note < 0)
+        return 0;
+    return withWorkingCopy(isScale(), [note](const auto& current) { return current.noteOf(note); });
+}
+
+int TuningEditorController::centValueOfKey(int key) const noexcept
+{
+    const auto note = noteOfKey(key);
+    if (note < 0)
+        return 0;
+    return withWorkingCopy(isScale(), [note](const auto& current) { return current.centOf(note); });
+}
+
+juce::Range<int> TuningEditorController::noteValueRange() const noexcept
+{
+    return isScale() ? juce::Range<int>(0, numNotes - 1) : juce::Range<int>(lowestOctaveNote, highestOctaveNote);
+}
+
+juce::String TuningEditorController::noteText(int noteValue) const
+{
+    return isScale() ? x40718_data::TuningNoteText::scaleNote(noteValue)
+                     : x40718_data::TuningNoteText::octaveNote(noteValue);
+}
+
+int TuningEditorController::noteValueOfText(const juce::String& text) const
+{
+    return isScale() ? x40718_data::TuningNoteText::parseScaleNote(text)
+                     : x40718_data::TuningNoteText::parseOctaveNote(text);
+}
+
+void TuningEditorController::changeKey(int key, int noteValue, int centValue)
+{
+    const auto note = noteOfKey(key);
+    if (note < 0)
+        return;
+    const auto range = noteValueRange();
+    withWorkingCopy(isScale(),
+                    [&](auto& current)
+                    {
+                        // The cent value decides the sign flag that the note value is stored against.
+                        current.setCent(note, centValue);
+                        current.setNote(note, juce::jlimit(range.getStart(), range.getEnd(), noteValue));
+                        current.transmitWorkingCopy();
+                    });
+    edited = true;
+    changed();
+}
+
+bool TuningEditorController::finishKeyEdit()
+{
+    if (!edited)
+        return false;
+    edited = false;
+    const auto scale = isScale();
+    const auto tuning = tuningOf(getSelectedSlot());
+    beginTransaction(scale);
+    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    if (scale)
+        undoManager->perform(new x40718_action::SetTuneScaleEditAction(tuning));
+    else
+        undoManager->perform(new x40718_action::SetTuneOctEditAction(tuning));
+    return true;
+}
+
+void TuningEditorController::initialize()
+{
+    edited = false;
+    withWorkingCopy(isScale(), [](auto& current) { current.initializeWorkingCopy(); });
+}
+
+bool TuningEditorController::applyTemplate(int templateIndex)
+{
+    if (!juce::isPositiveAndBelow(templateIndex, x40718_data::TuningTemplates::count))
+        return false;
+    withWorkingCopy(isScaleSlot(TuningEditState::getInstance()->getSelectedSlot()),
+                    [templateIndex](auto& current) { current.applyTemplate(templateIndex); });
+    data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
+    return true;
+}
+
+void TuningEditorController::pageShown()
+{
+    TuningEditState::getInstance()->releaseTransmission();
+    const auto slot = getSelectedSlot();
+    withWorkingCopy(isScaleSlot(slot), [slot](auto& current) { current.storeToSlot(tuningOf(slot)); });
+    noteInputState.noteHeld.fill(false);
+    changed();
+}
+
+std::vector<double> TuningEditorController::deviationFromEqualTemperament() const
+{
+    return withWorkingCopy(isScale(),
+                           [](const auto& current)
+                           {
+                               std::vector<double> cents;
+                               for (int note = 0; note < std::decay_t<decltype(current)>::numNotes; ++note)
+                                   cents.push_back((current.semitoneOf(note) - note) * 100.0 +
+                                                   current.fractionOf(note) * 100.0 / 16384.0);
+                               return cents;
+                           });
+}
+
+void TuningEditorController::currentTuneOctDataChanged()
+{
+    if (!isScale())
+        reloadWhenChanged();
+}
+
+void TuningEditorController::currentTuneScaleDataChanged()
+{
+    if (isScale())
+        reloadWhenChanged();
+}
+
+void TuningEditorController::dataChanged()
+{
+    reloadWhenChanged();
+}
+
+void TuningEditorController::reloadWhenChanged()
+{
+    if (slotLoaded && !edited)
+    {
+        const auto slot = getSelectedSlot();
+        const auto differs = isScaleSlot(slot) ? slotDiffers(*CurrentTuneScaleData::getInstance(), slot)
+                                               : slotDiffers(*CurrentTuneOctData::getInstance(), slot);
+        if (differs)
+        {
+            selectSlot(slot);
+            return;
+        }
+    }
+    changed();
+}
+
+void TuningEditorController::changed()
+{
+    if (listener != nullptr)
+        listener->tuningEditorChanged();
+}
+} // namespace x40718_application

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+namespace ui
+{
+/** The edits a user unit list turns the user's gestures into. Rows are slot numbers. */
+class UserListControllerInterface
+{
+public:
+    virtual ~UserListControllerInterface() = default;
+
+    /** The list's selected rows changed: they become the list's selection status. */
+    virtual void setSelection(const std::vector<int>& rows) = 0;
+    /** Reorders the slots: slot i takes the content of the old slot order[i]. */
+    virtual void dragInsert(const std::vector<int>& order) = 0;
+    /** Copies slot source over slot target for every (target, source). */
+    virtual void dragCopy(const std::map<int, int>& targets) = 0;
+};
+} // namespace ui

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <optional>
+#include <vector>
+
+namespace ui
+{
+/** Slots dragged out of a user unit list: their row numbers, ascending. */
+struct UserListDragItem
+{
+    static constexpr const char* typeName = "UserListDragItem";
+
+    static juce::var describe(const std::vector<int>& rows);
+    /** The dragged rows, or nothing when the description is not of this kind. */
+    static std::optional<std::vector<int>> rowsOf(const juce::var& description);
+};
+} // namespace ui

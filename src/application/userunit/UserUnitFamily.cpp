@@ -1,0 +1,91 @@
+#include "application/userunit/UserUnitFamily.h"
+
+#include "application/actions/ClearUserDelFXDataAction.h"
+#include "application/actions/ClearUserModFXDataAction.h"
+#include "application/actions/ClearUserOscDataAction.h"
+#include "application/actions/ClearUserRevFXDataAction.h"
+#include "application/actions/SetUserDelFXDataAction.h"
+#include "application/actions/SetUserModFXDataAction.h"
+#include "application/actions/SetUserOscDataAction.h"
+#include "application/actions/SetUserRevFXDataAction.h"
+
+namespace x40718_ui
+{
+namespace
+{
+using x40718_data::UserData;
+using x40718_data::UserSlotData;
+using x40718_data::UserUnitKind;
+
+template <class SlotData, const SlotData& (UserData::*accessor)(int) const, class SetAction, class ClearAction>
+struct FamilyFunctions
+{
+    // The slot kinds add nothing to their base, so assigning the base copies a slot whole.
+    static_assert(sizeof(SlotData) == sizeof(UserSlotData));
+
+    static ui::UserSlotSelection& selection() { return *ui::SelectedUserSlotStatus<SlotData::unitKind>::getInstance(); }
+    static const UserSlotData& slotOf(const UserData& data, int index) { return (data.*accessor)(index); }
+    static juce::UndoableAction* makeSetAction(int slot, const UserSlotData& content)
+    {
+        SlotData typed;
+        static_cast<UserSlotData&>(typed) = content;
+        return new SetAction(slot, typed);
+    }
+    static juce::UndoableAction* makeClearAction(int slot) { return new ClearAction(slot); }
+
+    static constexpr UserUnitFamily describe(int tab, int slotCount, const char* tableName, const char* clear,
+                                             const char* load)
+    {
+        return {SlotData::unitKind, tab,     slotCount,      tableName,       clear, load,
+                &selection,         &slotOf, &makeSetAction, &makeClearAction};
+    }
+};
+
+using Oscillators = FamilyFunctions<x40718_data::UserOscData, &UserData::oscillator,
+                                    x40718_action::SetUserOscDataAction, x40718_action::ClearUserOscDataAction>;
+using ModulationEffects =
+    FamilyFunctions<x40718_data::UserModFXData, &UserData::modulationEffect, x40718_action::SetUserModFXDataAction,
+                    x40718_action::ClearUserModFXDataAction>;
+using DelayEffects = FamilyFunctions<x40718_data::UserDelFXData, &UserData::delayEffect,
+                                     x40718_action::SetUserDelFXDataAction, x40718_action::ClearUserDelFXDataAction>;
+using ReverbEffects = FamilyFunctions<x40718_data::UserRevFXData, &UserData::reverbEffect,
+                                      x40718_action::SetUserRevFXDataAction, x40718_action::ClearUserRevFXDataAction>;
+
+constexpr std::array<UserUnitFamily, 4> families{
+    Oscillators::describe(1, UserData::numOscillators, "User Osc. List", "ClearUserOscData", "LoadUserOscData"),
+    ModulationEffects::describe(2, UserData::numModulationEffects, "User ModFX List", "ClearUserModFXData",
+                                "LoadUserModFXData"),
+    DelayEffects::describe(3, UserData::numDelayEffects, "User DelFX List", "ClearUserDelFXData", "LoadUserDelFXData"),
+    ReverbEffects::describe(4, UserData::numReverbEffects, "User RevFX List", "ClearUserRevFXData",
+                            "LoadUserRevFXData"),
+};
+} // namespace
+
+const std::array<UserUnitFamily, 4>& UserUnitFamily::all()
+{
+    return families;
+}
+
+const UserUnitFamily* UserUnitFamily::ofTab(int tab)
+{
+    for (const auto& family : families)
+        if (family.tab == tab)
+            return &family;
+    return nullptr;
+}
+
+const UserUnitFamily* UserUnitFamily::ofUnitKind(int unitKind)
+{
+    for (const auto& family : families)
+        if (family.unitKind == unitKind)
+            return &family;
+    return nullptr;
+}
+
+const UserUnitFamily& UserUnitFamily::of(int unitKind)
+{
+    const auto* family = ofUnitKind(unitKind);
+    jassert(family != nullptr);
+    return family != nullptr ? *family : families.front();
+}
+} // namespace x40718_ui

@@ -1,0 +1,41 @@
+#include "ui/preset/PresetWindowManager.h"
+
+#include "preferences/PreferenceKeys.h"
+#include "preferences/PreferencesData.h"
+
+namespace x40718_ui
+{
+namespace
+{
+void recordShown(bool shown)
+{
+    x40718_preferences::PreferencesData::getInstance()->setBool(x40718_preferences::PreferenceKeys::showPresetWindow,
+                                                                shown);
+}
+} // namespace
+
+PresetWindowManager::~PresetWindowManager()
+{
+    deleteWindow();
+}
+
+void PresetWindowManager::show()
+{
+    cancelPendingUpdate();
+    if (window == nullptr)
+        window = std::make_unique<PresetWindow>(shortcuts);
+    recordShown(true);
+    window->toFront(true);
+}
+
+void PresetWindowManager::deleteWindow()
+{
+    window.reset();
+}
+
+void PresetWindowManager::handleAsyncUpdate()
+{
+    deleteWindow();
+    recordShown(false);
+}
+} // namespace x40718_ui

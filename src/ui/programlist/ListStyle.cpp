@@ -1,0 +1,29 @@
+#include "ui/programlist/ListStyle.h"
+
+#include "preferences/PreferenceKeys.h"
+#include "preferences/PreferencesData.h"
+#include "ui/lookandfeel/SolmiraColours.h"
+
+namespace x40718_ui
+{
+namespace
+{
+constexpr int defaultRowHeight = 25;
+} // namespace
+
+void applyListStyle(juce::Component& list, ui::DraggableTableListBox& table, juce::LookAndFeel& look)
+{
+    list.setLookAndFeel(&look);
+    table.setHeaderHeight(listHeaderHeight);
+    table.setColour(juce::ListBox::backgroundColourId, juce::Colours::black);
+    list.setColour(SolmiraColours::listDropTarget, juce::Colour(SolmiraColours::listDropTargetArgb));
+    list.setColour(SolmiraColours::listInsertBar, juce::Colour(SolmiraColours::listInsertBarArgb));
+}
+
+int preferredListRowHeight()
+{
+    const auto stored = x40718_preferences::PreferencesData::getInstance()->getInt(
+        x40718_preferences::PreferenceKeys::programListHeight, defaultRowHeight);
+    return juce::jmax(1, stored);
+}
+} // namespace x40718_ui

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "midi/live/MidiNoteReceiveTask.h"
+
+namespace x40718_midi
+{
+/** The tuning editor's note input: lights the keys of the notes the instrument plays on the editor's
+    guides (MidiNoteReceiveTask). Made and deleted with its editor, which registers the guides. */
+class NoteOnOffReceiver final : public MidiNoteReceiveTask
+{
+};
+} // namespace x40718_midi

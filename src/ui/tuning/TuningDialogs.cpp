@@ -1,0 +1,178 @@
+#include "ui/tuning/TuningDialogs.h"
+
+#include "application/ModalDialogState.h"
+#include "application/commands/TuningCommands.h"
+#include "application/filecommands/FileDialogProcessor.h"
+#include "application/filecommands/ScalaFileState.h"
+#include "application/tuning/TuningEditorController.h"
+#include "data/TuningEditState.h"
+#include "data/program/TuningList.h"
+#include "localisation/CQTVResource.h"
+#include "ui/dialog/ModalDialogLauncher.h"
+
+namespace
+{
+using x40718_data::TuningList;
+
+void addTuningNames(juce::ComboBox& box, int count)
+{
+    for (int index = 0; index < count; ++index)
+        box.addItem(TuningList::name(TuningList::storedValueOf(index)), index + 1);
+}
+
+bool scaleSelected()
+{
+    return x40718_application::TuningEditorController::isScaleSlot(
+        x40718_data::TuningEditState::getInstance()->getSelectedSlot());
+}
+
+void setUpLabel(juce::Label& label, const juce::String& text)
+{
+    label.setText(text, juce::dontSendNotification);
+    label.setColour(juce::Label::textColourId, juce::Colours::white);
+}
+
+/** Runs content modally with the title of titleId inside a modal dialog scope; -1 when another
+    dialog is open. */
+int runInScope(std::unique_ptr<juce::Component> content, const char* titleId)
+{
+    const ui::ModalDialogScope scope;
+    if (scope.isNested())
+        return -1;
+    return x40718_ui::runModalDialog(std::move(content), getLocalisedString(titleId));
+}
+} // namespace
+
+TuningDialogContent::~TuningDialogContent()
+{
+    x40718_ui::setLookOfChildren(*this, nullptr);
+}
+
+void TuningDialogContent::paint(juce::Graphics& g)
+{
+    g.fillAll(juce::Colour(0xff333333));
+}
+
+void TuningDialogContent::useDarkLook()
+{
+    x40718_ui::setLookOfChildren(*this, &lookAndFeel);
+}
+
+TuningTemplateComponent::TuningTemplateComponent()
+{
+    addTuningNames(choice, TuningList::builtInCount);
+    choice.onChange = [this]
+    {
+        if (choice.getSelectedId() > 0)
+            x40718_application::TuningEditorController::applyTemplate(choice.getSelectedId() - 1);
+    };
+    okButton.onClick = [this] { x40718_ui::endModalDialog(*this, 1); };
+    x40718_ui::styleDialogButton(okButton);
+    choice.setBounds(32, 24, 184, 24);
+    okButton.setBounds(136, 64, 78, 24);
+    addAndMakeVisible(choice);
+    addAndMakeVisible(okButton);
+    useDarkLook();
+    setSize(250, 100);
+}
+
+void TuningTemplateComponent::show()
+{
+    runInScope(std::make_unique<TuningTemplateComponent>(), "TuningTemplateDialogTitle");
+}
+
+TuningImportComponent::TuningImportComponent()
+{
+    setUpLabel(scalaLabel, "Scala File");
+    setUpLabel(mapLabel, "Map File");
+    mapFileName.setColour(juce::Label::textColourId, juce::Colour(0xffe8a33d));
+    scalaButton.setButtonText(getLocalisedString("CommonImport"));
+    mapButton.setButtonText(getLocalisedString("CommonImport"));
+    clearButton.setButtonText(getLocalisedString("CommonClear"));
+    scalaButton.onClick = []
+    {
+        // The chooser is this dialog's own: it may open while the dialog is modal.
+        const ui::ModalDialogHandOver handOver;
+        x40718_application::FileDialogProcessor files;
+        scaleSelected() ? files.importScaleScala() : files.importOctScala();
+    };
+    mapButton.onClick = [this]
+    {
+        {
+            const ui::ModalDialogHandOver handOver;
+            x40718_application::FileDialogProcessor files;
+            scaleSelected() ? files.importScaleMap() : files.importOctMap();
+        }
+        showMapFileName();
+    };
+    clearButton.onClick = [this]
+    {
+        x40718_application::ScalaFileState::getInstance()->importer.clearMap();
+        showMapFileName();
+    };
+    okButton.onClick = [this] { x40718_ui::endModalDialog(*this, 1); };
+
+    mapLabel.setBounds(24, 24, 64, 24);
+    mapButton.setBounds(96, 24, 88, 24);
+    mapFileName.setBounds(200, 24, 160, 24);
+    clearButton.setBounds(376, 24, 62, 24);
+    scalaLabel.setBounds(24, 65, 64, 24);
+    scalaButton.setBounds(96, 65, 88, 24);
+    okButton.setBounds(368, 112, 94, 24);
+    for (auto* button : {&scalaButton, &mapButton, &clearButton, &okButton})
+        x40718_ui::styleDialogButton(*button);
+    for (auto* child : std::initializer_list<juce::Component*>{&scalaLabel, &mapLabel, &mapFileName, &scalaButton,
+                                                               &mapButton, &clearButton, &okButton})
+        addAndMakeVisible(child);
+    useDarkLook();
+    showMapFileName();
+    setSize(470, 144);
+}
+
+void TuningImportComponent::showMapFileName()
+{
+    mapFileName.setText(x40718_application::ScalaFileState::getInstance()->importer.getMapFileName(),
+                        juce::dontSendNotification);
+}
+
+void TuningImportComponent::show()
+{
+    runInScope(std::make_unique<TuningImportComponent>(), "ImportTuningDialogTitle");
+}
+
+ProgramTuningEditComponent::ProgramTuningEditComponent(int tuningIndex)
+{
+    addTuningNames(choice, TuningList::indexCount);
+    choice.setSelectedId(tuningIndex + 1, juce::dontSendNotification);
+    cancelButton.setButtonText(getLocalisedString("CommonCancel"));
+    okButton.onClick = [this] { x40718_ui::endModalDialog(*this, 1); };
+    cancelButton.onClick = [this] { x40718_ui::endModalDialog(*this, 0); };
+    x40718_ui::styleDialogButton(okButton);
+    x40718_ui::styleDialogButton(cancelButton);
+    choice.setBounds(32, 24, 150, 24);
+    okButton.setBounds(16, 64, 78, 24);
+    cancelButton.setBounds(112, 64, 78, 24);
+    addAndMakeVisible(choice);
+    addAndMakeVisible(okButton);
+    addAndMakeVisible(cancelButton);
+    useDarkLook();
+    setSize(206, 100);
+}
+
+int ProgramTuningEditComponent::getTuningIndex() const noexcept
+{
+    return juce::jmax(0, choice.getSelectedId() - 1);
+}
+
+void ProgramTuningEditComponent::show()
+{
+    const auto current = x40718_application::TuningCommands::firstSelectedProgramTuning();
+    if (current < 0)
+        return;
+    auto content = std::make_unique<ProgramTuningEditComponent>(current);
+    auto& dialog = *content;
+    int index = current;
+    dialog.choice.onChange = [&dialog, &index] { index = dialog.getTuningIndex(); };
+    if (runInScope(std::move(content), "ProgramTuningDialogTitle") == 1)
+        x40718_application::TuningCommands().setFirstSelectedProgramTuning(index);
+}

@@ -1,0 +1,249 @@
+#include "ui/tuning/TuningEditComponent.h"
+
+#include "application/commands/CommandId.h"
+#include "data/tuning/TuningNoteText.h"
+#include "ui/lookandfeel/Artwork.h"
+#include "ui/lookandfeel/SolmiraColours.h"
+#include "ui/tuning/KeyboardPicture.h"
+
+namespace
+{
+using Controller = x40718_application::TuningEditorController;
+namespace CommandId = x40718_application::CommandId;
+
+constexpr int slotColumns[] = {113, 206, 299, 393, 486, 579};
+constexpr int scaleRowY = 40;
+constexpr int octaveRowY = 104;
+constexpr int firstScaleSlot = 6;
+const juce::Rectangle<int> keyboardBounds{113, 163, 450, 186};
+const juce::Rectangle<int> backgroundBounds{113, 0, 545, 349};
+constexpr int octaveBoxY = 364;
+
+struct KeyPlace
+{
+    int noteX, noteY, centX, centY;
+    bool black;
+};
+
+constexpr KeyPlace keyPlaces[Controller::numKeys] = {
+    {127, 320, 130, 288, false}, {152, 240, 155, 208, true},  {191, 320, 194, 288, false}, {230, 240, 233, 208, true},
+    {255, 320, 258, 288, false}, {319, 320, 322, 288, false}, {344, 240, 347, 208, true},  {383, 320, 386, 288, false},
+    {415, 240, 418, 208, true},  {447, 320, 450, 288, false}, {486, 240, 489, 208, true},  {511, 320, 514, 288, false}};
+
+juce::String slotCaption(int slot)
+{
+    return slot >= firstScaleSlot ? "SCALE " + juce::String(slot - firstScaleSlot + 1)
+                                  : "OCTAVE " + juce::String(slot + 1);
+}
+
+void setUpButton(ui::ImageTextButton& button, const juce::String& caption, bool selected)
+{
+    auto* artwork = x40718_ui::Artwork::getInstance();
+    const auto& normal = artwork->get(x40718_ui::Artwork::Picture::buttonNormal);
+    const auto& pressed = artwork->get(x40718_ui::Artwork::Picture::buttonPressed);
+    const auto glow = juce::Colour(x40718_ui::SolmiraColours::accentArgb).withAlpha(0.28f);
+    button.setButtonText(caption);
+    button.setImages(false, true, false, selected ? pressed : normal, 1.0f, selected ? glow : juce::Colour(),
+                     selected ? pressed : normal, 1.0f, juce::Colours::white.withAlpha(0.04f), pressed, 1.0f, {});
+    button.setCaptionColour(selected ? juce::Colour(x40718_ui::SolmiraColours::accentArgb) : juce::Colours::white);
+}
+} // namespace
+
+TuningEditComponent::TuningEditComponent(std::function<void(int)> commandRunner)
+    : runCommand(std::move(commandRunner))
+{
+    setWantsKeyboardFocus(true);
+    for (int slot = 0; slot < (int) slotButtons.size(); ++slot)
+    {
+        auto& button = slotButtons[(size_t) slot];
+        const auto scale = slot >= firstScaleSlot;
+        button.setBounds(slotColumns[slot % firstScaleSlot], scale ? scaleRowY : octaveRowY, 80, 24);
+        button.onClick = [this, slot] { controller.selectSlot(slot); };
+        addAndMakeVisible(button);
+    }
+    const std::tuple<ui::ImageTextButton*, const char*, int, std::function<void()>> actions[] = {
+        {&receiveButton, "RECEIVE", 163, [this] { runCommand(CommandId::midiReceiveTuning); }},
+        {&writeButton, "WRITE", 198, [this] { runCommand(CommandId::midiWriteTuning); }},
+        {&initializeButton, "INITIALIZE", 286, [this] { controller.initialize(); }},
+        {&templateButton, "TEMPLATE", 325, [this] { runCommand(CommandId::fileTuningTemplate); }}};
+    for (const auto& [button, caption, y, action] : actions)
+    {
+        setUpButton(*button, caption, false);
+        button->setBounds(579, y, 80, 24);
+        button->onClick = action;
+        addAndMakeVisible(*button);
+    }
+
+    for (int key = 0; key < Controller::numKeys; ++key)
+    {
+        auto& guide = octaveGuides[(size_t) key];
+        guide = std::make_unique<OctGuidDisplayComponent>(key);
+        guide->setTopLeftPosition(keyboardBounds.getPosition());
+        addAndMakeVisible(*guide);
+        noteReceiver.addListener(guide.get());
+    }
+    for (int key = 0; key < Controller::numKeys; ++key)
+    {
+        const auto& place = keyPlaces[key];
+        const auto textColour = place.black ? juce::Colours::white : juce::Colours::black;
+        auto& note = noteBoxes[(size_t) key];
+        auto& cent = centBoxes[(size_t) key];
+        note.setBounds(place.noteX, place.noteY, 38, 18);
+        cent.setBounds(place.centX, place.centY, 32, 18);
+        note.textOfValue = [this](int value) { return controller.noteText(value); };
+        note.valueOfText = [this](const juce::String& text) { return controller.noteValueOfText(text); };
+        cent.setRange(-50.0, 49.0, 1.0);
+        cent.valueOfText = [](const juce::String& text) { return x40718_data::TuningNoteText::parseCent(text); };
+        for (auto* box : {&note, &cent})
+        {
+            box->setColour(juce::Slider::textBoxTextColourId, textColour);
+            box->setBoxColour(place.black ? juce::Colour(0xff2b2b2b) : juce::Colour(0xfff4f1ea));
+            box->addListener(this);
+            addAndMakeVisible(*box);
+        }
+    }
+    for (int octave = 0; octave < (int) octaveBoxes.size(); ++octave)
+    {
+        auto& box = octaveBoxes[(size_t) octave];
+        box = std::make_unique<KbdDisplayComponent>(octave, *this);
+        box->setTopLeftPosition(113 + octave * 42, octaveBoxY);
+        addChildComponent(*box);
+    }
+    for (int note = 0; note < Controller::numNotes; ++note)
+    {
+        auto& guide = noteGuides[(size_t) note];
+        guide = std::make_unique<KbdGuidDisplayComponent>(note);
+        guide->setTopLeftPosition(113 + note / Controller::numKeys * 42, octaveBoxY);
+        addChildComponent(*guide);
+        noteReceiver.addListener(guide.get());
+    }
+    plot.setBounds(113, 388, 546, 54);
+    addAndMakeVisible(plot);
+
+    controller.setListener(this);
+    controller.selectSlot(controller.getSelectedSlot());
+}
+
+TuningEditComponent::~TuningEditComponent()
+{
+    controller.setListener(nullptr);
+    for (auto& guide : noteGuides)
+        noteReceiver.removeListener(guide.get());
+    for (auto& guide : octaveGuides)
+        noteReceiver.removeListener(guide.get());
+}
+
+void TuningEditComponent::pageShown()
+{
+    controller.pageShown();
+    grabKeyboardFocus();
+}
+
+void TuningEditComponent::paint(juce::Graphics& g)
+{
+    const auto background = backgroundBounds.toFloat().reduced(2.0f);
+    g.setGradientFill(juce::ColourGradient(juce::Colour(0xff1f1e1c), background.getCentreX(), background.getY(),
+                                           juce::Colour(0xff121212), background.getCentreX(), background.getBottom(),
+                                           false));
+    g.fillRoundedRectangle(background, 6.0f);
+    g.setColour(juce::Colour(0x18ffffff));
+    g.drawRoundedRectangle(background, 6.0f, 1.0f);
+
+    g.setFont(juce::Font(11.0f, juce::Font::bold));
+    g.setColour(juce::Colour(0x99ffffff));
+    g.drawText("USER SCALE TUNINGS", 113, scaleRowY - 18, 300, 14, juce::Justification::centredLeft, false);
+    g.drawText("USER OCTAVE TUNINGS", 113, octaveRowY - 18, 300, 14, juce::Justification::centredLeft, false);
+    g.drawText(controller.isScale() ? "OCTAVE " + juce::String(controller.getShownOctave() - 1)
+                                    : "ONE OCTAVE, EVERY OCTAVE",
+               113, 145, 450, 14, juce::Justification::centredLeft, false);
+
+    x40718_ui::KeyboardPicture::draw(g, OctGuidDisplayComponent::keyboardArea(keyboardBounds.toFloat()));
+}
+
+bool TuningEditComponent::keyPressed(const juce::KeyPress& key)
+{
+    if (key.getModifiers().isAnyModifierKeyDown())
+        return false;
+    if (key.getKeyCode() == juce::KeyPress::leftKey)
+        return controller.moveOctave(-1);
+    if (key.getKeyCode() == juce::KeyPress::rightKey)
+        return controller.moveOctave(1);
+    return false;
+}
+
+void TuningEditComponent::tuningEditorChanged()
+{
+    triggerAsyncUpdate();
+}
+
+void TuningEditComponent::handleAsyncUpdate()
+{
+    refresh();
+}
+
+void TuningEditComponent::refresh()
+{
+    const auto scale = controller.isScale();
+    const auto range = controller.noteValueRange();
+    for (int slot = 0; slot < (int) slotButtons.size(); ++slot)
+        setUpButton(slotButtons[(size_t) slot], slotCaption(slot), slot == controller.getSelectedSlot());
+    for (int key = 0; key < Controller::numKeys; ++key)
+    {
+        auto& note = noteBoxes[(size_t) key];
+        auto& cent = centBoxes[(size_t) key];
+        const auto hasNote = controller.noteOfKey(key) >= 0;
+        note.setRange(range.getStart(), range.getEnd(), 1.0);
+        note.setEnabled(hasNote);
+        cent.setEnabled(hasNote);
+        note.setValue(controller.noteValueOfKey(key), juce::dontSendNotification);
+        cent.setValue(controller.centValueOfKey(key), juce::dontSendNotification);
+        note.updateText();
+    }
+    for (int octave = 0; octave < (int) octaveBoxes.size(); ++octave)
+    {
+        octaveBoxes[(size_t) octave]->setVisible(scale);
+        octaveBoxes[(size_t) octave]->setShown(octave == controller.getShownOctave());
+    }
+    for (auto& guide : noteGuides)
+        guide->setVisible(scale);
+    for (auto& guide : octaveGuides)
+        guide->repaint();
+    plot.setDeviations(controller.deviationFromEqualTemperament());
+    repaint(keyboardBounds.withHeight(20).translated(0, -20));
+}
+
+void TuningEditComponent::octaveBoxClicked(int octave)
+{
+    controller.showOctave(octave);
+}
+
+int TuningEditComponent::keyOf(const juce::Slider* slider) const
+{
+    for (int key = 0; key < Controller::numKeys; ++key)
+        if (slider == &noteBoxes[(size_t) key] || slider == &centBoxes[(size_t) key])
+            return key;
+    return -1;
+}
+
+void TuningEditComponent::sliderValueChanged(juce::Slider* slider)
+{
+    const auto key = keyOf(slider);
+    if (key < 0)
+        return;
+    controller.changeKey(key, juce::roundToInt(noteBoxes[(size_t) key].getValue()),
+                         juce::roundToInt(centBoxes[(size_t) key].getValue()));
+    // A typed value is a whole edit at once; a drag becomes one when it ends.
+    if (!dragging)
+        controller.finishKeyEdit();
+}
+
+void TuningEditComponent::sliderDragStarted(juce::Slider*)
+{
+    dragging = true;
+}
+
+void TuningEditComponent::sliderDragEnded(juce::Slider*)
+{
+    dragging = false;
+    controller.finishKeyEdit();
+}

@@ -1,0 +1,81 @@
+#include "application/ApplicationUndoManager.h"
+#include "application/ModalDialogState.h"
+#include "application/SelectedProgramStatus.h"
+#include "application/SelectedTabStatus.h"
+#include "application/commands/CommandId.h"
+#include "application/commands/EditCommands.h"
+#include "support/TestSettingsFolder.h"
+#include "support/UserSlots.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+namespace Id = x40718_application::CommandId;
+using solmira_test::UserSlots;
+using x40718_ui::UserUnitFamily;
+
+class UserSlotCommandsTest : public testing::Test
+{
+protected:
+    void SetUp() override { UserSlots::fillEverySlot(); }
+    void TearDown() override
+    {
+        UserSlots::reset();
+        ui::SelectedTabStatus::getInstance()->setTab(ui::SelectedTabStatus::programTab);
+        ui::SelectedProgramStatus::getInstance()->setSelection({0});
+    }
+};
+
+TEST_F(UserSlotCommandsTest, ClearOnAUserListTabEmptiesOnlyThatListsSelectedSlotsInOneUndoStep)
+{
+    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    for (const auto& family : UserUnitFamily::all())
+        family.selection().setSelection({1, 3});
+    for (const auto& family : UserUnitFamily::all())
+    {
+        SCOPED_TRACE(family.tableName);
+        const auto before = UserSlots::namesOfEveryList();
+        ui::SelectedTabStatus::getInstance()->setTab(family.tab);
+        ASSERT_TRUE(x40718_application::EditCommands().clearSelection());
+
+        auto expected = before;
+        expected[(std::size_t) family.tab - 1][1] = "";
+        expected[(std::size_t) family.tab - 1][3] = "";
+        EXPECT_EQ(UserSlots::namesOfEveryList(), expected);
+        EXPECT_EQ(undoManager->getUndoDescription(), family.clearTransaction);
+        ASSERT_TRUE(undoManager->undo());
+        EXPECT_EQ(UserSlots::namesOfEveryList(), before);
+    }
+
+    ui::SelectedTabStatus::getInstance()->setTab(ui::SelectedTabStatus::microtuningTab);
+    EXPECT_FALSE(x40718_application::EditCommands().clearSelection()) << "nothing to clear on MICROTUNING";
+}
+
+TEST_F(UserSlotCommandsTest, ClearFollowsTheSelectionOfTheListOnTheCurrentTab)
+{
+    ui::SelectedProgramStatus::getInstance()->setSelection({4});
+    ui::SelectedUserModFXStatus::getInstance()->setSelection({2});
+    const struct
+    {
+        int tab;
+        bool clearEnabled;
+        bool copyEnabled;
+    } cases[] = {
+        {0, true, true},   // the program selection
+        {1, false, false}, // no oscillator selected, though a program is
+        {2, true, false},  // a modulation effect slot
+        {3, false, false}, {5, false, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "tab " << c.tab);
+        ui::SelectedTabStatus::getInstance()->setTab(c.tab);
+        EXPECT_EQ(x40718_application::isCommandEnabled(Id::editClear), c.clearEnabled);
+        EXPECT_EQ(x40718_application::isCommandEnabled(Id::editCopy), c.copyEnabled);
+    }
+    ui::SelectedTabStatus::getInstance()->setTab(2);
+    const ui::ModalDialogScope dialog;
+    EXPECT_FALSE(x40718_application::isCommandEnabled(Id::editClear));
+}
+} // namespace

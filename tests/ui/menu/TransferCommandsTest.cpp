@@ -1,0 +1,193 @@
+#include "application/ApplicationUndoManager.h"
+#include "application/SelectedProgramStatus.h"
+#include "application/commands/CommandId.h"
+#include "data/DataCenter.h"
+#include "data/TuningEditState.h"
+#include "midi/emulator/EmulatorFaults.h"
+#include "midi/emulator/LoopbackInstrumentEmulator.h"
+#include "midi/transfer/MidiCommunicationManager.h"
+#include "preferences/PreferenceKeys.h"
+#include "preferences/PreferencesData.h"
+#include "support/DialogWatcher.h"
+#include "support/InstrumentPorts.h"
+#include "support/TestSettingsFolder.h"
+#include "ui/lookandfeel/FontLibrary.h"
+#include "ui/menu/ApplicationMenuCommands.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+namespace Id = x40718_application::CommandId;
+using x40718_data::DataCenter;
+using x40718_midi::EmulatorFault;
+
+/** The progress dialog, recording what each transfer ended with. */
+class RecordingDialogRunner : public midi::MidiCommunicationDialogRunner
+{
+public:
+    explicit RecordingDialogRunner(std::vector<int>& resultsToFill)
+        : results(resultsToFill)
+    {
+    }
+
+    int run(const juce::String& title, midi::MidiCommunicationProcess& process) override
+    {
+        results.push_back(MidiCommunicationDialogRunner::run(title, process));
+        return results.back();
+    }
+
+private:
+    std::vector<int>& results;
+};
+
+std::vector<juce::uint8> bytesOf(const juce::MemoryBlock& block)
+{
+    const auto* data = static_cast<const juce::uint8*>(block.getData());
+    return {data, data + block.getSize()};
+}
+
+template <class Record> std::vector<juce::uint8> bytesOf(const Record& record)
+{
+    return {record.begin(), record.end()};
+}
+
+class TransferCommandsTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ui::setUpFontLibrary();
+        ui::registerFonts();
+        solmira_test::useInstrumentPorts("solmira", "solmira");
+        x40718_preferences::PreferencesData::getInstance()->setBool(
+            x40718_preferences::PreferenceKeys::warnBeforeWriting, false);
+        x40718_midi::MidiCommunicationManager::getInstance()->setRunner(
+            std::make_unique<RecordingDialogRunner>(results));
+        DataCenter::getInstance()->initializeLibrary();
+        undoManager().clearUndoHistory();
+        ui::SelectedProgramStatus::getInstance()->setSelection({3});
+    }
+
+    void TearDown() override
+    {
+        x40718_midi::MidiCommunicationManager::getInstance()->setRunner(nullptr);
+        delete midi::MidiDeviceManager::getInstanceWithoutCreating();
+        undoManager().clearUndoHistory();
+        ui::SelectedProgramStatus::getInstance()->setSelection({0});
+        x40718_data::TuningEditState::getInstance()->setSelectedSlot(x40718_data::TuningEditState::firstScaleSlot);
+    }
+
+    /** Runs a command as the menu does; the transfer shows its progress dialog. */
+    void perform(int command)
+    {
+        juce::ApplicationCommandTarget::InvocationInfo info(command);
+        ASSERT_TRUE(commands.perform(info));
+    }
+
+    static application::ApplicationUndoManager& undoManager()
+    {
+        return *application::ApplicationUndoManager::getInstance();
+    }
+
+    x40718_midi::InstrumentMemory memory() { return instrument.getEmulator().getMemory(); }
+
+    solmira_test::TestSettingsFolder settings;
+    x40718_midi::LoopbackInstrumentEmulator instrument{"solmira"};
+    x40718_menu::ApplicationMenuCommands commands;
+    std::vector<int> results;
+};
+
+TEST_F(TransferCommandsTest, EveryTransferCommandMovesItsDataThroughTheProgressDialog)
+{
+    auto* center = DataCenter::getInstance();
+    center->program(3).setName("Sent");
+    perform(Id::midiWriteProgram);
+    EXPECT_EQ(bytesOf(memory().program(3)), bytesOf(center->program(3).getRecord()));
+
+    center->program(3).setName("Local");
+    perform(Id::midiReceiveProgram);
+    EXPECT_EQ(center->program(3).getName().trimEnd(), "Sent");
+    undoManager().undo();
+    EXPECT_EQ(center->program(3).getName().trimEnd(), "Local");
+
+    center->program(100).setName("Whole");
+    perform(Id::midiWriteLibrary);
+    EXPECT_EQ(bytesOf(memory().program(100)), bytesOf(center->program(100).getRecord()));
+    center->program(100).setName("Changed");
+    perform(Id::midiReceiveLibrary);
+    EXPECT_EQ(center->program(100).getName().trimEnd(), "Whole");
+
+    x40718_data::TuningEditState::getInstance()->setSelectedSlot(7); // user scale tuning 2
+    center->tuneScale(1).setEntry(60, 62, 4000);
+    perform(Id::midiWriteTuning);
+    EXPECT_EQ(bytesOf(memory().tuneScale(1)), bytesOf(center->tuneScale(1).getRecord()));
+
+    x40718_data::TuneOctData remote;
+    remote.setEntry(4, 7, 123);
+    instrument.getEmulator().changeMemory(
+        [&](x40718_midi::InstrumentMemory& stored)
+        { stored.tuneOct(2).replaceAll(remote.getRecord().data(), remote.getRecord().size()); });
+    x40718_data::TuningEditState::getInstance()->setSelectedSlot(2); // user octave tuning 3
+    undoManager().clearUndoHistory();
+    perform(Id::midiReceiveTuning);
+    EXPECT_EQ(center->tuneOct(2).getRecord(), remote.getRecord());
+    undoManager().undo();
+    EXPECT_EQ(center->tuneOct(2).getRecord(), x40718_data::TuneOctData().getRecord())
+        << "undo brings back the tuning from before the reception";
+
+    perform(Id::midiReceiveUserData);
+    perform(Id::midiWriteUserData);
+    EXPECT_EQ(results, std::vector<int>(8, 0)) << "each dialog closed by itself on success";
+}
+
+TEST_F(TransferCommandsTest, ARefusedDumpShowsTheStatusAndWaitsForOkLeavingTheInstrumentAlone)
+{
+    const auto before = bytesOf(memory().program(3));
+    instrument.getEmulator().armFault(EmulatorFault::negativeAcknowledgement,
+                                      x40718_midi::EmulatorFaults::everyExchange);
+    DataCenter::getInstance()->program(3).setName("Refused");
+    juce::String status;
+    solmira_test::DialogWatcher watcher(
+        [&](midi::MidiCommunicationDialog& dialog)
+        {
+            if (!dialog.getOkButton().isVisible())
+                return false;
+            status = dialog.getStatusLabel().getText();
+            dialog.getOkButton().triggerClick();
+            return true;
+        });
+    perform(Id::midiWriteProgram);
+    EXPECT_TRUE(watcher.acted);
+    EXPECT_FALSE(status.isEmpty());
+    EXPECT_EQ(bytesOf(memory().program(3)), before);
+    EXPECT_EQ(results, std::vector<int>{1});
+}
+
+TEST_F(TransferCommandsTest, CancelDuringALibraryReceptionChangesNothing)
+{
+    DataCenter::getInstance()->program(0).setName("Kept");
+    // Slow enough that the press lands in the middle of the transfer.
+    instrument.getEmulator().armFault(EmulatorFault::lateAnswer, x40718_midi::EmulatorFaults::everyExchange, 10);
+    bool cancelled = false;
+    solmira_test::DialogWatcher watcher(
+        [&cancelled](midi::MidiCommunicationDialog& dialog)
+        {
+            if (!cancelled && dialog.getProgressBar().getValue() >= 0.05)
+            {
+                dialog.getCancelButton().triggerClick();
+                cancelled = true;
+            }
+            // A cancelled transfer ends as a failed one: the dialog waits for OK.
+            if (!dialog.getOkButton().isVisible())
+                return false;
+            dialog.getOkButton().triggerClick();
+            return true;
+        });
+    perform(Id::midiReceiveLibrary);
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(results, std::vector<int>{1});
+    EXPECT_EQ(DataCenter::getInstance()->program(0).getName().trimEnd(), "Kept");
+    EXPECT_FALSE(undoManager().canUndo());
+}
+} // namespace

@@ -1,0 +1,22 @@
+#include "FactoryPrograms.h"
+
+#include "data/library/PresetData.h"
+#include "file/container/PresetFileReader.h"
+
+#include <SolmiraResources.h>
+
+bool loadFactoryPrograms(x40718_data::LibraryData& library)
+{
+    // The preset reader reads files only; the carried archive is small.
+    const juce::TemporaryFile archive(".smrapreset");
+    if (!archive.getFile().replaceWithData(SolmiraResources::FactoryPresets_smrapreset,
+                                           static_cast<size_t>(SolmiraResources::FactoryPresets_smrapresetSize)))
+        return false;
+
+    auto preset = std::make_unique<x40718_data::PresetData>();
+    if (x40718_file::PresetFileReader(*preset).read(archive.getFile()) != 0)
+        return false;
+    for (int i = 0; i < x40718_data::LibraryData::programCount; ++i)
+        library.program(i) = preset->program(i);
+    return true;
+}
