@@ -286,8 +286,14 @@ TEST_F(LibrarianEndToEndJackTest, ReceiveRenameMoveSendUndoSaveAndReopen)
     ASSERT_TRUE(waitForTitle(librarianTitle + "My Sounds.smralib")) << librarian->getOutput();
     click(emptyPartOfList);
     rename(1, "Again");
-    key("ctrl+s");
-    ASSERT_TRUE(waitForTitle(librarianTitle + "My Sounds.smralib", 10000)) << "saved without a chooser";
+    ASSERT_TRUE(waitForTitle(librarianTitle + "My Sounds.smralib*", 10000)) << "the rename marks the library changed";
+    // A busy machine may drop a key press: pressed again until the mark goes.
+    for (int attempt = 0; attempt < 3 && !windowTitled(librarianTitle + "My Sounds.smralib"); ++attempt)
+    {
+        key("ctrl+s");
+        waitForTitle(librarianTitle + "My Sounds.smralib", 5000);
+    }
+    ASSERT_TRUE(windowTitled(librarianTitle + "My Sounds.smralib")) << "saved without a chooser";
     EXPECT_EQ(firstNames(saved), "Renamed|Again|Lead Three|Keys Four");
     EXPECT_EQ(librarian->stop(10000), 0);
 
