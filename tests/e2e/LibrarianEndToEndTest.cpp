@@ -187,6 +187,19 @@ protected:
 
     static void key(const std::string& keys) { xdotool({"key", "--delay", "60", keys}); }
 
+    /** Presses keys until the window's title is title, at most three times: a busy machine may
+        drop a key press. */
+    static bool pressUntilTitled(const std::string& keys, const juce::String& title, int timeoutMs)
+    {
+        for (int attempt = 0; attempt < 3; ++attempt)
+        {
+            key(keys);
+            if (waitForTitle(title, timeoutMs))
+                return true;
+        }
+        return false;
+    }
+
     /** Double-clicks a program's name, types a new one and confirms it. */
     void rename(int row, const std::string& name)
     {
@@ -256,8 +269,7 @@ TEST_F(LibrarianEndToEndJackTest, ReceiveRenameMoveSendUndoSaveAndReopen)
     librarian = startLibrarianWithInstrument();
 
     click(emptyPartOfList); // gives the window the keyboard, on an empty part of the list
-    key("ctrl+l");
-    ASSERT_TRUE(waitForTitle(librarianTitle + "Untitled*", 30000)) << librarian->getOutput();
+    ASSERT_TRUE(pressUntilTitled("ctrl+l", librarianTitle + "Untitled*", 20000)) << librarian->getOutput();
     juce::Thread::sleep(1000);
     step("received");
     // The main window as a new user sees it, for the program's description in software centres.
@@ -274,7 +286,7 @@ TEST_F(LibrarianEndToEndJackTest, ReceiveRenameMoveSendUndoSaveAndReopen)
     step("undone");
 
     const auto saved = folder.getFolder().getChildFile("My Sounds.smralib");
-    key("ctrl+shift+s");
+    ASSERT_TRUE(pressUntilTitled("ctrl+shift+s", "Save Library File", 10000));
     ASSERT_TRUE(chooseFile("Save Library File", saved));
     ASSERT_TRUE(waitForTitle(librarianTitle + "My Sounds.smralib", 10000));
     step("saved");
@@ -287,13 +299,7 @@ TEST_F(LibrarianEndToEndJackTest, ReceiveRenameMoveSendUndoSaveAndReopen)
     click(emptyPartOfList);
     rename(1, "Again");
     ASSERT_TRUE(waitForTitle(librarianTitle + "My Sounds.smralib*", 10000)) << "the rename marks the library changed";
-    // A busy machine may drop a key press: pressed again until the mark goes.
-    for (int attempt = 0; attempt < 3 && !windowTitled(librarianTitle + "My Sounds.smralib"); ++attempt)
-    {
-        key("ctrl+s");
-        waitForTitle(librarianTitle + "My Sounds.smralib", 5000);
-    }
-    ASSERT_TRUE(windowTitled(librarianTitle + "My Sounds.smralib")) << "saved without a chooser";
+    ASSERT_TRUE(pressUntilTitled("ctrl+s", librarianTitle + "My Sounds.smralib", 5000)) << "saved without a chooser";
     EXPECT_EQ(firstNames(saved), "Renamed|Again|Lead Three|Keys Four");
     EXPECT_EQ(librarian->stop(10000), 0);
 
