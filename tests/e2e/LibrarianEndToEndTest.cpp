@@ -3,7 +3,7 @@
 #include "file/container/LibraryFileWriter.h"
 #include "support/ChildProcess.h"
 #include "support/Desktop.h"
-#include "support/JackTestServer.h"
+#include "support/JackEmulatorRig.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -101,22 +101,13 @@ protected:
         did not start. */
     bool startInstrument(const x40718_data::LibraryData& library)
     {
-        server = std::make_unique<solmira_test::JackTestServer>();
-        if (!server->isRunning())
-        {
-            ADD_FAILURE() << "jackd did not accept clients";
-            return false;
-        }
         EXPECT_EQ(x40718_file::LibraryFileWriter(library).write(instrumentFile), 0);
-        instrument = std::make_unique<ChildProcess>(
-            SOLMIRA_EMULATOR_PATH,
-            std::vector<std::string>{"--jack", "--library", instrumentFile.getFullPathName().toStdString()});
-        if (!instrument->waitForOutput("stop with", 10000))
-        {
-            ADD_FAILURE() << instrument->getOutput();
-            return false;
-        }
-        return true;
+        rig = std::make_unique<solmira_test::JackEmulatorRig>(
+            std::vector<std::string>{"--library", instrumentFile.getFullPathName().toStdString()});
+        if (rig->getProblem().empty())
+            return true;
+        ADD_FAILURE() << rig->getProblem();
+        return false;
     }
 
     /** Starts the librarian and waits until its port search has found the emulator. */
@@ -135,19 +126,16 @@ protected:
     }
 
     /** Ends the emulator, which then writes its memory into its library file. */
-    void stopInstrument() { EXPECT_EQ(instrument->stop(10000), 0); }
+    void stopInstrument() { EXPECT_EQ(rig->stopEmulator(), 0); }
 
     void TearDown() override
     {
-        // Asked to end rather than killed: a killed client leaves its server's entry behind in
-        // JACK's registry of servers, which holds only eight.
+        // Asked to end rather than killed, as the rig ends the emulator: a killed client leaves its
+        // server's entry behind in JACK's registry of servers, which holds only eight.
         if (librarian != nullptr)
             librarian->stop(10000);
         librarian.reset();
-        if (instrument != nullptr)
-            instrument->stop(10000);
-        instrument.reset();
-        server.reset();
+        rig.reset();
         const auto steps = folder.getFolder().getChildFile("steps");
         if (HasFailure())
         {
@@ -252,11 +240,9 @@ protected:
     const ScopedVariable runtime{"XDG_RUNTIME_DIR", folder.getFolder().getChildFile("runtime").getFullPathName()};
     const ScopedVariable settings{"SOLMIRA_SETTINGS_DIR",
                                   folder.getFolder().getChildFile("settings").getFullPathName()};
-    const ScopedVariable midi{"SOLMIRA_MIDI_API", "jack"};
     const ScopedVariable language{"LANG", "C.UTF-8"};
     const juce::File instrumentFile = folder.getFolder().getChildFile("instrument.smralib");
-    std::unique_ptr<solmira_test::JackTestServer> server;
-    std::unique_ptr<ChildProcess> instrument;
+    std::unique_ptr<solmira_test::JackEmulatorRig> rig;
     std::unique_ptr<ChildProcess> librarian;
     int stepCount = 0;
 };

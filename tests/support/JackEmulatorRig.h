@@ -42,6 +42,14 @@ public:
         setenv("SOLMIRA_MIDI_API", "loopback", 1);
     }
 
+    /** Asks the emulator to end now (it then writes its --library file); its exit code, or -1. */
+    int stopEmulator()
+    {
+        const auto code = emulator != nullptr ? emulator->stop(startGuardMs) : -1;
+        emulator.reset();
+        return code;
+    }
+
     /** Empty once the server and the emulator run, else what failed. */
     const std::string& getProblem() const noexcept { return problem; }
 
