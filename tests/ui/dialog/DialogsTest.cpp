@@ -1,13 +1,12 @@
-#include "localisation/CQTVResource.h"
 #include "preferences/PreferenceKeys.h"
 #include "preferences/PreferencesData.h"
+#include "support/EnglishInterface.h"
 #include "support/Screenshot.h"
 #include "support/TestSettingsFolder.h"
 #include "ui/dialog/AboutComponent.h"
 #include "ui/dialog/AlertDialog.h"
 #include "ui/dialog/DebugWindow.h"
 #include "ui/dialog/WriteWarningComponent.h"
-#include "ui/lookandfeel/FontLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +17,7 @@ using solmira_test::keepScreenshot;
 class DialogsTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        CQTVResource::getInstance()->loadTable(CQTVResource::TableLanguage::english);
-        ui::setUpFontLibrary();
-        ui::registerFonts();
-    }
+    void SetUp() override { solmira_test::useEnglishInterface(); }
 };
 
 TEST_F(DialogsTest, TheAlertGrowsWithItsMessageAndKeepsItsWidth)

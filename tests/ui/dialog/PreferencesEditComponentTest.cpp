@@ -1,10 +1,9 @@
 #include "ui/dialog/PreferencesEditComponent.h"
-#include "localisation/CQTVResource.h"
 #include "preferences/PreferenceKeys.h"
 #include "preferences/PreferencesData.h"
+#include "support/EnglishInterface.h"
 #include "support/Screenshot.h"
 #include "support/TestSettingsFolder.h"
-#include "ui/lookandfeel/FontLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +12,7 @@ namespace
 TEST(PreferencesEditComponent, PortListsFollowTheManualToggleAndTheSliderShowsItsPosition)
 {
     solmira_test::TestSettingsFolder settings;
-    CQTVResource::getInstance()->loadTable(CQTVResource::TableLanguage::english);
-    ui::setUpFontLibrary();
-    ui::registerFonts();
+    solmira_test::useEnglishInterface();
     auto* preferences = x40718_preferences::PreferencesData::getInstance();
     preferences->setInt(x40718_preferences::PreferenceKeys::programListHeight, 35);
     preferences->setString(x40718_preferences::PreferenceKeys::midiInPort, "unplugged IN");

@@ -2,10 +2,9 @@
 #include "application/SelectedProgramStatus.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
-#include "localisation/CQTVResource.h"
+#include "support/EnglishInterface.h"
 #include "support/Screenshot.h"
 #include "support/TestSettingsFolder.h"
-#include "ui/lookandfeel/FontLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +17,7 @@ class MainComponentTest : public testing::Test
 protected:
     void SetUp() override
     {
-        CQTVResource::getInstance()->loadTable(CQTVResource::TableLanguage::english);
-        ui::setUpFontLibrary();
-        ui::registerFonts();
+        solmira_test::useEnglishInterface();
         x40718_data::DataCenter::getInstance()->initializeLibrary();
     }
 

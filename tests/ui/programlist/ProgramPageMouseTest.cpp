@@ -2,13 +2,12 @@
 #include "application/SelectedProgramStatus.h"
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
-#include "localisation/CQTVResource.h"
+#include "support/EnglishInterface.h"
 #include "support/Screenshot.h"
 #include "support/SyntheticMouse.h"
 #include "support/TestSettingsFolder.h"
 #include "ui/liveset/FavoriteDisplayComponent.h"
 #include "ui/lookandfeel/DefaultLookAndFeel.h"
-#include "ui/lookandfeel/FontLibrary.h"
 #include "ui/mainwindow/ProgramPaneComponent.h"
 #include "ui/programlist/ProgramListItemLabel.h"
 
@@ -25,9 +24,7 @@ class ProgramPageMouseTest : public testing::Test
 protected:
     void SetUp() override
     {
-        CQTVResource::getInstance()->loadTable(CQTVResource::TableLanguage::english);
-        ui::setUpFontLibrary();
-        ui::registerFonts();
+        solmira_test::useEnglishInterface();
         DataCenter::getInstance()->initializeLibrary();
         for (int i = 0; i < 500; ++i)
             DataCenter::getInstance()->program(i).setName("P" + juce::String(i));

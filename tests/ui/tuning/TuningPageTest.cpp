@@ -2,15 +2,14 @@
 #include "application/filecommands/ScalaFileState.h"
 #include "data/DataCenter.h"
 #include "data/TuningEditState.h"
-#include "localisation/CQTVResource.h"
 #include "midi/CQTVMidiMessage.h"
 #include "midi/MidiDeviceManager.h"
 #include "midi/live/NoteInputState.h"
+#include "support/EnglishInterface.h"
 #include "support/Screenshot.h"
 #include "support/SyntheticMouse.h"
 #include "support/TestSettingsFolder.h"
 #include "ui/lookandfeel/DefaultLookAndFeel.h"
-#include "ui/lookandfeel/FontLibrary.h"
 #include "ui/tuning/TuningDialogs.h"
 #include "ui/tuning/TuningPaneComponent.h"
 
@@ -29,9 +28,7 @@ class TuningPageTest : public testing::Test
 protected:
     void SetUp() override
     {
-        CQTVResource::getInstance()->loadTable(CQTVResource::TableLanguage::english);
-        ui::setUpFontLibrary();
-        ui::registerFonts();
+        solmira_test::useEnglishInterface();
         DataCenter::getInstance()->initializeLibrary();
         undoManager().clearUndoHistory();
         x40718_data::TuningEditState::getInstance()->setSelectedSlot(scaleSlot1);
