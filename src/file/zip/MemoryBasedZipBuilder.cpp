@@ -26,8 +26,10 @@ struct CompressedEntry
 
 using CompressedEntries = std::optional<std::vector<CompressedEntry>>;
 
-/** What resetting the compressor for an entry costs, in bytes compressed in the same time. */
-constexpr size_t entryWeight = 512;
+/** What an entry costs beyond its bytes, in bytes compressed in the same time: zlib clears its
+    64 KB hash table and builds its code trees for every entry, however small (measured: about as
+    long as compressing 2,400 bytes of a table of contents). */
+constexpr size_t entryWeight = 2400;
 
 // Compresses entries [begin, end) with compressors of its own; nothing when one fails.
 CompressedEntries compressEntries(const Entries& entries, size_t begin, size_t end)
