@@ -10,4 +10,7 @@ enum ExitCode : int
     exitFileError = 3,
     exitMidiError = 4
 };
+
+/** How long the end of the process may take once its result is safe (application::startExitDeadline). */
+inline constexpr int exitDeadlineMs = 900;
 } // namespace solmira_cli

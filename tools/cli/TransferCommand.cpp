@@ -1,5 +1,7 @@
 #include "TransferCommand.h"
 
+#include "base/ExitDeadline.h"
+
 #include "InstrumentPorts.h"
 #include "InterruptHandler.h"
 #include "LibraryFile.h"
@@ -103,6 +105,11 @@ int runOnInstrument(const CommandLine& commandLine, const Console& console, midi
     auto* manager = midi::MidiDeviceManager::getInstance();
     std::thread closing([manager] { manager->closePorts(); });
     const auto exitCode = keepResult();
+    // The file is in place: from here, closing the ports may not hold the process longer than the
+    // bound (a libjack client that never answers its close was seen to).
+    console.out.flush();
+    console.err.flush();
+    application::startExitDeadline(exitCode, exitDeadlineMs);
     closing.join();
     return exitCode;
 }

@@ -1,4 +1,5 @@
 #include "CliApplication.h"
+#include "ExitCode.h"
 #include "InterruptHandler.h"
 #include "base/ExitDeadline.h"
 
@@ -12,7 +13,6 @@ namespace
 {
 /** How long the end may take once the command's result is safe: closing the MIDI connections
     takes a few JACK cycles, and whatever holds it longer is cut short. */
-constexpr int exitDeadlineMs = 900;
 } // namespace
 
 int main(int argc, char* argv[])
@@ -33,7 +33,7 @@ int main(int argc, char* argv[])
     // that cutting the end short could lose.
     std::cout.flush();
     std::cerr.flush();
-    application::startExitDeadline(exitCode, exitDeadlineMs);
+    application::startExitDeadline(exitCode, solmira_cli::exitDeadlineMs);
     juce::DeletedAtShutdown::deleteAll();
     return exitCode;
 }
