@@ -8,7 +8,6 @@
 namespace
 {
 const juce::Colour toggleText{0xff808080};
-const juce::Colour background{0xff333333};
 
 void setUpLabel(juce::Label& label, const juce::String& text, juce::Justification justification)
 {
@@ -52,18 +51,8 @@ WriteWarningComponent::WriteWarningComponent()
     for (auto* child :
          std::initializer_list<juce::Component*>{&firstLine, &secondLine, &toggle, &okButton, &cancelButton})
         addAndMakeVisible(child);
-    x40718_ui::setLookOfChildren(*this, &lookAndFeel);
+    useDarkLook();
     setSize(455, 110);
-}
-
-WriteWarningComponent::~WriteWarningComponent()
-{
-    x40718_ui::setLookOfChildren(*this, nullptr);
-}
-
-void WriteWarningComponent::paint(juce::Graphics& g)
-{
-    g.fillAll(background);
 }
 
 WriteUserDataWarningComponent::WriteUserDataWarningComponent()
@@ -82,16 +71,6 @@ WriteUserDataWarningComponent::WriteUserDataWarningComponent()
     cancelButton.setBounds(453, 139, 72, 24);
     for (auto* child : std::initializer_list<juce::Component*>{&message, &toggle, &acceptButton, &cancelButton})
         addAndMakeVisible(child);
-    x40718_ui::setLookOfChildren(*this, &lookAndFeel);
+    useDarkLook();
     setSize(540, 180);
-}
-
-WriteUserDataWarningComponent::~WriteUserDataWarningComponent()
-{
-    x40718_ui::setLookOfChildren(*this, nullptr);
-}
-
-void WriteUserDataWarningComponent::paint(juce::Graphics& g)
-{
-    g.fillAll(background);
 }

@@ -43,21 +43,6 @@ int runInScope(std::unique_ptr<juce::Component> content, const char* titleId)
 }
 } // namespace
 
-TuningDialogContent::~TuningDialogContent()
-{
-    x40718_ui::setLookOfChildren(*this, nullptr);
-}
-
-void TuningDialogContent::paint(juce::Graphics& g)
-{
-    g.fillAll(juce::Colour(0xff333333));
-}
-
-void TuningDialogContent::useDarkLook()
-{
-    x40718_ui::setLookOfChildren(*this, &lookAndFeel);
-}
-
 TuningTemplateComponent::TuningTemplateComponent()
 {
     addTuningNames(choice, TuningList::builtInCount);

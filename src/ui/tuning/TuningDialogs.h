@@ -1,27 +1,12 @@
 #pragma once
 
-#include "ui/lookandfeel/DefaultLookAndFeel.h"
+#include "ui/dialog/DarkDialogContent.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-/** The tuning editor's small dialogs: dark ground, the dark look for their children. */
-class TuningDialogContent : public juce::Component
-{
-public:
-    ~TuningDialogContent() override;
-    void paint(juce::Graphics& g) override;
-
-protected:
-    /** Gives the children added so far the dark look. */
-    void useDarkLook();
-
-private:
-    x40718_ui::DefaultLookAndFeel lookAndFeel;
-};
-
 /** "Load Tuning Template": choosing one of the 23 built-in tunings applies it at once to the selected
     user tuning; OK closes with 1. */
-class TuningTemplateComponent : public TuningDialogContent
+class TuningTemplateComponent : public DarkDialogContent
 {
 public:
     TuningTemplateComponent();
@@ -39,7 +24,7 @@ private:
 
 /** "Import Scala": imports a ".scl" file into the selected user tuning, reads a ".kbm" keyboard map
     for the imports that follow, shows the map in use and clears it; OK closes with 1. */
-class TuningImportComponent : public TuningDialogContent
+class TuningImportComponent : public DarkDialogContent
 {
 public:
     TuningImportComponent();
@@ -59,7 +44,7 @@ private:
 
 /** "Edit Tuning": one of the 35 tunings a program can use (the built-in ones, then the user scales
     and octaves), starting at the first selected program's; OK closes with 1, Cancel with 0. */
-class ProgramTuningEditComponent : public TuningDialogContent
+class ProgramTuningEditComponent : public DarkDialogContent
 {
 public:
     explicit ProgramTuningEditComponent(int tuningIndex);
