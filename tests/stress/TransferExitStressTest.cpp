@@ -3,6 +3,9 @@
 // or its file arriving in place). A run that falls silent for that long has the stacks of all its
 // threads printed (gdb), so that a hang that comes once in hundreds of runs shows where it stops.
 //     SOLMIRA_STRESS_RUNS   runs of each command (default: defaultRuns)
+// Run it with no other JACK server on the machine: the servers share libjack's registry, and while a
+// second one was busy, 14 runs in 1,000 failed, most of them opening a client ("JACK server not
+// running?"); alone, the same 1,000 runs had none.
 
 #include "data/library/LibraryData.h"
 #include "file/container/LibraryFileWriter.h"

@@ -9,12 +9,6 @@
 
 #include <unistd.h>
 
-namespace
-{
-/** How long the end may take once the command's result is safe: closing the MIDI connections
-    takes a few JACK cycles, and whatever holds it longer is cut short. */
-} // namespace
-
 int main(int argc, char* argv[])
 {
     // Before any thread starts, so that all of them leave Ctrl+C to it.
