@@ -33,6 +33,8 @@ public:
     /** Stores the numbers sorted and without duplicates, then notifies the observers. */
     void setSelection(std::vector<int> programNumbers);
     const std::vector<int>& getSelection() const noexcept { return selection; }
+    /** The first selected program, or -1 with none. */
+    int getFirstSelected() const noexcept { return selection.empty() ? -1 : selection.front(); }
 
 private:
     std::vector<int> selection;

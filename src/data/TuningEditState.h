@@ -16,8 +16,19 @@ public:
     static constexpr int firstScaleSlot = 6;
     static constexpr int numSlots = 12;
 
+    static bool isScaleSlot(int slot) noexcept { return slot >= firstScaleSlot; }
+    /** The slot's user tuning number within its kind, 0 to 5. */
+    static int tuningOf(int slot) noexcept { return slot % firstScaleSlot; }
+
     int getSelectedSlot() const noexcept { return selectedSlot; }
-    void setSelectedSlot(int slot) noexcept { selectedSlot = slot; }
+    /** A slot outside 0 to 11 changes nothing. */
+    void setSelectedSlot(int slot) noexcept
+    {
+        if (slot >= 0 && slot < numSlots)
+            selectedSlot = slot;
+    }
+    bool isScaleSelected() const noexcept { return isScaleSlot(selectedSlot); }
+    int getSelectedTuning() const noexcept { return tuningOf(selectedSlot); }
 
     /** Set until the tuning editor is first used, so that a start-up never overwrites the instrument's
         tunings; once released it stays released. */

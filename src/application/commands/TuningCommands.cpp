@@ -17,7 +17,6 @@ namespace x40718_application
 namespace
 {
 constexpr int succeeded = 0;
-constexpr int numTunings = 6;
 
 x40718_midi::MidiCommunicationManager& manager()
 {
@@ -32,11 +31,8 @@ x40718_data::DataCenter& dataCenter()
 /** The selected entry as a scale (true) or octave slot and its number 0 to 5. */
 std::pair<bool, int> selectedTuning()
 {
-    const auto entry = x40718_data::TuningEditState::getInstance()->getSelectedSlot();
-    const auto first = x40718_data::TuningEditState::firstScaleSlot;
-    const auto scale = entry >= first;
-    const auto slot = scale ? entry - first : entry;
-    return {scale, juce::isPositiveAndBelow(slot, numTunings) ? slot : 0};
+    const auto* state = x40718_data::TuningEditState::getInstance();
+    return {state->isScaleSelected(), state->getSelectedTuning()};
 }
 
 /** Receives into a scratch tuning, so that the slot changes only through the undoable edit and
@@ -52,12 +48,6 @@ bool receiveInto(const char* transaction, int slot, Receive&& receive)
     undoManager->perform(new Action(slot, received));
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
     return true;
-}
-
-int firstSelectedProgram()
-{
-    const auto& selection = ui::SelectedProgramStatus::getInstance()->getSelection();
-    return selection.empty() ? -1 : selection.front();
 }
 } // namespace
 
@@ -97,13 +87,13 @@ bool TuningCommands::transmitCurrentTuning()
 
 int TuningCommands::firstSelectedProgramTuning()
 {
-    const auto program = firstSelectedProgram();
+    const auto program = ui::SelectedProgramStatus::getInstance()->getFirstSelected();
     return program < 0 ? -1 : dataCenter().program(program).tuningIndex();
 }
 
 bool TuningCommands::setFirstSelectedProgramTuning(int tuningIndex)
 {
-    const auto program = firstSelectedProgram();
+    const auto program = ui::SelectedProgramStatus::getInstance()->getFirstSelected();
     if (program < 0)
         return false;
     auto changed = dataCenter().program(program);

@@ -83,11 +83,16 @@ bool writeSucceeded(int code)
 /** The user tuning slot (0 to 5) of the selected tuning entry for the scale or octave commands. */
 int selectedTuningSlot(bool scale)
 {
-    const auto entry = x40718_data::TuningEditState::getInstance()->getSelectedSlot();
-    const auto first = x40718_data::TuningEditState::firstScaleSlot;
-    if (scale)
-        return entry >= first ? entry - first : 0;
-    return entry < first ? entry : 0;
+    const auto* state = x40718_data::TuningEditState::getInstance();
+    return state->isScaleSelected() == scale ? state->getSelectedTuning() : 0;
+}
+
+/** Asks for a keyboard map and keeps it for the Scala imports; the title is the only difference
+    between the scale and octave commands. */
+bool importMap(const char* titleId)
+{
+    const auto file = choose(Chooser::open, titleId, extensionOf(Content::scalaMap), false);
+    return file != juce::File() && readSucceeded(FileAccessProcessor().importMap(file));
 }
 
 using Access = int (FileAccessProcessor::*)(const juce::File&, int);
@@ -104,13 +109,6 @@ bool runTuningCommand(Chooser chooser, const char* titleId, Content content, boo
     FileAccessProcessor processor;
     const auto code = (processor.*access)(file, slot);
     return chooser == Chooser::open ? readSucceeded(code) : writeSucceeded(code);
-}
-
-/** The first selected program, or -1 with none. */
-int firstSelectedProgram()
-{
-    const auto& selection = ui::SelectedProgramStatus::getInstance()->getSelection();
-    return selection.empty() ? -1 : selection.front();
 }
 } // namespace
 
@@ -140,7 +138,7 @@ bool FileDialogProcessor::saveLibraryAs()
 
 bool FileDialogProcessor::loadProgram()
 {
-    const auto slot = firstSelectedProgram();
+    const auto slot = ui::SelectedProgramStatus::getInstance()->getFirstSelected();
     if (slot < 0)
         return false;
     const auto file = choose(Chooser::open, "FileLoadProgramTitle", extensionOf(Content::program), false);
@@ -149,7 +147,7 @@ bool FileDialogProcessor::loadProgram()
 
 bool FileDialogProcessor::saveProgram()
 {
-    const auto slot = firstSelectedProgram();
+    const auto slot = ui::SelectedProgramStatus::getInstance()->getFirstSelected();
     if (slot < 0)
         return false;
     const auto file = choose(Chooser::save, "FileSaveProgramTitle", extensionOf(Content::program), true);
@@ -215,14 +213,12 @@ bool FileDialogProcessor::importOctScala()
 
 bool FileDialogProcessor::importScaleMap()
 {
-    const auto file = choose(Chooser::open, "FileImportTuneMapScaleTitle", extensionOf(Content::scalaMap), false);
-    return file != juce::File() && readSucceeded(FileAccessProcessor().importMap(file));
+    return importMap("FileImportTuneMapScaleTitle");
 }
 
 bool FileDialogProcessor::importOctMap()
 {
-    const auto file = choose(Chooser::open, "FileImportTuneMapOctTitle", extensionOf(Content::scalaMap), false);
-    return file != juce::File() && readSucceeded(FileAccessProcessor().importMap(file));
+    return importMap("FileImportTuneMapOctTitle");
 }
 
 bool FileDialogProcessor::exportScaleScala()

@@ -19,12 +19,6 @@ using x40718_midi::noteInputState;
 constexpr int lowestOctaveNote = -12;
 constexpr int highestOctaveNote = 23;
 
-/** The slot's user tuning number, 0 to 5. */
-int tuningOf(int slot) noexcept
-{
-    return slot % TuningEditState::firstScaleSlot;
-}
-
 /** Calls edit with the working copy of the selected kind. */
 template <class Edit> decltype(auto) withWorkingCopy(bool scale, Edit&& edit)
 {
@@ -41,9 +35,9 @@ template <class Current> bool slotDiffers(const Current& current, int slot)
     auto stored = [&]
     {
         if constexpr (std::is_same_v<Current, CurrentTuneScaleData>)
-            return center->tuneScale(tuningOf(slot)).getRecord();
+            return center->tuneScale(TuningEditState::tuningOf(slot)).getRecord();
         else
-            return center->tuneOct(tuningOf(slot)).getRecord();
+            return center->tuneOct(TuningEditState::tuningOf(slot)).getRecord();
     }();
     for (auto& byte : stored)
         byte &= 0x7f;
@@ -78,9 +72,9 @@ int TuningEditorController::getSelectedSlot() const noexcept
     return TuningEditState::getInstance()->getSelectedSlot();
 }
 
-bool TuningEditorController::isScaleSlot(int slot) noexcept
+bool TuningEditorController::isScale() const noexcept
 {
-    return slot >= TuningEditState::firstScaleSlot;
+    return TuningEditState::getInstance()->isScaleSelected();
 }
 
 void TuningEditorController::selectSlot(int slot)
@@ -89,8 +83,9 @@ void TuningEditorController::selectSlot(int slot)
         return;
     TuningEditState::getInstance()->setSelectedSlot(slot);
     noteInputState.selectedUserTuning = slot;
-    withWorkingCopy(isScaleSlot(slot), [slot](auto& current) { current.loadSlot(tuningOf(slot)); });
-    if (isScaleSlot(slot))
+    withWorkingCopy(TuningEditState::isScaleSlot(slot),
+                    [slot](auto& current) { current.loadSlot(TuningEditState::tuningOf(slot)); });
+    if (TuningEditState::isScaleSlot(slot))
         noteInputState.pitchClassHeld.fill(false);
     slotLoaded = true;
     edited = false;
@@ -186,7 +181,7 @@ bool TuningEditorController::finishKeyEdit()
         return false;
     edited = false;
     const auto scale = isScale();
-    const auto tuning = tuningOf(getSelectedSlot());
+    const auto tuning = TuningEditState::tuningOf(getSelectedSlot());
     beginTransaction(scale);
     auto* undoManager = application::ApplicationUndoManager::getInstance();
     if (scale)
@@ -206,7 +201,7 @@ bool TuningEditorController::applyTemplate(int templateIndex)
 {
     if (!juce::isPositiveAndBelow(templateIndex, x40718_data::TuningTemplates::count))
         return false;
-    withWorkingCopy(isScaleSlot(TuningEditState::getInstance()->getSelectedSlot()),
+    withWorkingCopy(TuningEditState::getInstance()->isScaleSelected(),
                     [templateIndex](auto& current) { current.applyTemplate(templateIndex); });
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
     return true;
@@ -216,7 +211,8 @@ void TuningEditorController::pageShown()
 {
     TuningEditState::getInstance()->releaseTransmission();
     const auto slot = getSelectedSlot();
-    withWorkingCopy(isScaleSlot(slot), [slot](auto& current) { current.storeToSlot(tuningOf(slot)); });
+    withWorkingCopy(TuningEditState::isScaleSlot(slot),
+                    [slot](auto& current) { current.storeToSlot(TuningEditState::tuningOf(slot)); });
     noteInputState.noteHeld.fill(false);
     changed();
 }
@@ -256,8 +252,9 @@ void TuningEditorController::reloadWhenChanged()
     if (slotLoaded && !edited)
     {
         const auto slot = getSelectedSlot();
-        const auto differs = isScaleSlot(slot) ? slotDiffers(*CurrentTuneScaleData::getInstance(), slot)
-                                               : slotDiffers(*CurrentTuneOctData::getInstance(), slot);
+        const auto differs = TuningEditState::isScaleSlot(slot)
+                                 ? slotDiffers(*CurrentTuneScaleData::getInstance(), slot)
+                                 : slotDiffers(*CurrentTuneOctData::getInstance(), slot);
         if (differs)
         {
             selectSlot(slot);

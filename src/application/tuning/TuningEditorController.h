@@ -43,8 +43,7 @@ public:
     /** Loads the slot into its working copy and shows it; a slot outside 0 to 11 changes nothing. */
     void selectSlot(int slot);
     int getSelectedSlot() const noexcept;
-    static bool isScaleSlot(int slot) noexcept;
-    bool isScale() const noexcept { return isScaleSlot(getSelectedSlot()); }
+    bool isScale() const noexcept;
     /** True once a slot was selected (the editor then keeps the slot in step with what it shows). */
     bool isSlotLoaded() const noexcept { return slotLoaded; }
 

@@ -87,20 +87,14 @@ void quitIfAllowed()
         juce::JUCEApplication::getInstance()->quit();
 }
 
-/** The tuning commands take the scale or octave variant by the tuning selected in the editor. */
-bool scaleTuningSelected()
-{
-    const auto* state = x40718_data::TuningEditState::getInstance();
-    return state->getSelectedSlot() >= x40718_data::TuningEditState::firstScaleSlot;
-}
-
 void run(int commandId)
 {
     x40718_application::FileDialogProcessor files;
     x40718_application::EditCommands edits;
     x40718_application::TransferCommands transfers;
     x40718_application::TuningCommands tunings;
-    const auto scale = scaleTuningSelected();
+    // The tuning commands take the scale or octave variant by the tuning selected in the editor.
+    const auto scale = x40718_data::TuningEditState::getInstance()->isScaleSelected();
     auto* undoManager = application::ApplicationUndoManager::getInstance();
     switch (commandId)
     {

@@ -22,8 +22,7 @@ void addTuningNames(juce::ComboBox& box, int count)
 
 bool scaleSelected()
 {
-    return x40718_application::TuningEditorController::isScaleSlot(
-        x40718_data::TuningEditState::getInstance()->getSelectedSlot());
+    return x40718_data::TuningEditState::getInstance()->isScaleSelected();
 }
 
 void setUpLabel(juce::Label& label, const juce::String& text)

@@ -1,6 +1,7 @@
 #include "ui/tuning/TuningEditComponent.h"
 
 #include "application/commands/CommandId.h"
+#include "data/TuningEditState.h"
 #include "data/tuning/TuningNoteText.h"
 #include "ui/lookandfeel/Artwork.h"
 #include "ui/lookandfeel/SolmiraColours.h"
@@ -9,12 +10,12 @@
 namespace
 {
 using Controller = x40718_application::TuningEditorController;
+using x40718_data::TuningEditState;
 namespace CommandId = x40718_application::CommandId;
 
 constexpr int slotColumns[] = {113, 206, 299, 393, 486, 579};
 constexpr int scaleRowY = 40;
 constexpr int octaveRowY = 104;
-constexpr int firstScaleSlot = 6;
 const juce::Rectangle<int> keyboardBounds{113, 163, 450, 186};
 const juce::Rectangle<int> backgroundBounds{113, 0, 545, 349};
 constexpr int octaveBoxY = 364;
@@ -32,8 +33,8 @@ constexpr KeyPlace keyPlaces[Controller::numKeys] = {
 
 juce::String slotCaption(int slot)
 {
-    return slot >= firstScaleSlot ? "SCALE " + juce::String(slot - firstScaleSlot + 1)
-                                  : "OCTAVE " + juce::String(slot + 1);
+    const auto number = juce::String(TuningEditState::tuningOf(slot) + 1);
+    return TuningEditState::isScaleSlot(slot) ? "SCALE " + number : "OCTAVE " + number;
 }
 
 void setUpButton(ui::ImageTextButton& button, const juce::String& caption, bool selected)
@@ -56,8 +57,8 @@ TuningEditComponent::TuningEditComponent(std::function<void(int)> commandRunner)
     for (int slot = 0; slot < (int) slotButtons.size(); ++slot)
     {
         auto& button = slotButtons[(size_t) slot];
-        const auto scale = slot >= firstScaleSlot;
-        button.setBounds(slotColumns[slot % firstScaleSlot], scale ? scaleRowY : octaveRowY, 80, 24);
+        const auto scale = TuningEditState::isScaleSlot(slot);
+        button.setBounds(slotColumns[TuningEditState::tuningOf(slot)], scale ? scaleRowY : octaveRowY, 80, 24);
         button.onClick = [this, slot] { controller.selectSlot(slot); };
         addAndMakeVisible(button);
     }
