@@ -8,8 +8,8 @@ namespace application
     (destructors, atexit handlers, buffered output); a library that hangs while it closes its
     connections can no longer hold the process. Nothing is printed.
 
-    Any thread. The deadline cannot be withdrawn: only what may be cut short may run after it. A
-    later call adds another deadline; the first to pass ends the process, so every call must
-    give the same exitCode. */
+    Any thread. The deadline cannot be withdrawn: only what may be cut short may run after it. Only
+    the first call sets one; later calls change nothing, so every call must give the same
+    exitCode. */
 void startExitDeadline(int exitCode, int limitMs);
 } // namespace application

@@ -59,8 +59,7 @@ public:
         currentTuning = tuningFor(n);
         auto& slot = Derived::slotOf(currentTuning);
         slot = *this;
-        if (!TuningEditState::getInstance()->isTransmissionHeld() && transmission != nullptr)
-            Derived::transmit(*transmission, slot);
+        transmitUnlessHeld(slot);
     }
 
     /** Fills the working copy from built-in template t and stores it into the current tuning as one
@@ -87,11 +86,7 @@ public:
 
     /** Hands the working copy itself to the live transmission unless that is held, so that a note
         being dragged is heard before the edit is stored. */
-    void transmitWorkingCopy()
-    {
-        if (!TuningEditState::getInstance()->isTransmissionHeld() && transmission != nullptr)
-            Derived::transmit(*transmission, *this);
-    }
+    void transmitWorkingCopy() { transmitUnlessHeld(*this); }
 
     /** The user tuning that loadSlot(n) and storeToSlot(n) work on: n for 0 to 5, 0 for 6 and negative
         numbers; numbers of 7 or more are returned unchanged (those calls refuse them). */
@@ -132,9 +127,14 @@ private:
     /** Hands the current tuning of the data center to the live transmission, then tells the observers. */
     void publish()
     {
-        if (!TuningEditState::getInstance()->isTransmissionHeld() && transmission != nullptr)
-            Derived::transmit(*transmission, Derived::slotOf(currentTuning));
+        transmitUnlessHeld(Derived::slotOf(currentTuning));
         this->triggerAsyncUpdate();
+    }
+
+    void transmitUnlessHeld(const Tuning& tuning)
+    {
+        if (!TuningEditState::getInstance()->isTransmissionHeld() && transmission != nullptr)
+            Derived::transmit(*transmission, tuning);
     }
 
     int currentTuning = 0;

@@ -80,6 +80,11 @@ bool writeSucceeded(int code)
     return false;
 }
 
+bool scaleSelected()
+{
+    return x40718_data::TuningEditState::getInstance()->isScaleSelected();
+}
+
 /** The user tuning slot (0 to 5) of the selected tuning entry for the scale or octave commands. */
 int selectedTuningSlot(bool scale)
 {
@@ -240,6 +245,31 @@ bool FileDialogProcessor::exportOctScala()
     // The map goes beside the scale only once the scale is written.
     return writeSucceeded(processor.exportOctScala(file, slot)) &&
            writeSucceeded(processor.exportOctMap(file.withFileExtension(extensionOf(Content::scalaMap))));
+}
+
+bool FileDialogProcessor::loadTuning()
+{
+    return scaleSelected() ? loadTuneScale() : loadTuneOct();
+}
+
+bool FileDialogProcessor::saveTuning()
+{
+    return scaleSelected() ? saveTuneScale() : saveTuneOct();
+}
+
+bool FileDialogProcessor::importTuningScala()
+{
+    return scaleSelected() ? importScaleScala() : importOctScala();
+}
+
+bool FileDialogProcessor::importTuningMap()
+{
+    return scaleSelected() ? importScaleMap() : importOctMap();
+}
+
+bool FileDialogProcessor::exportTuningScala()
+{
+    return scaleSelected() ? exportScaleScala() : exportOctScala();
 }
 
 bool FileDialogProcessor::savePresetFile()

@@ -37,6 +37,12 @@ public:
     bool exportScaleScala();
     /** Asks for the ".scl" file and writes the ".kbm" file of the same name beside it. */
     bool exportOctScala();
+    /** The scale or the octave operation above, by the kind of the selected entry. */
+    bool loadTuning();
+    bool saveTuning();
+    bool importTuningScala();
+    bool importTuningMap();
+    bool exportTuningScala();
     /** Asks for a file (".smrapreset" forced), then for the preset's description; writes the
         library's programs as a preset only when the description was confirmed. */
     bool savePresetFile();

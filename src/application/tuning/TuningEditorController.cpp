@@ -5,6 +5,7 @@
 #include "data/SetTuneScaleEditAction.h"
 #include "data/TuningEditState.h"
 #include "data/tuning/TuningNoteText.h"
+#include "data/tuning/TuningTemplates.h"
 #include "midi/live/NoteInputState.h"
 
 namespace x40718_application
@@ -14,10 +15,8 @@ namespace
 using x40718_data::CurrentTuneOctData;
 using x40718_data::CurrentTuneScaleData;
 using x40718_data::TuningEditState;
+using x40718_data::TuningTemplates;
 using x40718_midi::noteInputState;
-
-constexpr int lowestOctaveNote = -12;
-constexpr int highestOctaveNote = 23;
 
 /** Calls edit with the working copy of the selected kind. */
 template <class Edit> decltype(auto) withWorkingCopy(bool scale, Edit&& edit)
@@ -142,7 +141,8 @@ int TuningEditorController::centValueOfKey(int key) const noexcept
 
 juce::Range<int> TuningEditorController::noteValueRange() const noexcept
 {
-    return isScale() ? juce::Range<int>(0, numNotes - 1) : juce::Range<int>(lowestOctaveNote, highestOctaveNote);
+    return isScale() ? juce::Range<int>(0, numNotes - 1)
+                     : juce::Range<int>(TuningTemplates::minOctaveOffset, TuningTemplates::maxOctaveOffset);
 }
 
 juce::String TuningEditorController::noteText(int noteValue) const

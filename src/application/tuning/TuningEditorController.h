@@ -44,8 +44,6 @@ public:
     void selectSlot(int slot);
     int getSelectedSlot() const noexcept;
     bool isScale() const noexcept;
-    /** True once a slot was selected (the editor then keeps the slot in step with what it shows). */
-    bool isSlotLoaded() const noexcept { return slotLoaded; }
 
     /** The octave of a scale tuning that the keys show, 0 to 10. */
     int getShownOctave() const noexcept;

@@ -26,8 +26,6 @@ public:
     void dragInsert(const std::vector<int>& order) override;
     void dragCopy(const std::map<int, int>& targets) override;
 
-    const UserUnitFamily& getFamily() const noexcept { return family; }
-
     /** What a drag copy puts into its target for the content of a source slot: an empty slot, or
         the source's unit as a loaded unit that Send User Data writes; nothing for a unit that exists
         only on the instrument (no binary), which the copy leaves out. */

@@ -1,5 +1,7 @@
 #include "data/tuning/TuningNoteText.h"
 
+#include "data/tuning/TuningTemplates.h"
+
 namespace x40718_data
 {
 namespace
@@ -8,8 +10,8 @@ constexpr int notesPerOctave = 12;
 constexpr const char* noteNames[notesPerOctave] = {"C ", "C#", "D ", "D#", "E ", "F ",
                                                    "F#", "G ", "G#", "A ", "A#", "B "};
 constexpr int highestScaleNote = 127;
-constexpr int lowestOctaveNote = -12;
-constexpr int highestOctaveNote = 23;
+constexpr int lowestOctaveNote = TuningTemplates::minOctaveOffset;
+constexpr int highestOctaveNote = TuningTemplates::maxOctaveOffset;
 constexpr int lowestCent = -50;
 constexpr int highestCent = 49;
 

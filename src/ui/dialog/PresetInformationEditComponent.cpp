@@ -81,13 +81,8 @@ PresetInformationEditComponent::PresetInformationEditComponent(x40718_data::Pres
     dataId.onTextChange = updateOk;
     updateOk();
 
-    setLookAndFeel(&lookAndFeel);
+    useDarkLook();
     setSize(width, height);
-}
-
-PresetInformationEditComponent::~PresetInformationEditComponent()
-{
-    setLookAndFeel(nullptr);
 }
 
 void PresetInformationEditComponent::accept()
@@ -109,11 +104,6 @@ bool PresetInformationEditComponent::keyPressed(const juce::KeyPress& key)
     if (okButton.isEnabled())
         accept();
     return true;
-}
-
-void PresetInformationEditComponent::paint(juce::Graphics& g)
-{
-    g.fillAll(findColour(x40718_ui::SolmiraColours::panelBackground));
 }
 
 bool PresetInformationEditComponent::edit(const juce::String& title, x40718_data::PresetInformation& information)

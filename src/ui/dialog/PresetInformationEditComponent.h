@@ -1,13 +1,13 @@
 #pragma once
 
 #include "data/library/PresetInformation.h"
-#include "ui/lookandfeel/DefaultLookAndFeel.h"
+#include "ui/dialog/DarkDialogContent.h"
 
 /** The description of a preset file being made: data ID, display name, author, date, copyright,
     version and the number of programs it holds. OK (or Return) copies the entries into the
     information and ends the dialog with 1; Cancel, Escape and the close button end it with 0 and
     change nothing. OK waits for a data ID, which names the preset once it is installed. */
-class PresetInformationEditComponent : public juce::Component
+class PresetInformationEditComponent : public DarkDialogContent
 {
 public:
     static constexpr int width = 480;
@@ -16,7 +16,6 @@ public:
 
     /** Shows information's values; information must outlive the component. */
     explicit PresetInformationEditComponent(x40718_data::PresetInformation& information);
-    ~PresetInformationEditComponent() override;
 
     /** Runs the dialog modally with the given title (the caller holds the modal dialog scope); true
         when it ended with OK. */
@@ -31,13 +30,11 @@ public:
 
     /** Return in any field confirms as OK does. */
     bool keyPressed(const juce::KeyPress&) override;
-    void paint(juce::Graphics&) override;
 
 private:
     void accept();
 
     x40718_data::PresetInformation& information;
-    x40718_ui::DefaultLookAndFeel lookAndFeel;
     juce::Label dataIdLabel, displayNameLabel, authorLabel, dateLabel, copyrightLabel, versionLabel, programCountLabel;
     juce::TextEditor dataId, displayName, author, date, copyright;
     juce::Slider version, programCount;

@@ -9,7 +9,6 @@
 #include "application/filecommands/FileDialogProcessor.h"
 #include "application/startup/QuitCheck.h"
 #include "data/DataChangeBroadcaster.h"
-#include "data/TuningEditState.h"
 #include "file/container/PresetFileManager.h"
 #include "localisation/CQTVResource.h"
 #include "ui/dialog/AboutComponent.h"
@@ -93,8 +92,6 @@ void run(int commandId)
     x40718_application::EditCommands edits;
     x40718_application::TransferCommands transfers;
     x40718_application::TuningCommands tunings;
-    // The tuning commands take the scale or octave variant by the tuning selected in the editor.
-    const auto scale = x40718_data::TuningEditState::getInstance()->isScaleSelected();
     auto* undoManager = application::ApplicationUndoManager::getInstance();
     switch (commandId)
     {
@@ -119,22 +116,22 @@ void run(int commandId)
         files.saveProgram();
         break;
     case Id::fileLoadTuning:
-        scale ? files.loadTuneScale() : files.loadTuneOct();
+        files.loadTuning();
         break;
     case Id::fileSaveTuning:
-        scale ? files.saveTuneScale() : files.saveTuneOct();
+        files.saveTuning();
         break;
     case Id::fileImportTuningWindow:
         TuningImportComponent::show();
         break;
     case Id::fileImportTuning:
-        scale ? files.importScaleScala() : files.importOctScala();
+        files.importTuningScala();
         break;
     case Id::fileImportTuningMap:
-        scale ? files.importScaleMap() : files.importOctMap();
+        files.importTuningMap();
         break;
     case Id::fileExportTuning:
-        scale ? files.exportScaleScala() : files.exportOctScala();
+        files.exportTuningScala();
         break;
     case Id::fileTuningTemplate:
         TuningTemplateComponent::show();

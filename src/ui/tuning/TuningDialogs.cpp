@@ -5,7 +5,6 @@
 #include "application/filecommands/FileDialogProcessor.h"
 #include "application/filecommands/ScalaFileState.h"
 #include "application/tuning/TuningEditorController.h"
-#include "data/TuningEditState.h"
 #include "data/program/TuningList.h"
 #include "localisation/CQTVResource.h"
 #include "ui/dialog/ModalDialogLauncher.h"
@@ -18,11 +17,6 @@ void addTuningNames(juce::ComboBox& box, int count)
 {
     for (int index = 0; index < count; ++index)
         box.addItem(TuningList::name(TuningList::storedValueOf(index)), index + 1);
-}
-
-bool scaleSelected()
-{
-    return x40718_data::TuningEditState::getInstance()->isScaleSelected();
 }
 
 void setUpLabel(juce::Label& label, const juce::String& text)
@@ -77,15 +71,13 @@ TuningImportComponent::TuningImportComponent()
     {
         // The chooser is this dialog's own: it may open while the dialog is modal.
         const ui::ModalDialogHandOver handOver;
-        x40718_application::FileDialogProcessor files;
-        scaleSelected() ? files.importScaleScala() : files.importOctScala();
+        x40718_application::FileDialogProcessor().importTuningScala();
     };
     mapButton.onClick = [this]
     {
         {
             const ui::ModalDialogHandOver handOver;
-            x40718_application::FileDialogProcessor files;
-            scaleSelected() ? files.importScaleMap() : files.importOctMap();
+            x40718_application::FileDialogProcessor().importTuningMap();
         }
         showMapFileName();
     };
