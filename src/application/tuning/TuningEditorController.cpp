@@ -82,9 +82,9 @@ void TuningEditorController::selectSlot(int slot)
         return;
     TuningEditState::getInstance()->setSelectedSlot(slot);
     noteInputState.selectedUserTuning = slot;
-    withWorkingCopy(TuningEditState::isScaleSlot(slot),
-                    [slot](auto& current) { current.loadSlot(TuningEditState::tuningOf(slot)); });
-    if (TuningEditState::isScaleSlot(slot))
+    const auto scale = TuningEditState::isScaleSlot(slot);
+    withWorkingCopy(scale, [slot](auto& current) { current.loadSlot(TuningEditState::tuningOf(slot)); });
+    if (scale)
         noteInputState.pitchClassHeld.fill(false);
     slotLoaded = true;
     edited = false;
@@ -181,7 +181,7 @@ bool TuningEditorController::finishKeyEdit()
         return false;
     edited = false;
     const auto scale = isScale();
-    const auto tuning = TuningEditState::tuningOf(getSelectedSlot());
+    const auto tuning = TuningEditState::getInstance()->getSelectedTuning();
     beginTransaction(scale);
     auto* undoManager = application::ApplicationUndoManager::getInstance();
     if (scale)
@@ -210,9 +210,8 @@ bool TuningEditorController::applyTemplate(int templateIndex)
 void TuningEditorController::pageShown()
 {
     TuningEditState::getInstance()->releaseTransmission();
-    const auto slot = getSelectedSlot();
-    withWorkingCopy(TuningEditState::isScaleSlot(slot),
-                    [slot](auto& current) { current.storeToSlot(TuningEditState::tuningOf(slot)); });
+    const auto tuning = TuningEditState::getInstance()->getSelectedTuning();
+    withWorkingCopy(isScale(), [tuning](auto& current) { current.storeToSlot(tuning); });
     noteInputState.noteHeld.fill(false);
     changed();
 }
@@ -252,9 +251,8 @@ void TuningEditorController::reloadWhenChanged()
     if (slotLoaded && !edited)
     {
         const auto slot = getSelectedSlot();
-        const auto differs = TuningEditState::isScaleSlot(slot)
-                                 ? slotDiffers(*CurrentTuneScaleData::getInstance(), slot)
-                                 : slotDiffers(*CurrentTuneOctData::getInstance(), slot);
+        const auto differs = isScale() ? slotDiffers(*CurrentTuneScaleData::getInstance(), slot)
+                                       : slotDiffers(*CurrentTuneOctData::getInstance(), slot);
         if (differs)
         {
             selectSlot(slot);
