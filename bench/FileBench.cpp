@@ -13,10 +13,10 @@
 namespace
 {
 // A library in which every program carries a distinct name and texts, like a user's.
-std::unique_ptr<x40718_data::LibraryData> makeFullLibrary()
+std::unique_ptr<solmira::data::LibraryData> makeFullLibrary()
 {
-    auto library = std::make_unique<x40718_data::LibraryData>();
-    for (int i = 0; i < x40718_data::LibraryData::programCount; ++i)
+    auto library = std::make_unique<solmira::data::LibraryData>();
+    for (int i = 0; i < solmira::data::LibraryData::programCount; ++i)
     {
         auto& program = library->program(i);
         program.setName("Program " + juce::String(i));
@@ -38,36 +38,36 @@ void saveLibrary(benchmark::State& state)
     const auto library = makeFullLibrary();
     juce::TemporaryFile file(".smralib");
     for (auto _ : state)
-        benchmark::DoNotOptimize(x40718_file::LibraryFileWriter(*library).write(file.getFile()));
+        benchmark::DoNotOptimize(solmira::file::LibraryFileWriter(*library).write(file.getFile()));
 }
 
 void openLibrary(benchmark::State& state)
 {
     const auto library = makeFullLibrary();
     juce::TemporaryFile file(".smralib");
-    x40718_file::LibraryFileWriter(*library).write(file.getFile());
-    auto target = std::make_unique<x40718_data::LibraryData>();
+    solmira::file::LibraryFileWriter(*library).write(file.getFile());
+    auto target = std::make_unique<solmira::data::LibraryData>();
     for (auto _ : state)
-        benchmark::DoNotOptimize(x40718_file::LibraryFileReader(*target).read(file.getFile()));
+        benchmark::DoNotOptimize(solmira::file::LibraryFileReader(*target).read(file.getFile()));
 }
 
 void openFactoryPreset(benchmark::State& state)
 {
     juce::TemporaryFile file(".smrapreset");
     const auto source = factoryPresetFile(file);
-    auto preset = std::make_unique<x40718_data::PresetData>();
+    auto preset = std::make_unique<solmira::data::PresetData>();
     for (auto _ : state)
-        benchmark::DoNotOptimize(x40718_file::PresetFileReader(*preset).read(source));
+        benchmark::DoNotOptimize(solmira::file::PresetFileReader(*preset).read(source));
 }
 
 void saveFactoryPreset(benchmark::State& state)
 {
     juce::TemporaryFile source(".smrapreset");
-    auto preset = std::make_unique<x40718_data::PresetData>();
-    x40718_file::PresetFileReader(*preset).read(factoryPresetFile(source));
+    auto preset = std::make_unique<solmira::data::PresetData>();
+    solmira::file::PresetFileReader(*preset).read(factoryPresetFile(source));
     juce::TemporaryFile file(".smrapreset");
     for (auto _ : state)
-        benchmark::DoNotOptimize(x40718_file::PresetFileWriter(*preset).write(file.getFile()));
+        benchmark::DoNotOptimize(solmira::file::PresetFileWriter(*preset).write(file.getFile()));
 }
 } // namespace
 

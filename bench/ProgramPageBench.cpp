@@ -2,7 +2,7 @@
 #include "application/programlist/ProgramListController.h"
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 #include "ui/lookandfeel/FontLibrary.h"
 #include "ui/mainwindow/ProgramPaneComponent.h"
 
@@ -14,9 +14,9 @@ namespace
 {
 void fillLibrary()
 {
-    auto* dataCenter = x40718_data::DataCenter::getInstance();
+    auto* dataCenter = solmira::data::DataCenter::getInstance();
     dataCenter->initializeLibrary();
-    for (int i = 0; i < x40718_data::LibraryData::programCount; ++i)
+    for (int i = 0; i < solmira::data::LibraryData::programCount; ++i)
     {
         dataCenter->program(i).setName("Program " + juce::String(i));
         dataCenter->program(i).setTuningValue(i % 23);
@@ -34,9 +34,9 @@ struct Page
         page.createComponentSnapshot(page.getLocalBounds(), true, 1.0f);
     }
 
-    ProgramListComponent& list() { return page.getLeftPane().getProgramList(); }
+    solmira::ui::ProgramListComponent& list() { return page.getLeftPane().getProgramList(); }
 
-    ProgramPaneComponent page;
+    solmira::ui::ProgramPaneComponent page;
 };
 
 void paintWholePage(benchmark::State& state)
@@ -70,7 +70,7 @@ BENCHMARK(scrollListOneStep)->Unit(benchmark::kMillisecond);
 void repaintAfterRename(benchmark::State& state)
 {
     Page page;
-    x40718_ui::ProgramListController controller(x40718_data::DataCenter::getInstance()->getLibrary());
+    solmira::application::ProgramListController controller(solmira::data::DataCenter::getInstance()->getLibrary());
     auto& table = page.list().getTable();
     const auto row = 3;
     int count = 0;
@@ -78,11 +78,11 @@ void repaintAfterRename(benchmark::State& state)
     {
         controller.renameProgram(row, (count++ % 2 == 0) ? "Renamed" : "Program 3");
         // The list hears of the change as the message loop would tell it, then paints the row.
-        data::DataChangeBroadcaster::getInstance()->handleUpdateNowIfNeeded();
+        solmira::data::DataChangeBroadcaster::getInstance()->handleUpdateNowIfNeeded();
         const auto rowArea = page.list().getLocalArea(&table, table.getRowPosition(row, true));
         benchmark::DoNotOptimize(page.list().createComponentSnapshot(rowArea, true, 1.0f));
     }
-    application::ApplicationUndoManager::getInstance()->clearUndoHistory();
+    solmira::application::ApplicationUndoManager::getInstance()->clearUndoHistory();
 }
 BENCHMARK(repaintAfterRename)->Unit(benchmark::kMillisecond);
 } // namespace
@@ -95,9 +95,9 @@ int main(int argc, char** argv)
     setenv("SOLMIRA_SETTINGS_DIR", settings.getFullPathName().toRawUTF8(), 1);
     {
         juce::ScopedJuceInitialiser_GUI gui;
-        CQTVResource::getInstance()->loadTable(CQTVResource::TableLanguage::english);
-        ui::setUpFontLibrary();
-        ui::registerFonts();
+        solmira::localisation::LocalisationTable::getInstance()->loadTable(solmira::localisation::LocalisationTable::TableLanguage::english);
+        solmira::ui::setUpFontLibrary();
+        solmira::ui::registerFonts();
         benchmark::Initialize(&argc, argv);
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();

@@ -75,7 +75,7 @@ std::optional<Measurement> measureOnce(Display* display, const std::vector<std::
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, True);
     const auto start = Clock::now();
-    solmira_test::ChildProcess librarian(SOLMIRA_LIBRARIAN_PATH, arguments);
+    solmira::test::ChildProcess librarian(SOLMIRA_LIBRARIAN_PATH, arguments);
 
     Window window = 0;
     while (Clock::now() - start < std::chrono::milliseconds(timeoutMs))
@@ -136,7 +136,7 @@ int main()
         return 1;
     }
     XSetErrorHandler(ignoreXErrors);
-    solmira_test::TemporaryFolder folder;
+    solmira::test::TemporaryFolder folder;
     for (const auto* name : {"home", "runtime", "settings"})
         folder.getFolder().getChildFile(name).createDirectory();
     ::chmod(folder.getFolder().getChildFile("runtime").getFullPathName().toRawUTF8(), 0700);
@@ -145,11 +145,11 @@ int main()
     setenv("SOLMIRA_SETTINGS_DIR", folder.getFolder().getChildFile("settings").getFullPathName().toRawUTF8(), 1);
     setenv("SOLMIRA_MIDI_API", "loopback", 1);
 
-    auto library = std::make_unique<x40718_data::LibraryData>();
-    for (int i = 0; i < x40718_data::LibraryData::programCount; ++i)
+    auto library = std::make_unique<solmira::data::LibraryData>();
+    for (int i = 0; i < solmira::data::LibraryData::programCount; ++i)
         library->program(i).setName("Program " + juce::String(i + 1));
     const auto libraryFile = folder.getFolder().getChildFile("Full Library.smralib");
-    if (x40718_file::LibraryFileWriter(*library).write(libraryFile) != 0)
+    if (solmira::file::LibraryFileWriter(*library).write(libraryFile) != 0)
         return 1;
 
     // The first start installs the factory preset; the measured ones find it installed.

@@ -5,8 +5,8 @@
 // Then runs `solmira-cli receive library` on the emulator's ports a few times and prints the time it
 // spends outside the exchanges: before its first progress line and after its last.
 
-#include "midi/CQTVMidi.h"
-#include "midi/CQTVMidiListener.h"
+#include "midi/MidiPort.h"
+#include "midi/MidiPortListener.h"
 #include "midi/MidiDeviceManager.h"
 #include "midi/communication/HeadlessMidiCommunicationRunner.h"
 #include "midi/port/JackMidiBackEnd.h"
@@ -52,9 +52,9 @@ double secondsSince(std::chrono::steady_clock::time_point start)
 }
 
 /** Hands each received system-exclusive message to the waiting sender. */
-struct AnswerWaiter : CQTVMidiListener
+struct AnswerWaiter : solmira::midi::MidiPortListener
 {
-    void OnSysExMessage(CQTVMidi&, const CQTVMidiMessage&) override
+    void sysExMessageReceived(solmira::midi::MidiPort&, const solmira::midi::RawMidiMessage&) override
     {
         std::lock_guard<std::mutex> guard(lock);
         ++answers;
@@ -75,30 +75,30 @@ struct AnswerWaiter : CQTVMidiListener
 /** Seconds for roundTripsOfALibrary bare round trips through a thru client; negative on failure. */
 double measureFloor()
 {
-    solmira_test::JackMidiThru thru;
+    solmira::test::JackMidiThru thru;
     if (!thru.isRunning())
         return -1;
-    auto jackOnly = std::make_shared<midi::port::MidiBackEndList>(
-        std::vector<std::shared_ptr<midi::port::MidiBackEnd>>{std::make_shared<midi::port::JackMidiBackEnd>()});
-    CQTVMidi port(jackOnly);
-    port.Create("FloorPort");
+    auto jackOnly = std::make_shared<solmira::midi::MidiBackEndList>(
+        std::vector<std::shared_ptr<solmira::midi::MidiBackEnd>>{std::make_shared<solmira::midi::JackMidiBackEnd>()});
+    solmira::midi::MidiPort port(jackOnly);
+    port.start("FloorPort");
     AnswerWaiter waiter;
-    port.AddListener(&waiter);
-    const auto thruPorts = solmira_test::waitForPortsContaining(*jackOnly, "solmira test thru");
-    if (!port.MidiInOpenByName(thruPorts.in) || !port.MidiOutOpenByName(thruPorts.out))
+    port.addListener(&waiter);
+    const auto thruPorts = solmira::test::waitForPortsContaining(*jackOnly, "solmira test thru");
+    if (!port.openInputByName(thruPorts.in) || !port.openOutputByName(thruPorts.out))
         return -1;
 
     const std::uint8_t request[] = {0xF0, 0x42, 0x30, 0x00, 0x01, 0x4B, 0x1C, 0x00, 0x00, 0xF7};
     // A few round trips first, so that the new connections carry MIDI.
     for (int i = 1; i <= 3; ++i)
-        if (!port.Out((int) sizeof(request), request) || !waiter.waitFor(i))
+        if (!port.send((int) sizeof(request), request) || !waiter.waitFor(i))
             return -1;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 4; i < 4 + roundTripsOfALibrary; ++i)
-        if (!port.Out((int) sizeof(request), request) || !waiter.waitFor(i))
+        if (!port.send((int) sizeof(request), request) || !waiter.waitFor(i))
             return -1;
     const auto seconds = secondsSince(start);
-    port.RemoveListener(&waiter);
+    port.removeListener(&waiter);
     return seconds;
 }
 
@@ -122,7 +122,7 @@ FixedCost measureCommandLineTool(const juce::String& in, const juce::String& out
     for (int i = 0; i < runs; ++i)
     {
         const auto start = std::chrono::steady_clock::now();
-        solmira_test::ChildProcess cli(SOLMIRA_CLI_PATH,
+        solmira::test::ChildProcess cli(SOLMIRA_CLI_PATH,
                                        {"receive", "library", "-o", target.getFullPathName().toStdString(), "--in",
                                         in.toStdString(), "--out", out.toStdString()});
         if (!cli.waitForOutput("0% ", guardMs))
@@ -145,17 +145,17 @@ FixedCost measureCommandLineTool(const juce::String& in, const juce::String& out
 int main()
 {
     juce::MessageManager::getInstance()->setCurrentThreadAsMessageThread();
-    if (!solmira_test::JackTestServer::isInstalled())
+    if (!solmira::test::JackTestServer::isInstalled())
     {
         std::puts("jackd is not installed");
         return 1;
     }
-    midi::port::JackServer::silenceDiagnostics();
+    solmira::midi::JackServer::silenceDiagnostics();
     setenv("SOLMIRA_MIDI_API", "jack", 1);
     int exitCode = 1;
     {
-        solmira_test::JackTestServer server;
-        solmira_test::EmulatorProcess emulator({"--jack"});
+        solmira::test::JackTestServer server;
+        solmira::test::EmulatorProcess emulator({"--jack"});
         if (!server.isRunning() || !emulator.waitForOutput("stop with Ctrl+C", 10000))
         {
             std::puts("the JACK server or the emulator did not start");
@@ -163,14 +163,14 @@ int main()
         }
 
         const auto emulatorPorts =
-            solmira_test::waitForPortsContaining(*midi::port::MidiBackEndList::getDefault(), "solmira emulator");
-        solmira_test::useInstrumentPorts(emulatorPorts.in, emulatorPorts.out);
-        auto* devices = midi::MidiDeviceManager::getInstance();
+            solmira::test::waitForPortsContaining(*solmira::midi::MidiBackEndList::getDefault(), "solmira emulator");
+        solmira::test::useInstrumentPorts(emulatorPorts.in, emulatorPorts.out);
+        auto* devices = solmira::midi::MidiDeviceManager::getInstance();
 
         // A first reception warms the connections up; the next ones are measured.
-        midi::HeadlessMidiCommunicationRunner runner;
-        x40718_data::LibraryData warmUp;
-        x40718_midi::ReceiveLibraryProcess warmUpProcess(warmUp);
+        solmira::midi::HeadlessMidiCommunicationRunner runner;
+        solmira::data::LibraryData warmUp;
+        solmira::midi::ReceiveLibraryProcess warmUpProcess(warmUp);
         runner.run({}, warmUpProcess);
 
         constexpr int receptions = 5;
@@ -179,8 +179,8 @@ int main()
         const auto cpuBefore = cpuSeconds();
         for (int i = 0; i < receptions && result == 0; ++i)
         {
-            x40718_data::LibraryData received;
-            x40718_midi::ReceiveLibraryProcess process(received);
+            solmira::data::LibraryData received;
+            solmira::midi::ReceiveLibraryProcess process(received);
             const auto start = std::chrono::steady_clock::now();
             result = runner.run({}, process);
             receptionTimes.push_back(secondsSince(start));

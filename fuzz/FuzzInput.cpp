@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-namespace solmira_fuzz
+namespace solmira::fuzz
 {
 juce::File writeInputFile(const std::uint8_t* data, std::size_t size, const juce::String& extension)
 {
@@ -17,4 +17,4 @@ juce::File writeInputFile(const std::uint8_t* data, std::size_t size, const juce
     file.replaceWithData(data, size);
     return file;
 }
-} // namespace solmira_fuzz
+} // namespace solmira::fuzz

@@ -2,7 +2,7 @@
 // is too large for a seed: the library fixtures stand for it):
 //     make_fuzz_seed_corpus <fuzz/corpus folder>
 // The test fixtures are copied beside these seeds by hand; see README.md.
-#include "data/library/FavoriteDataXmlReaderWriter.h"
+#include "data/library/LiveSetDataXmlReaderWriter.h"
 #include "data/library/LibraryData.h"
 #include "data/program/ProgramData.h"
 #include "data/program/ProgramInformationXmlReaderWriter.h"
@@ -48,9 +48,9 @@ template <class Writer, class Record> juce::MemoryBlock containerSeed(std::uint8
     return bytes;
 }
 
-juce::MemoryBlock serialized(const data::SerializableData& record)
+juce::MemoryBlock serialized(const solmira::data::SerializableData& record)
 {
-    data::SerializedData out;
+    solmira::data::SerializedData out;
     record.serialize(out);
     return out.getBlock();
 }
@@ -58,10 +58,10 @@ juce::MemoryBlock serialized(const data::SerializableData& record)
 // A file of the earlier editor with count program entries (a real one holds 500).
 juce::MemoryBlock earlierEditorFile(juce::uint32 count)
 {
-    using Layout = x40718_file::TonewrightLibraryLayout;
+    using Layout = solmira::file::TonewrightLibraryLayout;
     const auto writeHeader = [](juce::OutputStream& out, const char* tag, std::size_t size, juce::uint32 items)
     {
-        x40718_file::TonewrightFileHeaderReaderWriter header;
+        solmira::file::TonewrightFileHeaderReaderWriter header;
         header.header.tag = tag;
         header.header.size = static_cast<juce::uint32>(size);
         header.header.count = items;
@@ -71,7 +71,7 @@ juce::MemoryBlock earlierEditorFile(juce::uint32 count)
     for (juce::uint32 i = 0; i < count; ++i)
     {
         juce::MemoryBlock payload(Layout::entryPayloadSize, true);
-        x40718_data::ProgramData program;
+        solmira::data::ProgramData program;
         payload.copyFrom(program.getRecord().data(), Layout::recordOffset, Layout::recordSize);
         writeHeader(entries, Layout::programEntryTag, payload.getSize(), 1);
         entries.write(payload.getData(), payload.getSize());
@@ -95,7 +95,7 @@ juce::MemoryBlock unitPackage()
 {
     juce::MemoryBlock payload(256, true);
     payload.copyFrom("UOSC", 0, 4);
-    file::MemoryBasedZipBuilder builder;
+    solmira::file::MemoryBasedZipBuilder builder;
     builder.addEntry("unit/", {}, 0);
     builder.addEntry("unit/manifest.json", textBytes(manifest), 5);
     builder.addEntry("unit/payload.bin", payload, 5);
@@ -128,42 +128,42 @@ int main(int argc, char** argv)
     }
     const juce::File corpus{juce::String::fromUTF8(argv[1])};
 
-    x40718_data::LibraryData library;
-    x40718_data::ProgramData program;
+    solmira::data::LibraryData library;
+    solmira::data::ProgramData program;
     program.setName("Seed");
-    x40718_data::TuneScaleData scale;
-    x40718_data::TuneOctData octave;
-    save(corpus, "library_container", "program", containerSeed<x40718_file::ProgramFileWriter>(1, program));
-    save(corpus, "library_container", "scale", containerSeed<x40718_file::TuneScaleFileWriter>(2, scale));
-    save(corpus, "library_container", "octave", containerSeed<x40718_file::TuneOctFileWriter>(3, octave));
+    solmira::data::TuneScaleData scale;
+    solmira::data::TuneOctData octave;
+    save(corpus, "library_container", "program", containerSeed<solmira::file::ProgramFileWriter>(1, program));
+    save(corpus, "library_container", "scale", containerSeed<solmira::file::TuneScaleFileWriter>(2, scale));
+    save(corpus, "library_container", "octave", containerSeed<solmira::file::TuneOctFileWriter>(3, octave));
 
     save(corpus, "serialized_section", "program", serialized(program));
     save(corpus, "serialized_section", "scale", serialized(scale));
     save(corpus, "serialized_section", "octave", serialized(octave));
     save(corpus, "serialized_section", "live-sets", serialized(library.liveSets()));
 
-    x40718_data::ProgramInformation programInformation;
+    solmira::data::ProgramInformation programInformation;
     programInformation.programmer = "Maker";
     programInformation.comment = "A comment";
     save(corpus, "information_xml", "program",
-         textBytes(x40718_data::ProgramInformationXmlReaderWriter::toText(programInformation)));
-    x40718_data::TuneScaleInformation scaleInformation;
+         textBytes(solmira::data::ProgramInformationXmlReaderWriter::toText(programInformation)));
+    solmira::data::TuneScaleInformation scaleInformation;
     scaleInformation.programmer = "Maker";
     scaleInformation.comment = "<&> \"quoted\"";
     save(corpus, "information_xml", "scale",
-         textBytes(x40718_data::TuneScaleInformationXmlReaderWriter::toText(scaleInformation)));
+         textBytes(solmira::data::TuneScaleInformationXmlReaderWriter::toText(scaleInformation)));
     save(corpus, "information_xml", "preset",
-         textBytes(x40718_file::PresetInformationXmlReaderWriter::toText(x40718_data::PresetInformation{})));
+         textBytes(solmira::file::PresetInformationXmlReaderWriter::toText(solmira::data::PresetInformation{})));
     save(corpus, "information_xml", "live-sets",
-         textBytes(x40718_data::FavoriteDataXmlReaderWriter::toText(library.liveSets())));
+         textBytes(solmira::data::LiveSetDataXmlReaderWriter::toText(library.liveSets())));
 
     save(corpus, "unit_manifest", "oscillator", textBytes(manifest));
     save(corpus, "unit_package", "oscillator", unitPackage());
     save(corpus, "earlier_editor_import", "two-programs", earlierEditorFile(2));
 
-    const x40718_midi::SysExGenerator generator{0, x40718_midi::SysExFormat::instrumentFamilyCode};
+    const solmira::midi::SysExGenerator generator{0, solmira::midi::SysExFormat::instrumentFamilyCode};
     const juce::MemoryBlock programRecord(336, true), scaleRecord(384, true), octaveRecord(36, true);
-    save(corpus, "sysex_analyzer", "device-inquiry", x40718_midi::SysExGenerator::makeDeviceInquiry());
+    save(corpus, "sysex_analyzer", "device-inquiry", solmira::midi::SysExGenerator::makeDeviceInquiry());
     save(corpus, "sysex_analyzer", "program-dump", generator.makeProgramDump(3, programRecord));
     save(corpus, "sysex_analyzer", "scale-dump", generator.makeTuneScaleDump(1, scaleRecord));
     save(corpus, "sysex_analyzer", "octave-dump", generator.makeCurrentTuneOctDump(octaveRecord));

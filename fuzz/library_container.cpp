@@ -19,32 +19,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
     case 0:
     {
-        x40718_data::LibraryData library;
-        x40718_file::LibraryFileReader{library}.read(solmira_fuzz::writeInputFile(data + 1, size - 1, ".smralib"));
+        solmira::data::LibraryData library;
+        solmira::file::LibraryFileReader{library}.read(solmira::fuzz::writeInputFile(data + 1, size - 1, ".smralib"));
         break;
     }
     case 1:
     {
-        x40718_data::ProgramData program;
-        x40718_file::ProgramFileReader{program}.read(solmira_fuzz::writeInputFile(data + 1, size - 1, ".smraprog"));
+        solmira::data::ProgramData program;
+        solmira::file::ProgramFileReader{program}.read(solmira::fuzz::writeInputFile(data + 1, size - 1, ".smraprog"));
         break;
     }
     case 2:
     {
-        x40718_data::TuneScaleData scale;
-        x40718_file::TuneScaleFileReader{scale}.read(solmira_fuzz::writeInputFile(data + 1, size - 1, ".smratuns"));
+        solmira::data::TuneScaleData scale;
+        solmira::file::TuneScaleFileReader{scale}.read(solmira::fuzz::writeInputFile(data + 1, size - 1, ".smratuns"));
         break;
     }
     case 3:
     {
-        x40718_data::TuneOctData octave;
-        x40718_file::TuneOctFileReader{octave}.read(solmira_fuzz::writeInputFile(data + 1, size - 1, ".smratuno"));
+        solmira::data::TuneOctData octave;
+        solmira::file::TuneOctFileReader{octave}.read(solmira::fuzz::writeInputFile(data + 1, size - 1, ".smratuno"));
         break;
     }
     default:
     {
-        x40718_data::PresetData preset;
-        x40718_file::PresetFileReader{preset}.read(solmira_fuzz::writeInputFile(data + 1, size - 1, ".smrapreset"));
+        solmira::data::PresetData preset;
+        solmira::file::PresetFileReader{preset}.read(solmira::fuzz::writeInputFile(data + 1, size - 1, ".smrapreset"));
         break;
     }
     }

@@ -2,9 +2,9 @@
 // byte (1 to 16) followed by that many bytes of the input. A marker message ends every input;
 // an input after which the marker does not arrive within seconds is reported as a hang.
 #include "FuzzInput.h"
-#include "midi/CQTVMidi.h"
-#include "midi/CQTVMidiListener.h"
-#include "midi/CQTVMidiMessage.h"
+#include "midi/MidiPort.h"
+#include "midi/MidiPortListener.h"
+#include "midi/RawMidiMessage.h"
 #include "midi/port/LoopbackMidiBackEnd.h"
 #include "midi/port/LoopbackMidiEndpoint.h"
 
@@ -18,12 +18,12 @@ namespace
 {
 const std::vector<std::uint8_t> marker{0xB0, 0x7F, 0x7F};
 
-class MarkerListener : public CQTVMidiListener
+class MarkerListener : public solmira::midi::MidiPortListener
 {
 public:
-    void OnShortMessage(CQTVMidi&, const CQTVMidiMessage& message) override
+    void shortMessageReceived(solmira::midi::MidiPort&, const solmira::midi::RawMidiMessage& message) override
     {
-        if (message.GetBytes() != marker)
+        if (message.getBytes() != marker)
             return;
         std::lock_guard<std::mutex> guard{lock};
         ++markers;
@@ -51,18 +51,18 @@ private:
 struct LoopbackPort
 {
     LoopbackPort()
-        : port(std::make_shared<midi::port::MidiBackEndList>(std::vector<std::shared_ptr<midi::port::MidiBackEnd>>{
-              std::make_shared<midi::port::LoopbackMidiBackEnd>()}))
+        : port(std::make_shared<solmira::midi::MidiBackEndList>(std::vector<std::shared_ptr<solmira::midi::MidiBackEnd>>{
+              std::make_shared<solmira::midi::LoopbackMidiBackEnd>()}))
     {
-        port.Create("MidiDevice");
-        port.AddListener(&listener);
-        if (!port.MidiInOpenByName("solmira"))
+        port.start("MidiDevice");
+        port.addListener(&listener);
+        if (!port.openInputByName("solmira"))
             std::abort();
     }
 
-    midi::port::LoopbackMidiEndpoint device{"solmira"};
+    solmira::midi::LoopbackMidiEndpoint device{"solmira"};
     MarkerListener listener;
-    CQTVMidi port;
+    solmira::midi::MidiPort port;
 };
 } // namespace
 

@@ -5,6 +5,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    x40718_midi::MidiMessageAnalyzer{x40718_midi::SysExFormat::instrumentFamilyCode}.analyze(data, size);
+    solmira::midi::MidiMessageAnalyzer{solmira::midi::SysExFormat::instrumentFamilyCode}.analyze(data, size);
     return 0;
 }

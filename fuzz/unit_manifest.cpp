@@ -4,6 +4,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     juce::String message;
-    x40718_file::parseUnitManifest(std::string{reinterpret_cast<const char*>(data), size}, message);
+    solmira::file::parseUnitManifest(std::string{reinterpret_cast<const char*>(data), size}, message);
     return 0;
 }

@@ -4,7 +4,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    x40718_data::UserUnitData unit;
-    x40718_file::UserUnitFileReader{unit}.read(solmira_fuzz::writeInputFile(data, size, ".smraunit"));
+    solmira::data::UserUnitData unit;
+    solmira::file::UserUnitFileReader{unit}.read(solmira::fuzz::writeInputFile(data, size, ".smraunit"));
     return 0;
 }

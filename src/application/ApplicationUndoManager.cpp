@@ -1,6 +1,6 @@
 #include "application/ApplicationUndoManager.h"
 
-namespace application
+namespace solmira::application
 {
 ApplicationUndoManager::ApplicationUndoManager()
     : juce::UndoManager(maxStoredUnits, minTransactionsKept)
@@ -8,4 +8,4 @@ ApplicationUndoManager::ApplicationUndoManager()
 }
 
 ApplicationUndoManager::~ApplicationUndoManager() = default;
-} // namespace application
+} // namespace solmira::application

@@ -4,7 +4,7 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
-namespace application
+namespace solmira::application
 {
 /** The framework's undo manager as the application's one undo history.
 
@@ -12,7 +12,7 @@ namespace application
     messages (performed, undone, redone, transaction begun, history cleared) reach the data change
     broadcaster. Message thread only.
 */
-class ApplicationUndoManager : public Singleton<ApplicationUndoManager>,
+class ApplicationUndoManager : public base::Singleton<ApplicationUndoManager>,
                                public juce::UndoManager,
                                public juce::DeletedAtShutdown
 {
@@ -27,4 +27,4 @@ public:
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ApplicationUndoManager)
 };
-} // namespace application
+} // namespace solmira::application

@@ -2,7 +2,7 @@
 
 #include "application/DataEditStatus.h"
 
-namespace x40718_action
+namespace solmira::application
 {
 void DataEditAction::markPerformed()
 {
@@ -19,4 +19,4 @@ void DataEditAction::markUndone()
     else if (!wasModified)
         status->clearModified();
 }
-} // namespace x40718_action
+} // namespace solmira::application

@@ -2,7 +2,7 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
-namespace x40718_action
+namespace solmira::application
 {
 /** The unsaved-changes bookkeeping shared by every edit action.
 
@@ -21,4 +21,4 @@ protected:
 private:
     bool wasModified = false;
 };
-} // namespace x40718_action
+} // namespace solmira::application

@@ -3,7 +3,7 @@
 #include "base/AsyncBroadcaster.h"
 #include "base/Singleton.h"
 
-namespace application
+namespace solmira::application
 {
 class DataEditStatusListener
 {
@@ -18,8 +18,8 @@ public:
     Starts false at every start and is stored nowhere. The state is written on the message thread
     only; listeners hear of real changes of the value only.
 */
-class DataEditStatus : public Singleton<DataEditStatus>,
-                       public AsyncBroadcaster<DataEditStatusListener, &DataEditStatusListener::dataEditStatusChanged>,
+class DataEditStatus : public base::Singleton<DataEditStatus>,
+                       public base::AsyncBroadcaster<DataEditStatusListener, &DataEditStatusListener::dataEditStatusChanged>,
                        public juce::DeletedAtShutdown
 {
 public:
@@ -38,4 +38,4 @@ private:
 
     bool modified = false;
 };
-} // namespace application
+} // namespace solmira::application

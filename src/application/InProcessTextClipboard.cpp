@@ -1,6 +1,6 @@
 #include "application/InProcessTextClipboard.h"
 
-namespace application
+namespace solmira::application
 {
 bool InProcessTextClipboard::putText(const juce::String& text)
 {
@@ -12,4 +12,4 @@ juce::String InProcessTextClipboard::getText()
 {
     return content;
 }
-} // namespace application
+} // namespace solmira::application

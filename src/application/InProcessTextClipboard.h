@@ -2,7 +2,7 @@
 
 #include "application/TextClipboard.h"
 
-namespace application
+namespace solmira::application
 {
 /** A clipboard inside this process, for tests and the command line: what one part puts, another
     part of the same process gets back. */
@@ -15,4 +15,4 @@ public:
 private:
     juce::String content;
 };
-} // namespace application
+} // namespace solmira::application

@@ -3,7 +3,7 @@
 #include "base/AsyncBroadcaster.h"
 #include "base/Singleton.h"
 
-namespace application
+namespace solmira::application
 {
 class LastSavedFileStatusListener
 {
@@ -18,9 +18,9 @@ public:
     Starts empty at every start and is stored nowhere. Message thread only.
 */
 class LastSavedFileStatus
-    : public Singleton<LastSavedFileStatus>,
+    : public base::Singleton<LastSavedFileStatus>,
       public juce::DeletedAtShutdown,
-      public AsyncBroadcaster<LastSavedFileStatusListener, &LastSavedFileStatusListener::lastSavedFileChanged>
+      public base::AsyncBroadcaster<LastSavedFileStatusListener, &LastSavedFileStatusListener::lastSavedFileChanged>
 {
 public:
     /** Stores the path; an exact repeat of the stored path changes nothing and notifies no one. */
@@ -38,4 +38,4 @@ public:
 private:
     juce::String file;
 };
-} // namespace application
+} // namespace solmira::application

@@ -1,6 +1,6 @@
 #include "application/ModalDialogState.h"
 
-namespace ui
+namespace solmira::application
 {
 ModalDialogState::ModalDialogState() = default;
 ModalDialogState::~ModalDialogState() = default;
@@ -36,4 +36,4 @@ ModalDialogHandOver::~ModalDialogHandOver()
     if (wasModal)
         ModalDialogState::getInstance()->setModal(true);
 }
-} // namespace ui
+} // namespace solmira::application

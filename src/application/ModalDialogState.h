@@ -3,7 +3,7 @@
 #include "base/AsyncBroadcaster.h"
 #include "base/Singleton.h"
 
-namespace ui
+namespace solmira::application
 {
 class ModalDialogStateObserver
 {
@@ -16,8 +16,8 @@ public:
 /** Whether a modal dialog is open. While it is, commands do nothing and drops are ignored.
     Set and cleared only through ModalDialogScope; message thread only.
 */
-class ModalDialogState : public Singleton<ModalDialogState>,
-                         public application::AsyncBroadcaster<ModalDialogStateObserver,
+class ModalDialogState : public base::Singleton<ModalDialogState>,
+                         public base::AsyncBroadcaster<ModalDialogStateObserver,
                                                               &ModalDialogStateObserver::modalDialogStateChanged>,
                          public juce::DeletedAtShutdown
 {
@@ -68,4 +68,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE(ModalDialogHandOver)
 };
-} // namespace ui
+} // namespace solmira::application

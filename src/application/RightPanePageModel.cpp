@@ -1,6 +1,6 @@
 #include "application/RightPanePageModel.h"
 
-namespace x40718_ui
+namespace solmira::application
 {
 RightPanePageModel::RightPanePageModel() = default;
 RightPanePageModel::~RightPanePageModel() = default;
@@ -12,4 +12,4 @@ void RightPanePageModel::setPage(int newPage)
     page = newPage;
     signalChange();
 }
-} // namespace x40718_ui
+} // namespace solmira::application

@@ -3,7 +3,7 @@
 #include "base/AsyncBroadcaster.h"
 #include "base/Singleton.h"
 
-namespace x40718_ui
+namespace solmira::application
 {
 class RightPanePageModelObserver
 {
@@ -16,13 +16,13 @@ public:
 /** Which panel the lower pane of the PROGRAM page shows: the live set editor or the program
     information panel. Message thread only.
 */
-class RightPanePageModel : public Singleton<RightPanePageModel>,
-                           public application::AsyncBroadcaster<RightPanePageModelObserver,
+class RightPanePageModel : public base::Singleton<RightPanePageModel>,
+                           public base::AsyncBroadcaster<RightPanePageModelObserver,
                                                                 &RightPanePageModelObserver::rightPanePageChanged>,
                            public juce::DeletedAtShutdown
 {
 public:
-    static constexpr int livesetPage = 0;
+    static constexpr int liveSetPage = 0;
     static constexpr int programInformationPage = 1;
 
     RightPanePageModel();
@@ -33,8 +33,8 @@ public:
     int getPage() const noexcept { return page; }
 
 private:
-    int page = livesetPage;
+    int page = liveSetPage;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(RightPanePageModel)
 };
-} // namespace x40718_ui
+} // namespace solmira::application

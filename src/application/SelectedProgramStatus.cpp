@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace ui
+namespace solmira::application
 {
 SelectedProgramStatus::SelectedProgramStatus()
     : selection{0}
@@ -18,4 +18,4 @@ void SelectedProgramStatus::setSelection(std::vector<int> programNumbers)
     selection = std::move(programNumbers);
     signalChange();
 }
-} // namespace ui
+} // namespace solmira::application

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace ui
+namespace solmira::application
 {
 class SelectedProgramStatusObserver
 {
@@ -21,8 +21,8 @@ public:
     core (the current program, the file commands) reads it without a window. Message thread only.
 */
 class SelectedProgramStatus
-    : public Singleton<SelectedProgramStatus>,
-      public application::AsyncBroadcaster<SelectedProgramStatusObserver,
+    : public base::Singleton<SelectedProgramStatus>,
+      public base::AsyncBroadcaster<SelectedProgramStatusObserver,
                                            &SelectedProgramStatusObserver::selectedProgramStatusChanged>,
       public juce::DeletedAtShutdown
 {
@@ -41,4 +41,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(SelectedProgramStatus)
 };
-} // namespace ui
+} // namespace solmira::application

@@ -1,6 +1,6 @@
 #include "application/SelectedTabStatus.h"
 
-namespace ui
+namespace solmira::application
 {
 SelectedTabStatus::SelectedTabStatus() = default;
 SelectedTabStatus::~SelectedTabStatus() = default;
@@ -10,4 +10,4 @@ void SelectedTabStatus::setTab(int index)
     tab = index;
     signalChange();
 }
-} // namespace ui
+} // namespace solmira::application

@@ -3,7 +3,7 @@
 #include "base/AsyncBroadcaster.h"
 #include "base/Singleton.h"
 
-namespace ui
+namespace solmira::application
 {
 class SelectedTabStatusObserver
 {
@@ -16,8 +16,8 @@ public:
 /** The page shown in the main window's tabs: 0 "PROGRAM", 1 to 4 the user unit lists, 5
     "MICROTUNING". The Edit commands follow it. Holds no view; message thread only.
 */
-class SelectedTabStatus : public Singleton<SelectedTabStatus>,
-                          public application::AsyncBroadcaster<SelectedTabStatusObserver,
+class SelectedTabStatus : public base::Singleton<SelectedTabStatus>,
+                          public base::AsyncBroadcaster<SelectedTabStatusObserver,
                                                                &SelectedTabStatusObserver::selectedTabStatusChanged>,
                           public juce::DeletedAtShutdown
 {
@@ -38,4 +38,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(SelectedTabStatus)
 };
-} // namespace ui
+} // namespace solmira::application

@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace application
+namespace solmira::application
 {
 /** A clipboard that holds one text: the desktop's clipboard, installed by the user interface, or a
     process-local one. Message thread only. */
@@ -17,4 +17,4 @@ public:
     /** The clipboard's text; empty when it holds none or cannot be read. */
     virtual juce::String getText() = 0;
 };
-} // namespace application
+} // namespace solmira::application

@@ -4,7 +4,7 @@
 
 #include <juce_events/juce_events.h>
 
-namespace application
+namespace solmira::base
 {
 /** The broadcasting pattern: signalChange() only marks the broadcaster; the observers are called
     later on the message thread, in registration order, and several signals before the delivery
@@ -25,4 +25,4 @@ public:
         this->callListeners([](Observer& observer) { (observer.*Notification)(); });
     }
 };
-} // namespace application
+} // namespace solmira::base

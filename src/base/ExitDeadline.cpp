@@ -7,7 +7,7 @@
 
 #include <unistd.h>
 
-namespace application
+namespace solmira::base
 {
 void startExitDeadline(int exitCode, int limitMs)
 {
@@ -31,4 +31,4 @@ void startExitDeadline(int exitCode, int limitMs)
     {
     }
 }
-} // namespace application
+} // namespace solmira::base

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace application
+namespace solmira::base
 {
 /** Bounds the end of the process once its result is safe: the files it wrote are written,
     synced and renamed into place, and its output is flushed. If the process has not ended
@@ -12,4 +12,4 @@ namespace application
     the first call sets one; later calls change nothing, so every call must give the same
     exitCode. */
 void startExitDeadline(int exitCode, int limitMs);
-} // namespace application
+} // namespace solmira::base

@@ -4,11 +4,15 @@
 #include <cstddef>
 #include <vector>
 
+namespace solmira::base
+{
 /** An ordered list of listeners that the holder does not own.
 
     Adding appends without checking for duplicates, so a listener added twice is called twice
     and must be removed twice. A listener must remove itself before it is destroyed.
-    Message thread only.
+    Listeners may be added and removed during a notification, also from inside one: a walk calls
+    every listener present when it starts and not removed before its turn, each once; one added
+    during the walk waits for the next. Message thread only.
 */
 template <class T> class ListenerHolder
 {
@@ -18,26 +22,49 @@ public:
     /** Appends the listener at the end of the list. */
     void addListener(T* listener) { listeners.push_back(listener); }
 
-    /** Removes the first entry equal to the listener; does nothing when it is not in the list. */
+    /** Removes the first entry equal to the listener; does nothing when it is not in the list.
+        Walks in progress go on with the listener that followed it. */
     void removeListener(T* listener)
     {
         auto found = std::find(listeners.begin(), listeners.end(), listener);
-        if (found != listeners.end())
-            listeners.erase(found);
+        if (found == listeners.end())
+            return;
+
+        const auto removed = static_cast<std::ptrdiff_t>(found - listeners.begin());
+        listeners.erase(found);
+        for (auto* walk : walks)
+        {
+            if (removed <= walk->index)
+                --walk->index;
+            if (removed < walk->end)
+                --walk->end;
+        }
     }
 
     std::size_t getNumListeners() const noexcept { return listeners.size(); }
 
 protected:
-    /** Calls notify(listener) for every listener present when the walk starts, in order.
-        A listener added during the walk is not called in it. */
+    /** Calls notify(listener) for every listener present when the walk starts, in order, skipping
+        those removed before their turn. Walks may nest. */
     template <class Notify> void callListeners(Notify&& notify)
     {
-        const auto count = listeners.size();
-        for (std::size_t i = 0; i < count && i < listeners.size(); ++i)
-            notify(*listeners[i]);
+        Walk walk{0, static_cast<std::ptrdiff_t>(listeners.size())};
+        walks.push_back(&walk);
+        for (; walk.index < walk.end; ++walk.index)
+            notify(*listeners[static_cast<std::size_t>(walk.index)]);
+        walks.erase(std::find(walks.begin(), walks.end(), &walk));
     }
 
 private:
+    // The position of one walk in progress: the entry being called and the end of the entries
+    // present when it started. Removals shift both, so nothing is skipped or called twice.
+    struct Walk
+    {
+        std::ptrdiff_t index;
+        std::ptrdiff_t end;
+    };
+
     std::vector<T*> listeners;
+    std::vector<Walk*> walks;
 };
+} // namespace solmira::base

@@ -10,7 +10,7 @@ namespace juce
 bool dispatchNextMessageOnSystemQueue(bool returnIfNoPendingMessages);
 } // namespace juce
 
-namespace application
+namespace solmira::base
 {
 void runMessageLoopUntil(const std::function<bool()>& done)
 {
@@ -18,4 +18,4 @@ void runMessageLoopUntil(const std::function<bool()>& done)
     while (!done())
         juce::dispatchNextMessageOnSystemQueue(false);
 }
-} // namespace application
+} // namespace solmira::base

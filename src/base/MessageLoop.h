@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace application
+namespace solmira::base
 {
 /** Runs the message loop on the message thread until done() is true, sleeping between messages.
     done() is checked after each message, so whatever makes it true must post one (an
@@ -10,4 +10,4 @@ namespace application
     tool and the headless transfer runner.
 */
 void runMessageLoopUntil(const std::function<bool()>& done);
-} // namespace application
+} // namespace solmira::base

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace application
+namespace solmira::base
 {
 /** The version of the librarian and of its tools ("1.1.1"), the project's version in CMake, so that
     the application and solmira-cli never disagree. */
 const char* getProductVersion() noexcept;
-} // namespace application
+} // namespace solmira::base

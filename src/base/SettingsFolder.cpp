@@ -1,6 +1,6 @@
 #include "base/SettingsFolder.h"
 
-namespace application
+namespace solmira::base
 {
 juce::File getSettingsFolder()
 {
@@ -12,4 +12,4 @@ juce::File getSettingsFolder()
         .getChildFile("TAVR")
         .getChildFile("TAVR solmira Sound Librarian");
 }
-} // namespace application
+} // namespace solmira::base

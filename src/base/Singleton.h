@@ -1,5 +1,7 @@
 #pragma once
 
+namespace solmira::base
+{
 /** The base of every long-lived object: one instance per type, created on first use.
 
     Instances are created on the message thread only, so there is no lock. Singletons that also
@@ -40,3 +42,4 @@ private:
     static inline T* instance = nullptr;
     static inline Singleton* instanceAsBase = nullptr;
 };
+} // namespace solmira::base

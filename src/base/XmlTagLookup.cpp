@@ -1,6 +1,6 @@
 #include "base/XmlTagLookup.h"
 
-namespace file
+namespace solmira::base
 {
 juce::XmlElement* findChildWithTag(const juce::XmlElement& parent, const juce::String& tag)
 {
@@ -9,4 +9,4 @@ juce::XmlElement* findChildWithTag(const juce::XmlElement& parent, const juce::S
             return child;
     return nullptr;
 }
-} // namespace file
+} // namespace solmira::base

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace x40718_data
+namespace solmira::data
 {
 class ProgramData;
 class TuneScaleData;
@@ -22,4 +22,4 @@ public:
     virtual void transmitCurrentTuneScale(const TuneScaleData& scale) = 0;
     virtual void transmitCurrentTuneOct(const TuneOctData& octave) = 0;
 };
-} // namespace x40718_data
+} // namespace solmira::data

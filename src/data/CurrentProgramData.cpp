@@ -4,11 +4,11 @@
 #include "application/SelectedProgramStatus.h"
 #include "data/DataCenter.h"
 
-namespace x40718_data
+namespace solmira::data
 {
 CurrentProgramData::CurrentProgramData()
 {
-    const auto& selection = ui::SelectedProgramStatus::getInstance()->getSelection();
+    const auto& selection = application::SelectedProgramStatus::getInstance()->getSelection();
     if (selection.size() == 1)
     {
         source = sourceLibrary;
@@ -42,7 +42,7 @@ void CurrentProgramData::selectPresetProgram(int newPresetIndex, int newProgramI
     presetIndex = newPresetIndex;
     programIndex = newProgramIndex;
     publish();
-    ui::SelectedProgramStatus::getInstance()->setSelection({});
+    application::SelectedProgramStatus::getInstance()->setSelection({});
 }
 
 void CurrentProgramData::clear()
@@ -90,4 +90,4 @@ void CurrentProgramData::changeListenerCallback(juce::ChangeBroadcaster*)
 {
     refresh();
 }
-} // namespace x40718_data
+} // namespace solmira::data

@@ -7,7 +7,7 @@
 
 #include <juce_events/juce_events.h>
 
-namespace x40718_data
+namespace solmira::data
 {
 class CurrentProgramDataObserver
 {
@@ -23,8 +23,8 @@ public:
     on the message thread, in registration order. Listens to the undo manager, so that every edit of
     the library refreshes the observers while a library program is current. Message thread only.
 */
-class CurrentProgramData : public Singleton<CurrentProgramData>,
-                           public ListenerHolder<CurrentProgramDataObserver>,
+class CurrentProgramData : public base::Singleton<CurrentProgramData>,
+                           public base::ListenerHolder<CurrentProgramDataObserver>,
                            public juce::AsyncUpdater,
                            public juce::DeletedAtShutdown,
                            public juce::ChangeListener
@@ -76,4 +76,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(CurrentProgramData)
 };
-} // namespace x40718_data
+} // namespace solmira::data

@@ -3,7 +3,7 @@
 #include "data/DataCenter.h"
 #include "data/SetTuneOctEditAction.h"
 
-namespace x40718_data
+namespace solmira::data
 {
 CurrentTuneOctData::CurrentTuneOctData() = default;
 CurrentTuneOctData::~CurrentTuneOctData() = default;
@@ -22,6 +22,6 @@ void CurrentTuneOctData::performEdit(int tuning)
 {
     auto* undoManager = application::ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction("PasteTuneOct");
-    undoManager->perform(new x40718_action::SetTuneOctEditAction(tuning));
+    undoManager->perform(new SetTuneOctEditAction(tuning));
 }
-} // namespace x40718_data
+} // namespace solmira::data

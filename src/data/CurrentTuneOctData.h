@@ -4,7 +4,7 @@
 #include "data/CurrentTuningData.h"
 #include "data/tuning/TuneOctData.h"
 
-namespace x40718_data
+namespace solmira::data
 {
 class CurrentTuneOctDataObserver
 {
@@ -15,7 +15,7 @@ public:
 };
 
 /** The working copy of the user octave tuning being edited (CurrentTuningData). */
-class CurrentTuneOctData : public Singleton<CurrentTuneOctData>,
+class CurrentTuneOctData : public base::Singleton<CurrentTuneOctData>,
                            public CurrentTuningData<CurrentTuneOctData, TuneOctData, CurrentTuneOctDataObserver,
                                                     &CurrentTuneOctDataObserver::currentTuneOctDataChanged>,
                            public juce::DeletedAtShutdown
@@ -36,4 +36,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(CurrentTuneOctData)
 };
-} // namespace x40718_data
+} // namespace solmira::data

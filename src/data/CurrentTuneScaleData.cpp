@@ -3,7 +3,7 @@
 #include "data/DataCenter.h"
 #include "data/SetTuneScaleEditAction.h"
 
-namespace x40718_data
+namespace solmira::data
 {
 CurrentTuneScaleData::CurrentTuneScaleData() = default;
 CurrentTuneScaleData::~CurrentTuneScaleData() = default;
@@ -22,6 +22,6 @@ void CurrentTuneScaleData::performEdit(int tuning)
 {
     auto* undoManager = application::ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction("PasteTuneScale");
-    undoManager->perform(new x40718_action::SetTuneScaleEditAction(tuning));
+    undoManager->perform(new SetTuneScaleEditAction(tuning));
 }
-} // namespace x40718_data
+} // namespace solmira::data

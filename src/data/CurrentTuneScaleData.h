@@ -4,7 +4,7 @@
 #include "data/CurrentTuningData.h"
 #include "data/tuning/TuneScaleData.h"
 
-namespace x40718_data
+namespace solmira::data
 {
 class CurrentTuneScaleDataObserver
 {
@@ -15,7 +15,7 @@ public:
 };
 
 /** The working copy of the user scale tuning being edited (CurrentTuningData). */
-class CurrentTuneScaleData : public Singleton<CurrentTuneScaleData>,
+class CurrentTuneScaleData : public base::Singleton<CurrentTuneScaleData>,
                              public CurrentTuningData<CurrentTuneScaleData, TuneScaleData, CurrentTuneScaleDataObserver,
                                                       &CurrentTuneScaleDataObserver::currentTuneScaleDataChanged>,
                              public juce::DeletedAtShutdown
@@ -36,4 +36,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(CurrentTuneScaleData)
 };
-} // namespace x40718_data
+} // namespace solmira::data

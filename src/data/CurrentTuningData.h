@@ -10,7 +10,7 @@
 
 #include <cstdio>
 
-namespace x40718_data
+namespace solmira::data
 {
 /** The working copy of one kind of user tuning, as the tuning editor shows and edits it.
 
@@ -22,7 +22,7 @@ namespace x40718_data
     undoable edit of the slot from the working copy) and the diagnostic lines.
 */
 template <class Derived, class Tuning, class Observer, void (Observer::*Notification)()>
-class CurrentTuningData : public ListenerHolder<Observer>,
+class CurrentTuningData : public base::ListenerHolder<Observer>,
                           public juce::AsyncUpdater,
                           public juce::ChangeListener,
                           public Tuning
@@ -140,4 +140,4 @@ private:
     int currentTuning = 0;
     CurrentDataTransmission* transmission = nullptr;
 };
-} // namespace x40718_data
+} // namespace solmira::data

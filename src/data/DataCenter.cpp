@@ -1,6 +1,6 @@
 #include "data/DataCenter.h"
 
-namespace x40718_data
+namespace solmira::data
 {
 DataCenter::DataCenter() = default;
 DataCenter::~DataCenter() = default;
@@ -9,4 +9,4 @@ void DataCenter::initializeLibrary()
 {
     library.initialize();
 }
-} // namespace x40718_data
+} // namespace solmira::data

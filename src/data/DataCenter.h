@@ -7,7 +7,7 @@
 
 #include <juce_events/juce_events.h>
 
-namespace x40718_data
+namespace solmira::data
 {
 /** The one owner of everything the user edits: the library, the preset library and the user unit
     slots, held by value for the whole run.
@@ -16,7 +16,7 @@ namespace x40718_data
     yields a spare object whose changes reach no real data. Replacing data assigns into the members;
     the object itself is never replaced. Message thread only.
 */
-class DataCenter : public Singleton<DataCenter>, public juce::DeletedAtShutdown
+class DataCenter : public base::Singleton<DataCenter>, public juce::DeletedAtShutdown
 {
 public:
     DataCenter();
@@ -55,4 +55,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(DataCenter)
 };
-} // namespace x40718_data
+} // namespace solmira::data

@@ -2,7 +2,7 @@
 
 #include "application/ApplicationUndoManager.h"
 
-namespace data
+namespace solmira::data
 {
 DataChangeBroadcaster::DataChangeBroadcaster()
 {
@@ -14,4 +14,4 @@ DataChangeBroadcaster::~DataChangeBroadcaster()
     if (auto* undoManager = application::ApplicationUndoManager::getInstanceWithoutCreating())
         undoManager->removeChangeListener(this);
 }
-} // namespace data
+} // namespace solmira::data

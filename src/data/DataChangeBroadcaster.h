@@ -3,7 +3,7 @@
 #include "base/AsyncBroadcaster.h"
 #include "base/Singleton.h"
 
-namespace data
+namespace solmira::data
 {
 /** Observes the library data: programs, live sets, tunings and user unit slots. */
 class DataChangeObserver
@@ -21,8 +21,8 @@ public:
     the undo system call notifyDataChanged().
 */
 class DataChangeBroadcaster
-    : public Singleton<DataChangeBroadcaster>,
-      public application::AsyncBroadcaster<DataChangeObserver, &DataChangeObserver::dataChanged>,
+    : public base::Singleton<DataChangeBroadcaster>,
+      public base::AsyncBroadcaster<DataChangeObserver, &DataChangeObserver::dataChanged>,
       public juce::DeletedAtShutdown,
       public juce::ChangeListener
 {
@@ -39,4 +39,4 @@ public:
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(DataChangeBroadcaster)
 };
-} // namespace data
+} // namespace solmira::data

@@ -3,7 +3,7 @@
 #include "base/AsyncBroadcaster.h"
 #include "base/Singleton.h"
 
-namespace x40718_data
+namespace solmira::data
 {
 /** Observes the preset library. */
 class PresetDataChangeBroadcasterObserver
@@ -16,8 +16,8 @@ public:
 
 /** Announces that the preset library was loaded again. */
 class PresetDataChangeBroadcaster
-    : public Singleton<PresetDataChangeBroadcaster>,
-      public application::AsyncBroadcaster<PresetDataChangeBroadcasterObserver,
+    : public base::Singleton<PresetDataChangeBroadcaster>,
+      public base::AsyncBroadcaster<PresetDataChangeBroadcasterObserver,
                                            &PresetDataChangeBroadcasterObserver::presetDataChanged>,
       public juce::DeletedAtShutdown
 {
@@ -25,4 +25,4 @@ public:
     /** Signals a change; safe on any thread. */
     void notifyPresetDataChanged() { signalChange(); }
 };
-} // namespace x40718_data
+} // namespace solmira::data

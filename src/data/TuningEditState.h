@@ -4,12 +4,12 @@
 
 #include <juce_events/juce_events.h>
 
-namespace x40718_data
+namespace solmira::data
 {
 /** The tuning editor's process-wide state that the core reads: which user tuning is being edited and
     whether tuning changes may go to the instrument yet. Message thread only.
 */
-class TuningEditState : public Singleton<TuningEditState>, public juce::DeletedAtShutdown
+class TuningEditState : public base::Singleton<TuningEditState>, public juce::DeletedAtShutdown
 {
 public:
     /** 0 to 5 select user octave tunings 1 to 6; 6 to 11 user scale tunings 1 to 6. */
@@ -39,4 +39,4 @@ private:
     int selectedSlot = firstScaleSlot;
     bool transmissionHeld = true;
 };
-} // namespace x40718_data
+} // namespace solmira::data

@@ -1,6 +1,6 @@
 #include "file/FileErrorCodes.h"
 
-namespace x40718_file
+namespace solmira::file
 {
 namespace
 {
@@ -67,4 +67,4 @@ const char* getWriteErrorStringId(int code)
 {
     return code >= 0 && code < numWriteErrors ? writeErrorIds[code] : "";
 }
-} // namespace x40718_file
+} // namespace solmira::file

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace x40718_file
+namespace solmira::file
 {
 /** Codes returned by every file reader; stored and compared as plain ints across subsystems. */
 enum ReadError : int
@@ -22,13 +22,13 @@ enum ReadError : int
     readErrorFailedToUncompressZipFile = 14,
     readErrorFailedToParseXmlDocument = 15,
     readErrorInvalidXmlDocument = 16,
-    readErrorLivesetDataMissing = 17,
+    readErrorLiveSetDataMissing = 17,
     readErrorProgramDataMissing = 18,
     readErrorTuneScaleDataMissing = 19,
     readErrorTuneOctDataMissing = 20,
     readErrorScalaDataMissing = 21,
     readErrorPresetInformationMissing = 22,
-    readErrorFailedToReadLivesetData = 23,
+    readErrorFailedToReadLiveSetData = 23,
     readErrorFailedToReadProgramBinary = 24,
     readErrorFailedToReadTuneScaleBinary = 25,
     readErrorFailedToReadTuneOctBinary = 26,
@@ -67,4 +67,4 @@ const char* getReadErrorStringId(int code);
 /** The localisation ID of a write error code ("WriteErrorNoError" ...); an empty text for a code
     outside 0 to 3. */
 const char* getWriteErrorStringId(int code);
-} // namespace x40718_file
+} // namespace solmira::file

@@ -1,6 +1,6 @@
 #include "file/FileExtensionChecker.h"
 
-namespace file
+namespace solmira::file
 {
 FileExtensionChecker::FileExtensionChecker(const juce::String& ext)
     : extension(ext.startsWithChar('.') ? ext : "." + ext)
@@ -11,4 +11,4 @@ juce::File FileExtensionChecker::withExtension(const juce::File& file) const
 {
     return file.getSiblingFile(file.getFileNameWithoutExtension() + extension);
 }
-} // namespace file
+} // namespace solmira::file

@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace file
+namespace solmira::file
 {
 /** Forces one extension onto a file chosen by the user. */
 class FileExtensionChecker
@@ -20,4 +20,4 @@ public:
 private:
     juce::String extension;
 };
-} // namespace file
+} // namespace solmira::file

@@ -2,10 +2,10 @@
 
 #include <juce_core/juce_core.h>
 
-namespace file
+namespace solmira::file
 {
 /** Base of every file reader. A reader is built around the data object it fills, used once on the
-    stack, and reports failures only through its return code (x40718_file::ReadError). */
+    stack, and reports failures only through its return code (file::ReadError). */
 class FileReader
 {
 public:
@@ -15,4 +15,4 @@ public:
         data object is left as it was. */
     virtual int read(const juce::File& file) = 0;
 };
-} // namespace file
+} // namespace solmira::file

@@ -2,10 +2,10 @@
 
 #include <juce_core/juce_core.h>
 
-namespace file
+namespace solmira::file
 {
 /** Base of every file writer. A writer is built around the data object it saves, used once on the
-    stack, and reports failures only through its return code (x40718_file::WriteError). */
+    stack, and reports failures only through its return code (file::WriteError). */
 class FileWriter
 {
 public:
@@ -15,4 +15,4 @@ public:
         leaves any existing file untouched and no partial file behind. */
     virtual int write(const juce::File& file) = 0;
 };
-} // namespace file
+} // namespace solmira::file

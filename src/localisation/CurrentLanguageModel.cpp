@@ -1,8 +1,8 @@
 #include "localisation/CurrentLanguageModel.h"
 
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 
-namespace x40718_application
+namespace solmira::localisation
 {
 void determineLanguage()
 {
@@ -11,4 +11,4 @@ void determineLanguage()
     if (getLocalisedString("Common_Language") == "ja")
         model->setLanguage(CurrentLanguageModel::japanese);
 }
-} // namespace x40718_application
+} // namespace solmira::localisation

@@ -4,10 +4,10 @@
 
 #include <juce_events/juce_events.h>
 
-namespace x40718_application
+namespace solmira::localisation
 {
 /** The interface language in use: english (0) or japanese (1). Message thread only. */
-class CurrentLanguageModel : public Singleton<CurrentLanguageModel>, public juce::DeletedAtShutdown
+class CurrentLanguageModel : public base::Singleton<CurrentLanguageModel>, public juce::DeletedAtShutdown
 {
 public:
     enum Language
@@ -31,4 +31,4 @@ private:
 /** Sets the language from the loaded table: Japanese exactly when "Common_Language" reads "ja".
     The start-up runs it first of all. */
 void determineLanguage();
-} // namespace x40718_application
+} // namespace solmira::localisation

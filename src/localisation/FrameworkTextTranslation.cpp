@@ -4,7 +4,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace x40718_application
+namespace solmira::localisation
 {
 void installFrameworkTextTranslation()
 {
@@ -32,4 +32,4 @@ void removeFrameworkTextTranslation()
 {
     juce::LocalisedStrings::setCurrentMappings(nullptr);
 }
-} // namespace x40718_application
+} // namespace solmira::localisation

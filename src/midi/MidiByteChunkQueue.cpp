@@ -1,6 +1,6 @@
 #include "midi/MidiByteChunkQueue.h"
 
-namespace midi
+namespace solmira::midi
 {
 void MidiByteChunkQueue::midiBytesReceived(const std::uint8_t* bytes, int count)
 {
@@ -48,4 +48,4 @@ void MidiByteChunkQueue::wake()
     }
     chunkArrived.notify_all();
 }
-} // namespace midi
+} // namespace solmira::midi

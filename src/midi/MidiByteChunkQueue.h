@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-namespace midi
+namespace solmira::midi
 {
 /** Hands the chunks that an input port receives over to the receive thread.
 
@@ -19,7 +19,7 @@ namespace midi
     waiting: the parser starts afresh on a new stream, so that no message is assembled from bytes
     with a gap between them.
 */
-class MidiByteChunkQueue : public port::MidiBytesReceiver
+class MidiByteChunkQueue : public MidiBytesReceiver
 {
 public:
     /** Far more than the receive thread ever lags behind; beyond it chunks are dropped. */
@@ -51,4 +51,4 @@ private:
     std::uint64_t stream = 0;
     bool woken = false;
 };
-} // namespace midi
+} // namespace solmira::midi

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace midi
+namespace solmira::midi
 {
 /** The byte values and message lengths of the MIDI wire format that the port layer relies on. */
 constexpr std::uint8_t sysExStart = 0xF0;
@@ -32,4 +32,4 @@ constexpr int shortMessageLength(std::uint8_t status) noexcept
         return 1;
     return 3;
 }
-} // namespace midi
+} // namespace solmira::midi

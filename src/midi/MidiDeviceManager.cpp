@@ -2,13 +2,13 @@
 
 #include "midi/port/MidiBackEndList.h"
 
-namespace midi
+namespace solmira::midi
 {
 bool deviceScanInProgress = false;
 
 MidiDeviceManager::MidiDeviceManager()
 {
-    port.Create("MidiDevice");
+    port.start("MidiDevice");
     scanner.addListener(this);
 }
 
@@ -16,7 +16,7 @@ MidiDeviceManager::~MidiDeviceManager()
 {
     scanner.removeListener(this);
     closePorts();
-    port.Destroy();
+    port.stop();
 }
 
 void MidiDeviceManager::startScan()
@@ -42,14 +42,14 @@ int MidiDeviceManager::getInDeviceIndex() const
 {
     if (autoScan)
         return scanCompleted ? scanner.getFoundInIndex() : -1;
-    return port::MidiBackEndList::getDefault()->getInputNames().indexOf(inPortName);
+    return MidiBackEndList::getDefault()->getInputNames().indexOf(inPortName);
 }
 
 int MidiDeviceManager::getOutDeviceIndex() const
 {
     if (autoScan)
         return scanCompleted ? scanner.getFoundOutIndex() : -1;
-    return port::MidiBackEndList::getDefault()->getOutputNames().indexOf(outPortName);
+    return MidiBackEndList::getDefault()->getOutputNames().indexOf(outPortName);
 }
 
 bool MidiDeviceManager::openPorts()
@@ -66,21 +66,21 @@ bool MidiDeviceManager::openPorts()
         }
         const auto inIndex = scanner.getFoundInIndex();
         const auto outIndex = scanner.getFoundOutIndex();
-        if (inIndex < 0 || outIndex < 0 || !port.MidiInOpen(inIndex))
+        if (inIndex < 0 || outIndex < 0 || !port.openInput(inIndex))
             return false;
-        if (!port.MidiOutOpen(outIndex))
+        if (!port.openOutput(outIndex))
         {
-            port.MidiInClose();
+            port.closeInput();
             return false;
         }
     }
     else
     {
-        if (!port.MidiInOpenByName(inPortName))
+        if (!port.openInputByName(inPortName))
             return false;
-        if (!port.MidiOutOpenByName(outPortName))
+        if (!port.openOutputByName(outPortName))
         {
-            port.MidiInClose();
+            port.closeInput();
             return false;
         }
     }
@@ -93,9 +93,9 @@ void MidiDeviceManager::closePorts()
 {
     if (!portsOpen)
         return;
-    port.RemoveAllListeners();
-    port.MidiInClose();
-    port.MidiOutClose();
+    port.removeAllListeners();
+    port.closeInput();
+    port.closeOutput();
     portsOpen = false;
 }
-} // namespace midi
+} // namespace solmira::midi

@@ -2,7 +2,7 @@
 
 #include "base/ListenerHolder.h"
 #include "base/Singleton.h"
-#include "midi/CQTVMidi.h"
+#include "midi/MidiPort.h"
 #include "midi/MidiDeviceManagerListener.h"
 #include "midi/MidiDeviceScanner.h"
 
@@ -10,7 +10,7 @@
 
 #include <atomic>
 
-namespace midi
+namespace solmira::midi
 {
 /** True from the start of a device scan until the device manager has ended it; the quit check
     refuses to quit meanwhile. Message thread only. */
@@ -25,8 +25,8 @@ extern bool deviceScanInProgress;
     Every operation belongs to the message thread, except getPort() and getFamilyCode(), which the
     communication thread also uses once the manager exists.
 */
-class MidiDeviceManager : public Singleton<MidiDeviceManager>,
-                          public ListenerHolder<MidiDeviceManagerListener>,
+class MidiDeviceManager : public base::Singleton<MidiDeviceManager>,
+                          public base::ListenerHolder<MidiDeviceManagerListener>,
                           private MidiDeviceScannerListener,
                           public juce::DeletedAtShutdown
 {
@@ -76,7 +76,7 @@ public:
     bool arePortsOpen() const noexcept { return portsOpen; }
 
     /** The port the transfers register on and send through. */
-    CQTVMidi& getPort() noexcept { return port; }
+    MidiPort& getPort() noexcept { return port; }
 
     /** Whether a transfer may go ahead on the chosen ports. Linux reports no manufacturer or product
         identifiers for a port, so there is no driver to tell apart: the check always passes. */
@@ -86,7 +86,7 @@ private:
     void midiDeviceScanFinished() override;
 
     MidiDeviceScanner scanner;
-    CQTVMidi port;
+    MidiPort port;
     std::atomic<int> familyCode{-1};
     const int memberCode = -1;
     bool portsOpen = false;
@@ -97,4 +97,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MidiDeviceManager)
 };
-} // namespace midi
+} // namespace solmira::midi

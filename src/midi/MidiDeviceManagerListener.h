@@ -1,6 +1,6 @@
 #pragma once
 
-namespace midi
+namespace solmira::midi
 {
 /** Hears of the device manager's scans. */
 class MidiDeviceManagerListener
@@ -11,4 +11,4 @@ public:
     /** Called on the message thread when a scan has ended, after deviceScanInProgress was cleared. */
     virtual void deviceScanFinished() {}
 };
-} // namespace midi
+} // namespace solmira::midi

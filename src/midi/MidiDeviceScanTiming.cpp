@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-namespace midi
+namespace solmira::midi
 {
 void MidiDeviceScanTiming::pause(std::condition_variable& condition, std::unique_lock<std::mutex>& lock,
                                  int milliseconds, const std::function<bool()>& interrupted)
@@ -15,4 +15,4 @@ void MidiDeviceScanTiming::waitForReply(std::condition_variable& condition, std:
 {
     condition.wait_for(lock, std::chrono::milliseconds(milliseconds), answered);
 }
-} // namespace midi
+} // namespace solmira::midi

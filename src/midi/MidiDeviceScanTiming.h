@@ -4,7 +4,7 @@
 #include <functional>
 #include <mutex>
 
-namespace midi
+namespace solmira::midi
 {
 /** How the scanner thread spends time: its pauses and its wait for a reply.
 
@@ -25,4 +25,4 @@ public:
     virtual void waitForReply(std::condition_variable& condition, std::unique_lock<std::mutex>& lock, int milliseconds,
                               const std::function<bool()>& answered);
 };
-} // namespace midi
+} // namespace solmira::midi

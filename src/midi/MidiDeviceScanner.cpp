@@ -1,11 +1,11 @@
 #include "midi/MidiDeviceScanner.h"
 
-#include "midi/CQTVMidi.h"
-#include "midi/CQTVMidiListener.h"
-#include "midi/CQTVMidiMessage.h"
+#include "midi/MidiPort.h"
+#include "midi/MidiPortListener.h"
+#include "midi/RawMidiMessage.h"
 #include "midi/sysex/DeviceSearchMessage.h"
 
-namespace midi
+namespace solmira::midi
 {
 namespace
 {
@@ -18,7 +18,7 @@ constexpr int drainBeforeCloseMs = 300;
 
 /** One input of a scan: a port of its own whose receive thread hands complete messages, with the
     input's device index, to the scanner. */
-class MidiDeviceScanner::OpenInput : private CQTVMidiListener
+class MidiDeviceScanner::OpenInput : private MidiPortListener
 {
 public:
     OpenInput(MidiDeviceScanner& scanner, int deviceIndex)
@@ -30,34 +30,34 @@ public:
 
     ~OpenInput() override
     {
-        port.MidiInClose();
-        port.Destroy();
+        port.closeInput();
+        port.stop();
     }
 
     bool open()
     {
-        port.Create("MidiDeviceScannerInput");
-        port.AddListener(this);
-        return port.MidiInOpen(deviceIndex);
+        port.start("MidiDeviceScannerInput");
+        port.addListener(this);
+        return port.openInput(deviceIndex);
     }
 
 private:
-    void OnSysExMessage(CQTVMidi&, const CQTVMidiMessage& message) override
+    void sysExMessageReceived(MidiPort&, const RawMidiMessage& message) override
     {
         scanner.replyReceived(deviceIndex, message);
     }
 
     MidiDeviceScanner& scanner;
     const int deviceIndex;
-    CQTVMidi port;
+    MidiPort port;
 };
 
 MidiDeviceScanner::MidiDeviceScanner()
-    : MidiDeviceScanner(port::MidiBackEndList::getDefault(), std::make_unique<MidiDeviceScanTiming>())
+    : MidiDeviceScanner(MidiBackEndList::getDefault(), std::make_unique<MidiDeviceScanTiming>())
 {
 }
 
-MidiDeviceScanner::MidiDeviceScanner(std::shared_ptr<port::MidiBackEndList> backEndList,
+MidiDeviceScanner::MidiDeviceScanner(std::shared_ptr<MidiBackEndList> backEndList,
                                      std::unique_ptr<MidiDeviceScanTiming> scanTiming)
     : juce::Thread("MidiDeviceScannerThread")
     , backEnds(std::move(backEndList))
@@ -139,11 +139,11 @@ void MidiDeviceScanner::run()
         if (input->open())
             inputs.push_back(std::move(input));
     }
-    std::vector<std::pair<std::unique_ptr<CQTVMidi>, int>> outputs;
+    std::vector<std::pair<std::unique_ptr<MidiPort>, int>> outputs;
     for (int index = 0; index < numOutputs; ++index)
     {
-        auto output = std::make_unique<CQTVMidi>(backEnds);
-        if (output->MidiOutOpen(index))
+        auto output = std::make_unique<MidiPort>(backEnds);
+        if (output->openOutput(index))
             outputs.emplace_back(std::move(output), index);
     }
 
@@ -158,8 +158,8 @@ void MidiDeviceScanner::run()
 
         for (auto& [output, index] : outputs)
         {
-            const auto request = x40718_midi::DeviceSearchMessage::makeRequest(index);
-            output->Out((int) request.getSize(), static_cast<const uint8_t*>(request.getData()));
+            const auto request = midi::DeviceSearchMessage::makeRequest(index);
+            output->send((int) request.getSize(), static_cast<const uint8_t*>(request.getData()));
         }
 
         {
@@ -181,14 +181,14 @@ void MidiDeviceScanner::run()
         triggerAsyncUpdate();
 }
 
-void MidiDeviceScanner::replyReceived(int inputIndex, const CQTVMidiMessage& message)
+void MidiDeviceScanner::replyReceived(int inputIndex, const RawMidiMessage& message)
 {
     {
         const std::lock_guard<std::mutex> guard(lock);
         if (found)
             return;
-        const auto echo = x40718_midi::DeviceSearchMessage::findReplyEcho(
-            message.GetData(), (std::size_t) message.GetLength(), familyCode, memberCode);
+        const auto echo = midi::DeviceSearchMessage::findReplyEcho(
+            message.getRawData(), (std::size_t) message.getLength(), familyCode, memberCode);
         if (!echo.has_value())
             return;
         found = true;
@@ -203,4 +203,4 @@ void MidiDeviceScanner::handleAsyncUpdate()
     scanning = false;
     callListeners([](MidiDeviceScannerListener& listener) { listener.midiDeviceScanFinished(); });
 }
-} // namespace midi
+} // namespace solmira::midi

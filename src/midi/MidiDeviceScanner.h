@@ -11,10 +11,10 @@
 #include <memory>
 #include <mutex>
 
-class CQTVMidiMessage;
-
-namespace midi
+namespace solmira::midi
 {
+class RawMidiMessage;
+
 /** Finds the port pair that leads to the instrument.
 
     A scan opens every input and output of the back-end list for a moment, sends the device-search
@@ -28,7 +28,7 @@ namespace midi
     startScanning(), the listener list and destruction belong to the message thread; the results
     may be read on any thread.
 */
-class MidiDeviceScanner : public ListenerHolder<MidiDeviceScannerListener>,
+class MidiDeviceScanner : public base::ListenerHolder<MidiDeviceScannerListener>,
                           private juce::Thread,
                           private juce::AsyncUpdater
 {
@@ -37,13 +37,13 @@ public:
     MidiDeviceScanner();
 
     /** A scanner over the given back ends that waits through timing. */
-    MidiDeviceScanner(std::shared_ptr<port::MidiBackEndList> backEnds, std::unique_ptr<MidiDeviceScanTiming> timing);
+    MidiDeviceScanner(std::shared_ptr<MidiBackEndList> backEnds, std::unique_ptr<MidiDeviceScanTiming> timing);
 
     /** Stops a running scan (its ports are closed, its listeners not told) and waits for the thread. */
     ~MidiDeviceScanner() override;
 
-    using ListenerHolder<MidiDeviceScannerListener>::addListener;
-    using ListenerHolder<MidiDeviceScannerListener>::removeListener;
+    using base::ListenerHolder<MidiDeviceScannerListener>::addListener;
+    using base::ListenerHolder<MidiDeviceScannerListener>::removeListener;
 
     /** Starts a scan for the family code (and member code, unless -1). While a scan runs, this
         only changes the codes it looks for, and that scan reports once. When there is no input or
@@ -65,10 +65,10 @@ private:
 
     void run() override;
     void handleAsyncUpdate() override;
-    void replyReceived(int inputIndex, const CQTVMidiMessage& message);
+    void replyReceived(int inputIndex, const RawMidiMessage& message);
     bool pause(int milliseconds);
 
-    std::shared_ptr<port::MidiBackEndList> backEnds;
+    std::shared_ptr<MidiBackEndList> backEnds;
     std::unique_ptr<MidiDeviceScanTiming> timing;
     bool scanning = false;
 
@@ -83,4 +83,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MidiDeviceScanner)
 };
-} // namespace midi
+} // namespace solmira::midi

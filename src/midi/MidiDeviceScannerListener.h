@@ -1,6 +1,6 @@
 #pragma once
 
-namespace midi
+namespace solmira::midi
 {
 /** Hears when a device scan has ended. */
 class MidiDeviceScannerListener
@@ -11,4 +11,4 @@ public:
     /** Called on the message thread once the scan's ports are closed again. */
     virtual void midiDeviceScanFinished() = 0;
 };
-} // namespace midi
+} // namespace solmira::midi

@@ -1,7 +1,7 @@
 #pragma once
 
 /** The keys of the preferences file. */
-namespace x40718_preferences::PreferenceKeys
+namespace solmira::preferences::PreferenceKeys
 {
 inline constexpr const char* midiPortAutoScan = "MidiPortAutoScan";
 inline constexpr const char* midiInPort = "MidiInPort";
@@ -19,4 +19,4 @@ inline constexpr const char* presetWindowPositionX = "PresetWindowPositionX";
 inline constexpr const char* presetWindowPositionY = "PresetWindowPositionY";
 inline constexpr const char* presetWindowWidth = "PresetWindowWidth";
 inline constexpr const char* presetWindowHeight = "PresetWindowHeight";
-} // namespace x40718_preferences::PreferenceKeys
+} // namespace solmira::preferences::PreferenceKeys

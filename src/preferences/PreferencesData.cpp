@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-namespace x40718_preferences
+namespace solmira::preferences
 {
 namespace
 {
@@ -31,7 +31,7 @@ PreferencesData::~PreferencesData()
 
 juce::File PreferencesData::getFile()
 {
-    auto file = application::getSettingsFolder().getChildFile(fileName);
+    auto file = base::getSettingsFolder().getChildFile(fileName);
     if (!file.exists())
         file.getParentDirectory().createDirectory();
     return file;
@@ -44,7 +44,7 @@ bool PreferencesData::save() const
 
 const juce::XmlElement* PreferencesData::findValueElement(const juce::String& key) const
 {
-    auto* element = file::findChildWithTag(*document, key);
+    auto* element = base::findChildWithTag(*document, key);
     if (element == nullptr || !element->hasAttribute(valueAttribute.toString()))
         return nullptr;
     return element;
@@ -75,7 +75,7 @@ juce::String PreferencesData::getString(const juce::String& key, const juce::Str
 
 void PreferencesData::setString(const juce::String& key, const juce::String& value)
 {
-    auto* element = file::findChildWithTag(*document, key);
+    auto* element = base::findChildWithTag(*document, key);
     if (element == nullptr)
         element = document->createNewChildElement(key);
     element->setAttribute(valueAttribute, value);
@@ -93,19 +93,19 @@ void PreferencesData::setInt(const juce::String& key, int value)
 
 void PreferencesData::registerString(const juce::String& key, const juce::String& value)
 {
-    if (file::findChildWithTag(*document, key) == nullptr)
+    if (base::findChildWithTag(*document, key) == nullptr)
         setString(key, value);
 }
 
 void PreferencesData::registerBool(const juce::String& key, bool value)
 {
-    if (file::findChildWithTag(*document, key) == nullptr)
+    if (base::findChildWithTag(*document, key) == nullptr)
         setBool(key, value);
 }
 
 void PreferencesData::registerInt(const juce::String& key, int value)
 {
-    if (file::findChildWithTag(*document, key) == nullptr)
+    if (base::findChildWithTag(*document, key) == nullptr)
         setInt(key, value);
 }
 
@@ -122,4 +122,4 @@ void registerDefaultPreferences()
     preferences->registerBool(showPresetWindow, false);
     preferences->registerInt(programListHeight, 25);
 }
-} // namespace x40718_preferences
+} // namespace solmira::preferences

@@ -5,7 +5,7 @@
 #include <juce_core/juce_core.h>
 #include <juce_events/juce_events.h>
 
-namespace x40718_preferences
+namespace solmira::preferences
 {
 /** The named values that survive between runs, kept in "PreferencesData.xml" in the settings folder.
 
@@ -14,7 +14,7 @@ namespace x40718_preferences
     creation (a missing or unparsable file gives an empty document), saved on destruction at
     shutdown and whenever save() is called. Message thread only.
 */
-class PreferencesData : public Singleton<PreferencesData>, public juce::DeletedAtShutdown
+class PreferencesData : public base::Singleton<PreferencesData>, public juce::DeletedAtShutdown
 {
 public:
     PreferencesData();
@@ -56,4 +56,4 @@ private:
     "MidiPortAutoScan" true, "AutoReceive" true, "WarnBeforeWriting" true, "MidiInPort" empty,
     "MidiOutPort" empty, "LastSavedFolder" empty, "ShowPresetWindow" false, "ProgramListHeight" 25. */
 void registerDefaultPreferences();
-} // namespace x40718_preferences
+} // namespace solmira::preferences

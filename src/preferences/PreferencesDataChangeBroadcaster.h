@@ -3,7 +3,7 @@
 #include "base/AsyncBroadcaster.h"
 #include "base/Singleton.h"
 
-namespace application
+namespace solmira::preferences
 {
 /** Observes the preferences that affect the display. */
 class PreferencesDataChangeBroadcasterObserver
@@ -17,8 +17,8 @@ public:
 /** Announces that preferences that affect the display changed (the list font size, the settings
     applied after the preferences dialog). It can listen to any juce::ChangeBroadcaster. */
 class PreferencesDataChangeBroadcaster
-    : public Singleton<PreferencesDataChangeBroadcaster>,
-      public AsyncBroadcaster<PreferencesDataChangeBroadcasterObserver,
+    : public base::Singleton<PreferencesDataChangeBroadcaster>,
+      public base::AsyncBroadcaster<PreferencesDataChangeBroadcasterObserver,
                               &PreferencesDataChangeBroadcasterObserver::preferencesChanged>,
       public juce::DeletedAtShutdown,
       public juce::ChangeListener
@@ -29,4 +29,4 @@ public:
 
     void changeListenerCallback(juce::ChangeBroadcaster*) override { signalChange(); }
 };
-} // namespace application
+} // namespace solmira::preferences

@@ -5,7 +5,7 @@
 #include "preferences/PreferencesData.h"
 #include "preferences/PreferencesDataChangeBroadcaster.h"
 
-namespace x40718_preferences
+namespace solmira::preferences
 {
 namespace
 {
@@ -26,7 +26,7 @@ void PreferencesDataUpdater::applyListFonts() const
     const auto rowHeight = PreferencesData::getInstance()->getInt(PreferenceKeys::programListHeight, 25);
     if (installedSizer())
         installedSizer()(listFontHeightFor(rowHeight));
-    application::PreferencesDataChangeBroadcaster::getInstance()->notifyPreferencesChanged();
+    PreferencesDataChangeBroadcaster::getInstance()->notifyPreferencesChanged();
 }
 
 void PreferencesDataUpdater::applyAfterDialog() const
@@ -52,4 +52,4 @@ void PreferencesDataUpdater::applyMidiPorts() const
     deviceManager->setInPortName(preferences->getString(PreferenceKeys::midiInPort, {}));
     deviceManager->setOutPortName(preferences->getString(PreferenceKeys::midiOutPort, {}));
 }
-} // namespace x40718_preferences
+} // namespace solmira::preferences

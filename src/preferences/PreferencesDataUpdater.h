@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace x40718_preferences
+namespace solmira::preferences
 {
 /** Applies the stored preferences to the parts of the program they steer. Stateless but for the
     list-font sizer the user interface installs; message thread. */
@@ -30,4 +30,4 @@ public:
         are already open stay as they are. */
     void applyMidiPorts() const;
 };
-} // namespace x40718_preferences
+} // namespace solmira::preferences

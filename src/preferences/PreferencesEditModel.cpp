@@ -4,7 +4,7 @@
 #include "preferences/PreferencesData.h"
 #include "preferences/PreferencesDataUpdater.h"
 
-namespace x40718_preferences
+namespace solmira::preferences
 {
 namespace
 {
@@ -58,4 +58,4 @@ void PreferencesEditModel::cancel() const
     stored().setInt(PreferenceKeys::programListHeight, rowHeightAtOpening);
     PreferencesDataUpdater().applyListFonts();
 }
-} // namespace x40718_preferences
+} // namespace solmira::preferences

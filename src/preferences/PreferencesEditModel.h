@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace x40718_preferences
+namespace solmira::preferences
 {
 /** What the preferences dialog edits, apart from its controls: read from the preferences when the
     dialog opens, written back on OK. The list font size is tried out live while the slider moves,
@@ -37,4 +37,4 @@ public:
 private:
     int rowHeightAtOpening = 25;
 };
-} // namespace x40718_preferences
+} // namespace solmira::preferences

@@ -8,9 +8,9 @@
 
 namespace
 {
-using solmira_test::dispatchPendingMessages;
+using solmira::test::dispatchPendingMessages;
 
-struct CountingDataObserver : data::DataChangeObserver
+struct CountingDataObserver : solmira::data::DataChangeObserver
 {
     void dataChanged() override { calls.push_back(name); }
     std::vector<std::string>& calls;
@@ -22,13 +22,13 @@ struct CountingDataObserver : data::DataChangeObserver
     }
 };
 
-struct EditStatusCounter : application::DataEditStatusListener
+struct EditStatusCounter : solmira::application::DataEditStatusListener
 {
     void dataEditStatusChanged() override { ++count; }
     int count = 0;
 };
 
-struct FileStatusCounter : application::LastSavedFileStatusListener
+struct FileStatusCounter : solmira::application::LastSavedFileStatusListener
 {
     void lastSavedFileChanged() override { ++count; }
     int count = 0;
@@ -50,7 +50,7 @@ protected:
 TEST_F(BroadcasterTest, ChangesInOneTurnArriveOnceInRegistrationOrder)
 {
     CountingDataObserver first(calls, "first"), second(calls, "second");
-    auto* broadcaster = data::DataChangeBroadcaster::getInstance();
+    auto* broadcaster = solmira::data::DataChangeBroadcaster::getInstance();
     broadcaster->addListener(&first);
     broadcaster->addListener(&second);
 
@@ -68,7 +68,7 @@ TEST_F(BroadcasterTest, ChangesInOneTurnArriveOnceInRegistrationOrder)
 TEST_F(BroadcasterTest, ListenerRegisteredTwiceIsCalledTwiceAndRemovedTwice)
 {
     CountingDataObserver observer(calls, "twice");
-    auto* broadcaster = data::DataChangeBroadcaster::getInstance();
+    auto* broadcaster = solmira::data::DataChangeBroadcaster::getInstance();
     broadcaster->addListener(&observer);
     broadcaster->addListener(&observer);
     broadcaster->notifyDataChanged();
@@ -87,17 +87,17 @@ TEST_F(BroadcasterTest, ListenerRegisteredTwiceIsCalledTwiceAndRemovedTwice)
 
 TEST_F(BroadcasterTest, ListenerAddedDuringDeliveryWaitsForTheNextOne)
 {
-    auto* broadcaster = data::DataChangeBroadcaster::getInstance();
+    auto* broadcaster = solmira::data::DataChangeBroadcaster::getInstance();
     CountingDataObserver late(calls, "late");
-    struct Adder : data::DataChangeObserver
+    struct Adder : solmira::data::DataChangeObserver
     {
         void dataChanged() override
         {
             if (!added)
-                data::DataChangeBroadcaster::getInstance()->addListener(toAdd);
+                solmira::data::DataChangeBroadcaster::getInstance()->addListener(toAdd);
             added = true;
         }
-        data::DataChangeObserver* toAdd = nullptr;
+        solmira::data::DataChangeObserver* toAdd = nullptr;
         bool added = false;
     } adder;
     adder.toAdd = &late;
@@ -117,10 +117,10 @@ TEST_F(BroadcasterTest, ListenerAddedDuringDeliveryWaitsForTheNextOne)
 TEST_F(BroadcasterTest, UndoableActionNotifiesDataObserversEvenWhenItDoesNotSignal)
 {
     CountingDataObserver observer(calls, "observer");
-    auto* broadcaster = data::DataChangeBroadcaster::getInstance();
+    auto* broadcaster = solmira::data::DataChangeBroadcaster::getInstance();
     broadcaster->addListener(&observer);
 
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = solmira::application::ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction("Test");
     undoManager->perform(new NoOpAction());
     dispatchPendingMessages();
@@ -136,7 +136,7 @@ TEST_F(BroadcasterTest, UndoableActionNotifiesDataObserversEvenWhenItDoesNotSign
 
 TEST_F(BroadcasterTest, EditStatusSignalsOnlyRealChanges)
 {
-    auto* status = application::DataEditStatus::getInstance();
+    auto* status = solmira::application::DataEditStatus::getInstance();
     status->clearModified();
     dispatchPendingMessages();
     EditStatusCounter counter;
@@ -162,7 +162,7 @@ TEST_F(BroadcasterTest, EditStatusSignalsOnlyRealChanges)
 
 TEST_F(BroadcasterTest, LastSavedFileSignalsOnlyANewPath)
 {
-    auto* status = application::LastSavedFileStatus::getInstance();
+    auto* status = solmira::application::LastSavedFileStatus::getInstance();
     status->setFile({});
     dispatchPendingMessages();
     FileStatusCounter counter;

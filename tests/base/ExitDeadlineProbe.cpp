@@ -22,7 +22,7 @@ int main(int argc, char* argv[])
     if (argc != 4)
         return EXIT_FAILURE;
     std::cout << "result written" << std::endl;
-    application::startExitDeadline(std::atoi(argv[1]), std::atoi(argv[2]));
+    solmira::base::startExitDeadline(std::atoi(argv[1]), std::atoi(argv[2]));
     if (std::strcmp(argv[3], "hang") != 0)
         return codeWhenReturning;
 

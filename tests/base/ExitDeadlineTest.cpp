@@ -27,7 +27,7 @@ TEST(ExitDeadlineTest, TheProcessEndsWithItsOwnCodeWhateverHoldsItsEnd)
     for (const auto& deadlineCase : cases)
     {
         SCOPED_TRACE(deadlineCase.name);
-        solmira_test::ChildProcess probe(SOLMIRA_EXIT_DEADLINE_PROBE_PATH, {"7", "200", deadlineCase.ending});
+        solmira::test::ChildProcess probe(SOLMIRA_EXIT_DEADLINE_PROBE_PATH, {"7", "200", deadlineCase.ending});
         EXPECT_EQ(probe.waitForExit(guardMs), deadlineCase.expectedExitCode);
         EXPECT_EQ(probe.getOutput(), "result written\n");
     }

@@ -9,17 +9,17 @@
 
 namespace
 {
-using solmira_test::dispatchPendingMessages;
-using x40718_data::CurrentProgramData;
-using x40718_data::DataCenter;
+using solmira::test::dispatchPendingMessages;
+using solmira::data::CurrentProgramData;
+using solmira::data::DataCenter;
 
-struct CountingObserver : x40718_data::CurrentProgramDataObserver
+struct CountingObserver : solmira::data::CurrentProgramDataObserver
 {
     void currentProgramDataChanged() override { ++count; }
     int count = 0;
 };
 
-struct SelectionObserver : ui::SelectedProgramStatusObserver
+struct SelectionObserver : solmira::application::SelectedProgramStatusObserver
 {
     void selectedProgramStatusChanged() override { ++count; }
     int count = 0;
@@ -30,8 +30,8 @@ class CurrentProgramDataTest : public testing::Test
 protected:
     void SetUp() override
     {
-        solmira_test::resetSingleton<CurrentProgramData>();
-        solmira_test::resetSingleton<ui::SelectedProgramStatus>();
+        solmira::test::resetSingleton<CurrentProgramData>();
+        solmira::test::resetSingleton<solmira::application::SelectedProgramStatus>();
         DataCenter::getInstance()->initializeLibrary();
         DataCenter::getInstance()->getPresets().clear();
         current().addListener(&observer);
@@ -59,7 +59,7 @@ protected:
     }
 
     CountingObserver observer;
-    solmira_test::RecordingTransmission transmission;
+    solmira::test::RecordingTransmission transmission;
 };
 
 TEST_F(CurrentProgramDataTest, StartsWithTheOneSelectedProgramOfTheList)
@@ -68,8 +68,8 @@ TEST_F(CurrentProgramDataTest, StartsWithTheOneSelectedProgramOfTheList)
     EXPECT_EQ(current().getProgramIndex(), 0);
 
     current().removeListener(&observer);
-    solmira_test::resetSingleton<CurrentProgramData>();
-    ui::SelectedProgramStatus::getInstance()->setSelection({4, 9});
+    solmira::test::resetSingleton<CurrentProgramData>();
+    solmira::application::SelectedProgramStatus::getInstance()->setSelection({4, 9});
     EXPECT_EQ(current().getSource(), CurrentProgramData::sourceNone);
     EXPECT_EQ(current().getProgramIndex(), -1);
     current().addListener(&observer);
@@ -99,28 +99,28 @@ TEST_F(CurrentProgramDataTest, PublishesEachRealChangeOnceAndHandsOverTheProgram
 TEST_F(CurrentProgramDataTest, SelectingAPresetProgramEmptiesTheListSelection)
 {
     SelectionObserver selectionObserver;
-    ui::SelectedProgramStatus::getInstance()->addListener(&selectionObserver);
-    x40718_data::PresetData preset;
+    solmira::application::SelectedProgramStatus::getInstance()->addListener(&selectionObserver);
+    solmira::data::PresetData preset;
     preset.program(3).setName("Pad");
     DataCenter::getInstance()->getPresets().add(preset);
 
     current().selectPresetProgram(0, 3);
     EXPECT_EQ(published(), std::make_pair(1, size_t{1}));
-    EXPECT_TRUE(ui::SelectedProgramStatus::getInstance()->getSelection().empty());
+    EXPECT_TRUE(solmira::application::SelectedProgramStatus::getInstance()->getSelection().empty());
     EXPECT_EQ(selectionObserver.count, 1);
     EXPECT_EQ(current().getProgram().getName().trimEnd(), "Pad");
     EXPECT_EQ(current().getPresetIndex(), 0);
 
     current().selectPresetProgram(0, 3);
     EXPECT_EQ(published(), std::make_pair(0, size_t{0}));
-    ui::SelectedProgramStatus::getInstance()->removeListener(&selectionObserver);
+    solmira::application::SelectedProgramStatus::getInstance()->removeListener(&selectionObserver);
 }
 
 TEST_F(CurrentProgramDataTest, IndicesOutsideTheirContainersFallBackSafely)
 {
     current().setTransmission(nullptr); // handing over would read the program, and print, once more
     auto* dataCenter = DataCenter::getInstance();
-    dataCenter->getPresets().add(x40718_data::PresetData());
+    dataCenter->getPresets().add(solmira::data::PresetData());
     testing::internal::CaptureStdout();
     const auto* librarySpare = &dataCenter->program(-1);
     const auto* presetSpare = &dataCenter->presetProgram(-1, -1);
@@ -131,7 +131,7 @@ TEST_F(CurrentProgramDataTest, IndicesOutsideTheirContainersFallBackSafely)
         bool preset;
         int presetIndex, programIndex;
         std::string line;
-        const x40718_data::ProgramData* spare; // nullptr: the initial program that belongs to no container
+        const solmira::data::ProgramData* spare; // nullptr: the initial program that belongs to no container
     };
     const Case cases[] = {
         {false, -1, 500, "", nullptr},
@@ -160,14 +160,14 @@ TEST_F(CurrentProgramDataTest, IndicesOutsideTheirContainersFallBackSafely)
 
 TEST_F(CurrentProgramDataTest, UndoManagerChangesRefreshOnlyALibraryProgramAndSendNothing)
 {
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = solmira::application::ApplicationUndoManager::getInstance();
     undoManager->clearUndoHistory();
     EXPECT_EQ(published(), std::make_pair(1, size_t{0}));
 
     current().refresh();
     EXPECT_EQ(published(), std::make_pair(1, size_t{0}));
 
-    DataCenter::getInstance()->getPresets().add(x40718_data::PresetData());
+    DataCenter::getInstance()->getPresets().add(solmira::data::PresetData());
     current().selectPresetProgram(0, 0);
     published();
     undoManager->clearUndoHistory();

@@ -9,22 +9,22 @@
 
 namespace
 {
-using solmira_test::dispatchPendingMessages;
-using x40718_data::DataCenter;
-using x40718_data::TuningEditState;
-using x40718_data::TuningTemplates;
+using solmira::test::dispatchPendingMessages;
+using solmira::data::DataCenter;
+using solmira::data::TuningEditState;
+using solmira::data::TuningTemplates;
 
 /** What differs between the scale and the octave working copy. */
 struct ScaleKind
 {
-    using Current = x40718_data::CurrentTuneScaleData;
-    using Tuning = x40718_data::TuneScaleData;
+    using Current = solmira::data::CurrentTuneScaleData;
+    using Tuning = solmira::data::TuneScaleData;
     static constexpr const char* transaction = "PasteTuneScale";
     static constexpr const char* loadLine = "TuneScale Change invalid:%03d\n";
     static constexpr const char* storeLine = "setTuneScaleToTuningList:%03d\n";
     static Tuning& slot(int i) { return DataCenter::getInstance()->tuneScale(i); }
-    static const std::vector<Tuning>& sent(const solmira_test::RecordingTransmission& t) { return t.scales; }
-    struct Observer : x40718_data::CurrentTuneScaleDataObserver
+    static const std::vector<Tuning>& sent(const solmira::test::RecordingTransmission& t) { return t.scales; }
+    struct Observer : solmira::data::CurrentTuneScaleDataObserver
     {
         void currentTuneScaleDataChanged() override { ++count; }
         int count = 0;
@@ -33,14 +33,14 @@ struct ScaleKind
 
 struct OctKind
 {
-    using Current = x40718_data::CurrentTuneOctData;
-    using Tuning = x40718_data::TuneOctData;
+    using Current = solmira::data::CurrentTuneOctData;
+    using Tuning = solmira::data::TuneOctData;
     static constexpr const char* transaction = "PasteTuneOct";
     static constexpr const char* loadLine = "TuneOct Change invalid:%03d\n";
     static constexpr const char* storeLine = "setTuneOctToTuningList:%03d\n";
     static Tuning& slot(int i) { return DataCenter::getInstance()->tuneOct(i); }
-    static const std::vector<Tuning>& sent(const solmira_test::RecordingTransmission& t) { return t.octaves; }
-    struct Observer : x40718_data::CurrentTuneOctDataObserver
+    static const std::vector<Tuning>& sent(const solmira::test::RecordingTransmission& t) { return t.octaves; }
+    struct Observer : solmira::data::CurrentTuneOctDataObserver
     {
         void currentTuneOctDataChanged() override { ++count; }
         int count = 0;
@@ -55,10 +55,10 @@ protected:
 
     void SetUp() override
     {
-        solmira_test::resetSingleton<Current>();
-        solmira_test::resetSingleton<TuningEditState>();
+        solmira::test::resetSingleton<Current>();
+        solmira::test::resetSingleton<TuningEditState>();
         DataCenter::getInstance()->initializeLibrary();
-        application::ApplicationUndoManager::getInstance()->clearUndoHistory();
+        solmira::application::ApplicationUndoManager::getInstance()->clearUndoHistory();
         current().addListener(&observer);
         current().setTransmission(&transmission);
         dispatchPendingMessages();
@@ -79,7 +79,7 @@ protected:
     }
 
     typename Kind::Observer observer;
-    solmira_test::RecordingTransmission transmission;
+    solmira::test::RecordingTransmission transmission;
 };
 
 using Kinds = testing::Types<ScaleKind, OctKind>;
@@ -144,7 +144,7 @@ TYPED_TEST(CurrentTuningDataTest, StoringSendsOnlyOnceTheEditorReleasedTheTransm
 TYPED_TEST(CurrentTuningDataTest, TemplatesAndInitialisationAreOneUndoableEditOfTheCurrentTuning)
 {
     auto& current = this->current();
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = solmira::application::ApplicationUndoManager::getInstance();
     current.loadSlot(4);
     TuningEditState::getInstance()->releaseTransmission();
     const auto original = TypeParam::slot(4).getRecord();

@@ -6,7 +6,7 @@
 
 namespace
 {
-using x40718_data::DataCenter;
+using solmira::data::DataCenter;
 
 TEST(DataCenterTest, BadIndicesPrintTheirLineAndYieldSparesThatReachNoRealData)
 {
@@ -68,8 +68,8 @@ TEST(DataCenterTest, InitializingTheLibraryResetsRecordsAndKeepsTexts)
     EXPECT_EQ(dataCenter->program(7).getName(), "Init Program");
     EXPECT_EQ(dataCenter->program(7).information.programmer, "me");
     EXPECT_EQ(dataCenter->getLibrary().liveSets().entry(2, 3), 500);
-    EXPECT_EQ(dataCenter->tuneScale(1).getRecord(), x40718_data::TuneScaleData().getRecord());
-    EXPECT_EQ(dataCenter->tuneOct(5).getRecord(), x40718_data::TuneOctData().getRecord());
+    EXPECT_EQ(dataCenter->tuneScale(1).getRecord(), solmira::data::TuneScaleData().getRecord());
+    EXPECT_EQ(dataCenter->tuneOct(5).getRecord(), solmira::data::TuneOctData().getRecord());
     EXPECT_EQ(dataCenter->tuneOct(5).information.comment, "dark");
 }
 } // namespace

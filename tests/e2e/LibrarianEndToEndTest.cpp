@@ -12,11 +12,11 @@
 
 namespace
 {
-using solmira_test::ChildProcess;
-using solmira_test::ScopedVariable;
-using solmira_test::waitUntil;
-using solmira_test::windowTitled;
-using solmira_test::xdotool;
+using solmira::test::ChildProcess;
+using solmira::test::ScopedVariable;
+using solmira::test::waitUntil;
+using solmira::test::windowTitled;
+using solmira::test::xdotool;
 
 const juce::String librarianTitle = "solmira Sound Librarian - ";
 
@@ -50,9 +50,9 @@ std::string number(int value)
 }
 
 /** A library whose first programs carry names the test can follow. */
-std::unique_ptr<x40718_data::LibraryData> namedLibrary(const juce::StringArray& names)
+std::unique_ptr<solmira::data::LibraryData> namedLibrary(const juce::StringArray& names)
 {
-    auto library = std::make_unique<x40718_data::LibraryData>();
+    auto library = std::make_unique<solmira::data::LibraryData>();
     for (int i = 0; i < names.size(); ++i)
         library->program(i).setName(names[i]);
     return library;
@@ -61,8 +61,8 @@ std::unique_ptr<x40718_data::LibraryData> namedLibrary(const juce::StringArray& 
 /** The names of the first four programs of a library file, joined by "|". */
 std::string firstNames(const juce::File& file)
 {
-    auto library = std::make_unique<x40718_data::LibraryData>();
-    if (x40718_file::LibraryFileReader(*library).read(file) != 0)
+    auto library = std::make_unique<solmira::data::LibraryData>();
+    if (solmira::file::LibraryFileReader(*library).read(file) != 0)
         return "(unreadable)";
     juce::StringArray names;
     for (int i = 0; i < 4; ++i)
@@ -99,10 +99,10 @@ protected:
 
     /** The JACK server and the emulator holding library; false (with the test failed) when either
         did not start. */
-    bool startInstrument(const x40718_data::LibraryData& library)
+    bool startInstrument(const solmira::data::LibraryData& library)
     {
-        EXPECT_EQ(x40718_file::LibraryFileWriter(library).write(instrumentFile), 0);
-        rig = std::make_unique<solmira_test::JackEmulatorRig>(
+        EXPECT_EQ(solmira::file::LibraryFileWriter(library).write(instrumentFile), 0);
+        rig = std::make_unique<solmira::test::JackEmulatorRig>(
             std::vector<std::string>{"--library", instrumentFile.getFullPathName().toStdString()});
         if (rig->getProblem().empty())
             return true;
@@ -154,7 +154,7 @@ protected:
         juce::Thread::sleep(300);
         const auto steps = folder.getFolder().getChildFile("steps");
         steps.createDirectory();
-        solmira_test::takeScreenshot(
+        solmira::test::takeScreenshot(
             steps.getChildFile(juce::String(++stepCount).paddedLeft('0', 2) + "-" + name + ".png"));
     }
 
@@ -235,21 +235,21 @@ protected:
         return !windowTitled(chooserTitle);
     }
 
-    solmira_test::TemporaryFolder folder;
+    solmira::test::TemporaryFolder folder;
     const ScopedVariable home{"HOME", folder.getFolder().getChildFile("home").getFullPathName()};
     const ScopedVariable runtime{"XDG_RUNTIME_DIR", folder.getFolder().getChildFile("runtime").getFullPathName()};
     const ScopedVariable settings{"SOLMIRA_SETTINGS_DIR",
                                   folder.getFolder().getChildFile("settings").getFullPathName()};
     const ScopedVariable language{"LANG", "C.UTF-8"};
     const juce::File instrumentFile = folder.getFolder().getChildFile("instrument.smralib");
-    std::unique_ptr<solmira_test::JackEmulatorRig> rig;
+    std::unique_ptr<solmira::test::JackEmulatorRig> rig;
     std::unique_ptr<ChildProcess> librarian;
     int stepCount = 0;
 };
 
 TEST_F(LibrarianEndToEndJackTest, ReceiveRenameMoveSendUndoSaveAndReopen)
 {
-    if (!solmira_test::JackTestServer::isInstalled())
+    if (!solmira::test::JackTestServer::isInstalled())
         GTEST_SKIP() << "jackd is not installed";
     ASSERT_TRUE(startInstrument(*namedLibrary({"Pad One", "Bass Two", "Lead Three", "Keys Four"})));
     librarian = startLibrarianWithInstrument();
@@ -260,7 +260,7 @@ TEST_F(LibrarianEndToEndJackTest, ReceiveRenameMoveSendUndoSaveAndReopen)
     step("received");
     // The main window as a new user sees it, for the program's description in software centres.
     juce::File(SOLMIRA_E2E_OUTPUT).createDirectory();
-    solmira_test::takeScreenshot(juce::File(SOLMIRA_E2E_OUTPUT).getChildFile("main-window.png"), "940x640+0+0");
+    solmira::test::takeScreenshot(juce::File(SOLMIRA_E2E_OUTPUT).getChildFile("main-window.png"), "940x640+0+0");
 
     rename(0, "Renamed");
     drag(0, 3); // "Renamed" lands third, selected
@@ -296,9 +296,9 @@ TEST_F(LibrarianEndToEndJackTest, ReceiveRenameMoveSendUndoSaveAndReopen)
 
 TEST_F(LibrarianEndToEndJackTest, ADraggedCentValueIsWrittenToTheInstrumentsTuning)
 {
-    if (!solmira_test::JackTestServer::isInstalled())
+    if (!solmira::test::JackTestServer::isInstalled())
         GTEST_SKIP() << "jackd is not installed";
-    ASSERT_TRUE(startInstrument(x40718_data::LibraryData()));
+    ASSERT_TRUE(startInstrument(solmira::data::LibraryData()));
     librarian = startLibrarianWithInstrument();
 
     click(microtuningTab);
@@ -321,8 +321,8 @@ TEST_F(LibrarianEndToEndJackTest, ADraggedCentValueIsWrittenToTheInstrumentsTuni
     step("undone");
     EXPECT_EQ(librarian->stop(10000), 0);
     stopInstrument();
-    auto stored = std::make_unique<x40718_data::LibraryData>();
-    ASSERT_EQ(x40718_file::LibraryFileReader(*stored).read(instrumentFile), 0);
+    auto stored = std::make_unique<solmira::data::LibraryData>();
+    ASSERT_EQ(solmira::file::LibraryFileReader(*stored).read(instrumentFile), 0);
     EXPECT_EQ(stored->tuneOct(0).centOf(0), 30);
     EXPECT_EQ(stored->tuneOct(0).noteOf(0), 0);
 }

@@ -1,5 +1,5 @@
 #include "file/FileErrorCodes.h"
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 
 namespace
 {
-using namespace x40718_file;
+using namespace solmira::file  ;
 
 TEST(FileErrorCodes, EveryCodeHasItsIdAndEnglishText)
 {
-    CQTVResource::getInstance()->loadTable(CQTVResource::TableLanguage::english);
+    solmira::localisation::LocalisationTable::getInstance()->loadTable(solmira::localisation::LocalisationTable::TableLanguage::english);
 
     const struct
     {
@@ -32,7 +32,7 @@ TEST(FileErrorCodes, EveryCodeHasItsIdAndEnglishText)
     {
         SCOPED_TRACE(c.code);
         EXPECT_STREQ(getReadErrorStringId(c.code), c.id);
-        EXPECT_EQ(getLocalisedString(c.id), c.english);
+        EXPECT_EQ(solmira::localisation::getLocalisedString(c.id), c.english);
     }
 
     const struct
@@ -50,7 +50,7 @@ TEST(FileErrorCodes, EveryCodeHasItsIdAndEnglishText)
     {
         SCOPED_TRACE(c.code);
         EXPECT_STREQ(getWriteErrorStringId(c.code), c.id);
-        EXPECT_EQ(getLocalisedString(c.id), c.english);
+        EXPECT_EQ(solmira::localisation::getLocalisedString(c.id), c.english);
     }
 
     // Every read code but the two live set codes has a text; the IDs are all different.
@@ -59,9 +59,9 @@ TEST(FileErrorCodes, EveryCodeHasItsIdAndEnglishText)
     {
         SCOPED_TRACE(code);
         ids.insert(getReadErrorStringId(code));
-        if (code != readErrorLivesetDataMissing && code != readErrorFailedToReadLivesetData)
+        if (code != readErrorLiveSetDataMissing && code != readErrorFailedToReadLiveSetData)
         {
-            EXPECT_NE(getLocalisedString(getReadErrorStringId(code)), "");
+            EXPECT_NE(solmira::localisation::getLocalisedString(getReadErrorStringId(code)), "");
         }
     }
     EXPECT_EQ(ids.size(), static_cast<size_t>(numReadErrors));

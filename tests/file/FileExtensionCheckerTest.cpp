@@ -19,7 +19,7 @@ TEST(FileExtensionChecker, ForcesItsExtensionWithOrWithoutTheLeadingDot)
 
     for (const auto* extension : {"smralib", ".smralib"})
     {
-        const file::FileExtensionChecker checker(extension);
+        const solmira::file::FileExtensionChecker checker(extension);
         for (const auto& c : cases)
         {
             SCOPED_TRACE(juce::String(extension) + " " + c.given);

@@ -1,4 +1,4 @@
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 #include "localisation/CurrentLanguageModel.h"
 
 #include <SolmiraResources.h>
@@ -8,12 +8,12 @@
 
 namespace
 {
-using Language = CQTVResource::TableLanguage;
+using Language = solmira::localisation::LocalisationTable::TableLanguage;
 
 class LocalisationTest : public testing::Test
 {
 protected:
-    void TearDown() override { CQTVResource::getInstance()->loadTable(CQTVResource::languageFromLocale()); }
+    void TearDown() override { solmira::localisation::LocalisationTable::getInstance()->loadTable(solmira::localisation::LocalisationTable::languageFromLocale()); }
 
     static std::unique_ptr<juce::XmlElement> parse(const char* data, int size)
     {
@@ -44,20 +44,20 @@ TEST_F(LocalisationTest, LooksUpTextsInBothTables)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.id);
-        CQTVResource::getInstance()->loadTable(c.language);
-        EXPECT_EQ(getLocalisedString(c.id), juce::String::fromUTF8(c.text));
+        solmira::localisation::LocalisationTable::getInstance()->loadTable(c.language);
+        EXPECT_EQ(solmira::localisation::getLocalisedString(c.id), juce::String::fromUTF8(c.text));
     }
 }
 
 TEST_F(LocalisationTest, LanguageIsJapaneseExactlyWhenTheTableSaysSo)
 {
-    CQTVResource::getInstance()->loadTable(Language::japanese);
-    x40718_application::determineLanguage();
-    EXPECT_EQ(x40718_application::CurrentLanguageModel::getInstance()->getLanguage(), 1);
+    solmira::localisation::LocalisationTable::getInstance()->loadTable(Language::japanese);
+    solmira::localisation::determineLanguage();
+    EXPECT_EQ(solmira::localisation::CurrentLanguageModel::getInstance()->getLanguage(), 1);
 
-    CQTVResource::getInstance()->loadTable(Language::english);
-    x40718_application::determineLanguage();
-    EXPECT_EQ(x40718_application::CurrentLanguageModel::getInstance()->getLanguage(), 0);
+    solmira::localisation::LocalisationTable::getInstance()->loadTable(Language::english);
+    solmira::localisation::determineLanguage();
+    EXPECT_EQ(solmira::localisation::CurrentLanguageModel::getInstance()->getLanguage(), 0);
 }
 
 TEST_F(LocalisationTest, BothTablesHoldTheSameIdsEachWithAText)
@@ -135,7 +135,7 @@ TEST_F(LocalisationTest, TheLocaleChoosesTheTable)
         const char* values[] = {c.lcAll, c.lcMessages, c.lang};
         for (int i = 0; i < 3; ++i)
             setenv(names[i].toRawUTF8(), values[i], 1);
-        EXPECT_EQ(CQTVResource::languageFromLocale(), c.expected);
+        EXPECT_EQ(solmira::localisation::LocalisationTable::languageFromLocale(), c.expected);
     }
     for (int i = 0; i < 3; ++i)
     {

@@ -4,7 +4,7 @@
 
 namespace
 {
-using midi::port::ByteRateBudget;
+using solmira::midi::ByteRateBudget;
 using std::chrono::microseconds;
 using std::chrono::milliseconds;
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace solmira_test
+namespace solmira::test
 {
 namespace
 {
@@ -25,4 +25,4 @@ void JackSearchResponder::answer(const jack_midi_event_t& event, void* out)
                                       0x01, 0x00, 0x00, 0x00, 0xF7};
     jack_midi_event_write(out, event.time, reply, sizeof(reply));
 }
-} // namespace solmira_test
+} // namespace solmira::test

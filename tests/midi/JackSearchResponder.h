@@ -2,7 +2,7 @@
 
 #include "support/JackMidiTestClient.h"
 
-namespace solmira_test
+namespace solmira::test
 {
 /** A JACK client "solmira test instrument" that plays the instrument in a device search: every
     search request F0 42 50 00 ii F7 on its port "in" is answered, in the same cycle, on its port
@@ -26,4 +26,4 @@ private:
 
     JackMidiTestClient client;
 };
-} // namespace solmira_test
+} // namespace solmira::test

@@ -1,35 +1,35 @@
 #pragma once
 
 #include "RecordingMidiListener.h"
-#include "midi/CQTVMidi.h"
+#include "midi/MidiPort.h"
 #include "midi/port/LoopbackMidiBackEnd.h"
 #include "midi/port/LoopbackMidiEndpoint.h"
 
 #include <gtest/gtest.h>
 
-namespace solmira_test
+namespace solmira::test
 {
-/** A CQTVMidi port on the loopback back end, running, with its input and output open on the
+/** A MidiPort port on the loopback back end, running, with its input and output open on the
     device "solmira" and a recording listener registered. */
 class LoopbackPortFixture : public testing::Test
 {
 protected:
     LoopbackPortFixture()
-        : port(std::make_shared<midi::port::MidiBackEndList>(std::vector<std::shared_ptr<midi::port::MidiBackEnd>>{
-              std::make_shared<midi::port::LoopbackMidiBackEnd>()}))
+        : port(std::make_shared<midi::MidiBackEndList>(std::vector<std::shared_ptr<midi::MidiBackEnd>>{
+              std::make_shared<midi::LoopbackMidiBackEnd>()}))
     {
-        port.Create("MidiDevice");
+        port.start("MidiDevice");
         port.setTraceHook([this](const juce::String& line) { traces.add(line); });
-        port.AddListener(&recorder);
+        port.addListener(&recorder);
     }
 
     void SetUp() override
     {
-        ASSERT_TRUE(port.MidiInOpenByName("solmira"));
-        ASSERT_TRUE(port.MidiOutOpenByName("solmira"));
+        ASSERT_TRUE(port.openInputByName("solmira"));
+        ASSERT_TRUE(port.openOutputByName("solmira"));
     }
 
-    ~LoopbackPortFixture() override { port.RemoveListener(&recorder); }
+    ~LoopbackPortFixture() override { port.removeListener(&recorder); }
 
     /** Sends each chunk as the device would, then the marker, and returns what was delivered. */
     std::vector<std::string> deliver(const std::vector<std::vector<std::uint8_t>>& chunks)
@@ -40,9 +40,9 @@ protected:
         return recorder.waitForMarker();
     }
 
-    midi::port::LoopbackMidiEndpoint device{"solmira"};
-    CQTVMidi port;
+    midi::LoopbackMidiEndpoint device{"solmira"};
+    midi::MidiPort port;
     RecordingMidiListener recorder;
     juce::StringArray traces;
 };
-} // namespace solmira_test
+} // namespace solmira::test

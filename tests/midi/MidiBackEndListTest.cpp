@@ -33,13 +33,13 @@ private:
     std::optional<std::string> previousValue;
 };
 
-struct NullReceiver : midi::port::MidiBytesReceiver
+struct NullReceiver : solmira::midi::MidiBytesReceiver
 {
     void midiBytesReceived(const std::uint8_t*, int) override {}
 };
 
 /** A service with fixed port names that records which of its indices were opened. */
-struct FixedBackEnd : midi::port::MidiBackEnd
+struct FixedBackEnd : solmira::midi::MidiBackEnd
 {
     explicit FixedBackEnd(juce::StringArray portNames)
         : names(std::move(portNames))
@@ -49,12 +49,12 @@ struct FixedBackEnd : midi::port::MidiBackEnd
     juce::String getServiceName() const override { return "fixed"; }
     juce::StringArray getInputNames() override { return names; }
     juce::StringArray getOutputNames() override { return names; }
-    std::unique_ptr<midi::port::MidiInputPort> openInput(int index, midi::port::MidiBytesReceiver&) override
+    std::unique_ptr<solmira::midi::MidiInputPort> openInput(int index, solmira::midi::MidiBytesReceiver&) override
     {
         opened.push_back(index);
-        return std::make_unique<midi::port::MidiInputPort>();
+        return std::make_unique<solmira::midi::MidiInputPort>();
     }
-    std::unique_ptr<midi::port::MidiOutputPort> openOutput(int) override { return nullptr; }
+    std::unique_ptr<solmira::midi::MidiOutputPort> openOutput(int) override { return nullptr; }
 
     juce::StringArray names;
     std::vector<int> opened;
@@ -64,7 +64,7 @@ TEST(MidiBackEndListTest, IndicesRunThroughTheBackEndsInTurn)
 {
     auto alsa = std::make_shared<FixedBackEnd>(juce::StringArray{"a0", "a1"});
     auto jack = std::make_shared<FixedBackEnd>(juce::StringArray{"j0"});
-    midi::port::MidiBackEndList list({alsa, jack});
+    solmira::midi::MidiBackEndList list({alsa, jack});
     NullReceiver receiver;
 
     EXPECT_EQ(list.getInputNames(), juce::StringArray({"a0", "a1", "j0"}));
@@ -80,7 +80,7 @@ TEST(MidiBackEndListTest, EnvironmentChoosesTheService)
 {
     // A server name nobody runs: a JACK server of the developer's own must not show up.
     ScopedEnvironment noServer("JACK_DEFAULT_SERVER", "solmira-no-such-server");
-    midi::port::LoopbackMidiEndpoint device("Loopback Device");
+    solmira::midi::LoopbackMidiEndpoint device("Loopback Device");
     const juce::StringArray onlyTheDevice{"Loopback Device"};
     const struct
     {
@@ -88,7 +88,7 @@ TEST(MidiBackEndListTest, EnvironmentChoosesTheService)
         bool listsTheDevice;
     } cases[]{{"loopback", true}, {"LoopBack", true}, {"jack", false}, {"alsa", false}, {"winmm", false}};
 
-    midi::port::MidiBackEndList list;
+    solmira::midi::MidiBackEndList list;
     NullReceiver receiver;
     for (const auto& testCase : cases)
     {
@@ -112,7 +112,7 @@ TEST(MidiBackEndListTest, EnvironmentChoosesTheService)
 TEST(MidiBackEndListTest, NoJackServerMeansNoPortsAndNoServerStarted)
 {
     ScopedEnvironment noServer("JACK_DEFAULT_SERVER", "solmira-no-such-server");
-    midi::port::JackMidiBackEnd jack;
+    solmira::midi::JackMidiBackEnd jack;
     NullReceiver receiver;
     EXPECT_TRUE(jack.getInputNames().isEmpty());
     EXPECT_TRUE(jack.getOutputNames().isEmpty());

@@ -5,15 +5,15 @@
 
 namespace
 {
-using midi::MidiDeviceManager;
-using midi::port::LoopbackMidiEndpoint;
+using solmira::midi::MidiDeviceManager;
+using solmira::midi::LoopbackMidiEndpoint;
 
-struct ScanFinishCounter : midi::MidiDeviceManagerListener
+struct ScanFinishCounter : solmira::midi::MidiDeviceManagerListener
 {
     void deviceScanFinished() override
     {
         ++count;
-        flagWhenTold = midi::deviceScanInProgress;
+        flagWhenTold = solmira::midi::deviceScanInProgress;
     }
     int count = 0;
     bool flagWhenTold = true;
@@ -94,7 +94,7 @@ TEST_F(MidiDeviceManagerTest, AutomaticModeScansOnTheFirstOpenThenOpensWhatItFou
     manager->setFamilyCode(0x014B);
 
     EXPECT_FALSE(manager->openPorts());
-    EXPECT_TRUE(midi::deviceScanInProgress);
+    EXPECT_TRUE(solmira::midi::deviceScanInProgress);
     EXPECT_FALSE(manager->isScanCompleted());
     EXPECT_EQ(manager->getInDeviceIndex(), -1);
 
@@ -102,14 +102,14 @@ TEST_F(MidiDeviceManagerTest, AutomaticModeScansOnTheFirstOpenThenOpensWhatItFou
         juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
     ASSERT_EQ(finished.count, 1);
     EXPECT_FALSE(finished.flagWhenTold) << "the flag is cleared before the listeners hear of the end";
-    EXPECT_FALSE(midi::deviceScanInProgress);
+    EXPECT_FALSE(solmira::midi::deviceScanInProgress);
     EXPECT_TRUE(manager->isScanCompleted());
     EXPECT_TRUE(manager->isDeviceFound());
     EXPECT_EQ(manager->getInDeviceIndex(), 1);
     EXPECT_EQ(manager->getOutDeviceIndex(), 1);
 
     ASSERT_TRUE(manager->openPorts());
-    EXPECT_TRUE(manager->getPort().IsMidiInOpen());
+    EXPECT_TRUE(manager->getPort().isInputOpen());
     EXPECT_EQ(instrument.getNumOpenInputs(), 1);
     EXPECT_EQ(instrument.getNumOpenOutputs(), 1);
     EXPECT_EQ(other.getNumOpenInputs(), 0);

@@ -16,15 +16,15 @@
 
 namespace
 {
-using midi::MidiDeviceScanner;
-using midi::port::LoopbackMidiEndpoint;
-using solmira_test::Bytes;
+using solmira::midi::MidiDeviceScanner;
+using solmira::midi::LoopbackMidiEndpoint;
+using solmira::test::Bytes;
 
 constexpr int family = 0x014B;
 
 /** Records the scanner's pauses and reply waits instead of spending them. A reply wait blocks only
     as long as replyBound: long enough for a scripted reply to arrive, or 0 to time out at once. */
-struct RecordingTiming : midi::MidiDeviceScanTiming
+struct RecordingTiming : solmira::midi::MidiDeviceScanTiming
 {
     explicit RecordingTiming(std::chrono::milliseconds bound)
         : replyBound(bound)
@@ -89,7 +89,7 @@ struct RequestLog
     std::vector<int> echoes;
 };
 
-struct FinishCounter : midi::MidiDeviceScannerListener
+struct FinishCounter : solmira::midi::MidiDeviceScannerListener
 {
     void midiDeviceScanFinished() override { ++count; }
     int count = 0;
@@ -100,12 +100,12 @@ class MidiDeviceScannerTest : public testing::Test
 protected:
     std::unique_ptr<MidiDeviceScanner>
     makeScanner(std::chrono::milliseconds replyBound,
-                std::shared_ptr<midi::port::MidiBackEnd> backEnd = std::make_shared<midi::port::LoopbackMidiBackEnd>())
+                std::shared_ptr<solmira::midi::MidiBackEnd> backEnd = std::make_shared<solmira::midi::LoopbackMidiBackEnd>())
     {
         auto recording = std::make_unique<RecordingTiming>(replyBound);
         timing = recording.get();
-        auto backEnds = std::make_shared<midi::port::MidiBackEndList>(
-            std::vector<std::shared_ptr<midi::port::MidiBackEnd>>{std::move(backEnd)});
+        auto backEnds = std::make_shared<solmira::midi::MidiBackEndList>(
+            std::vector<std::shared_ptr<solmira::midi::MidiBackEnd>>{std::move(backEnd)});
         auto scanner = std::make_unique<MidiDeviceScanner>(backEnds, std::move(recording));
         scanner->addListener(&finished);
         return scanner;
@@ -254,7 +254,7 @@ TEST_F(MidiDeviceScannerTest, DestroyingTheScannerMidScanClosesItsPortsWithoutRe
         ASSERT_TRUE(requested.wait_for(guard, replyArrives, [&] { return requestSeen; }));
     }
     scanner.reset();
-    solmira_test::dispatchPendingMessages();
+    solmira::test::dispatchPendingMessages();
 
     EXPECT_EQ(finished.count, 0);
     EXPECT_EQ(device.getNumOpenInputs(), 0);
@@ -264,23 +264,23 @@ TEST_F(MidiDeviceScannerTest, DestroyingTheScannerMidScanClosesItsPortsWithoutRe
 // instrument the second.
 TEST_F(MidiDeviceScannerTest, FindsTheInstrumentOverJack)
 {
-    if (!solmira_test::JackTestServer::isInstalled())
+    if (!solmira::test::JackTestServer::isInstalled())
         GTEST_SKIP() << "jackd is not installed (scripts/install-deps installs jackd2)";
-    solmira_test::JackTestServer server;
+    solmira::test::JackTestServer server;
     ASSERT_TRUE(server.isRunning()) << "jackd -n " << server.getName() << " did not accept clients";
-    solmira_test::JackMidiThru cable;
-    solmira_test::JackSearchResponder instrument;
+    solmira::test::JackMidiThru cable;
+    solmira::test::JackSearchResponder instrument;
     ASSERT_TRUE(cable.isRunning());
     ASSERT_TRUE(instrument.isRunning());
 
     // A new client's ports reach the other clients' view of the graph a few cycles later.
-    auto jack = std::make_shared<midi::port::JackMidiBackEnd>();
+    auto jack = std::make_shared<solmira::midi::JackMidiBackEnd>();
     auto isListed = [&] { return jack->getInputNames().size() == 2 && jack->getOutputNames().size() == 2; };
     for (int i = 0; i < 200 && !isListed(); ++i)
         juce::Thread::sleep(50);
     ASSERT_TRUE(isListed()) << jack->getInputNames().joinIntoString(", ");
-    const auto inIndex = jack->getInputNames().indexOf(solmira_test::JackSearchResponder::outputName);
-    const auto outIndex = jack->getOutputNames().indexOf(solmira_test::JackSearchResponder::inputName);
+    const auto inIndex = jack->getInputNames().indexOf(solmira::test::JackSearchResponder::outputName);
+    const auto outIndex = jack->getOutputNames().indexOf(solmira::test::JackSearchResponder::inputName);
     ASSERT_EQ(inIndex, 1) << "JACK lists the ports in the order the clients registered them";
     ASSERT_EQ(outIndex, 1);
 

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
-namespace solmira_test
+namespace solmira::test
 {
 namespace
 {
@@ -30,9 +30,9 @@ RecordingMidiListener::RecordingMidiListener(std::string name)
 {
 }
 
-void RecordingMidiListener::OnShortMessage(CQTVMidi&, const CQTVMidiMessage& message)
+void RecordingMidiListener::shortMessageReceived(midi::MidiPort&, const midi::RawMidiMessage& message)
 {
-    if (message.GetBytes() == marker)
+    if (message.getBytes() == marker)
     {
         const std::lock_guard<std::mutex> guard(lock);
         markerSeen = true;
@@ -43,20 +43,20 @@ void RecordingMidiListener::OnShortMessage(CQTVMidi&, const CQTVMidiMessage& mes
         const std::lock_guard<std::mutex> guard(lock);
         shortMessages.push_back(message);
     }
-    record("short " + toHex(message.GetData(), message.GetLength()));
+    record("short " + toHex(message.getRawData(), message.getLength()));
 }
 
-void RecordingMidiListener::OnSysExMessage(CQTVMidi&, const CQTVMidiMessage& message)
+void RecordingMidiListener::sysExMessageReceived(midi::MidiPort&, const midi::RawMidiMessage& message)
 {
     {
         const std::lock_guard<std::mutex> guard(lock);
         sysExMessages.push_back(message);
     }
-    record(message.GetLength() <= longestSysExShownInFull ? "sysex " + toHex(message.GetData(), message.GetLength())
-                                                          : "sysex " + std::to_string(message.GetLength()) + " bytes");
+    record(message.getLength() <= longestSysExShownInFull ? "sysex " + toHex(message.getRawData(), message.getLength())
+                                                          : "sysex " + std::to_string(message.getLength()) + " bytes");
 }
 
-void RecordingMidiListener::OnSysExProgress(CQTVMidi&, int bytesConsumed, const std::uint8_t*)
+void RecordingMidiListener::sysExProgress(midi::MidiPort&, int bytesConsumed, const std::uint8_t*)
 {
     record("progress " + std::to_string(bytesConsumed));
 }
@@ -89,13 +89,13 @@ std::vector<std::string> RecordingMidiListener::getLines() const
     return lines;
 }
 
-std::vector<CQTVMidiMessage> RecordingMidiListener::getSysExMessages() const
+std::vector<midi::RawMidiMessage> RecordingMidiListener::getSysExMessages() const
 {
     const std::lock_guard<std::mutex> guard(lock);
     return sysExMessages;
 }
 
-std::vector<CQTVMidiMessage> RecordingMidiListener::getShortMessages() const
+std::vector<midi::RawMidiMessage> RecordingMidiListener::getShortMessages() const
 {
     const std::lock_guard<std::mutex> guard(lock);
     return shortMessages;
@@ -106,4 +106,4 @@ std::vector<std::thread::id> RecordingMidiListener::getThreads() const
     const std::lock_guard<std::mutex> guard(lock);
     return threads;
 }
-} // namespace solmira_test
+} // namespace solmira::test

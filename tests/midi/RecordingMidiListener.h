@@ -1,6 +1,6 @@
 #pragma once
 
-#include "midi/CQTVMidi.h"
+#include "midi/MidiPort.h"
 
 #include <condition_variable>
 #include <mutex>
@@ -8,12 +8,12 @@
 #include <thread>
 #include <vector>
 
-namespace solmira_test
+namespace solmira::test
 {
-/** Records what a CQTVMidi port delivers, as lines such as "short 90 3C 64", "progress 5" and
+/** Records what a MidiPort port delivers, as lines such as "short 90 3C 64", "progress 5" and
     "sysex F0 01 F7" (a system-exclusive message longer than 32 bytes as "sysex <length> bytes"),
     each prefixed with the listener's name when it has one. */
-class RecordingMidiListener : public CQTVMidiListener
+class RecordingMidiListener : public midi::MidiPortListener
 {
 public:
     /** The short message that ends a test's input; see waitForMarker(). */
@@ -21,9 +21,9 @@ public:
 
     explicit RecordingMidiListener(std::string name = {});
 
-    void OnShortMessage(CQTVMidi& port, const CQTVMidiMessage& message) override;
-    void OnSysExMessage(CQTVMidi& port, const CQTVMidiMessage& message) override;
-    void OnSysExProgress(CQTVMidi& port, int bytesConsumed, const std::uint8_t* chunk) override;
+    void shortMessageReceived(midi::MidiPort& port, const midi::RawMidiMessage& message) override;
+    void sysExMessageReceived(midi::MidiPort& port, const midi::RawMidiMessage& message) override;
+    void sysExProgress(midi::MidiPort& port, int bytesConsumed, const std::uint8_t* chunk) override;
 
     /** Waits (a failure guard of several seconds, never reached when the port works) until the
         marker arrived, then returns and forgets the lines before it. */
@@ -33,8 +33,8 @@ public:
     bool waitForLines(std::size_t count);
 
     std::vector<std::string> getLines() const;
-    std::vector<CQTVMidiMessage> getSysExMessages() const;
-    std::vector<CQTVMidiMessage> getShortMessages() const;
+    std::vector<midi::RawMidiMessage> getSysExMessages() const;
+    std::vector<midi::RawMidiMessage> getShortMessages() const;
     std::vector<std::thread::id> getThreads() const;
 
 private:
@@ -44,11 +44,11 @@ private:
     mutable std::mutex lock;
     std::condition_variable recorded;
     std::vector<std::string> lines;
-    std::vector<CQTVMidiMessage> sysExMessages, shortMessages;
+    std::vector<midi::RawMidiMessage> sysExMessages, shortMessages;
     std::vector<std::thread::id> threads;
     bool markerSeen = false;
 };
 
 /** The bytes as upper-case hex pairs separated by spaces. */
 std::string toHex(const std::uint8_t* bytes, int count);
-} // namespace solmira_test
+} // namespace solmira::test

@@ -5,7 +5,7 @@
 
 namespace
 {
-using x40718_preferences::PreferencesData;
+using solmira::preferences::PreferencesData;
 
 // Each test starts from its own settings folder and a fresh preferences object.
 class PreferencesDataTest : public testing::Test
@@ -19,12 +19,12 @@ protected:
         PreferencesData::getInstance();
     }
 
-    solmira_test::TestSettingsFolder settings;
+    solmira::test::TestSettingsFolder settings;
 };
 
 TEST_F(PreferencesDataTest, FirstRunWritesTheDefaultsInOrder)
 {
-    x40718_preferences::registerDefaultPreferences();
+    solmira::preferences::registerDefaultPreferences();
     ASSERT_TRUE(PreferencesData::getInstance()->save());
 
     const auto file = settings.getFolder().getChildFile("PreferencesData.xml");

@@ -8,8 +8,8 @@
 
 namespace
 {
-using midi::MidiDeviceManager;
-using x40718_preferences::PreferencesData;
+using solmira::midi::MidiDeviceManager;
+using solmira::preferences::PreferencesData;
 
 class PreferencesDataUpdaterTest : public testing::Test
 {
@@ -20,9 +20,9 @@ protected:
         delete PreferencesData::getInstanceWithoutCreating();
     }
 
-    solmira_test::TestSettingsFolder settings;
-    midi::port::LoopbackMidiEndpoint first{"Interface"};
-    midi::port::LoopbackMidiEndpoint second{"solmira MIDI"};
+    solmira::test::TestSettingsFolder settings;
+    solmira::midi::LoopbackMidiEndpoint first{"Interface"};
+    solmira::midi::LoopbackMidiEndpoint second{"solmira MIDI"};
 };
 
 TEST_F(PreferencesDataUpdaterTest, AppliesTheStoredPortChoice)
@@ -33,13 +33,13 @@ TEST_F(PreferencesDataUpdaterTest, AppliesTheStoredPortChoice)
     preferences->setString("MidiOutPort", "Interface");
 
     preferences->setBool("MidiPortAutoScan", false);
-    x40718_preferences::PreferencesDataUpdater().applyMidiPorts();
+    solmira::preferences::PreferencesDataUpdater().applyMidiPorts();
     EXPECT_FALSE(manager->isAutoScan());
     EXPECT_EQ(manager->getInDeviceIndex(), 1);
     EXPECT_EQ(manager->getOutDeviceIndex(), 0);
 
     preferences->setBool("MidiPortAutoScan", true);
-    x40718_preferences::PreferencesDataUpdater().applyMidiPorts();
+    solmira::preferences::PreferencesDataUpdater().applyMidiPorts();
     EXPECT_TRUE(manager->isAutoScan());
     EXPECT_EQ(manager->getInDeviceIndex(), -1) << "no scan has ended yet";
 }
@@ -48,7 +48,7 @@ TEST_F(PreferencesDataUpdaterTest, ScanningIsTheDefault)
 {
     auto* manager = MidiDeviceManager::getInstance();
     manager->setAutoScan(false);
-    x40718_preferences::PreferencesDataUpdater().applyMidiPorts();
+    solmira::preferences::PreferencesDataUpdater().applyMidiPorts();
     EXPECT_TRUE(manager->isAutoScan());
 }
 } // namespace

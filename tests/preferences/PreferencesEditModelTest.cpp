@@ -8,8 +8,8 @@
 
 namespace
 {
-namespace Keys = x40718_preferences::PreferenceKeys;
-using x40718_preferences::PreferencesEditModel;
+namespace Keys = solmira::preferences::PreferenceKeys;
+using solmira::preferences::PreferencesEditModel;
 
 TEST(PreferencesEditModel, TheSliderShowsTheFirstSizeAtLeastAsTallAsTheStoredOne)
 {
@@ -20,11 +20,11 @@ TEST(PreferencesEditModel, TheSliderShowsTheFirstSizeAtLeastAsTallAsTheStoredOne
 
 TEST(PreferencesEditModel, CancelPutsTheTriedFontSizeBackAndOkWritesEverything)
 {
-    solmira_test::TestSettingsFolder settings;
-    auto* preferences = x40718_preferences::PreferencesData::getInstance();
+    solmira::test::TestSettingsFolder settings;
+    auto* preferences = solmira::preferences::PreferencesData::getInstance();
     preferences->setInt(Keys::programListHeight, 27);
     std::vector<int> sizedTo;
-    x40718_preferences::PreferencesDataUpdater::setListFontSizer([&](int points) { sizedTo.push_back(points); });
+    solmira::preferences::PreferencesDataUpdater::setListFontSizer([&](int points) { sizedTo.push_back(points); });
 
     {
         PreferencesEditModel model;
@@ -52,7 +52,7 @@ TEST(PreferencesEditModel, CancelPutsTheTriedFontSizeBackAndOkWritesEverything)
     EXPECT_FALSE(preferences->getBool(Keys::autoReceive, true));
     EXPECT_FALSE(preferences->getBool(Keys::warnBeforeWriting, true));
     EXPECT_EQ(preferences->getInt(Keys::programListHeight, 0), 20);
-    x40718_preferences::PreferencesDataUpdater::setListFontSizer({});
+    solmira::preferences::PreferencesDataUpdater::setListFontSizer({});
     delete preferences;
 }
 } // namespace

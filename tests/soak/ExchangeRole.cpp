@@ -2,9 +2,9 @@
 
 #include "midi/sysex/SysExFormat.h"
 
-namespace solmira_test
+namespace solmira::test
 {
-namespace Format = x40718_midi::SysExFormat;
+namespace Format = midi::SysExFormat;
 
 ExchangeRole roleOf(const SoakInstrument::Message& message)
 {
@@ -15,7 +15,7 @@ ExchangeRole roleOf(const SoakInstrument::Message& message)
     switch (message[Format::Header::functionOffset])
     {
     case Function::programDumpRequest:
-    case Function::livesetDumpRequest:
+    case Function::liveSetDumpRequest:
     case Function::tuneScaleDumpRequest:
     case Function::tuneOctDumpRequest:
     case Function::userSlotDataRequest:
@@ -54,4 +54,4 @@ juce::uint32 timeoutOf(ExchangeRole role)
     }
     return 0;
 }
-} // namespace solmira_test
+} // namespace solmira::test

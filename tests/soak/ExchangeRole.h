@@ -4,7 +4,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace solmira_test
+namespace solmira::test
 {
 /** What one message of the librarian asks of the instrument, which decides its time-out and how
     a fault in its answer ends the transfer. */
@@ -22,4 +22,4 @@ ExchangeRole roleOf(const SoakInstrument::Message& message);
 
 /** How long the librarian waits for the answer of an exchange of role, in milliseconds. */
 juce::uint32 timeoutOf(ExchangeRole role);
-} // namespace solmira_test
+} // namespace solmira::test

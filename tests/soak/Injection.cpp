@@ -3,11 +3,11 @@
 #include "data/library/LibraryData.h"
 #include "midi/communication/MidiCommunicationResult.h"
 
-namespace solmira_test
+namespace solmira::test
 {
 namespace Result = midi::MidiCommunicationResult;
-using x40718_data::LibraryData;
-using x40718_midi::EmulatorFault;
+using data::LibraryData;
+using midi::EmulatorFault;
 
 namespace
 {
@@ -97,4 +97,4 @@ int codeOfCancel(TransferKind kind, int message)
         return isCancelable(kind) ? Result::canceled : Result::noError;
     }
 }
-} // namespace solmira_test
+} // namespace solmira::test

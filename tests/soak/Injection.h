@@ -6,7 +6,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace solmira_test
+namespace solmira::test
 {
 /** What goes wrong in one transfer of the soak: nothing, one emulator fault on one exchange, a user
     unit the instrument refuses, or a cancel. */
@@ -21,7 +21,7 @@ struct Injection
     };
 
     Type type = Type::none;
-    x40718_midi::EmulatorFault fault = x40718_midi::EmulatorFault::silence;
+    midi::EmulatorFault fault = midi::EmulatorFault::silence;
     /** fault: the exchange of the transfer it acts on, from 1; cancel: the message during whose
         exchange the cancel lands, from 1; contentError: the refused unit's index among all 48 slots. */
     int exchange = 0;
@@ -35,8 +35,8 @@ struct Injection
 /** The result code of a transfer in which fault acted on an exchange of role. cutAnswerIsRecognised
     tells whether the answer, cut to half its length, is still long enough to be seen as a broken
     dump; a cut acknowledgement or inquiry reply is not recognised at all and ends in a time-out. */
-int codeOfFault(x40718_midi::EmulatorFault fault, ExchangeRole role, int delayMs, bool cutAnswerIsRecognised);
+int codeOfFault(midi::EmulatorFault fault, ExchangeRole role, int delayMs, bool cutAnswerIsRecognised);
 
 /** The result code of a transfer of kind that was cancelled during its exchange number message. */
 int codeOfCancel(TransferKind kind, int message);
-} // namespace solmira_test
+} // namespace solmira::test

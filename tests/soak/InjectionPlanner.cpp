@@ -1,12 +1,12 @@
 #include "InjectionPlanner.h"
 
-namespace solmira_test
+namespace solmira::test
 {
-using x40718_data::LibraryData;
-using x40718_data::UserData;
-using x40718_data::UserSlotData;
-using x40718_midi::EmulatorFault;
-using x40718_midi::InstrumentMemory;
+using data::LibraryData;
+using data::UserData;
+using data::UserSlotData;
+using midi::EmulatorFault;
+using midi::InstrumentMemory;
 
 namespace
 {
@@ -50,11 +50,11 @@ int InjectionPlanner::guaranteedExchanges(const SoakTransfer& transfer)
 
 ExchangeRole InjectionPlanner::predictedRole(TransferKind kind, int exchange)
 {
-    constexpr int livesetRequestOfWrite =
+    constexpr int liveSetRequestOfWrite =
         1 + LibraryData::programCount + LibraryData::tuneScaleCount + LibraryData::tuneOctCount + 1;
     if (exchange == 1)
         return ExchangeRole::inquiry;
-    if (isReception(kind) || (kind == TransferKind::writeLibrary && exchange == livesetRequestOfWrite))
+    if (isReception(kind) || (kind == TransferKind::writeLibrary && exchange == liveSetRequestOfWrite))
         return ExchangeRole::request;
     if (kind == TransferKind::writeUserData)
         return ExchangeRole::userSlotChange;
@@ -133,7 +133,7 @@ void InjectionPlanner::plan(SoakTransfer& transfer, bool slow, const InstrumentM
         injection.type = Injection::Type::contentError;
         injection.exchange = random.between(0, userSlotCount - 1);
         const auto [module, slot] = userSlotAt(injection.exchange);
-        const auto nextModule = module % x40718_midi::SysExFormat::Module::oscillator + 1;
+        const auto nextModule = module % midi::SysExFormat::Module::oscillator + 1;
         slotOf(transfer.userData, module, slot) = UserSlotData(random.unit(nextModule));
         return;
     }
@@ -157,4 +157,4 @@ void InjectionPlanner::plan(SoakTransfer& transfer, bool slow, const InstrumentM
                                       : setFault(EmulatorFault::brokenDump, pick(recognisedCuts));
     }
 }
-} // namespace solmira_test
+} // namespace solmira::test

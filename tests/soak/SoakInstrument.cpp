@@ -2,7 +2,7 @@
 
 #include "midi/sysex/SysExFormat.h"
 
-namespace solmira_test
+namespace solmira::test
 {
 SoakInstrument::SoakInstrument(const juce::String& name, int channel)
     : endpoint(name)
@@ -36,13 +36,13 @@ void SoakInstrument::receive(const std::uint8_t* bytes, int count)
         return;
     {
         const std::lock_guard<std::mutex> guard(lock);
-        if (bytes[0] == x40718_midi::SysExFormat::startOfExclusive || received.empty())
+        if (bytes[0] == midi::SysExFormat::startOfExclusive || received.empty())
             received.emplace_back();
         received.back().insert(received.back().end(), bytes, bytes + count);
-        if (bytes[0] == x40718_midi::SysExFormat::startOfExclusive && (int) received.size() == cancelAt)
+        if (bytes[0] == midi::SysExFormat::startOfExclusive && (int) received.size() == cancelAt)
             if (auto* thread = juce::Thread::getCurrentThread())
                 thread->signalThreadShouldExit();
     }
     connection.receive(bytes, count);
 }
-} // namespace solmira_test
+} // namespace solmira::test

@@ -8,7 +8,7 @@
 #include <mutex>
 #include <vector>
 
-namespace solmira_test
+namespace solmira::test
 {
 /** The instrument emulator on a loopback device, as LoopbackInstrumentEmulator is, that also keeps
     the messages of the current transfer and can cancel that transfer from inside one exchange.
@@ -26,7 +26,7 @@ public:
     SoakInstrument(const juce::String& name, int channel);
     ~SoakInstrument();
 
-    x40718_midi::InstrumentEmulator& getEmulator() noexcept { return emulator; }
+    midi::InstrumentEmulator& getEmulator() noexcept { return emulator; }
 
     /** Forgets the messages of the last transfer. The communication thread is asked to exit
         when message number cancelAtMessage (from 1; 0 for never) of the next transfer arrives.
@@ -42,9 +42,9 @@ public:
 private:
     void receive(const std::uint8_t* bytes, int count);
 
-    midi::port::LoopbackMidiEndpoint endpoint;
-    x40718_midi::InstrumentEmulator emulator;
-    x40718_midi::EmulatorConnection connection;
+    midi::LoopbackMidiEndpoint endpoint;
+    midi::InstrumentEmulator emulator;
+    midi::EmulatorConnection connection;
 
     mutable std::mutex lock;
     std::vector<Message> received;
@@ -52,4 +52,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE(SoakInstrument)
 };
-} // namespace solmira_test
+} // namespace solmira::test

@@ -1,14 +1,14 @@
 #include "SoakRandom.h"
 
-#include "data/library/FavoriteData.h"
+#include "data/library/LiveSetData.h"
 #include "midi/sysex/SysExFormat.h"
 
 #include <algorithm>
 #include <numeric>
 
-namespace solmira_test
+namespace solmira::test
 {
-using x40718_data::LibraryData;
+using data::LibraryData;
 
 namespace
 {
@@ -40,27 +40,27 @@ juce::String SoakRandom::name()
     return text;
 }
 
-x40718_data::ProgramData SoakRandom::program()
+data::ProgramData SoakRandom::program()
 {
-    x40718_data::ProgramData program;
+    data::ProgramData program;
     program.setName(name());
     return program;
 }
 
-x40718_data::TuneScaleData SoakRandom::scale()
+data::TuneScaleData SoakRandom::scale()
 {
-    x40718_data::TuneScaleData scale;
+    data::TuneScaleData scale;
     for (int i = 0; i < tuningEntriesChanged; ++i)
-        scale.setEntry(between(0, x40718_data::TuneScaleData::numNotes - 1), between(0, maxSemitone),
+        scale.setEntry(between(0, data::TuneScaleData::numNotes - 1), between(0, maxSemitone),
                        between(0, maxFraction));
     return scale;
 }
 
-x40718_data::TuneOctData SoakRandom::octave()
+data::TuneOctData SoakRandom::octave()
 {
-    x40718_data::TuneOctData octave;
+    data::TuneOctData octave;
     for (int i = 0; i < tuningEntriesChanged; ++i)
-        octave.setEntry(between(0, x40718_data::TuneOctData::numNotes - 1), between(0, maxSemitone),
+        octave.setEntry(between(0, data::TuneOctData::numNotes - 1), between(0, maxSemitone),
                         between(0, maxFraction));
     return octave;
 }
@@ -74,9 +74,9 @@ LibraryData SoakRandom::library()
         library.tuneScale(k) = scale();
     for (int k = 0; k < LibraryData::tuneOctCount; ++k)
         library.tuneOct(k) = octave();
-    for (int g = 0; g < x40718_data::FavoriteData::liveSetCount; ++g)
-        for (int e = 0; e < x40718_data::FavoriteData::entriesPerLiveSet; ++e)
-            library.liveSets().setEntry(g, e, between(0, x40718_data::FavoriteData::emptyEntry));
+    for (int g = 0; g < data::LiveSetData::liveSetCount; ++g)
+        for (int e = 0; e < data::LiveSetData::entriesPerLiveSet; ++e)
+            library.liveSets().setEntry(g, e, between(0, data::LiveSetData::emptyEntry));
     return library;
 }
 
@@ -91,10 +91,10 @@ std::vector<int> SoakRandom::selection(int maxCount)
 
 juce::MemoryBlock SoakRandom::unit(int module)
 {
-    juce::MemoryBlock unit((std::size_t) between((int) x40718_midi::SysExFormat::userSlotHeaderSize, largestUnitSize));
+    juce::MemoryBlock unit((std::size_t) between((int) midi::SysExFormat::userSlotHeaderSize, largestUnitSize));
     for (std::size_t i = 0; i < unit.getSize(); ++i)
         unit[i] = (char) between(0, 255);
     unit[0] = (char) module;
     return unit;
 }
-} // namespace solmira_test
+} // namespace solmira::test

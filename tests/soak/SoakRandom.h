@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-namespace solmira_test
+namespace solmira::test
 {
 /** The soak's one source of randomness: a generator seeded once, and the random data built from it.
     The same seed gives the same numbers and data on the same standard library. */
@@ -28,11 +28,11 @@ public:
     bool chance(int percent);
 
     /** A library in which names, tunings and live set entries are random. */
-    x40718_data::LibraryData library();
+    data::LibraryData library();
 
-    x40718_data::ProgramData program();
-    x40718_data::TuneScaleData scale();
-    x40718_data::TuneOctData octave();
+    data::ProgramData program();
+    data::TuneScaleData scale();
+    data::TuneOctData octave();
 
     /** Up to maxCount distinct program numbers in random order; sometimes none. */
     std::vector<int> selection(int maxCount);
@@ -48,4 +48,4 @@ private:
 
     std::mt19937 engine;
 };
-} // namespace solmira_test
+} // namespace solmira::test

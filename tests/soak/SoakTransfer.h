@@ -13,28 +13,28 @@
 #include <utility>
 #include <vector>
 
-namespace solmira_test
+namespace solmira::test
 {
-constexpr int userSlotCount = x40718_data::UserData::numOscillators + x40718_data::UserData::numModulationEffects +
-                              x40718_data::UserData::numDelayEffects + x40718_data::UserData::numReverbEffects;
+constexpr int userSlotCount = data::UserData::numOscillators + data::UserData::numModulationEffects +
+                              data::UserData::numDelayEffects + data::UserData::numReverbEffects;
 
 /** The user slot modules in the order the processes handle them. */
 constexpr int moduleOrder[] = {
-    x40718_midi::SysExFormat::Module::oscillator, x40718_midi::SysExFormat::Module::modulationEffect,
-    x40718_midi::SysExFormat::Module::delayEffect, x40718_midi::SysExFormat::Module::reverbEffect};
+    midi::SysExFormat::Module::oscillator, midi::SysExFormat::Module::modulationEffect,
+    midi::SysExFormat::Module::delayEffect, midi::SysExFormat::Module::reverbEffect};
 
 /** The slot of a module (SysExFormat::Module) in user data, const or not. */
-template <class Data, class Slot = std::conditional_t<std::is_const_v<Data>, const x40718_data::UserSlotData,
-                                                      x40718_data::UserSlotData>>
+template <class Data, class Slot = std::conditional_t<std::is_const_v<Data>, const data::UserSlotData,
+                                                      data::UserSlotData>>
 Slot& slotOf(Data& data, int module, int slot)
 {
     switch (module)
     {
-    case x40718_midi::SysExFormat::Module::oscillator:
+    case midi::SysExFormat::Module::oscillator:
         return data.oscillator(slot);
-    case x40718_midi::SysExFormat::Module::modulationEffect:
+    case midi::SysExFormat::Module::modulationEffect:
         return data.modulationEffect(slot);
-    case x40718_midi::SysExFormat::Module::delayEffect:
+    case midi::SysExFormat::Module::delayEffect:
         return data.delayEffect(slot);
     default:
         return data.reverbEffect(slot);
@@ -45,7 +45,7 @@ Slot& slotOf(Data& data, int module, int slot)
 inline void forEachUserSlot(const std::function<void(int module, int slot)>& visit)
 {
     for (const auto module : moduleOrder)
-        for (int slot = 0; slot < x40718_midi::InstrumentMemory::getSlotCount(module); ++slot)
+        for (int slot = 0; slot < midi::InstrumentMemory::getSlotCount(module); ++slot)
             visit(module, slot);
 }
 
@@ -54,9 +54,9 @@ inline std::pair<int, int> userSlotAt(int index)
 {
     for (const auto module : moduleOrder)
     {
-        if (index < x40718_midi::InstrumentMemory::getSlotCount(module))
+        if (index < midi::InstrumentMemory::getSlotCount(module))
             return {module, index};
-        index -= x40718_midi::InstrumentMemory::getSlotCount(module);
+        index -= midi::InstrumentMemory::getSlotCount(module);
     }
     return {moduleOrder[0], 0};
 }
@@ -66,14 +66,14 @@ struct SoakTransfer
 {
     TransferKind kind = TransferKind::receiveLibrary;
     Injection injection;
-    x40718_data::LibraryData library;
+    data::LibraryData library;
     std::vector<int> selection;
     int number = 0;
-    x40718_data::ProgramData program;
-    x40718_data::TuneScaleData scale;
-    x40718_data::TuneOctData octave;
-    x40718_data::UserData userData;
+    data::ProgramData program;
+    data::TuneScaleData scale;
+    data::TuneOctData octave;
+    data::UserData userData;
     /** writeUserData: what each instrument slot holds after a successful run, by module and slot. */
     std::map<std::pair<int, int>, juce::MemoryBlock> expectedSlots;
 };
-} // namespace solmira_test
+} // namespace solmira::test

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace solmira_test
+namespace solmira::test
 {
 /** Every transfer the communication manager offers, the live current-data transmissions included. */
 enum class TransferKind
@@ -59,4 +59,4 @@ inline bool isUserDataTransfer(TransferKind kind)
 {
     return kind == TransferKind::receiveUserData || kind == TransferKind::writeUserData;
 }
-} // namespace solmira_test
+} // namespace solmira::test

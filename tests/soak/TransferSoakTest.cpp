@@ -42,14 +42,14 @@ void PrintTo(const MemoryBlock& block, std::ostream* out)
 
 namespace
 {
-using namespace solmira_test;
-using x40718_data::LibraryData;
-using x40718_data::UserData;
-using x40718_data::UserSlotData;
-using x40718_midi::EmulatorFault;
-using x40718_midi::InstrumentMemory;
-namespace Format = x40718_midi::SysExFormat;
-namespace Result = midi::MidiCommunicationResult;
+using namespace solmira::test  ;
+using solmira::data::LibraryData;
+using solmira::data::UserData;
+using solmira::data::UserSlotData;
+using solmira::midi::EmulatorFault;
+using solmira::midi::InstrumentMemory;
+namespace Format = solmira::midi::SysExFormat;
+namespace Result = solmira::midi::MidiCommunicationResult;
 using Clock = std::chrono::steady_clock;
 
 /** The soak's size: rounds of transfers, every kind equally often in each, in a random order. The
@@ -101,9 +101,9 @@ int threadCount()
     return count;
 }
 
-juce::MemoryBlock serialized(const data::SerializableData& data)
+juce::MemoryBlock serialized(const solmira::data::SerializableData& data)
 {
-    data::SerializedData out;
+    solmira::data::SerializedData out;
     data.serialize(out);
     return {out.getData(), out.getSize()};
 }
@@ -127,16 +127,16 @@ class TransferSoakTest : public testing::Test
 protected:
     void SetUp() override
     {
-        solmira_test::useInstrumentPorts(deviceName, deviceName);
-        auto ownRunner = std::make_unique<midi::HeadlessMidiCommunicationRunner>();
+        solmira::test::useInstrumentPorts(deviceName, deviceName);
+        auto ownRunner = std::make_unique<solmira::midi::HeadlessMidiCommunicationRunner>();
         runner = ownRunner.get();
-        x40718_midi::MidiCommunicationManager::getInstance()->setRunner(std::move(ownRunner));
+        solmira::midi::MidiCommunicationManager::getInstance()->setRunner(std::move(ownRunner));
     }
 
     void TearDown() override
     {
-        delete x40718_midi::MidiCommunicationManager::getInstanceWithoutCreating();
-        delete midi::MidiDeviceManager::getInstanceWithoutCreating();
+        delete solmira::midi::MidiCommunicationManager::getInstanceWithoutCreating();
+        delete solmira::midi::MidiDeviceManager::getInstanceWithoutCreating();
     }
 
     void runTransfer(TransferKind kind, bool slow);
@@ -146,10 +146,10 @@ protected:
     SoakRandom random{seed};
     InjectionPlanner planner{random};
     SoakInstrument instrument{deviceName, (int) (seed % 16)};
-    midi::HeadlessMidiCommunicationRunner* runner = nullptr;
+    solmira::midi::HeadlessMidiCommunicationRunner* runner = nullptr;
     /** How often each kind of transfer ended with each code, for the summary. */
     std::map<TransferKind, std::map<int, int>> codesSeen;
-    x40718_midi::MidiCommunicationProcessFactory factory;
+    solmira::midi::MidiCommunicationProcessFactory factory;
 
 private:
     void refillInstrument();
@@ -276,8 +276,8 @@ void TransferSoakTest::prepare(SoakTransfer& transfer)
 /** Runs the transfer as the librarian does and returns the code its process ended with. */
 int TransferSoakTest::execute(SoakTransfer& transfer)
 {
-    auto* manager = x40718_midi::MidiCommunicationManager::getInstance();
-    const auto runAlone = [this](std::unique_ptr<midi::MidiCommunicationProcess> process)
+    auto* manager = solmira::midi::MidiCommunicationManager::getInstance();
+    const auto runAlone = [this](std::unique_ptr<solmira::midi::MidiCommunicationProcess> process)
     { return runner->run(process->getTitle(), *process); };
     int returned = -1;
     switch (transfer.kind)
@@ -493,8 +493,8 @@ void TransferSoakTest::checkSuccess(const SoakTransfer& before, const SoakTransf
         const auto octaves = countOf(Format::Function::tuneOctDumpRequest);
         for (int i = 0; i < LibraryData::programCount; ++i)
             ASSERT_EQ(library.program(i).getRecord(), onInstrument.program(i).getRecord()) << "program " << i;
-        for (int g = 0; g < x40718_data::FavoriteData::liveSetCount; ++g)
-            for (int e = 0; e < x40718_data::FavoriteData::entriesPerLiveSet; ++e)
+        for (int g = 0; g < solmira::data::LiveSetData::liveSetCount; ++g)
+            for (int e = 0; e < solmira::data::LiveSetData::entriesPerLiveSet; ++e)
                 EXPECT_EQ(library.liveSets().entry(g, e), onInstrument.liveSets().entry(g, e));
         for (int k = 0; k < LibraryData::tuneScaleCount; ++k)
             EXPECT_EQ(library.tuneScale(k).getRecord(),
@@ -515,15 +515,15 @@ void TransferSoakTest::checkSuccess(const SoakTransfer& before, const SoakTransf
             EXPECT_EQ(stored.tuneScale(k).getRecord(), library.tuneScale(k).getRecord()) << "scale " << k;
             EXPECT_EQ(stored.tuneOct(k).getRecord(), library.tuneOct(k).getRecord()) << "octave " << k;
         }
-        for (int g = 0; g < x40718_data::FavoriteData::liveSetCount; ++g)
-            for (int e = 0; e < x40718_data::FavoriteData::entriesPerLiveSet; ++e)
+        for (int g = 0; g < solmira::data::LiveSetData::liveSetCount; ++g)
+            for (int e = 0; e < solmira::data::LiveSetData::entriesPerLiveSet; ++e)
                 EXPECT_EQ(stored.liveSets().entry(g, e), library.liveSets().entry(g, e));
         // Only the entries change; the block's other bytes come back as they were.
         constexpr int liveSetStride = 32, firstEntry = 4, entryBytes = 16;
-        for (int offset = 0; offset < (int) Format::livesetRecordSize; ++offset)
+        for (int offset = 0; offset < (int) Format::liveSetRecordSize; ++offset)
             if (offset % liveSetStride < firstEntry || offset % liveSetStride >= firstEntry + entryBytes)
             {
-                EXPECT_EQ(memoryAfter.livesetBlock[offset], memoryBefore.livesetBlock[offset]) << "byte " << offset;
+                EXPECT_EQ(memoryAfter.liveSetBlock[offset], memoryBefore.liveSetBlock[offset]) << "byte " << offset;
             }
         break;
     }

@@ -98,12 +98,12 @@ class TransferExitStressTest : public testing::Test
 protected:
     void SetUp() override
     {
-        if (!solmira_test::JackTestServer::isInstalled())
+        if (!solmira::test::JackTestServer::isInstalled())
             GTEST_SKIP() << "jackd is not installed (scripts/install-deps installs jackd2)";
-        auto library = solmira_test::namedLibrary("Stress ");
-        ASSERT_EQ(x40718_file::LibraryFileWriter(*library).write(file("emulated.smralib")), 0);
-        ASSERT_EQ(x40718_file::LibraryFileWriter(*library).write(file("sent.smralib")), 0);
-        rig = std::make_unique<solmira_test::JackEmulatorRig>(
+        auto library = solmira::test::namedLibrary("Stress ");
+        ASSERT_EQ(solmira::file::LibraryFileWriter(*library).write(file("emulated.smralib")), 0);
+        ASSERT_EQ(solmira::file::LibraryFileWriter(*library).write(file("sent.smralib")), 0);
+        rig = std::make_unique<solmira::test::JackEmulatorRig>(
             std::vector<std::string>{"--library", path("emulated.smralib")});
         ASSERT_EQ(rig->getProblem(), "");
     }
@@ -113,8 +113,8 @@ protected:
     juce::File file(const char* name) const { return folder.getFolder().getChildFile(name); }
     std::string path(const char* name) const { return file(name).getFullPathName().toStdString(); }
 
-    solmira_test::TemporaryFolder folder;
-    std::unique_ptr<solmira_test::JackEmulatorRig> rig;
+    solmira::test::TemporaryFolder folder;
+    std::unique_ptr<solmira::test::JackEmulatorRig> rig;
 };
 
 TEST_F(TransferExitStressTest, EveryTransferCommandEndsWithinTwoSecondsOfItsLastMessage)
@@ -147,7 +147,7 @@ TEST_F(TransferExitStressTest, EveryTransferCommandEndsWithinTwoSecondsOfItsLast
             auto words = command.words;
             if (run % 2 == 1)
                 words.insert(words.end(), namedPorts.begin(), namedPorts.end());
-            solmira_test::ChildProcess cli(SOLMIRA_CLI_PATH, words);
+            solmira::test::ChildProcess cli(SOLMIRA_CLI_PATH, words);
             auto exitCode = cli.waitForExitOrSilence(slowExitMs);
             std::string stacks;
             if (cli.getPid() > 0)

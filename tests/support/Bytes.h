@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace solmira_test
+namespace solmira::test
 {
 using Bytes = std::vector<uint8_t>;
 
@@ -50,4 +50,4 @@ inline Bytes patternBytes(std::size_t size, uint8_t mask = 0xFF)
         bytes[i] = (uint8_t) ((i * 151 + 7) & mask);
     return bytes;
 }
-} // namespace solmira_test
+} // namespace solmira::test

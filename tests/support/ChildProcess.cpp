@@ -9,7 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace solmira_test
+namespace solmira::test
 {
 namespace
 {
@@ -156,4 +156,4 @@ int ChildProcess::waitForExitUntil(const std::function<Clock::time_point()>& dea
 
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
-} // namespace solmira_test
+} // namespace solmira::test

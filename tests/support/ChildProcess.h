@@ -6,7 +6,7 @@
 #include <sys/types.h>
 #include <vector>
 
-namespace solmira_test
+namespace solmira::test
 {
 /** A program run by the test as a child process: real argv, standard input from /dev/null,
     standard output and error read by the test through one pipe. The destructor kills it if it
@@ -63,4 +63,4 @@ private:
     std::chrono::steady_clock::time_point exitTime;
     int endingSignal = 0;
 };
-} // namespace solmira_test
+} // namespace solmira::test

@@ -2,5 +2,5 @@
 
 int main(int argc, char** argv)
 {
-    return solmira_test::runAllTests(argc, argv);
+    return solmira::test::runAllTests(argc, argv);
 }

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-namespace solmira_test
+namespace solmira::test
 {
 /** Sets an environment variable for the test and the programs it starts, and puts it back. */
 class ScopedVariable
@@ -72,4 +72,4 @@ inline void takeScreenshot(const juce::File& file, const std::string& crop = {})
     ChildProcess shot("/usr/bin/import", arguments);
     shot.waitForExit(10000);
 }
-} // namespace solmira_test
+} // namespace solmira::test

@@ -4,13 +4,13 @@
 
 #include <functional>
 
-namespace solmira_test
+namespace solmira::test
 {
 /** Looks at the dialog while its modal loop runs and acts once what it waits for shows. */
 class DialogWatcher : private juce::Timer
 {
 public:
-    using Check = std::function<bool(midi::MidiCommunicationDialog&)>;
+    using Check = std::function<bool(ui::MidiCommunicationDialog&)>;
 
     explicit DialogWatcher(Check checkToRun)
         : check(std::move(checkToRun))
@@ -28,7 +28,7 @@ private:
         auto* modal = juce::Component::getCurrentlyModalComponent();
         auto* window = dynamic_cast<juce::DocumentWindow*>(modal);
         auto* dialog =
-            window != nullptr ? dynamic_cast<midi::MidiCommunicationDialog*>(window->getContentComponent()) : nullptr;
+            window != nullptr ? dynamic_cast<ui::MidiCommunicationDialog*>(window->getContentComponent()) : nullptr;
         if (dialog == nullptr)
             return;
         sawDialog = true;
@@ -38,4 +38,4 @@ private:
 
     Check check;
 };
-} // namespace solmira_test
+} // namespace solmira::test

@@ -2,7 +2,7 @@
 
 #include "ChildProcess.h"
 
-namespace solmira_test
+namespace solmira::test
 {
 /** solmira-emulator of this build (SOLMIRA_EMULATOR_PATH, defined by the targets that run it),
     started with the given arguments. */
@@ -14,4 +14,4 @@ public:
     {
     }
 };
-} // namespace solmira_test
+} // namespace solmira::test

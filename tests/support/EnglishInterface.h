@@ -1,15 +1,15 @@
 #pragma once
 
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 #include "ui/lookandfeel/FontLibrary.h"
 
-namespace solmira_test
+namespace solmira::test
 {
 /** The window tests' starting point: the English texts and the interface's named fonts. */
 inline void useEnglishInterface()
 {
-    CQTVResource::getInstance()->loadTable(CQTVResource::TableLanguage::english);
+    localisation::LocalisationTable::getInstance()->loadTable(localisation::LocalisationTable::TableLanguage::english);
     ui::setUpFontLibrary();
     ui::registerFonts();
 }
-} // namespace solmira_test
+} // namespace solmira::test

@@ -7,5 +7,5 @@ int main(int argc, char** argv)
     // Windows behave as in the application: the framework installs its X error handlers only
     // for a standalone application, and a bare X server (no window manager) needs them.
     juce::JUCEApplicationBase::createInstance = []() -> juce::JUCEApplicationBase* { return nullptr; };
-    return solmira_test::runAllTests(argc, argv);
+    return solmira::test::runAllTests(argc, argv);
 }

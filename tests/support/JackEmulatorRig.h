@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace solmira_test
+namespace solmira::test
 {
 /** solmira-emulator of this build (--jack and the given options) on a JACK server of the test's
     own, with SOLMIRA_MIDI_API selecting JACK for the test and the programs it starts. The destructor
@@ -61,4 +61,4 @@ private:
     std::unique_ptr<EmulatorProcess> emulator;
     std::string problem;
 };
-} // namespace solmira_test
+} // namespace solmira::test

@@ -1,6 +1,6 @@
 #include "JackMidiTestClient.h"
 
-namespace solmira_test
+namespace solmira::test
 {
 JackMidiTestClient::JackMidiTestClient(const char* clientName, EventHandler eventHandler)
     : handler(std::move(eventHandler))
@@ -39,4 +39,4 @@ int JackMidiTestClient::process(jack_nframes_t frames, void* self)
     }
     return 0;
 }
-} // namespace solmira_test
+} // namespace solmira::test

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace solmira_test
+namespace solmira::test
 {
 /** A JACK client of a test with one MIDI port "in" and one "out": every event on "in" goes to
     the handler on JACK's process thread, with the cleared "out" buffer of the same cycle. */
@@ -31,4 +31,4 @@ private:
     jack_port_t* input = nullptr;
     jack_port_t* output = nullptr;
 };
-} // namespace solmira_test
+} // namespace solmira::test

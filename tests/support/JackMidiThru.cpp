@@ -1,6 +1,6 @@
 #include "JackMidiThru.h"
 
-namespace solmira_test
+namespace solmira::test
 {
 JackMidiThru::JackMidiThru()
     : client("solmira test thru",
@@ -11,4 +11,4 @@ JackMidiThru::JackMidiThru()
              })
 {
 }
-} // namespace solmira_test
+} // namespace solmira::test

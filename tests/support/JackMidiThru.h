@@ -4,7 +4,7 @@
 
 #include <atomic>
 
-namespace solmira_test
+namespace solmira::test
 {
 /** A JACK client "solmira test thru" that copies every MIDI event from its port "in" to its port
     "out" in the same cycle, as a cable from an output back to an input would. */
@@ -29,4 +29,4 @@ private:
     std::atomic<int> lostEvents{0};
     JackMidiTestClient client; // last: closed first, before what its handler touches
 };
-} // namespace solmira_test
+} // namespace solmira::test

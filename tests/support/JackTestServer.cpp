@@ -16,7 +16,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace solmira_test
+namespace solmira::test
 {
 namespace
 {
@@ -69,7 +69,7 @@ bool JackTestServer::isInstalled()
 JackTestServer::JackTestServer()
     : name(makeUniqueName())
 {
-    midi::port::JackServer::silenceDiagnostics();
+    midi::JackServer::silenceDiagnostics();
     if (const auto* previous = std::getenv(serverVariable))
         previousServer = previous;
     setenv(serverVariable, name.c_str(), 1);
@@ -153,4 +153,4 @@ void JackTestServer::stop()
     endedCleanly(pid, stopGuardMs);
     pid = -1;
 }
-} // namespace solmira_test
+} // namespace solmira::test

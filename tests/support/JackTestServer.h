@@ -4,7 +4,7 @@
 #include <string>
 #include <sys/types.h>
 
-namespace solmira_test
+namespace solmira::test
 {
 /** A JACK server of the test's own: `jackd -n <unique name> --no-realtime -S -d dummy -r 48000 -p 64`,
     with JACK_DEFAULT_SERVER naming it for this process and its children. The destructor stops
@@ -43,4 +43,4 @@ private:
     pid_t pid = -1;
     bool running = false;
 };
-} // namespace solmira_test
+} // namespace solmira::test

@@ -4,7 +4,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace solmira_test
+namespace solmira::test
 {
 /** An input and an output port name as a back-end list shows them; empty when not found. */
 struct ListedPorts
@@ -17,7 +17,7 @@ struct ListedPorts
 
 /** The first input and output whose names contain text. A new JACK client's ports reach the other
     clients' view of the graph a few cycles later, so this waits up to ten seconds for both. */
-inline ListedPorts waitForPortsContaining(midi::port::MidiBackEndList& backEnds, const juce::String& text)
+inline ListedPorts waitForPortsContaining(midi::MidiBackEndList& backEnds, const juce::String& text)
 {
     const auto first = [&](const juce::StringArray& names)
     {
@@ -35,4 +35,4 @@ inline ListedPorts waitForPortsContaining(midi::port::MidiBackEndList& backEnds,
     }
     return ports;
 }
-} // namespace solmira_test
+} // namespace solmira::test

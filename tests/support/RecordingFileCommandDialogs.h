@@ -6,10 +6,10 @@
 #include <optional>
 #include <vector>
 
-namespace solmira_test
+namespace solmira::test
 {
 /** Dialogs that record what the file commands show and answer as the test says. */
-class RecordingFileCommandDialogs : public x40718_application::FileCommandDialogs
+class RecordingFileCommandDialogs : public application::FileCommandDialogs
 {
 public:
     struct Log
@@ -20,7 +20,7 @@ public:
         juce::File fileToChoose;
         int presetInformationDialogs = 0;
         /** The preset information dialog confirms with this, or is cancelled when it is empty. */
-        std::optional<x40718_data::PresetInformation> presetInformation;
+        std::optional<data::PresetInformation> presetInformation;
     };
 
     explicit RecordingFileCommandDialogs(Log& logToFill)
@@ -31,10 +31,10 @@ public:
     /** Installs a recorder writing to log; the headless dialogs come back on reset. */
     static void install(Log& log)
     {
-        x40718_application::FileCommandDialogsHolder::getInstance()->setDialogs(
+        application::FileCommandDialogsHolder::getInstance()->setDialogs(
             std::make_unique<RecordingFileCommandDialogs>(log));
     }
-    static void reset() { x40718_application::FileCommandDialogsHolder::getInstance()->setDialogs(nullptr); }
+    static void reset() { application::FileCommandDialogsHolder::getInstance()->setDialogs(nullptr); }
 
     void showError(const juce::String&, const juce::String& message) override { log.errors.push_back(message); }
     Answer askYesNoCancel(const juce::String&, const juce::String&) override
@@ -44,7 +44,7 @@ public:
     }
     juce::File chooseFileToSave(const juce::String&, const juce::String&) override { return log.fileToChoose; }
     juce::File chooseFileToOpen(const juce::String&, const juce::String&) override { return log.fileToChoose; }
-    bool editPresetInformation(const juce::String&, x40718_data::PresetInformation& information) override
+    bool editPresetInformation(const juce::String&, data::PresetInformation& information) override
     {
         ++log.presetInformationDialogs;
         if (!log.presetInformation)
@@ -56,4 +56,4 @@ public:
 private:
     Log& log;
 };
-} // namespace solmira_test
+} // namespace solmira::test

@@ -2,7 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace solmira_test
+namespace solmira::test
 {
 /** Writes image as NAME.png into the folder named by SOLMIRA_SCREENSHOT_DIR, when that is set. */
 inline void keepImage(const juce::Image& image, const juce::String& name)
@@ -24,4 +24,4 @@ inline void keepScreenshot(juce::Component& component, const juce::String& name)
     if (juce::SystemStats::getEnvironmentVariable("SOLMIRA_SCREENSHOT_DIR", {}).isNotEmpty())
         keepImage(component.createComponentSnapshot(component.getLocalBounds()), name);
 }
-} // namespace solmira_test
+} // namespace solmira::test

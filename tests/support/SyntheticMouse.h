@@ -2,7 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace solmira_test
+namespace solmira::test
 {
 /** Moves the one mouse of the desktop over a window through its peer, as the X server would. */
 class SyntheticMouse
@@ -50,4 +50,4 @@ private:
     juce::Point<int> position;
     juce::int64 time = juce::Time::currentTimeMillis();
 };
-} // namespace solmira_test
+} // namespace solmira::test

@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace solmira_test
+namespace solmira::test
 {
 /** An empty folder in the system's temporary folder, deleted with everything in it on
     destruction. Its name is unique across processes, so tests may run in parallel. */
@@ -42,4 +42,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE(TemporaryFolder)
 };
-} // namespace solmira_test
+} // namespace solmira::test

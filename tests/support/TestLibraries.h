@@ -6,22 +6,22 @@
 
 #include <memory>
 
-namespace solmira_test
+namespace solmira::test
 {
 /** An initial library whose program i is named prefix + i. */
-inline std::unique_ptr<x40718_data::LibraryData> namedLibrary(const juce::String& prefix)
+inline std::unique_ptr<data::LibraryData> namedLibrary(const juce::String& prefix)
 {
-    auto library = std::make_unique<x40718_data::LibraryData>();
-    for (int i = 0; i < x40718_data::LibraryData::programCount; ++i)
+    auto library = std::make_unique<data::LibraryData>();
+    for (int i = 0; i < data::LibraryData::programCount; ++i)
         library->program(i).setName(prefix + juce::String(i));
     return library;
 }
 
 /** A library in which every record differs from the initial one and from every other. */
-inline x40718_data::LibraryData distinctLibrary(int seed)
+inline data::LibraryData distinctLibrary(int seed)
 {
-    using x40718_data::FavoriteData;
-    using x40718_data::LibraryData;
+    using data::LiveSetData;
+    using data::LibraryData;
     LibraryData library;
     for (int i = 0; i < LibraryData::programCount; ++i)
         library.program(i).setName("P" + juce::String(seed) + "-" + juce::String(i));
@@ -29,18 +29,18 @@ inline x40718_data::LibraryData distinctLibrary(int seed)
         library.tuneScale(k).setEntry(60, k + seed % 7, 3 * k + 1);
     for (int k = 0; k < LibraryData::tuneOctCount; ++k)
         library.tuneOct(k).setEntry(k, k + 1 + seed % 5, 5 * k + 2);
-    for (int g = 0; g < FavoriteData::liveSetCount; ++g)
-        for (int e = 0; e < FavoriteData::entriesPerLiveSet; ++e)
+    for (int g = 0; g < LiveSetData::liveSetCount; ++g)
+        for (int e = 0; e < LiveSetData::entriesPerLiveSet; ++e)
             library.liveSets().setEntry(g, e, (seed + 37 * g + 5 * e) % 501);
     return library;
 }
 
 /** Every program, tuning and live set entry of actual equals that of expected: what a transfer
     carries (the information records stay on the computer). */
-inline void expectSameLibrary(const x40718_data::LibraryData& actual, const x40718_data::LibraryData& expected)
+inline void expectSameLibrary(const data::LibraryData& actual, const data::LibraryData& expected)
 {
-    using x40718_data::FavoriteData;
-    using x40718_data::LibraryData;
+    using data::LiveSetData;
+    using data::LibraryData;
     for (int i = 0; i < LibraryData::programCount; ++i)
         ASSERT_EQ(actual.program(i).getRecord(), expected.program(i).getRecord()) << "program " << i;
     for (int k = 0; k < LibraryData::tuneScaleCount; ++k)
@@ -48,17 +48,17 @@ inline void expectSameLibrary(const x40718_data::LibraryData& actual, const x407
         EXPECT_EQ(actual.tuneScale(k).getRecord(), expected.tuneScale(k).getRecord()) << "scale " << k;
         EXPECT_EQ(actual.tuneOct(k).getRecord(), expected.tuneOct(k).getRecord()) << "octave " << k;
     }
-    for (int g = 0; g < FavoriteData::liveSetCount; ++g)
-        for (int e = 0; e < FavoriteData::entriesPerLiveSet; ++e)
+    for (int g = 0; g < LiveSetData::liveSetCount; ++g)
+        for (int e = 0; e < LiveSetData::entriesPerLiveSet; ++e)
             EXPECT_EQ(actual.liveSets().entry(g, e), expected.liveSets().entry(g, e)) << g << "/" << e;
 }
 
 /** As expectSameLibrary, and also the programmer and comment texts of every program and user
     tuning: what a library file or a serialized library carries beside the records. */
-inline void expectSameLibraryAndInformation(const x40718_data::LibraryData& actual,
-                                            const x40718_data::LibraryData& expected)
+inline void expectSameLibraryAndInformation(const data::LibraryData& actual,
+                                            const data::LibraryData& expected)
 {
-    using x40718_data::LibraryData;
+    using data::LibraryData;
     expectSameLibrary(actual, expected);
     for (int i = 0; i < LibraryData::programCount; ++i)
     {
@@ -79,4 +79,4 @@ inline void expectSameLibraryAndInformation(const x40718_data::LibraryData& actu
         EXPECT_EQ(actual.tuneOct(k).information.comment, expected.tuneOct(k).information.comment) << "octave " << k;
     }
 }
-} // namespace solmira_test
+} // namespace solmira::test

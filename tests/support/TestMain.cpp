@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-namespace solmira_test
+namespace solmira::test
 {
 int runAllTests(int argc, char** argv)
 {
@@ -21,4 +21,4 @@ int runAllTests(int argc, char** argv)
     juce::DeletedAtShutdown::deleteAll();
     return result;
 }
-} // namespace solmira_test
+} // namespace solmira::test

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
-namespace solmira_test
+namespace solmira::test
 {
 namespace
 {
@@ -53,4 +53,4 @@ void dispatchPendingMessages()
     while (!*delivered)
         juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
 }
-} // namespace solmira_test
+} // namespace solmira::test

@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace solmira_test
+namespace solmira::test
 {
 /** Points SOLMIRA_SETTINGS_DIR at a new empty temporary folder for its lifetime, then deletes
     the folder and restores the variable. */
@@ -22,4 +22,4 @@ private:
 
 /** Runs the message loop until every message posted before this call has been delivered. */
 void dispatchPendingMessages();
-} // namespace solmira_test
+} // namespace solmira::test

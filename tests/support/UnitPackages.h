@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-namespace solmira_test
+namespace solmira::test
 {
 /** An entry of a ZIP archive written by writeZip. */
 struct ZipEntry
@@ -60,4 +60,4 @@ inline juce::File writeUnitPackage(const TemporaryFolder& folder, const char* mo
                      {"unit/payload.bin", payloadOf(magics.at(module), 256)}},
                     extension);
 }
-} // namespace solmira_test
+} // namespace solmira::test

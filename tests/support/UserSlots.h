@@ -8,18 +8,18 @@
 #include <memory>
 #include <vector>
 
-namespace solmira_test
+namespace solmira::test
 {
 /** The data center's user unit slots as the user unit list tests see them. */
 struct UserSlots
 {
     /** A unit binary of the family's kind whose header names it name. */
-    static juce::MemoryBlock unitNamed(const x40718_ui::UserUnitFamily& family, const juce::String& name)
+    static juce::MemoryBlock unitNamed(const application::UserUnitFamily& family, const juce::String& name)
     {
         juce::MemoryBlock binary(64, true);
         binary[0] = (char) family.unitKind;
-        std::memcpy(static_cast<char*>(binary.getData()) + x40718_data::UserUnitHeader::nameOffset, name.toRawUTF8(),
-                    (size_t) juce::jmin(name.getNumBytesAsUTF8(), (size_t) x40718_data::UserUnitHeader::nameLength));
+        std::memcpy(static_cast<char*>(binary.getData()) + data::UserUnitHeader::nameOffset, name.toRawUTF8(),
+                    (size_t) juce::jmin(name.getNumBytesAsUTF8(), (size_t) data::UserUnitHeader::nameLength));
         return binary;
     }
 
@@ -27,12 +27,12 @@ struct UserSlots
     static void fillEverySlot()
     {
         reset();
-        for (const auto& family : x40718_ui::UserUnitFamily::all())
+        for (const auto& family : application::UserUnitFamily::all())
             for (int slot = 0; slot < family.slotCount; ++slot)
             {
                 const auto name = juce::String(family.tab) + "-" + juce::String(slot);
                 std::unique_ptr<juce::UndoableAction>(
-                    family.makeSetAction(slot, x40718_data::UserSlotData(unitNamed(family, name))))
+                    family.makeSetAction(slot, data::UserSlotData(unitNamed(family, name))))
                     ->perform();
             }
         application::ApplicationUndoManager::getInstance()->clearUndoHistory();
@@ -41,18 +41,18 @@ struct UserSlots
     /** Empty slots, empty selections, no undo history. */
     static void reset()
     {
-        x40718_data::DataCenter::getInstance()->getUserData() = x40718_data::UserData();
-        for (const auto& family : x40718_ui::UserUnitFamily::all())
+        data::DataCenter::getInstance()->getUserData() = data::UserData();
+        for (const auto& family : application::UserUnitFamily::all())
             family.selection().setSelection({});
         application::ApplicationUndoManager::getInstance()->clearUndoHistory();
     }
 
-    static juce::String nameOf(const x40718_ui::UserUnitFamily& family, int slot)
+    static juce::String nameOf(const application::UserUnitFamily& family, int slot)
     {
-        return family.slotOf(x40718_data::DataCenter::getInstance()->getUserData(), slot).nameText();
+        return family.slotOf(data::DataCenter::getInstance()->getUserData(), slot).nameText();
     }
 
-    static std::vector<juce::String> namesOf(const x40718_ui::UserUnitFamily& family)
+    static std::vector<juce::String> namesOf(const application::UserUnitFamily& family)
     {
         std::vector<juce::String> names;
         for (int slot = 0; slot < family.slotCount; ++slot)
@@ -64,9 +64,9 @@ struct UserSlots
     static std::vector<std::vector<juce::String>> namesOfEveryList()
     {
         std::vector<std::vector<juce::String>> lists;
-        for (const auto& family : x40718_ui::UserUnitFamily::all())
+        for (const auto& family : application::UserUnitFamily::all())
             lists.push_back(namesOf(family));
         return lists;
     }
 };
-} // namespace solmira_test
+} // namespace solmira::test

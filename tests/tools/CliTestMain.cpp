@@ -6,5 +6,5 @@
 int main(int argc, char** argv)
 {
     ::setenv("SOLMIRA_MIDI_API", "loopback", 1);
-    return solmira_test::runAllTests(argc, argv);
+    return solmira::test::runAllTests(argc, argv);
 }

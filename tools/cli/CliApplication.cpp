@@ -11,7 +11,7 @@
 #include "TransferCommand.h"
 #include "base/ProductVersion.h"
 
-namespace solmira_cli
+namespace solmira::cli
 {
 namespace
 {
@@ -95,7 +95,7 @@ int CliApplication::run(const juce::StringArray& words, const Console& console)
     {
         if (commandLine.hasFlag("version"))
         {
-            console.out << "solmira-cli " << application::getProductVersion() << "\n";
+            console.out << "solmira-cli " << base::getProductVersion() << "\n";
             return exitSuccess;
         }
         if (commandLine.hasFlag("help"))
@@ -117,4 +117,4 @@ int CliApplication::run(const juce::StringArray& words, const Console& console)
     }
     return command->run(commandLine, console);
 }
-} // namespace solmira_cli
+} // namespace solmira::cli

@@ -4,7 +4,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace solmira_cli
+namespace solmira::cli
 {
 /** The whole command line tool: reads the words after the program name, runs the command they name
     and returns the exit code (ExitCode). Message thread only; prints nothing but to the console.
@@ -13,4 +13,4 @@ struct CliApplication
 {
     static int run(const juce::StringArray& words, const Console& console);
 };
-} // namespace solmira_cli
+} // namespace solmira::cli

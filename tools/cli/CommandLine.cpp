@@ -1,6 +1,6 @@
 #include "CommandLine.h"
 
-namespace solmira_cli
+namespace solmira::cli
 {
 namespace
 {
@@ -58,4 +58,4 @@ CommandLine::CommandLine(const juce::StringArray& words)
             return;
     }
 }
-} // namespace solmira_cli
+} // namespace solmira::cli

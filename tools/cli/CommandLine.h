@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace solmira_cli
+namespace solmira::cli
 {
 /** The words of a command line split into positional words and options. Options that take a value
     ("-o FILE", "--output FILE", "--kbm FILE", also written "--kbm=FILE") keep it; the
@@ -34,4 +34,4 @@ private:
     juce::StringPairArray values;
     juce::String error;
 };
-} // namespace solmira_cli
+} // namespace solmira::cli

@@ -1,11 +1,11 @@
 #include "Console.h"
 
 #include "file/FileErrorCodes.h"
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 
 #include <string>
 
-namespace solmira_cli
+namespace solmira::cli
 {
 namespace
 {
@@ -60,13 +60,13 @@ int Console::readError(const juce::File& file, int code) const
     if (const auto problem = accessProblemOf(file); problem.isNotEmpty())
         err << file.getFullPathName() << ": " << problem << "\n";
     else
-        printFileError(file, getLocalisedString(x40718_file::getReadErrorStringId(code)), "read error", code);
+        printFileError(file, localisation::getLocalisedString(file::getReadErrorStringId(code)), "read error", code);
     return exitFileError;
 }
 
 int Console::writeError(const juce::File& file, int code) const
 {
-    printFileError(file, getLocalisedString(x40718_file::getWriteErrorStringId(code)), "write error", code);
+    printFileError(file, localisation::getLocalisedString(file::getWriteErrorStringId(code)), "write error", code);
     return exitFileError;
 }
 
@@ -79,4 +79,4 @@ void Console::printFileError(const juce::File& file, const juce::String& text, c
     else
         err << kind << " " << code << "\n";
 }
-} // namespace solmira_cli
+} // namespace solmira::cli

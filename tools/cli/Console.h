@@ -7,7 +7,7 @@
 #include <istream>
 #include <ostream>
 
-namespace solmira_cli
+namespace solmira::cli
 {
 /** Where a command prints: results to out, errors and progress to err. Errors are the localised
     texts of the core's codes. The streams must outlive the console.
@@ -46,4 +46,4 @@ private:
 
 /** Writes a juce::String to a stream as UTF-8. */
 std::ostream& operator<<(std::ostream& stream, const juce::String& text);
-} // namespace solmira_cli
+} // namespace solmira::cli

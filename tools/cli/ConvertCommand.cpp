@@ -5,7 +5,7 @@
 
 #include <memory>
 
-namespace solmira_cli
+namespace solmira::cli
 {
 int ConvertCommand::run(const CommandLine& commandLine, const Console& console)
 {
@@ -15,9 +15,9 @@ int ConvertCommand::run(const CommandLine& commandLine, const Console& console)
     const auto folder = juce::File::getCurrentWorkingDirectory();
     const auto input = folder.getChildFile(commandLine.positional(1));
     if (!LibraryFile::isEarlierEditors(input))
-        return console.readError(input, x40718_file::readErrorInvalidType);
+        return console.readError(input, file::readErrorInvalidType);
 
-    auto library = std::make_unique<x40718_data::LibraryData>();
+    auto library = std::make_unique<data::LibraryData>();
     if (const auto code = LibraryFile::load(input, *library); code != 0)
         return console.readError(input, code);
 
@@ -26,4 +26,4 @@ int ConvertCommand::run(const CommandLine& commandLine, const Console& console)
         return console.writeError(output, code);
     return exitSuccess;
 }
-} // namespace solmira_cli
+} // namespace solmira::cli

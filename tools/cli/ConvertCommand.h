@@ -3,7 +3,7 @@
 #include "CommandLine.h"
 #include "Console.h"
 
-namespace solmira_cli
+namespace solmira::cli
 {
 /** "convert FILE.smrae_all -o FILE.smralib": an earlier editor's library as a library file; live
     sets and tunings are the initial ones. */
@@ -11,4 +11,4 @@ struct ConvertCommand
 {
     static int run(const CommandLine& commandLine, const Console& console);
 };
-} // namespace solmira_cli
+} // namespace solmira::cli

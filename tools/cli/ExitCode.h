@@ -1,6 +1,6 @@
 #pragma once
 
-namespace solmira_cli
+namespace solmira::cli
 {
 /** The exit status of solmira-cli; documented in the README, relied on by scripts. */
 enum ExitCode : int
@@ -13,4 +13,4 @@ enum ExitCode : int
 
 /** How long the end of the process may take once its result is safe (application::startExitDeadline). */
 inline constexpr int exitDeadlineMs = 900;
-} // namespace solmira_cli
+} // namespace solmira::cli

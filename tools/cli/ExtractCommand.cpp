@@ -8,16 +8,16 @@
 
 #include <memory>
 
-namespace solmira_cli
+namespace solmira::cli
 {
 namespace
 {
-using x40718_file::FileKind;
+using file::FileKind;
 
 int extractPresetProgram(const FileKind& presetKind, const juce::File& input, int slot, const juce::File& output,
                          const Console& console)
 {
-    auto preset = std::make_unique<x40718_data::PresetData>();
+    auto preset = std::make_unique<data::PresetData>();
     if (const auto code = presetKind.readerFor(*preset)->read(input); code != 0)
         return console.readError(input, code);
     const auto writer = FileKind::own(FileKind::Content::program).writerFor(preset->program(slot));
@@ -49,11 +49,11 @@ int ExtractCommand::run(const CommandLine& commandLine, const Console& console)
         return extractPresetProgram(*inputKind, input, slot.getSlot(), output, console);
     }
 
-    auto library = std::make_unique<x40718_data::LibraryData>();
+    auto library = std::make_unique<data::LibraryData>();
     if (const auto code = LibraryFile::load(input, *library); code != 0)
         return console.readError(input, code);
     if (const auto code = outputKind.writerFor(slot.in(*library))->write(output); code != 0)
         return console.writeError(output, code);
     return exitSuccess;
 }
-} // namespace solmira_cli
+} // namespace solmira::cli

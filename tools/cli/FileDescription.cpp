@@ -6,11 +6,11 @@
 #include "data/user/UserUnitHeader.h"
 #include "data/user/UserUnitKind.h"
 
-namespace solmira_cli
+namespace solmira::cli
 {
 namespace
 {
-using x40718_data::FavoriteData;
+using data::LiveSetData;
 
 juce::var object(std::initializer_list<std::pair<const char*, juce::var>> properties)
 {
@@ -20,9 +20,9 @@ juce::var object(std::initializer_list<std::pair<const char*, juce::var>> proper
     return juce::var(result);
 }
 
-juce::var programRow(const x40718_data::ProgramData& program, int slot)
+juce::var programRow(const data::ProgramData& program, int slot)
 {
-    const auto texts = x40718_data::ProgramListTexts::of(program, slot);
+    const auto texts = data::ProgramListTexts::of(program, slot);
     return object({{"number", slot + 1},
                    {"name", texts.name},
                    {"category", texts.category},
@@ -48,13 +48,13 @@ const char* unitKindName(int kind)
 {
     switch (kind)
     {
-    case x40718_data::UserUnitKind::modulationEffect:
+    case data::UserUnitKind::modulationEffect:
         return "modulation effect";
-    case x40718_data::UserUnitKind::delayEffect:
+    case data::UserUnitKind::delayEffect:
         return "delay effect";
-    case x40718_data::UserUnitKind::reverbEffect:
+    case data::UserUnitKind::reverbEffect:
         return "reverb effect";
-    case x40718_data::UserUnitKind::oscillator:
+    case data::UserUnitKind::oscillator:
         return "oscillator";
     default:
         return "unknown";
@@ -62,19 +62,19 @@ const char* unitKindName(int kind)
 }
 } // namespace
 
-juce::var FileDescription::library(const x40718_data::LibraryData& library)
+juce::var FileDescription::library(const data::LibraryData& library)
 {
     juce::Array<juce::var> programs;
-    for (int slot = 0; slot < x40718_data::LibraryData::programCount; ++slot)
+    for (int slot = 0; slot < data::LibraryData::programCount; ++slot)
         programs.add(programRow(library.program(slot), slot));
 
     juce::Array<juce::var> liveSets;
-    for (int set = 0; set < FavoriteData::liveSetCount; ++set)
+    for (int set = 0; set < LiveSetData::liveSetCount; ++set)
     {
         juce::Array<juce::var> entries;
-        for (int index = 0; index < FavoriteData::entriesPerLiveSet; ++index)
+        for (int index = 0; index < LiveSetData::entriesPerLiveSet; ++index)
         {
-            const auto program = x40718_data::LiveSetEntryTexts::programOf(library.liveSets().entry(set, index));
+            const auto program = data::LiveSetEntryTexts::programOf(library.liveSets().entry(set, index));
             entries.add(program ? juce::var(*program + 1) : juce::var());
         }
         liveSets.add(object({{"liveSet", juce::String::charToString(static_cast<juce::juce_wchar>('A' + set))},
@@ -82,14 +82,14 @@ juce::var FileDescription::library(const x40718_data::LibraryData& library)
     }
 
     juce::Array<juce::var> scales;
-    for (int slot = 0; slot < x40718_data::LibraryData::tuneScaleCount; ++slot)
+    for (int slot = 0; slot < data::LibraryData::tuneScaleCount; ++slot)
     {
         auto tuning = scaleTuning(library.tuneScale(slot));
         tuning.getDynamicObject()->setProperty("number", slot + 1);
         scales.add(tuning);
     }
     juce::Array<juce::var> octaves;
-    for (int slot = 0; slot < x40718_data::LibraryData::tuneOctCount; ++slot)
+    for (int slot = 0; slot < data::LibraryData::tuneOctCount; ++slot)
     {
         auto tuning = octaveTuning(library.tuneOct(slot));
         tuning.getDynamicObject()->setProperty("number", slot + 1);
@@ -103,7 +103,7 @@ juce::var FileDescription::library(const x40718_data::LibraryData& library)
                    {"octaveTunings", octaves}});
 }
 
-juce::var FileDescription::preset(const x40718_data::PresetData& preset)
+juce::var FileDescription::preset(const data::PresetData& preset)
 {
     const auto& information = preset.information;
     juce::Array<juce::var> programs;
@@ -122,7 +122,7 @@ juce::var FileDescription::preset(const x40718_data::PresetData& preset)
                    {"programs", programs}});
 }
 
-juce::var FileDescription::program(const x40718_data::ProgramData& program)
+juce::var FileDescription::program(const data::ProgramData& program)
 {
     return object({{"kind", "program"},
                    {"programmer", program.information.programmer},
@@ -130,25 +130,25 @@ juce::var FileDescription::program(const x40718_data::ProgramData& program)
                    {"programs", juce::Array<juce::var>{programRow(program, 0)}}});
 }
 
-juce::var FileDescription::scaleTuning(const x40718_data::TuneScaleData& tuning)
+juce::var FileDescription::scaleTuning(const data::TuneScaleData& tuning)
 {
     return object({{"kind", "scaleTuning"},
                    {"programmer", tuning.information.programmer},
                    {"comment", tuning.information.comment},
-                   {"notes", notesOf(tuning, x40718_data::TuningNoteText::scaleNote)}});
+                   {"notes", notesOf(tuning, data::TuningNoteText::scaleNote)}});
 }
 
-juce::var FileDescription::octaveTuning(const x40718_data::TuneOctData& tuning)
+juce::var FileDescription::octaveTuning(const data::TuneOctData& tuning)
 {
     return object({{"kind", "octaveTuning"},
                    {"programmer", tuning.information.programmer},
                    {"comment", tuning.information.comment},
-                   {"notes", notesOf(tuning, x40718_data::TuningNoteText::octaveNote)}});
+                   {"notes", notesOf(tuning, data::TuningNoteText::octaveNote)}});
 }
 
-juce::var FileDescription::unit(const x40718_data::UserUnitData& unit)
+juce::var FileDescription::unit(const data::UserUnitData& unit)
 {
-    using Header = x40718_data::UserUnitHeader;
+    using Header = data::UserUnitHeader;
     Header::Bytes header{};
     const auto& binary = unit.getUnitBinary();
     std::memcpy(header.data(), binary.getData(), juce::jmin(binary.getSize(), header.size()));
@@ -165,4 +165,4 @@ juce::var FileDescription::unit(const x40718_data::UserUnitData& unit)
          {"version", Header::versionText(Header::unitVersionOf(header))},
          {"size", static_cast<juce::int64>(binary.getSize())}});
 }
-} // namespace solmira_cli
+} // namespace solmira::cli

@@ -6,7 +6,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace solmira_cli
+namespace solmira::cli
 {
 /** What "info" tells about the content of a file, as a tree of plain values: the same tree is
     printed as text or as JSON. Program numbers are one-based, as the user sees them.
@@ -14,21 +14,21 @@ namespace solmira_cli
 struct FileDescription
 {
     /** The 500 programs as the program list shows them, the live sets and the twelve user tunings. */
-    static juce::var library(const x40718_data::LibraryData& library);
+    static juce::var library(const data::LibraryData& library);
 
     /** The preset's information and its listed programs. */
-    static juce::var preset(const x40718_data::PresetData& preset);
+    static juce::var preset(const data::PresetData& preset);
 
     /** The program's texts and its program list row. */
-    static juce::var program(const x40718_data::ProgramData& program);
+    static juce::var program(const data::ProgramData& program);
 
     /** The texts and the 128 notes in note-and-cent form. */
-    static juce::var scaleTuning(const x40718_data::TuneScaleData& tuning);
+    static juce::var scaleTuning(const data::TuneScaleData& tuning);
 
     /** The texts and the 12 notes in note-and-cent form. */
-    static juce::var octaveTuning(const x40718_data::TuneOctData& tuning);
+    static juce::var octaveTuning(const data::TuneOctData& tuning);
 
     /** The header fields of the unit binary built from a unit package. */
-    static juce::var unit(const x40718_data::UserUnitData& unit);
+    static juce::var unit(const data::UserUnitData& unit);
 };
-} // namespace solmira_cli
+} // namespace solmira::cli

@@ -8,11 +8,11 @@
 
 #include <memory>
 
-namespace solmira_cli
+namespace solmira::cli
 {
 namespace
 {
-using x40718_file::FileKind;
+using file::FileKind;
 
 // Reads the file with its kind's reader into a new Data and describes that; a read error code.
 template <class Data>
@@ -22,7 +22,7 @@ int describeAs(const FileKind& kind, const juce::File& file, juce::var (*describ
     auto data = std::make_unique<Data>();
     const auto reader = kind.readerFor(*data);
     if (reader == nullptr)
-        return x40718_file::readErrorInvalidType;
+        return file::readErrorInvalidType;
     const auto code = reader->read(file);
     if (code == 0)
         description = describeData(*data);
@@ -34,7 +34,7 @@ int describe(const juce::File& file, juce::var& description)
 {
     const auto* kind = FileKind::of(file);
     if (kind == nullptr)
-        return x40718_file::readErrorInvalidType;
+        return file::readErrorInvalidType;
 
     switch (kind->content)
     {
@@ -54,7 +54,7 @@ int describe(const juce::File& file, juce::var& description)
     case FileKind::Content::scalaMap:
         break;
     }
-    return x40718_file::readErrorInvalidType;
+    return file::readErrorInvalidType;
 }
 } // namespace
 
@@ -74,4 +74,4 @@ int InfoCommand::run(const CommandLine& commandLine, const Console& console)
         console.out << "file: " << file.getFullPathName() << "\n" << TextRenderer::render(description);
     return exitSuccess;
 }
-} // namespace solmira_cli
+} // namespace solmira::cli

@@ -3,11 +3,11 @@
 #include "CommandLine.h"
 #include "Console.h"
 
-namespace solmira_cli
+namespace solmira::cli
 {
 /** "info FILE [--json]": what a library, preset, program, tuning or unit package file holds. */
 struct InfoCommand
 {
     static int run(const CommandLine& commandLine, const Console& console);
 };
-} // namespace solmira_cli
+} // namespace solmira::cli

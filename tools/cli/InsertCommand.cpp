@@ -6,9 +6,8 @@
 
 #include <memory>
 
-namespace solmira_cli
+namespace solmira::cli
 {
-
 int InsertCommand::run(const CommandLine& commandLine, const Console& console)
 {
     if (commandLine.getPositionals().size() != 5)
@@ -26,15 +25,15 @@ int InsertCommand::run(const CommandLine& commandLine, const Console& console)
                             ? LibraryFile::withExtension(folder.getChildFile(commandLine.value("output")))
                             : libraryFile;
 
-    auto library = std::make_unique<x40718_data::LibraryData>();
+    auto library = std::make_unique<data::LibraryData>();
     if (const auto code = LibraryFile::load(libraryFile, *library); code != 0)
         return console.readError(libraryFile, code);
     // The first program or tuning of any container: a program out of a library file is fine.
-    const auto reader = x40718_file::FileKind::own(slot.getContent()).readerFor(slot.in(*library));
+    const auto reader = file::FileKind::own(slot.getContent()).readerFor(slot.in(*library));
     if (const auto code = reader->read(source); code != 0)
         return console.readError(source, code);
     if (const auto code = LibraryFile::save(output, *library); code != 0)
         return console.writeError(output, code);
     return exitSuccess;
 }
-} // namespace solmira_cli
+} // namespace solmira::cli

@@ -5,22 +5,22 @@
 #include "midi/port/MidiBackEndList.h"
 #include "midi/sysex/SysExFormat.h"
 
-namespace solmira_cli
+namespace solmira::cli
 {
 bool InstrumentPorts::scan()
 {
     auto* manager = midi::MidiDeviceManager::getInstance();
-    manager->setFamilyCode(x40718_midi::SysExFormat::instrumentFamilyCode);
+    manager->setFamilyCode(midi::SysExFormat::instrumentFamilyCode);
     manager->setAutoScan(true);
     manager->startScan();
-    application::runMessageLoopUntil([manager] { return manager->isScanCompleted(); });
+    base::runMessageLoopUntil([manager] { return manager->isScanCompleted(); });
     return manager->isDeviceFound();
 }
 
 void InstrumentPorts::useNamed(const juce::String& inName, const juce::String& outName)
 {
     auto* manager = midi::MidiDeviceManager::getInstance();
-    manager->setFamilyCode(x40718_midi::SysExFormat::instrumentFamilyCode);
+    manager->setFamilyCode(midi::SysExFormat::instrumentFamilyCode);
     manager->setAutoScan(false);
     manager->setInPortName(inName);
     manager->setOutPortName(outName);
@@ -28,13 +28,13 @@ void InstrumentPorts::useNamed(const juce::String& inName, const juce::String& o
 
 juce::String InstrumentPorts::getInName()
 {
-    return midi::port::MidiBackEndList::getDefault()
+    return midi::MidiBackEndList::getDefault()
         ->getInputNames()[midi::MidiDeviceManager::getInstance()->getInDeviceIndex()];
 }
 
 juce::String InstrumentPorts::getOutName()
 {
-    return midi::port::MidiBackEndList::getDefault()
+    return midi::MidiBackEndList::getDefault()
         ->getOutputNames()[midi::MidiDeviceManager::getInstance()->getOutDeviceIndex()];
 }
-} // namespace solmira_cli
+} // namespace solmira::cli

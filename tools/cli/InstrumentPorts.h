@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace solmira_cli
+namespace solmira::cli
 {
 /** Finds the instrument's ports through the device manager: a device search over every port pair.
     Message thread; runs the message loop until the search has ended. */
@@ -18,4 +18,4 @@ struct InstrumentPorts
     static juce::String getInName();
     static juce::String getOutName();
 };
-} // namespace solmira_cli
+} // namespace solmira::cli

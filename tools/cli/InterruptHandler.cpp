@@ -7,7 +7,7 @@
 #include <pthread.h>
 #include <signal.h>
 
-namespace solmira_cli
+namespace solmira::cli
 {
 namespace
 {
@@ -90,4 +90,4 @@ InterruptHandler::Scope::~Scope()
     const std::lock_guard<std::mutex> guard(scopeLock);
     scopeFunction = nullptr;
 }
-} // namespace solmira_cli
+} // namespace solmira::cli

@@ -4,7 +4,7 @@
 #include <functional>
 #include <thread>
 
-namespace solmira_cli
+namespace solmira::cli
 {
 /** Ctrl+C (SIGINT) for solmira-cli. While a Scope lives, the first Ctrl+C calls its function on
     the message thread, where a transfer is asked to stop as its Cancel button asks it. A second
@@ -39,4 +39,4 @@ private:
     std::thread waiter;
     std::atomic<bool> stopping{false};
 };
-} // namespace solmira_cli
+} // namespace solmira::cli

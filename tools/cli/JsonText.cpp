@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace solmira_cli
+namespace solmira::cli
 {
 juce::String JsonText::of(const juce::var& value)
 {
@@ -24,4 +24,4 @@ juce::String JsonText::of(const juce::var& value)
     }
     return juce::String::fromUTF8(result.data(), static_cast<int>(result.size()));
 }
-} // namespace solmira_cli
+} // namespace solmira::cli

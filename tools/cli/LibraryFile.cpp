@@ -3,11 +3,11 @@
 #include "file/FileExtensionChecker.h"
 #include "file/container/FileKind.h"
 
-namespace solmira_cli
+namespace solmira::cli
 {
 namespace
 {
-using x40718_file::FileKind;
+using file::FileKind;
 
 const FileKind& libraryKind()
 {
@@ -15,7 +15,7 @@ const FileKind& libraryKind()
 }
 } // namespace
 
-int LibraryFile::load(const juce::File& file, x40718_data::LibraryData& library)
+int LibraryFile::load(const juce::File& file, data::LibraryData& library)
 {
     const auto* kind = FileKind::of(file);
     auto reader = kind != nullptr ? kind->readerFor(library) : nullptr;
@@ -24,7 +24,7 @@ int LibraryFile::load(const juce::File& file, x40718_data::LibraryData& library)
     return reader->read(file);
 }
 
-int LibraryFile::save(const juce::File& file, const x40718_data::LibraryData& library)
+int LibraryFile::save(const juce::File& file, const data::LibraryData& library)
 {
     return libraryKind().writerFor(library)->write(file);
 }
@@ -39,4 +39,4 @@ bool LibraryFile::isEarlierEditors(const juce::File& file)
     const auto* kind = FileKind::of(file);
     return kind != nullptr && kind->origin == FileKind::Origin::earlierEditor;
 }
-} // namespace solmira_cli
+} // namespace solmira::cli

@@ -2,7 +2,7 @@
 
 #include "data/library/LibraryData.h"
 
-namespace solmira_cli
+namespace solmira::cli
 {
 /** Loads and saves the library a command works on. */
 struct LibraryFile
@@ -10,11 +10,11 @@ struct LibraryFile
     /** Reads a library file, or an earlier editor's library file by its extension; a read error
         code, 0 on success. A file of another kind is read as a library file, whose reader tells
         what is wrong with it. */
-    static int load(const juce::File& file, x40718_data::LibraryData& library);
+    static int load(const juce::File& file, data::LibraryData& library);
 
     /** Writes a library file; a write error code, 0 on success. An existing file is replaced only
         once the new one is complete. */
-    static int save(const juce::File& file, const x40718_data::LibraryData& library);
+    static int save(const juce::File& file, const data::LibraryData& library);
 
     /** The file named with the library file's extension instead of its own (a.txt: a.smralib). */
     static juce::File withExtension(const juce::File& file);
@@ -22,4 +22,4 @@ struct LibraryFile
     /** True for an earlier editor's library, which is read but never written. */
     static bool isEarlierEditors(const juce::File& file);
 };
-} // namespace solmira_cli
+} // namespace solmira::cli

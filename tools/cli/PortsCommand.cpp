@@ -5,11 +5,11 @@
 
 #include <vector>
 
-namespace solmira_cli
+namespace solmira::cli
 {
 namespace
 {
-using Port = midi::port::MidiBackEndList::Port;
+using Port = midi::MidiBackEndList::Port;
 
 juce::var describe(const std::vector<Port>& ports)
 {
@@ -41,7 +41,7 @@ int PortsCommand::run(const CommandLine& commandLine, const Console& console)
     if (commandLine.getPositionals().size() != 1)
         return console.usageError("ports takes no arguments");
 
-    auto backEnds = midi::port::MidiBackEndList::getDefault();
+    auto backEnds = midi::MidiBackEndList::getDefault();
     const auto inputs = backEnds->getInputPorts();
     const auto outputs = backEnds->getOutputPorts();
     if (commandLine.hasFlag("json"))
@@ -56,4 +56,4 @@ int PortsCommand::run(const CommandLine& commandLine, const Console& console)
     print("outputs", outputs, console.out);
     return exitSuccess;
 }
-} // namespace solmira_cli
+} // namespace solmira::cli

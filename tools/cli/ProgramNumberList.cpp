@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace solmira_cli
+namespace solmira::cli
 {
 namespace
 {
@@ -39,4 +39,4 @@ ProgramNumberList::ProgramNumberList(const juce::String& text, int count)
     slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
     valid = true;
 }
-} // namespace solmira_cli
+} // namespace solmira::cli

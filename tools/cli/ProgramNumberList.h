@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace solmira_cli
+namespace solmira::cli
 {
 /** Program numbers as the user writes them: one-based, ranges and single numbers separated by
     commas ("1-10,25"). Parsed into zero-based slots, ascending, each once.
@@ -24,4 +24,4 @@ private:
     std::vector<int> slots;
     bool valid = false;
 };
-} // namespace solmira_cli
+} // namespace solmira::cli

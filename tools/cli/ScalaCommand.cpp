@@ -11,31 +11,31 @@
 
 #include <memory>
 
-namespace solmira_cli
+namespace solmira::cli
 {
 namespace
 {
-using Content = x40718_file::FileKind::Content;
+using Content = file::FileKind::Content;
 
 juce::File withExtensionOf(Content content, const juce::File& file)
 {
-    return file::FileExtensionChecker(x40718_file::FileKind::own(content).extension).withExtension(file);
+    return file::FileExtensionChecker(file::FileKind::own(content).extension).withExtension(file);
 }
 
 int exportTuning(const CommandLine& commandLine, const SlotArgument& slot, const Console& console)
 {
     const auto folder = juce::File::getCurrentWorkingDirectory();
     const auto libraryFile = folder.getChildFile(commandLine.positional(2));
-    auto library = std::make_unique<x40718_data::LibraryData>();
+    auto library = std::make_unique<data::LibraryData>();
     if (const auto code = LibraryFile::load(libraryFile, *library); code != 0)
         return console.readError(libraryFile, code);
 
     const auto scaleFile = withExtensionOf(Content::scalaScale, folder.getChildFile(commandLine.value("output")));
     const auto isScale = slot.getKind() == SlotArgument::Kind::scale;
-    x40718_file::ScalaExportState state;
+    file::ScalaExportState state;
     const auto code =
-        isScale ? x40718_file::ScaleScalaFileWriter(library->tuneScale(slot.getSlot()), state).write(scaleFile)
-                : x40718_file::OctScalaFileWriter(library->tuneOct(slot.getSlot()), state).write(scaleFile);
+        isScale ? file::ScaleScalaFileWriter(library->tuneScale(slot.getSlot()), state).write(scaleFile)
+                : file::OctScalaFileWriter(library->tuneOct(slot.getSlot()), state).write(scaleFile);
     if (code != 0)
         return console.writeError(scaleFile, code);
 
@@ -43,7 +43,7 @@ int exportTuning(const CommandLine& commandLine, const SlotArgument& slot, const
     {
         const auto mapFile = withExtensionOf(Content::scalaMap, folder.getChildFile(commandLine.value("kbm")));
         const auto mapCode =
-            isScale ? x40718_file::writeScaleMap(mapFile, state) : x40718_file::writeOctMap(mapFile, state);
+            isScale ? file::writeScaleMap(mapFile, state) : file::writeOctMap(mapFile, state);
         if (mapCode != 0)
             return console.writeError(mapFile, mapCode);
     }
@@ -57,11 +57,11 @@ int importTuning(const CommandLine& commandLine, const SlotArgument& slot, const
     if (LibraryFile::isEarlierEditors(libraryFile) && !commandLine.hasValue("output"))
         return console.usageError("an earlier editor's library is never overwritten: give -o FILE.smralib");
 
-    auto library = std::make_unique<x40718_data::LibraryData>();
+    auto library = std::make_unique<data::LibraryData>();
     if (const auto code = LibraryFile::load(libraryFile, *library); code != 0)
         return console.readError(libraryFile, code);
 
-    x40718_file::ScalaDataImporter importer;
+    file::ScalaDataImporter importer;
     if (commandLine.hasValue("kbm"))
     {
         const auto mapFile = folder.getChildFile(commandLine.value("kbm"));
@@ -107,4 +107,4 @@ int ScalaCommand::run(const CommandLine& commandLine, const Console& console)
         return console.usageError(slot.getError());
     return isExport ? exportTuning(commandLine, slot, console) : importTuning(commandLine, slot, console);
 }
-} // namespace solmira_cli
+} // namespace solmira::cli

@@ -3,7 +3,7 @@
 #include "CommandLine.h"
 #include "Console.h"
 
-namespace solmira_cli
+namespace solmira::cli
 {
 /** "scala export LIBRARY scale|octave N -o FILE.scl [--kbm FILE.kbm]" and
     "scala import LIBRARY scale|octave N FILE.scl [--kbm FILE.kbm] [-o OUTPUT]": a library's user
@@ -12,4 +12,4 @@ struct ScalaCommand
 {
     static int run(const CommandLine& commandLine, const Console& console);
 };
-} // namespace solmira_cli
+} // namespace solmira::cli

@@ -1,9 +1,9 @@
 #include "ScanCommand.h"
 
 #include "InstrumentPorts.h"
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 
-namespace solmira_cli
+namespace solmira::cli
 {
 int ScanCommand::run(const CommandLine& commandLine, const Console& console)
 {
@@ -13,10 +13,10 @@ int ScanCommand::run(const CommandLine& commandLine, const Console& console)
     console.err << "Searching for the instrument...\n";
     if (!InstrumentPorts::scan())
     {
-        console.err << getLocalisedString("ConnectionErrorNotFoundsolmira") << "\n";
+        console.err << localisation::getLocalisedString("ConnectionErrorNotFoundsolmira") << "\n";
         return exitMidiError;
     }
     console.out << "in: " << InstrumentPorts::getInName() << "\nout: " << InstrumentPorts::getOutName() << "\n";
     return exitSuccess;
 }
-} // namespace solmira_cli
+} // namespace solmira::cli

@@ -2,21 +2,21 @@
 
 #include "ProgramNumberList.h"
 
-namespace solmira_cli
+namespace solmira::cli
 {
 SlotArgument::SlotArgument(const juce::String& kindWord, const juce::String& numberText)
 {
     int count = 0;
     if (kindWord == "program")
-        count = x40718_data::LibraryData::programCount;
+        count = data::LibraryData::programCount;
     else if (kindWord == "scale")
     {
-        count = x40718_data::LibraryData::tuneScaleCount;
+        count = data::LibraryData::tuneScaleCount;
         kind = Kind::scale;
     }
     else if (kindWord == "octave")
     {
-        count = x40718_data::LibraryData::tuneOctCount;
+        count = data::LibraryData::tuneOctCount;
         kind = Kind::octave;
     }
     else
@@ -40,21 +40,21 @@ SlotArgument SlotArgument::tuning(const juce::String& kindWord, const juce::Stri
     return argument;
 }
 
-x40718_file::FileKind::Content SlotArgument::getContent() const noexcept
+file::FileKind::Content SlotArgument::getContent() const noexcept
 {
     switch (kind)
     {
     case Kind::scale:
-        return x40718_file::FileKind::Content::scaleTuning;
+        return file::FileKind::Content::scaleTuning;
     case Kind::octave:
-        return x40718_file::FileKind::Content::octaveTuning;
+        return file::FileKind::Content::octaveTuning;
     case Kind::program:
         break;
     }
-    return x40718_file::FileKind::Content::program;
+    return file::FileKind::Content::program;
 }
 
-data::Data& SlotArgument::in(x40718_data::LibraryData& library) const
+data::Data& SlotArgument::in(data::LibraryData& library) const
 {
     switch (kind)
     {
@@ -67,4 +67,4 @@ data::Data& SlotArgument::in(x40718_data::LibraryData& library) const
     }
     return library.program(slot);
 }
-} // namespace solmira_cli
+} // namespace solmira::cli

@@ -5,7 +5,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace solmira_cli
+namespace solmira::cli
 {
 /** A slot of a library named on the command line: "program N" (1 to 500), "scale N" or "octave N"
     (1 to 6), one-based as the user sees them.
@@ -35,14 +35,14 @@ public:
     int getSlot() const noexcept { return slot; }
 
     /** What the slot holds, as files name it: a program, a scale or an octave tuning. */
-    x40718_file::FileKind::Content getContent() const noexcept;
+    file::FileKind::Content getContent() const noexcept;
 
     /** The slot's program or tuning in library. */
-    data::Data& in(x40718_data::LibraryData& library) const;
+    data::Data& in(data::LibraryData& library) const;
 
 private:
     Kind kind = Kind::program;
     int slot = 0;
     juce::String error;
 };
-} // namespace solmira_cli
+} // namespace solmira::cli

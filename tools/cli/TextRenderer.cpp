@@ -1,6 +1,6 @@
 #include "TextRenderer.h"
 
-namespace solmira_cli
+namespace solmira::cli
 {
 namespace
 {
@@ -114,4 +114,4 @@ juce::String TextRenderer::render(const juce::var& description)
         renderObject(*object, {}, text);
     return text;
 }
-} // namespace solmira_cli
+} // namespace solmira::cli

@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace solmira_cli
+namespace solmira::cli
 {
 /** Prints a description tree (FileDescription) for a reader: "name: value" lines, a list of flat
     records as a table with a header row, other lists under one heading item by item (each item's
@@ -12,4 +12,4 @@ struct TextRenderer
 {
     static juce::String render(const juce::var& description);
 };
-} // namespace solmira_cli
+} // namespace solmira::cli

@@ -15,7 +15,7 @@
 #include "file/container/TuneOctFileWriter.h"
 #include "file/container/TuneScaleFileReader.h"
 #include "file/container/TuneScaleFileWriter.h"
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 #include "midi/MidiDeviceManager.h"
 #include "midi/communication/HeadlessMidiCommunicationRunner.h"
 #include "midi/communication/MidiCommunicationResult.h"
@@ -33,11 +33,11 @@
 #include <memory>
 #include <thread>
 
-namespace solmira_cli
+namespace solmira::cli
 {
 namespace
 {
-using x40718_data::LibraryData;
+using data::LibraryData;
 
 juce::File fileAt(const juce::String& path)
 {
@@ -57,7 +57,7 @@ int runOnInstrument(const CommandLine& commandLine, const Console& console, midi
         InstrumentPorts::useNamed(commandLine.value("in"), commandLine.value("out"));
     else if (!InstrumentPorts::scan())
     {
-        console.err << getLocalisedString("ConnectionErrorNotFoundsolmira") << "\n";
+        console.err << localisation::getLocalisedString("ConnectionErrorNotFoundsolmira") << "\n";
         return exitMidiError;
     }
 
@@ -109,7 +109,7 @@ int runOnInstrument(const CommandLine& commandLine, const Console& console, midi
     // bound (a libjack client that never answers its close was seen to).
     console.out.flush();
     console.err.flush();
-    application::startExitDeadline(exitCode, exitDeadlineMs);
+    base::startExitDeadline(exitCode, exitDeadlineMs);
     closing.join();
     return exitCode;
 }
@@ -134,7 +134,7 @@ bool mayOverwrite(const CommandLine& commandLine, const Console& console)
     return console.confirm("Overwrite the instrument's memory?");
 }
 
-void printSlot(const char* kind, int index, const x40718_data::UserSlotData& slot, std::ostream& out)
+void printSlot(const char* kind, int index, const data::UserSlotData& slot, std::ostream& out)
 {
     out << kind << " " << (index + 1) << ": ";
     if (slot.nameText().isEmpty())
@@ -146,18 +146,18 @@ void printSlot(const char* kind, int index, const x40718_data::UserSlotData& slo
 // Prints what each user unit slot of the instrument holds, one-based within its kind.
 int receiveUserData(const CommandLine& commandLine, const Console& console)
 {
-    auto userData = std::make_unique<x40718_data::UserData>();
-    x40718_midi::ReceiveUserDataProcess process(*userData);
+    auto userData = std::make_unique<data::UserData>();
+    midi::ReceiveUserDataProcess process(*userData);
     return runOnInstrument(commandLine, console, process,
                            [&]
                            {
-                               for (int i = 0; i < x40718_data::UserData::numOscillators; ++i)
+                               for (int i = 0; i < data::UserData::numOscillators; ++i)
                                    printSlot("oscillator", i, userData->oscillator(i), console.out);
-                               for (int i = 0; i < x40718_data::UserData::numModulationEffects; ++i)
+                               for (int i = 0; i < data::UserData::numModulationEffects; ++i)
                                    printSlot("modulation", i, userData->modulationEffect(i), console.out);
-                               for (int i = 0; i < x40718_data::UserData::numDelayEffects; ++i)
+                               for (int i = 0; i < data::UserData::numDelayEffects; ++i)
                                    printSlot("delay", i, userData->delayEffect(i), console.out);
-                               for (int i = 0; i < x40718_data::UserData::numReverbEffects; ++i)
+                               for (int i = 0; i < data::UserData::numReverbEffects; ++i)
                                    printSlot("reverb", i, userData->reverbEffect(i), console.out);
                                return exitSuccess;
                            });
@@ -169,19 +169,19 @@ int receivePrograms(const CommandLine& commandLine, const Console& console, cons
 {
     const auto& slots = numbers.getSlots();
     const auto chosen = fileAt(commandLine.value("output"));
-    if (const auto* kind = x40718_file::FileKind::of(chosen);
-        kind != nullptr && kind->content == x40718_file::FileKind::Content::program)
+    if (const auto* kind = file::FileKind::of(chosen);
+        kind != nullptr && kind->content == file::FileKind::Content::program)
     {
         if (slots.size() != 1)
             return console.usageError("a program file holds one program; receive several programs into a "
                                       ".smralib file");
         auto received = std::make_unique<LibraryData>();
-        x40718_midi::ReceiveSelectedProgramProcess process(slots, *received);
+        midi::ReceiveSelectedProgramProcess process(slots, *received);
         return runOnInstrument(commandLine, console, process,
                                [&]
                                {
                                    const auto code =
-                                       x40718_file::ProgramFileWriter(received->program(slots.front())).write(chosen);
+                                       file::ProgramFileWriter(received->program(slots.front())).write(chosen);
                                    return code == 0 ? exitSuccess : console.writeError(chosen, code);
                                });
     }
@@ -191,7 +191,7 @@ int receivePrograms(const CommandLine& commandLine, const Console& console, cons
     if (output.existsAsFile())
         if (const auto code = LibraryFile::load(output, *library); code != 0)
             return console.readError(output, code);
-    x40718_midi::ReceiveSelectedProgramProcess process(slots, *library);
+    midi::ReceiveSelectedProgramProcess process(slots, *library);
     return runOnInstrument(commandLine, console, process, [&] { return saveLibrary(console, output, *library); });
 }
 
@@ -215,10 +215,10 @@ int receiveTuning(const CommandLine& commandLine, const Console& console, const 
     const auto output = file::FileExtensionChecker(scale ? ".smratuns" : ".smratuno")
                             .withExtension(fileAt(commandLine.value("output")));
     if (scale)
-        return receiveTuningFile<x40718_data::TuneScaleData, x40718_midi::ReceiveTuneScaleProcess,
-                                 x40718_file::TuneScaleFileWriter>(commandLine, console, slot.getSlot(), output);
-    return receiveTuningFile<x40718_data::TuneOctData, x40718_midi::ReceiveTuneOctProcess,
-                             x40718_file::TuneOctFileWriter>(commandLine, console, slot.getSlot(), output);
+        return receiveTuningFile<data::TuneScaleData, midi::ReceiveTuneScaleProcess,
+                                 file::TuneScaleFileWriter>(commandLine, console, slot.getSlot(), output);
+    return receiveTuningFile<data::TuneOctData, midi::ReceiveTuneOctProcess,
+                             file::TuneOctFileWriter>(commandLine, console, slot.getSlot(), output);
 }
 
 /** Reads a tuning file with Reader and, once the user agreed, sends it with Process. */
@@ -238,10 +238,10 @@ int sendTuning(const CommandLine& commandLine, const Console& console, const Slo
                const juce::File& input)
 {
     if (slot.getKind() == SlotArgument::Kind::scale)
-        return sendTuningFile<x40718_data::TuneScaleData, x40718_file::TuneScaleFileReader,
-                              x40718_midi::TransmitTuneScaleProcess>(commandLine, console, slot.getSlot(), input);
-    return sendTuningFile<x40718_data::TuneOctData, x40718_file::TuneOctFileReader,
-                          x40718_midi::TransmitTuneOctProcess>(commandLine, console, slot.getSlot(), input);
+        return sendTuningFile<data::TuneScaleData, file::TuneScaleFileReader,
+                              midi::TransmitTuneScaleProcess>(commandLine, console, slot.getSlot(), input);
+    return sendTuningFile<data::TuneOctData, file::TuneOctFileReader,
+                          midi::TransmitTuneOctProcess>(commandLine, console, slot.getSlot(), input);
 }
 } // namespace
 
@@ -258,7 +258,7 @@ int TransferCommand::receive(const CommandLine& commandLine, const Console& cons
     {
         const auto output = file::FileExtensionChecker(".smralib").withExtension(fileAt(commandLine.value("output")));
         auto library = std::make_unique<LibraryData>();
-        x40718_midi::ReceiveLibraryProcess process(*library);
+        midi::ReceiveLibraryProcess process(*library);
         return runOnInstrument(commandLine, console, process, [&] { return saveLibrary(console, output, *library); });
     }
     if (what == "programs" && words.size() == 3)
@@ -291,7 +291,7 @@ int TransferCommand::send(const CommandLine& commandLine, const Console& console
             return console.readError(input, code);
         if (!mayOverwrite(commandLine, console))
             return exitUsage;
-        x40718_midi::WriteLibraryProcess process(*library);
+        midi::WriteLibraryProcess process(*library);
         return runOnInstrument(commandLine, console, process);
     }
     if (what == "programs" && words.size() == 4)
@@ -305,7 +305,7 @@ int TransferCommand::send(const CommandLine& commandLine, const Console& console
             return console.readError(input, code);
         if (!mayOverwrite(commandLine, console))
             return exitUsage;
-        x40718_midi::WriteSelectedProgramProcess process(numbers.getSlots(), *library);
+        midi::WriteSelectedProgramProcess process(numbers.getSlots(), *library);
         return runOnInstrument(commandLine, console, process);
     }
     if (what == "tuning" && words.size() == 5)
@@ -317,4 +317,4 @@ int TransferCommand::send(const CommandLine& commandLine, const Console& console
     }
     return console.usageError("send needs library FILE, programs FILE LIST or tuning scale|octave N FILE");
 }
-} // namespace solmira_cli
+} // namespace solmira::cli

@@ -1,6 +1,6 @@
 #include "TransferProgress.h"
 
-namespace solmira_cli
+namespace solmira::cli
 {
 namespace
 {
@@ -47,4 +47,4 @@ void TransferProgress::finish()
         console.err << "\n";
     barShown = false;
 }
-} // namespace solmira_cli
+} // namespace solmira::cli

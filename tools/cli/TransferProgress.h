@@ -2,7 +2,7 @@
 
 #include "Console.h"
 
-namespace solmira_cli
+namespace solmira::cli
 {
 /** A running transfer's progress on the console's error stream. On a terminal, a bar with the
     status text redrawn in place; otherwise, for logs and scripts, a plain line whenever the status
@@ -28,4 +28,4 @@ private:
     int lastPercent = -1;
     bool barShown = false;
 };
-} // namespace solmira_cli
+} // namespace solmira::cli

@@ -12,7 +12,7 @@
 int main(int argc, char* argv[])
 {
     // Before any thread starts, so that all of them leave Ctrl+C to it.
-    const solmira_cli::InterruptHandler interruptHandler;
+    const solmira::cli::InterruptHandler interruptHandler;
 
     juce::StringArray words;
     for (int i = 1; i < argc; ++i)
@@ -20,14 +20,14 @@ int main(int argc, char* argv[])
 
     // The core's singletons (the localisation table) live on a message thread: this one.
     const juce::ScopedJuceInitialiser_GUI messageThread;
-    const solmira_cli::Console console(std::cout, std::cerr, isatty(STDIN_FILENO) ? &std::cin : nullptr,
+    const solmira::cli::Console console(std::cout, std::cerr, isatty(STDIN_FILENO) ? &std::cin : nullptr,
                                        isatty(STDERR_FILENO) != 0);
-    const auto exitCode = solmira_cli::CliApplication::run(words, console);
+    const auto exitCode = solmira::cli::CliApplication::run(words, console);
     // Every file the command wrote is synced and in place; with its messages out, nothing is left
     // that cutting the end short could lose.
     std::cout.flush();
     std::cerr.flush();
-    application::startExitDeadline(exitCode, solmira_cli::exitDeadlineMs);
+    solmira::base::startExitDeadline(exitCode, solmira::cli::exitDeadlineMs);
     juce::DeletedAtShutdown::deleteAll();
     return exitCode;
 }

@@ -19,7 +19,7 @@
 
 namespace
 {
-using x40718_midi::EmulatorFault;
+using solmira::midi::EmulatorFault;
 
 constexpr int exitUsage = 2;
 constexpr int exitFailure = 1;
@@ -62,7 +62,7 @@ bool waitForStopSignal(const sigset_t& signals, int milliseconds)
     return sigtimedwait(&signals, nullptr, &timeout) > 0;
 }
 
-bool loadLibrary(const juce::File& file, x40718_data::LibraryData& library, x40718_midi::InstrumentEmulator& emulator)
+bool loadLibrary(const juce::File& file, solmira::data::LibraryData& library, solmira::midi::InstrumentEmulator& emulator)
 {
     if (!file.existsAsFile())
     {
@@ -70,22 +70,22 @@ bool loadLibrary(const juce::File& file, x40718_data::LibraryData& library, x407
                   << std::endl;
         return true;
     }
-    x40718_file::LibraryFileReader reader(library);
+    solmira::file::LibraryFileReader reader(library);
     if (const auto code = reader.read(file); code != 0)
     {
         std::cerr << "solmira-emulator: cannot read " << file.getFullPathName() << " (read error " << code << ")"
                   << std::endl;
         return false;
     }
-    emulator.changeMemory([&library](x40718_midi::InstrumentMemory& memory) { memory.loadFrom(library); });
+    emulator.changeMemory([&library](solmira::midi::InstrumentMemory& memory) { memory.loadFrom(library); });
     return true;
 }
 
-bool saveLibrary(const juce::File& file, x40718_data::LibraryData& library,
-                 const x40718_midi::InstrumentEmulator& emulator)
+bool saveLibrary(const juce::File& file, solmira::data::LibraryData& library,
+                 const solmira::midi::InstrumentEmulator& emulator)
 {
     emulator.getMemory().storeTo(library);
-    x40718_file::LibraryFileWriter writer(library);
+    solmira::file::LibraryFileWriter writer(library);
     if (const auto code = writer.write(file); code != 0)
     {
         std::cerr << "solmira-emulator: cannot write " << file.getFullPathName() << " (write error " << code << ")"
@@ -96,7 +96,7 @@ bool saveLibrary(const juce::File& file, x40718_data::LibraryData& library,
     return true;
 }
 
-void reportFaults(const EmulatorOptions& options, const x40718_midi::InstrumentEmulator& emulator)
+void reportFaults(const EmulatorOptions& options, const solmira::midi::InstrumentEmulator& emulator)
 {
     for (const auto& [fault, name] : faultNames)
     {
@@ -126,11 +126,11 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    x40718_midi::InstrumentEmulator emulator(options.channel);
+    solmira::midi::InstrumentEmulator emulator(options.channel);
     for (const auto& fault : options.faults)
         emulator.armFault(fault.fault, fault.exchange, options.lateMs);
 
-    x40718_data::LibraryData library;
+    solmira::data::LibraryData library;
     if (options.factoryPrograms)
     {
         if (!loadFactoryPrograms(library))
@@ -138,7 +138,7 @@ int main(int argc, char* argv[])
             std::cerr << "solmira-emulator: cannot read the factory preset" << std::endl;
             return exitFailure;
         }
-        emulator.changeMemory([&library](x40718_midi::InstrumentMemory& memory) { memory.loadFrom(library); });
+        emulator.changeMemory([&library](solmira::midi::InstrumentMemory& memory) { memory.loadFrom(library); });
     }
     if (options.library && !loadLibrary(*options.library, library, emulator))
         return exitFailure;
@@ -150,15 +150,15 @@ int main(int argc, char* argv[])
     // On JACK sending only queues for the process callback, so answers made on JACK's thread leave
     // in the cycle of their request.
     std::unique_ptr<VirtualMidiDevice> device;
-    auto connection = std::make_unique<x40718_midi::EmulatorConnection>(
+    auto connection = std::make_unique<solmira::midi::EmulatorConnection>(
         emulator, [&device](const std::uint8_t* bytes, int count) { device->send(bytes, count); },
         [&options](const juce::String& line)
         {
             if (options.verbose)
                 std::cout << line << std::endl;
         },
-        useJack ? x40718_midi::EmulatorConnection::AnswerThread::receiving
-                : x40718_midi::EmulatorConnection::AnswerThread::connection);
+        useJack ? solmira::midi::EmulatorConnection::AnswerThread::receiving
+                : solmira::midi::EmulatorConnection::AnswerThread::connection);
     device = VirtualMidiDevice::open(useJack, options.portName,
                                      [&connection](const std::uint8_t* bytes, int count)
                                      { connection->receive(bytes, count); });
@@ -192,7 +192,7 @@ int main(int argc, char* argv[])
     reportFaults(options, emulator);
     const auto exitCode = options.library && !saveLibrary(*options.library, library, emulator) ? exitFailure : 0;
     std::cout.flush();
-    application::startExitDeadline(exitCode, exitDeadlineMs);
+    solmira::base::startExitDeadline(exitCode, exitDeadlineMs);
     connection.reset();
     device.reset();
     return exitCode;

@@ -4,7 +4,7 @@
 
 namespace
 {
-using x40718_midi::EmulatorFault;
+using solmira::midi::EmulatorFault;
 
 struct FaultOption
 {
@@ -108,7 +108,7 @@ bool EmulatorOptions::parse(const juce::StringArray& arguments, juce::String& er
                 return (error = "unknown option \"" + argument + "\" (see --help)", false);
             if (!needsValue())
                 return false;
-            const auto exchange = value == "all" ? std::optional<int>(x40718_midi::EmulatorFaults::everyExchange)
+            const auto exchange = value == "all" ? std::optional<int>(solmira::midi::EmulatorFaults::everyExchange)
                                                  : parseNumber(value, 1, std::numeric_limits<int>::max() / 2);
             if (!exchange)
                 return (error = argument + " takes an exchange number from 1 or \"all\", not \"" + value + "\"", false);

@@ -18,10 +18,10 @@ struct EmulatorOptions
         alsa
     };
 
-    /** A fault to arm: on one exchange (from 1) or on every one (x40718_midi::EmulatorFaults::everyExchange). */
+    /** A fault to arm: on one exchange (from 1) or on every one (midi::EmulatorFaults::everyExchange). */
     struct Fault
     {
-        x40718_midi::EmulatorFault fault;
+        solmira::midi::EmulatorFault fault;
         int exchange;
     };
 

@@ -5,7 +5,7 @@
 
 #include <SolmiraResources.h>
 
-bool loadFactoryPrograms(x40718_data::LibraryData& library)
+bool loadFactoryPrograms(solmira::data::LibraryData& library)
 {
     // The preset reader reads files only; the carried archive is small.
     const juce::TemporaryFile archive(".smrapreset");
@@ -13,10 +13,10 @@ bool loadFactoryPrograms(x40718_data::LibraryData& library)
                                            static_cast<size_t>(SolmiraResources::FactoryPresets_smrapresetSize)))
         return false;
 
-    auto preset = std::make_unique<x40718_data::PresetData>();
-    if (x40718_file::PresetFileReader(*preset).read(archive.getFile()) != 0)
+    auto preset = std::make_unique<solmira::data::PresetData>();
+    if (solmira::file::PresetFileReader(*preset).read(archive.getFile()) != 0)
         return false;
-    for (int i = 0; i < x40718_data::LibraryData::programCount; ++i)
+    for (int i = 0; i < solmira::data::LibraryData::programCount; ++i)
         library.program(i) = preset->program(i);
     return true;
 }

@@ -5,4 +5,4 @@
 /** Puts the programs of the factory preset that the librarian carries into the library's program
     slots, in the preset's order; live sets and tunings stay as they are. False, with the library
     unchanged, when the preset cannot be read. */
-bool loadFactoryPrograms(x40718_data::LibraryData& library);
+bool loadFactoryPrograms(solmira::data::LibraryData& library);

@@ -65,7 +65,7 @@ void JackVirtualMidiDevice::send(const std::uint8_t* bytes, int count)
 
 bool JackVirtualMidiDevice::isServerRunning()
 {
-    midi::port::JackServer::silenceDiagnostics();
+    solmira::midi::JackServer::silenceDiagnostics();
     auto* probe = jack_client_open("solmira emulator probe", JackNoStartServer, nullptr);
     if (probe == nullptr)
         return false;

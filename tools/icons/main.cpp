@@ -18,7 +18,7 @@ bool writeIcon(const juce::File& root, const juce::String& name, int pixels)
         return false;
 
     juce::MemoryOutputStream png;
-    if (!juce::PNGImageFormat().writeImageToStream(x40718_ui::Artwork::drawDesktopIcon(pixels), png))
+    if (!juce::PNGImageFormat().writeImageToStream(solmira::ui::Artwork::drawDesktopIcon(pixels), png))
         return false;
     return file.replaceWithData(png.getData(), png.getDataSize());
 }

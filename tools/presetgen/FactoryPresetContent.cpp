@@ -8,7 +8,7 @@
 
 namespace
 {
-using x40718_data::ProgramRecordLayout;
+using solmira::data::ProgramRecordLayout;
 
 struct Category
 {
@@ -50,7 +50,7 @@ ProgramRecordLayout::Record design(const char* category, const ProgramDesign& pr
 // A name the program list shows whole: the characters the name rows allow, at most 12 of them.
 bool fitsTheNameRows(const juce::String& name)
 {
-    const auto* firstCharacter = x40718_data::ProgramParameterTable::findRow(Common::firstNameCharacter);
+    const auto* firstCharacter = solmira::data::ProgramParameterTable::findRow(Common::firstNameCharacter);
     if (name.isEmpty() || name.length() > static_cast<int>(ProgramRecordLayout::nameLength))
         return false;
     for (const auto character : name)
@@ -61,7 +61,7 @@ bool fitsTheNameRows(const juce::String& name)
 }
 } // namespace
 
-juce::StringArray FactoryPresetContent::fill(x40718_data::PresetData& preset)
+juce::StringArray FactoryPresetContent::fill(solmira::data::PresetData& preset)
 {
     auto& information = preset.information;
     information.dataID = "Factory Presets";

@@ -14,5 +14,5 @@ struct FactoryPresetContent
         for every setting that did not fit its row and every name that is too long, not printable
         or used twice; empty when the preset is whole.
     */
-    static juce::StringArray fill(x40718_data::PresetData& preset);
+    static juce::StringArray fill(solmira::data::PresetData& preset);
 };

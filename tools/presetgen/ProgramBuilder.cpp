@@ -10,8 +10,8 @@
 
 namespace
 {
-using x40718_data::ParameterId;
-using x40718_data::ProgramParameterTable;
+using solmira::data::ParameterId;
+using solmira::data::ProgramParameterTable;
 
 constexpr int bitsPerByte = 8;
 
@@ -48,7 +48,7 @@ const Settings& neutralSettings()
 } // namespace
 
 ProgramBuilder::ProgramBuilder()
-    : record(x40718_data::ProgramRecordLayout::initialRecord())
+    : record(solmira::data::ProgramRecordLayout::initialRecord())
 {
     apply(neutralSettings());
     mirrorMainInSub(record);
@@ -132,7 +132,7 @@ void ProgramBuilder::choose(ParameterId id, const juce::String& entry)
     }
     for (int value = row->minimum; value <= row->maximum; ++value)
     {
-        if (x40718_data::ParameterDisplayFormat::text(*row, value) == entry)
+        if (solmira::data::ParameterDisplayFormat::text(*row, value) == entry)
         {
             set(id, value);
             return;

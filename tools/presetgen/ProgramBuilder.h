@@ -17,7 +17,7 @@
 class ProgramBuilder
 {
 public:
-    using Record = x40718_data::ProgramRecordLayout::Record;
+    using Record = solmira::data::ProgramRecordLayout::Record;
     using Recipe = void (*)(ProgramBuilder&);
 
     /** Starts from the initial program record, with the rows it leaves outside their ranges set
@@ -43,9 +43,9 @@ public:
     const juce::StringArray& getProblems() const noexcept { return problems; }
 
 private:
-    void set(x40718_data::ParameterId id, int value);
-    void choose(x40718_data::ParameterId id, const juce::String& entry);
-    x40718_data::ParameterId target(x40718_data::ParameterId id) const noexcept;
+    void set(solmira::data::ParameterId id, int value);
+    void choose(solmira::data::ParameterId id, const juce::String& entry);
+    solmira::data::ParameterId target(solmira::data::ParameterId id) const noexcept;
     static void mirrorMainInSub(Record& target);
 
     Record record;

@@ -10,19 +10,19 @@
 */
 struct Setting
 {
-    Setting(x40718_data::ParameterId row, int number) noexcept
+    Setting(solmira::data::ParameterId row, int number) noexcept
         : id(row)
         , value(number)
     {
     }
 
-    Setting(x40718_data::ParameterId row, const char* shownText) noexcept
+    Setting(solmira::data::ParameterId row, const char* shownText) noexcept
         : id(row)
         , entry(shownText)
     {
     }
 
-    x40718_data::ParameterId id;
+    solmira::data::ParameterId id;
     int value = 0;
     /** The text to choose; nullptr when value is meant. */
     const char* entry = nullptr;

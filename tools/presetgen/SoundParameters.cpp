@@ -6,8 +6,8 @@
 
 namespace
 {
-using x40718_data::ParameterId;
-using x40718_data::ProgramParameterTable;
+using solmira::data::ParameterId;
+using solmira::data::ProgramParameterTable;
 
 // The first row of the section with this name; number -1 (no row) when there is none.
 ParameterId rowNamed(int sectionIndex, const char* name)

@@ -10,7 +10,7 @@
 */
 struct Common
 {
-    using Id = x40718_data::ParameterId;
+    using Id = solmira::data::ParameterId;
 
     /** The first of the twelve name rows; all allow the same characters. */
     static const Id firstNameCharacter;
@@ -47,7 +47,7 @@ struct Common
 /** The rows of the main timbre (section 1); sub() names the same row of the sub timbre. */
 struct Timbre
 {
-    using Id = x40718_data::ParameterId;
+    using Id = solmira::data::ParameterId;
 
     static const Id portamento;
     static const Id panWidth;

@@ -13,7 +13,7 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    auto preset = std::make_unique<x40718_data::PresetData>();
+    auto preset = std::make_unique<solmira::data::PresetData>();
     const auto problems = FactoryPresetContent::fill(*preset);
     if (!problems.isEmpty())
     {
@@ -23,10 +23,10 @@ int main(int argc, char* argv[])
     }
 
     const auto output = juce::File::getCurrentWorkingDirectory().getChildFile(juce::String::fromUTF8(argv[1]));
-    const auto code = x40718_file::PresetFileWriter(*preset).write(output);
-    if (code != x40718_file::writeErrorNoError)
+    const auto code = solmira::file::PresetFileWriter(*preset).write(output);
+    if (code != solmira::file::writeErrorNoError)
     {
-        std::cerr << "could not write " << output.getFullPathName() << ": " << x40718_file::getWriteErrorStringId(code)
+        std::cerr << "could not write " << output.getFullPathName() << ": " << solmira::file::getWriteErrorStringId(code)
                   << "\n";
         return 1;
     }

@@ -2,12 +2,12 @@
 
 #include "application/actions/SetUserSlotDataAction.h"
 
-namespace x40718_action
+namespace solmira::application
 {
 /** Empties user delay effect slot 0 to 7. */
 class ClearUserDelFXDataAction
-    : public SetUserSlotDataAction<x40718_data::UserDelFXData, &x40718_data::UserData::delayEffect,
-                                   x40718_data::UserData::numDelayEffects>
+    : public SetUserSlotDataAction<data::UserDelFXData, &data::UserData::delayEffect,
+                                   data::UserData::numDelayEffects>
 {
 public:
     explicit ClearUserDelFXDataAction(int slot)
@@ -15,4 +15,4 @@ public:
     {
     }
 };
-} // namespace x40718_action
+} // namespace solmira::application

@@ -2,12 +2,12 @@
 
 #include "application/actions/SetUserSlotDataAction.h"
 
-namespace x40718_action
+namespace solmira::application
 {
 /** Empties user modulation effect slot 0 to 15. */
 class ClearUserModFXDataAction
-    : public SetUserSlotDataAction<x40718_data::UserModFXData, &x40718_data::UserData::modulationEffect,
-                                   x40718_data::UserData::numModulationEffects>
+    : public SetUserSlotDataAction<data::UserModFXData, &data::UserData::modulationEffect,
+                                   data::UserData::numModulationEffects>
 {
 public:
     explicit ClearUserModFXDataAction(int slot)
@@ -15,4 +15,4 @@ public:
     {
     }
 };
-} // namespace x40718_action
+} // namespace solmira::application

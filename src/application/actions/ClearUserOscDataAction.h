@@ -2,12 +2,12 @@
 
 #include "application/actions/SetUserSlotDataAction.h"
 
-namespace x40718_action
+namespace solmira::application
 {
 /** Empties user oscillator slot 0 to 15. */
 class ClearUserOscDataAction
-    : public SetUserSlotDataAction<x40718_data::UserOscData, &x40718_data::UserData::oscillator,
-                                   x40718_data::UserData::numOscillators>
+    : public SetUserSlotDataAction<data::UserOscData, &data::UserData::oscillator,
+                                   data::UserData::numOscillators>
 {
 public:
     explicit ClearUserOscDataAction(int slot)
@@ -15,4 +15,4 @@ public:
     {
     }
 };
-} // namespace x40718_action
+} // namespace solmira::application

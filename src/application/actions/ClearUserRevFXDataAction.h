@@ -2,12 +2,12 @@
 
 #include "application/actions/SetUserSlotDataAction.h"
 
-namespace x40718_action
+namespace solmira::application
 {
 /** Empties user reverb effect slot 0 to 7. */
 class ClearUserRevFXDataAction
-    : public SetUserSlotDataAction<x40718_data::UserRevFXData, &x40718_data::UserData::reverbEffect,
-                                   x40718_data::UserData::numReverbEffects>
+    : public SetUserSlotDataAction<data::UserRevFXData, &data::UserData::reverbEffect,
+                                   data::UserData::numReverbEffects>
 {
 public:
     explicit ClearUserRevFXDataAction(int slot)
@@ -15,4 +15,4 @@ public:
     {
     }
 };
-} // namespace x40718_action
+} // namespace solmira::application

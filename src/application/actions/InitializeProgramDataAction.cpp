@@ -2,7 +2,7 @@
 
 #include "data/DataCenter.h"
 
-namespace x40718_action
+namespace solmira::application
 {
 InitializeProgramDataAction::InitializeProgramDataAction(int programSlot)
     : slot(programSlot)
@@ -11,7 +11,7 @@ InitializeProgramDataAction::InitializeProgramDataAction(int programSlot)
 
 bool InitializeProgramDataAction::perform()
 {
-    auto& target = x40718_data::DataCenter::getInstance()->program(slot);
+    auto& target = data::DataCenter::getInstance()->program(slot);
     oldProgram = target;
     markPerformed();
     target.initialize();
@@ -20,8 +20,8 @@ bool InitializeProgramDataAction::perform()
 
 bool InitializeProgramDataAction::undo()
 {
-    x40718_data::DataCenter::getInstance()->program(slot) = oldProgram;
+    data::DataCenter::getInstance()->program(slot) = oldProgram;
     markUndone();
     return true;
 }
-} // namespace x40718_action
+} // namespace solmira::application

@@ -3,7 +3,7 @@
 #include "application/DataEditAction.h"
 #include "data/program/ProgramData.h"
 
-namespace x40718_action
+namespace solmira::application
 {
 /** Gives a library program the initial record, keeping its texts; undo puts the old program back. */
 class InitializeProgramDataAction : public DataEditAction
@@ -17,6 +17,6 @@ public:
 
 private:
     const int slot;
-    x40718_data::ProgramData oldProgram;
+    data::ProgramData oldProgram;
 };
-} // namespace x40718_action
+} // namespace solmira::application

@@ -2,17 +2,17 @@
 
 #include "data/DataCenter.h"
 
-namespace x40718_action
+namespace solmira::application
 {
-SetLibraryDataAction::SetLibraryDataAction(const x40718_data::LibraryData& library)
-    : newLibrary(std::make_unique<const x40718_data::LibraryData>(library))
+SetLibraryDataAction::SetLibraryDataAction(const data::LibraryData& library)
+    : newLibrary(std::make_unique<const data::LibraryData>(library))
 {
 }
 
 bool SetLibraryDataAction::perform()
 {
-    auto& target = x40718_data::DataCenter::getInstance()->getLibrary();
-    oldLibrary = std::make_unique<x40718_data::LibraryData>(target);
+    auto& target = data::DataCenter::getInstance()->getLibrary();
+    oldLibrary = std::make_unique<data::LibraryData>(target);
     markPerformed();
     target = *newLibrary;
     return true;
@@ -21,8 +21,8 @@ bool SetLibraryDataAction::perform()
 bool SetLibraryDataAction::undo()
 {
     if (oldLibrary != nullptr)
-        x40718_data::DataCenter::getInstance()->getLibrary() = *oldLibrary;
+        data::DataCenter::getInstance()->getLibrary() = *oldLibrary;
     markUndone();
     return true;
 }
-} // namespace x40718_action
+} // namespace solmira::application

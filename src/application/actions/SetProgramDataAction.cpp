@@ -2,9 +2,9 @@
 
 #include "data/DataCenter.h"
 
-namespace x40718_action
+namespace solmira::application
 {
-SetProgramDataAction::SetProgramDataAction(int programSlot, const x40718_data::ProgramData& program)
+SetProgramDataAction::SetProgramDataAction(int programSlot, const data::ProgramData& program)
     : slot(programSlot)
     , newProgram(program)
 {
@@ -12,7 +12,7 @@ SetProgramDataAction::SetProgramDataAction(int programSlot, const x40718_data::P
 
 bool SetProgramDataAction::perform()
 {
-    auto& target = x40718_data::DataCenter::getInstance()->program(slot);
+    auto& target = data::DataCenter::getInstance()->program(slot);
     oldProgram = target;
     markPerformed();
     target = newProgram;
@@ -21,8 +21,8 @@ bool SetProgramDataAction::perform()
 
 bool SetProgramDataAction::undo()
 {
-    x40718_data::DataCenter::getInstance()->program(slot) = oldProgram;
+    data::DataCenter::getInstance()->program(slot) = oldProgram;
     markUndone();
     return true;
 }
-} // namespace x40718_action
+} // namespace solmira::application

@@ -3,14 +3,14 @@
 #include "application/DataEditAction.h"
 #include "data/program/ProgramData.h"
 
-namespace x40718_action
+namespace solmira::application
 {
 /** Puts a whole program (record and texts) into a library slot; undo puts the old one back. A bad
     slot works on the spare program. */
 class SetProgramDataAction : public DataEditAction
 {
 public:
-    SetProgramDataAction(int slot, const x40718_data::ProgramData& program);
+    SetProgramDataAction(int slot, const data::ProgramData& program);
 
     bool perform() override;
     bool undo() override;
@@ -18,7 +18,7 @@ public:
 
 private:
     const int slot;
-    const x40718_data::ProgramData newProgram;
-    x40718_data::ProgramData oldProgram;
+    const data::ProgramData newProgram;
+    data::ProgramData oldProgram;
 };
-} // namespace x40718_action
+} // namespace solmira::application

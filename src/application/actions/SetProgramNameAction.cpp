@@ -2,10 +2,10 @@
 
 #include "data/DataCenter.h"
 
-namespace x40718_action
+namespace solmira::application
 {
 SetProgramNameAction::SetProgramNameAction(int programSlot, const juce::String& newName,
-                                           const x40718_data::ProgramData& program)
+                                           const data::ProgramData& program)
     : slot(programSlot)
     , name(newName)
     , programBefore(program)
@@ -14,7 +14,7 @@ SetProgramNameAction::SetProgramNameAction(int programSlot, const juce::String& 
 
 bool SetProgramNameAction::perform()
 {
-    auto& target = x40718_data::DataCenter::getInstance()->program(slot);
+    auto& target = data::DataCenter::getInstance()->program(slot);
     markPerformed();
     target.setName(name);
     return true;
@@ -22,8 +22,8 @@ bool SetProgramNameAction::perform()
 
 bool SetProgramNameAction::undo()
 {
-    x40718_data::DataCenter::getInstance()->program(slot) = programBefore;
+    data::DataCenter::getInstance()->program(slot) = programBefore;
     markUndone();
     return true;
 }
-} // namespace x40718_action
+} // namespace solmira::application

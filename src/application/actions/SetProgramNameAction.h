@@ -3,14 +3,14 @@
 #include "application/DataEditAction.h"
 #include "data/program/ProgramData.h"
 
-namespace x40718_action
+namespace solmira::application
 {
 /** Renames a library program; undo restores the whole program as it was given at creation, so the
     caller creates the action right before performing it. */
 class SetProgramNameAction : public DataEditAction
 {
 public:
-    SetProgramNameAction(int slot, const juce::String& name, const x40718_data::ProgramData& programBefore);
+    SetProgramNameAction(int slot, const juce::String& name, const data::ProgramData& programBefore);
 
     bool perform() override;
     bool undo() override;
@@ -19,6 +19,6 @@ public:
 private:
     const int slot;
     const juce::String name;
-    const x40718_data::ProgramData programBefore;
+    const data::ProgramData programBefore;
 };
-} // namespace x40718_action
+} // namespace solmira::application

@@ -2,9 +2,9 @@
 
 #include "data/DataCenter.h"
 
-namespace x40718_action
+namespace solmira::application
 {
-SetProgramTuningAction::SetProgramTuningAction(int programSlot, int value, const x40718_data::ProgramData& program)
+SetProgramTuningAction::SetProgramTuningAction(int programSlot, int value, const data::ProgramData& program)
     : slot(programSlot)
     , tuningValue(value)
     , programBefore(program)
@@ -13,7 +13,7 @@ SetProgramTuningAction::SetProgramTuningAction(int programSlot, int value, const
 
 bool SetProgramTuningAction::perform()
 {
-    auto& target = x40718_data::DataCenter::getInstance()->program(slot);
+    auto& target = data::DataCenter::getInstance()->program(slot);
     markPerformed();
     target.setTuningValue(tuningValue);
     return true;
@@ -21,8 +21,8 @@ bool SetProgramTuningAction::perform()
 
 bool SetProgramTuningAction::undo()
 {
-    x40718_data::DataCenter::getInstance()->program(slot) = programBefore;
+    data::DataCenter::getInstance()->program(slot) = programBefore;
     markUndone();
     return true;
 }
-} // namespace x40718_action
+} // namespace solmira::application

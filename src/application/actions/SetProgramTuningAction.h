@@ -3,14 +3,14 @@
 #include "application/DataEditAction.h"
 #include "data/program/ProgramData.h"
 
-namespace x40718_action
+namespace solmira::application
 {
 /** Sets the tuning byte (0 to 255) of a library program; undo restores the whole program as it was
     given at creation. */
 class SetProgramTuningAction : public DataEditAction
 {
 public:
-    SetProgramTuningAction(int slot, int tuningValue, const x40718_data::ProgramData& programBefore);
+    SetProgramTuningAction(int slot, int tuningValue, const data::ProgramData& programBefore);
 
     bool perform() override;
     bool undo() override;
@@ -19,6 +19,6 @@ public:
 private:
     const int slot;
     const int tuningValue;
-    const x40718_data::ProgramData programBefore;
+    const data::ProgramData programBefore;
 };
-} // namespace x40718_action
+} // namespace solmira::application

@@ -2,13 +2,13 @@
 
 #include "application/actions/SetTuningDataAction.h"
 
-namespace x40718_action
+namespace solmira::application
 {
 /** Puts a user octave tuning record into a slot (loading, receiving, copying and swapping tunings). */
-class SetTuneOctDataAction : public SetTuningDataAction<x40718_data::TuneOctData, &x40718_data::DataCenter::tuneOct>
+class SetTuneOctDataAction : public SetTuningDataAction<data::TuneOctData, &data::DataCenter::tuneOct>
 {
 public:
     using SetTuningDataAction::SetTuningDataAction;
     int getSizeInUnits() override { return 124; }
 };
-} // namespace x40718_action
+} // namespace solmira::application

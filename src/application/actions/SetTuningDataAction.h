@@ -3,11 +3,11 @@
 #include "application/DataEditAction.h"
 #include "data/DataCenter.h"
 
-namespace x40718_action
+namespace solmira::application
 {
 /** Puts a tuning record into a user tuning slot of the data center; undo puts the old record back.
     Records only: the slot keeps its texts. A bad slot works on the spare tuning. */
-template <class Tuning, Tuning& (x40718_data::DataCenter::*Slot)(int)> class SetTuningDataAction : public DataEditAction
+template <class Tuning, Tuning& (data::DataCenter::*Slot)(int)> class SetTuningDataAction : public DataEditAction
 {
 public:
     SetTuningDataAction(int tuningSlot, const Tuning& tuning)
@@ -18,7 +18,7 @@ public:
 
     bool perform() override
     {
-        auto& target = (x40718_data::DataCenter::getInstance()->*Slot)(slot);
+        auto& target = (data::DataCenter::getInstance()->*Slot)(slot);
         oldTuning = target;
         markPerformed();
         target = newTuning;
@@ -27,7 +27,7 @@ public:
 
     bool undo() override
     {
-        (x40718_data::DataCenter::getInstance()->*Slot)(slot) = oldTuning;
+        (data::DataCenter::getInstance()->*Slot)(slot) = oldTuning;
         markUndone();
         return true;
     }
@@ -37,4 +37,4 @@ private:
     const Tuning newTuning;
     Tuning oldTuning;
 };
-} // namespace x40718_action
+} // namespace solmira::application

@@ -2,16 +2,16 @@
 
 #include "data/DataCenter.h"
 
-namespace x40718_action
+namespace solmira::application
 {
-SetUserDataAction::SetUserDataAction(const x40718_data::UserData& userData)
+SetUserDataAction::SetUserDataAction(const data::UserData& userData)
     : newUserData(userData)
 {
 }
 
 bool SetUserDataAction::perform()
 {
-    auto& target = x40718_data::DataCenter::getInstance()->getUserData();
+    auto& target = data::DataCenter::getInstance()->getUserData();
     oldUserData = target;
     markPerformed();
     target = newUserData;
@@ -20,8 +20,8 @@ bool SetUserDataAction::perform()
 
 bool SetUserDataAction::undo()
 {
-    x40718_data::DataCenter::getInstance()->getUserData() = oldUserData;
+    data::DataCenter::getInstance()->getUserData() = oldUserData;
     markUndone();
     return true;
 }
-} // namespace x40718_action
+} // namespace solmira::application

@@ -2,14 +2,14 @@
 
 #include "application/actions/SetUserSlotDataAction.h"
 
-namespace x40718_action
+namespace solmira::application
 {
 /** Puts a slot content into user delay effect slot 0 to 7 (loading, dragging, receiving). */
 class SetUserDelFXDataAction
-    : public SetUserSlotDataAction<x40718_data::UserDelFXData, &x40718_data::UserData::delayEffect,
-                                   x40718_data::UserData::numDelayEffects>
+    : public SetUserSlotDataAction<data::UserDelFXData, &data::UserData::delayEffect,
+                                   data::UserData::numDelayEffects>
 {
 public:
     using SetUserSlotDataAction::SetUserSlotDataAction;
 };
-} // namespace x40718_action
+} // namespace solmira::application

@@ -3,14 +3,14 @@
 #include "application/DataEditAction.h"
 #include "data/DataCenter.h"
 
-namespace x40718_action
+namespace solmira::application
 {
 /** Puts a slot content into one user unit slot; undo puts the old content back.
 
     Unlike the other actions it refuses a slot outside its kind's range: perform() and undo() then
     return false and change nothing, so the undo manager drops the action.
 */
-template <class SlotData, SlotData& (x40718_data::UserData::*Slot)(int), int numSlots>
+template <class SlotData, SlotData& (data::UserData::*Slot)(int), int numSlots>
 class SetUserSlotDataAction : public DataEditAction
 {
 public:
@@ -43,10 +43,10 @@ public:
     int getSizeInUnits() override { return 116; }
 
 private:
-    SlotData& slotData() const { return (x40718_data::DataCenter::getInstance()->getUserData().*Slot)(slot); }
+    SlotData& slotData() const { return (data::DataCenter::getInstance()->getUserData().*Slot)(slot); }
 
     const int slot;
     const SlotData newContent;
     SlotData oldContent;
 };
-} // namespace x40718_action
+} // namespace solmira::application

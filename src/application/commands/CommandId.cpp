@@ -6,14 +6,14 @@
 #include "application/SelectedTabStatus.h"
 #include "application/userunit/UserUnitFamily.h"
 
-namespace x40718_application
+namespace solmira::application
 {
 bool isCommandEnabled(int commandId)
 {
-    if (ui::ModalDialogState::getInstance()->isModal())
+    if (ModalDialogState::getInstance()->isModal())
         return false;
-    const auto selected = ui::SelectedProgramStatus::getInstance()->getSelection().size();
-    const auto onProgramTab = ui::SelectedTabStatus::getInstance()->getTab() == ui::SelectedTabStatus::programTab;
+    const auto selected = application::SelectedProgramStatus::getInstance()->getSelection().size();
+    const auto onProgramTab = application::SelectedTabStatus::getInstance()->getTab() == application::SelectedTabStatus::programTab;
     auto* undoManager = application::ApplicationUndoManager::getInstance();
     switch (commandId)
     {
@@ -30,7 +30,7 @@ bool isCommandEnabled(int commandId)
     case CommandId::editPaste:
         return onProgramTab && selected == 1;
     case CommandId::editClear:
-        if (const auto* userList = x40718_ui::UserUnitFamily::ofTab(ui::SelectedTabStatus::getInstance()->getTab()))
+        if (const auto* userList = application::UserUnitFamily::ofTab(SelectedTabStatus::getInstance()->getTab()))
             return !userList->selection().getSelection().empty();
         return onProgramTab && selected > 0;
     case CommandId::midiReceiveProgram:
@@ -40,4 +40,4 @@ bool isCommandEnabled(int commandId)
         return true;
     }
 }
-} // namespace x40718_application
+} // namespace solmira::application

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace x40718_application
+namespace solmira::application
 {
 /** The numbers of the command table, shared by the menus, the shortcuts, the header buttons and
     the start-up's automatic reception. */
@@ -54,4 +54,4 @@ enum
 /** Whether a command may run now, by the selections, the tab, the undo history and the modal
     dialog state. Message thread only. */
 bool isCommandEnabled(int commandId);
-} // namespace x40718_application
+} // namespace solmira::application

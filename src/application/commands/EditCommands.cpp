@@ -1,7 +1,7 @@
 #include "application/commands/EditCommands.h"
 
 #include "application/ApplicationUndoManager.h"
-#include "application/CQTVClipboard.h"
+#include "application/ProgramClipboard.h"
 #include "application/DataEditStatus.h"
 #include "application/LastSavedFileStatus.h"
 #include "application/SelectedProgramStatus.h"
@@ -14,32 +14,32 @@
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
 
-namespace x40718_application
+namespace solmira::application
 {
 namespace
 {
 const std::vector<int>& selection()
 {
-    return ui::SelectedProgramStatus::getInstance()->getSelection();
+    return SelectedProgramStatus::getInstance()->getSelection();
 }
 
-application::ApplicationUndoManager& undoManager()
+ApplicationUndoManager& undoManager()
 {
-    return *application::ApplicationUndoManager::getInstance();
+    return *ApplicationUndoManager::getInstance();
 }
 } // namespace
 
 bool EditCommands::newLibrary()
 {
-    if (application::FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
+    if (FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
         return false;
-    x40718_data::DataCenter::getInstance()->initializeLibrary();
+    data::DataCenter::getInstance()->initializeLibrary();
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
-    application::DataEditStatus::getInstance()->clearModified();
-    auto* current = x40718_data::CurrentProgramData::getInstance();
-    if (current->getSource() == x40718_data::CurrentProgramData::sourceLibrary)
+    DataEditStatus::getInstance()->clearModified();
+    auto* current = data::CurrentProgramData::getInstance();
+    if (current->getSource() == data::CurrentProgramData::sourceLibrary)
         current->clear();
-    application::LastSavedFileStatus::getInstance()->setFile({});
+    LastSavedFileStatus::getInstance()->setFile({});
     undoManager().clearUndoHistory();
     return true;
 }
@@ -49,8 +49,8 @@ bool EditCommands::copyProgram()
     if (selection().empty())
         return false;
     data::SerializedData block;
-    x40718_data::DataCenter::getInstance()->program(selection().front()).serialize(block);
-    return CQTVClipboard::getInstance()->setData(block.getBlock());
+    data::DataCenter::getInstance()->program(selection().front()).serialize(block);
+    return ProgramClipboard::getInstance()->setData(block.getBlock());
 }
 
 bool EditCommands::cutProgram()
@@ -58,20 +58,20 @@ bool EditCommands::cutProgram()
     if (!copyProgram())
         return false;
     undoManager().beginNewTransaction("CutProgramData");
-    undoManager().perform(new x40718_action::InitializeProgramDataAction(selection().front()));
+    undoManager().perform(new InitializeProgramDataAction(selection().front()));
     return true;
 }
 
 bool EditCommands::pasteProgram()
 {
     juce::MemoryBlock bytes;
-    if (selection().empty() || !CQTVClipboard::getInstance()->getData(bytes))
+    if (selection().empty() || !ProgramClipboard::getInstance()->getData(bytes))
         return false;
-    x40718_data::ProgramData program;
+    data::ProgramData program;
     if (!program.deserialize(data::SerializedData(bytes.getData(), bytes.getSize())))
         return false;
     undoManager().beginNewTransaction("PasteProgramData");
-    undoManager().perform(new x40718_action::SetProgramDataAction(selection().front(), program));
+    undoManager().perform(new SetProgramDataAction(selection().front(), program));
     return true;
 }
 
@@ -81,16 +81,16 @@ bool EditCommands::clearPrograms()
         return false;
     undoManager().beginNewTransaction("ClearProgramData");
     for (const auto slot : selection())
-        undoManager().perform(new x40718_action::InitializeProgramDataAction(slot));
+        undoManager().perform(new InitializeProgramDataAction(slot));
     return true;
 }
 
 bool EditCommands::clearSelection()
 {
-    const auto tab = ui::SelectedTabStatus::getInstance()->getTab();
-    if (tab == ui::SelectedTabStatus::programTab)
+    const auto tab = application::SelectedTabStatus::getInstance()->getTab();
+    if (tab == application::SelectedTabStatus::programTab)
         return clearPrograms();
-    const auto* family = x40718_ui::UserUnitFamily::ofTab(tab);
+    const auto* family = application::UserUnitFamily::ofTab(tab);
     if (family == nullptr || family->selection().getSelection().empty())
         return false;
     undoManager().beginNewTransaction(family->clearTransaction);
@@ -98,4 +98,4 @@ bool EditCommands::clearSelection()
         undoManager().perform(family->makeClearAction(slot));
     return true;
 }
-} // namespace x40718_application
+} // namespace solmira::application

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace x40718_application
+namespace solmira::application
 {
 /** The library commands of the File and Edit menus that need no file: a new library, and copy,
     cut, paste and clear of the selected programs. Each edit is one undoable transaction. Stateless;
@@ -24,4 +24,4 @@ public:
         unit list on tabs 1 to 4 (one edit, the list's clear transaction), nothing on tab 5. */
     bool clearSelection();
 };
-} // namespace x40718_application
+} // namespace solmira::application

@@ -10,20 +10,20 @@
 #include "data/DataChangeBroadcaster.h"
 #include "midi/transfer/MidiCommunicationManager.h"
 
-namespace x40718_application
+namespace solmira::application
 {
 namespace
 {
 constexpr int succeeded = 0;
 
-x40718_midi::MidiCommunicationManager& manager()
+midi::MidiCommunicationManager& manager()
 {
-    return *x40718_midi::MidiCommunicationManager::getInstance();
+    return *midi::MidiCommunicationManager::getInstance();
 }
 
-x40718_data::DataCenter& dataCenter()
+data::DataCenter& dataCenter()
 {
-    return *x40718_data::DataCenter::getInstance();
+    return *data::DataCenter::getInstance();
 }
 
 void performAsOneEdit(const char* transaction, juce::UndoableAction* action)
@@ -36,10 +36,10 @@ void performAsOneEdit(const char* transaction, juce::UndoableAction* action)
 
 bool TransferCommands::receiveLibrary()
 {
-    auto received = std::make_unique<x40718_data::LibraryData>();
+    auto received = std::make_unique<data::LibraryData>();
     if (manager().receiveLibrary(*received) != succeeded)
         return false;
-    performAsOneEdit("Receive Library", new x40718_action::SetLibraryDataAction(*received));
+    performAsOneEdit("Receive Library", new SetLibraryDataAction(*received));
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
     return true;
 }
@@ -53,15 +53,15 @@ bool TransferCommands::sendLibrary()
 
 bool TransferCommands::receiveSelectedPrograms()
 {
-    const auto selection = ui::SelectedProgramStatus::getInstance()->getSelection();
-    auto received = std::make_unique<x40718_data::LibraryData>();
+    const auto selection = application::SelectedProgramStatus::getInstance()->getSelection();
+    auto received = std::make_unique<data::LibraryData>();
     if (manager().receiveSelectedPrograms(selection, *received) != succeeded)
         return false;
 
     auto* undoManager = application::ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction("Receive Selected Programs");
     for (const auto number : selection)
-        undoManager->perform(new x40718_action::SetProgramDataAction(number, received->program(number)));
+        undoManager->perform(new SetProgramDataAction(number, received->program(number)));
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
     return true;
 }
@@ -70,16 +70,16 @@ bool TransferCommands::sendSelectedPrograms()
 {
     if (!WriteWarningHolder::getInstance()->mayWrite(false))
         return false;
-    return manager().writeSelectedPrograms(ui::SelectedProgramStatus::getInstance()->getSelection(),
+    return manager().writeSelectedPrograms(SelectedProgramStatus::getInstance()->getSelection(),
                                            dataCenter().getLibrary()) == succeeded;
 }
 
 bool TransferCommands::receiveUserData()
 {
-    auto received = std::make_unique<x40718_data::UserData>();
+    auto received = std::make_unique<data::UserData>();
     if (manager().receiveUserData(*received) != succeeded)
         return false;
-    performAsOneEdit("Receive UserData", new x40718_action::SetUserDataAction(*received));
+    performAsOneEdit("Receive UserData", new SetUserDataAction(*received));
     return true;
 }
 
@@ -88,7 +88,7 @@ bool TransferCommands::sendUserData()
     if (!WriteWarningHolder::getInstance()->mayWrite(true))
         return false;
     const auto sent = manager().writeUserData(dataCenter().getUserData()) == succeeded;
-    application::ApplicationUndoManager::getInstance()->clearUndoHistory();
+    ApplicationUndoManager::getInstance()->clearUndoHistory();
     return sent;
 }
-} // namespace x40718_application
+} // namespace solmira::application

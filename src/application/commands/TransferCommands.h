@@ -1,6 +1,6 @@
 #pragma once
 
-namespace x40718_application
+namespace solmira::application
 {
 /** The transfer commands of the Send/Recv. menu and the header buttons: each runs its procedure
     through the communication manager and applies what was received as one undoable edit; nothing
@@ -21,4 +21,4 @@ public:
     /** Sends all user unit slots, then clears the undo history (the slots were rearranged to match). */
     bool sendUserData();
 };
-} // namespace x40718_application
+} // namespace solmira::application

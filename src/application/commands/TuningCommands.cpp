@@ -12,26 +12,26 @@
 #include "data/program/TuningList.h"
 #include "midi/transfer/MidiCommunicationManager.h"
 
-namespace x40718_application
+namespace solmira::application
 {
 namespace
 {
 constexpr int succeeded = 0;
 
-x40718_midi::MidiCommunicationManager& manager()
+midi::MidiCommunicationManager& manager()
 {
-    return *x40718_midi::MidiCommunicationManager::getInstance();
+    return *midi::MidiCommunicationManager::getInstance();
 }
 
-x40718_data::DataCenter& dataCenter()
+data::DataCenter& dataCenter()
 {
-    return *x40718_data::DataCenter::getInstance();
+    return *data::DataCenter::getInstance();
 }
 
 /** The selected entry as a scale (true) or octave slot and its number 0 to 5. */
 std::pair<bool, int> selectedTuning()
 {
-    const auto* state = x40718_data::TuningEditState::getInstance();
+    const auto* state = data::TuningEditState::getInstance();
     return {state->isScaleSelected(), state->getSelectedTuning()};
 }
 
@@ -55,12 +55,12 @@ bool TuningCommands::receiveTuning()
 {
     const auto [scale, slot] = selectedTuning();
     if (scale)
-        return receiveInto<x40718_action::SetTuneScaleDataAction, x40718_data::TuneScaleData>(
+        return receiveInto<SetTuneScaleDataAction, data::TuneScaleData>(
             "Receive Tune Scale", slot,
-            [](int number, x40718_data::TuneScaleData& into) { return manager().receiveTuneScale(number, into); });
-    return receiveInto<x40718_action::SetTuneOctDataAction, x40718_data::TuneOctData>(
+            [](int number, data::TuneScaleData& into) { return manager().receiveTuneScale(number, into); });
+    return receiveInto<SetTuneOctDataAction, data::TuneOctData>(
         "Receive Tune Oct", slot,
-        [](int number, x40718_data::TuneOctData& into) { return manager().receiveTuneOct(number, into); });
+        [](int number, data::TuneOctData& into) { return manager().receiveTuneOct(number, into); });
 }
 
 bool TuningCommands::sendTuning()
@@ -87,21 +87,21 @@ bool TuningCommands::transmitCurrentTuning()
 
 int TuningCommands::firstSelectedProgramTuning()
 {
-    const auto program = ui::SelectedProgramStatus::getInstance()->getFirstSelected();
+    const auto program = application::SelectedProgramStatus::getInstance()->getFirstSelected();
     return program < 0 ? -1 : dataCenter().program(program).tuningIndex();
 }
 
 bool TuningCommands::setFirstSelectedProgramTuning(int tuningIndex)
 {
-    const auto program = ui::SelectedProgramStatus::getInstance()->getFirstSelected();
+    const auto program = application::SelectedProgramStatus::getInstance()->getFirstSelected();
     if (program < 0)
         return false;
     auto changed = dataCenter().program(program);
-    changed.setTuningValue(x40718_data::TuningList::storedValueOf(tuningIndex));
+    changed.setTuningValue(data::TuningList::storedValueOf(tuningIndex));
     auto* undoManager = application::ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction("PasteProgramData");
-    undoManager->perform(new x40718_action::SetProgramDataAction(program, changed));
+    undoManager->perform(new SetProgramDataAction(program, changed));
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
     return true;
 }
-} // namespace x40718_application
+} // namespace solmira::application

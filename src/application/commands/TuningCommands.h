@@ -1,6 +1,6 @@
 #pragma once
 
-namespace x40718_application
+namespace solmira::application
 {
 /** The commands on the user tuning selected in the tuning editor (slots 0 to 5 the octave tunings,
     6 to 11 the scale tunings) and on a program's tuning. Receiving applies what arrived as one
@@ -25,4 +25,4 @@ public:
         "PasteProgramData"; false without a selection. */
     bool setFirstSelectedProgramTuning(int tuningIndex);
 };
-} // namespace x40718_application
+} // namespace solmira::application

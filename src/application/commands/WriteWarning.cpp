@@ -4,7 +4,7 @@
 #include "preferences/PreferenceKeys.h"
 #include "preferences/PreferencesData.h"
 
-namespace x40718_application
+namespace solmira::application
 {
 namespace
 {
@@ -30,12 +30,12 @@ void WriteWarningHolder::setWarning(std::unique_ptr<WriteWarning> newWarning)
 
 bool WriteWarningHolder::mayWrite(bool userData)
 {
-    if (!x40718_preferences::PreferencesData::getInstance()->getBool(
-            x40718_preferences::PreferenceKeys::warnBeforeWriting, true))
+    if (!preferences::PreferencesData::getInstance()->getBool(
+            preferences::PreferenceKeys::warnBeforeWriting, true))
         return true;
-    const ui::ModalDialogScope scope;
+    const ModalDialogScope scope;
     if (scope.isNested())
         return false;
     return userData ? warning->confirmUserDataWrite() : warning->confirmWrite();
 }
-} // namespace x40718_application
+} // namespace solmira::application

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace x40718_application
+namespace solmira::application
 {
 /** Asks before data are written to the instrument, as the "WarnBeforeWriting" preference asks.
     The user interface installs its warning dialogs; without them (tests, the command line)
@@ -23,7 +23,7 @@ public:
 };
 
 /** Holds the installed warning and applies the preference. */
-class WriteWarningHolder : public Singleton<WriteWarningHolder>, public juce::DeletedAtShutdown
+class WriteWarningHolder : public base::Singleton<WriteWarningHolder>, public juce::DeletedAtShutdown
 {
 public:
     WriteWarningHolder();
@@ -41,4 +41,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(WriteWarningHolder)
 };
-} // namespace x40718_application
+} // namespace solmira::application

@@ -30,23 +30,23 @@
 #include "file/unit/UserUnitFileReader.h"
 #include "file/unit/UserUnitModuleCheck.h"
 
-namespace x40718_application
+namespace solmira::application
 {
 namespace
 {
 // Replaces the library as a whole: not undoable, so the history goes and the library is unmodified.
-int replaceLibrary(file::FileReader& reader, x40718_data::LibraryData& scratch, const juce::File& file,
+int replaceLibrary(file::FileReader& reader, data::LibraryData& scratch, const juce::File& file,
                    const juce::String& recordedFile)
 {
-    if (const auto code = reader.read(file); code != x40718_file::readErrorNoError)
+    if (const auto code = reader.read(file); code != file::readErrorNoError)
         return code;
-    x40718_data::DataCenter::getInstance()->getLibrary() = scratch;
+    data::DataCenter::getInstance()->getLibrary() = scratch;
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
-    x40718_data::CurrentProgramData::getInstance()->refresh();
-    application::LastSavedFileStatus::getInstance()->setFile(recordedFile);
-    application::DataEditStatus::getInstance()->clearModified();
-    application::ApplicationUndoManager::getInstance()->clearUndoHistory();
-    return x40718_file::readErrorNoError;
+    data::CurrentProgramData::getInstance()->refresh();
+    LastSavedFileStatus::getInstance()->setFile(recordedFile);
+    DataEditStatus::getInstance()->clearModified();
+    ApplicationUndoManager::getInstance()->clearUndoHistory();
+    return file::readErrorNoError;
 }
 
 /** Puts a tuning read into scratch into a user tuning slot as one undoable edit; the tuning editor
@@ -63,10 +63,10 @@ template <class Reader, class Action, class Tuning>
 int loadTuning(const juce::File& file, int slot, const char* transaction)
 {
     Tuning scratch;
-    if (const auto code = Reader(scratch).read(file); code != x40718_file::readErrorNoError)
+    if (const auto code = Reader(scratch).read(file); code != file::readErrorNoError)
         return code;
     putTuning<Action>(transaction, slot, scratch);
-    return x40718_file::readErrorNoError;
+    return file::readErrorNoError;
 }
 
 /** Computes a tuning from a ".scl" file and puts it into the slot. */
@@ -74,90 +74,90 @@ template <class Action, class Tuning> int importScala(const juce::File& file, in
 {
     Tuning scratch;
     if (const auto code = ScalaFileState::getInstance()->importer.read(file, scratch);
-        code != x40718_file::readErrorNoError)
+        code != file::readErrorNoError)
         return code;
     putTuning<Action>(transaction, slot, scratch);
-    return x40718_file::readErrorNoError;
+    return file::readErrorNoError;
 }
 
-x40718_data::DataCenter& dataCenter()
+data::DataCenter& dataCenter()
 {
-    return *x40718_data::DataCenter::getInstance();
+    return *data::DataCenter::getInstance();
 }
 } // namespace
 
 int FileAccessProcessor::openLibrary(const juce::File& file)
 {
-    auto scratch = std::make_unique<x40718_data::LibraryData>();
-    x40718_file::LibraryFileReader reader(*scratch);
+    auto scratch = std::make_unique<data::LibraryData>();
+    file::LibraryFileReader reader(*scratch);
     return replaceLibrary(reader, *scratch, file, file.getFullPathName());
 }
 
 int FileAccessProcessor::importLegacyLibrary(const juce::File& file)
 {
-    auto scratch = std::make_unique<x40718_data::LibraryData>();
-    x40718_file::TonewrightLibraryDataImporter importer(*scratch);
+    auto scratch = std::make_unique<data::LibraryData>();
+    file::TonewrightLibraryDataImporter importer(*scratch);
     return replaceLibrary(importer, *scratch, file, {});
 }
 
 int FileAccessProcessor::saveLibrary(const juce::File& file)
 {
-    const auto code = x40718_file::LibraryFileWriter(x40718_data::DataCenter::getInstance()->getLibrary()).write(file);
-    if (code != x40718_file::writeErrorNoError)
+    const auto code = file::LibraryFileWriter(data::DataCenter::getInstance()->getLibrary()).write(file);
+    if (code != file::writeErrorNoError)
         return code;
-    application::LastSavedFileStatus::getInstance()->setFile(file.getFullPathName());
-    application::DataEditStatus::getInstance()->clearModified();
+    LastSavedFileStatus::getInstance()->setFile(file.getFullPathName());
+    DataEditStatus::getInstance()->clearModified();
     return code;
 }
 
 int FileAccessProcessor::loadProgram(const juce::File& file, int slot)
 {
-    x40718_data::ProgramData scratch;
-    if (const auto code = x40718_file::ProgramFileReader(scratch).read(file); code != x40718_file::readErrorNoError)
+    data::ProgramData scratch;
+    if (const auto code = file::ProgramFileReader(scratch).read(file); code != file::readErrorNoError)
         return code;
 
     auto* undoManager = application::ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction("LoadProgram");
-    undoManager->perform(new x40718_action::SetProgramDataAction(slot, scratch));
-    return x40718_file::readErrorNoError;
+    undoManager->perform(new SetProgramDataAction(slot, scratch));
+    return file::readErrorNoError;
 }
 
 int FileAccessProcessor::saveProgram(const juce::File& file, int slot)
 {
-    return x40718_file::ProgramFileWriter(dataCenter().program(slot)).write(file);
+    return file::ProgramFileWriter(dataCenter().program(slot)).write(file);
 }
 
 int FileAccessProcessor::loadTuneScale(const juce::File& file, int slot)
 {
-    return loadTuning<x40718_file::TuneScaleFileReader, x40718_action::SetTuneScaleDataAction,
-                      x40718_data::TuneScaleData>(file, slot, "LoadTuneScale");
+    return loadTuning<file::TuneScaleFileReader, SetTuneScaleDataAction,
+                      data::TuneScaleData>(file, slot, "LoadTuneScale");
 }
 
 int FileAccessProcessor::loadTuneOct(const juce::File& file, int slot)
 {
-    return loadTuning<x40718_file::TuneOctFileReader, x40718_action::SetTuneOctDataAction, x40718_data::TuneOctData>(
+    return loadTuning<file::TuneOctFileReader, SetTuneOctDataAction, data::TuneOctData>(
         file, slot, "LoadTuneOct");
 }
 
 int FileAccessProcessor::saveTuneScale(const juce::File& file, int slot)
 {
-    return x40718_file::TuneScaleFileWriter(dataCenter().tuneScale(slot)).write(file);
+    return file::TuneScaleFileWriter(dataCenter().tuneScale(slot)).write(file);
 }
 
 int FileAccessProcessor::saveTuneOct(const juce::File& file, int slot)
 {
-    return x40718_file::TuneOctFileWriter(dataCenter().tuneOct(slot)).write(file);
+    return file::TuneOctFileWriter(dataCenter().tuneOct(slot)).write(file);
 }
 
 int FileAccessProcessor::importScaleScala(const juce::File& file, int slot)
 {
-    return importScala<x40718_action::SetTuneScaleDataAction, x40718_data::TuneScaleData>(file, slot,
+    return importScala<SetTuneScaleDataAction, data::TuneScaleData>(file, slot,
                                                                                           "ImportTuneScale");
 }
 
 int FileAccessProcessor::importOctScala(const juce::File& file, int slot)
 {
-    return importScala<x40718_action::SetTuneOctDataAction, x40718_data::TuneOctData>(file, slot, "ImportTuneOct");
+    return importScala<SetTuneOctDataAction, data::TuneOctData>(file, slot, "ImportTuneOct");
 }
 
 int FileAccessProcessor::importMap(const juce::File& file)
@@ -168,59 +168,59 @@ int FileAccessProcessor::importMap(const juce::File& file)
 int FileAccessProcessor::exportScaleScala(const juce::File& file, int slot)
 {
     auto& state = ScalaFileState::getInstance()->exportState;
-    return x40718_file::ScaleScalaFileWriter(dataCenter().tuneScale(slot), state).write(file);
+    return file::ScaleScalaFileWriter(dataCenter().tuneScale(slot), state).write(file);
 }
 
 int FileAccessProcessor::exportOctScala(const juce::File& file, int slot)
 {
     auto& state = ScalaFileState::getInstance()->exportState;
-    return x40718_file::OctScalaFileWriter(dataCenter().tuneOct(slot), state).write(file);
+    return file::OctScalaFileWriter(dataCenter().tuneOct(slot), state).write(file);
 }
 
 int FileAccessProcessor::exportScaleMap(const juce::File& file)
 {
-    return x40718_file::writeScaleMap(file, ScalaFileState::getInstance()->exportState);
+    return file::writeScaleMap(file, ScalaFileState::getInstance()->exportState);
 }
 
 int FileAccessProcessor::exportOctMap(const juce::File& file)
 {
-    return x40718_file::writeOctMap(file, ScalaFileState::getInstance()->exportState);
+    return file::writeOctMap(file, ScalaFileState::getInstance()->exportState);
 }
 
 int FileAccessProcessor::importPresetFile(const juce::File& file)
 {
-    if (!x40718_file::PresetFileManager::getInstance()->importPresetFile(file))
-        return x40718_file::readErrorFailedToImportPresetData;
+    if (!file::PresetFileManager::getInstance()->importPresetFile(file))
+        return file::readErrorFailedToImportPresetData;
     return loadPresetList();
 }
 
 int FileAccessProcessor::loadPresetList()
 {
-    return x40718_file::PresetListLoader::loadPresetList();
+    return file::PresetListLoader::loadPresetList();
 }
 
-int FileAccessProcessor::savePresetFile(const juce::File& file, const x40718_data::PresetInformation& information)
+int FileAccessProcessor::savePresetFile(const juce::File& file, const data::PresetInformation& information)
 {
-    auto preset = std::make_unique<x40718_data::PresetData>();
+    auto preset = std::make_unique<data::PresetData>();
     preset->information = information;
-    auto& library = x40718_data::DataCenter::getInstance()->getLibrary();
-    for (int i = 0; i < x40718_data::PresetData::programCount; ++i)
+    auto& library = data::DataCenter::getInstance()->getLibrary();
+    for (int i = 0; i < data::PresetData::programCount; ++i)
         preset->program(i) = library.program(i);
-    return x40718_file::PresetFileWriter(*preset).write(file);
+    return file::PresetFileWriter(*preset).write(file);
 }
 
 int FileAccessProcessor::loadUserUnitData(const juce::File& file, int slot, int module)
 {
-    x40718_data::UserUnitData scratch;
-    if (const auto code = x40718_file::UserUnitFileReader(scratch).read(file); code != x40718_file::readErrorNoError)
+    data::UserUnitData scratch;
+    if (const auto code = file::UserUnitFileReader(scratch).read(file); code != file::readErrorNoError)
         return code;
-    const auto* family = x40718_ui::UserUnitFamily::ofUnitKind(module);
-    if (family == nullptr || x40718_file::checkUserUnitModule(scratch, module) != x40718_file::readErrorNoError)
-        return x40718_file::readErrorUserUnitFileWrongModule;
+    const auto* family = application::UserUnitFamily::ofUnitKind(module);
+    if (family == nullptr || file::checkUserUnitModule(scratch, module) != file::readErrorNoError)
+        return file::readErrorUserUnitFileWrongModule;
 
     auto* undoManager = application::ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction(family->loadTransaction);
-    undoManager->perform(family->makeSetAction(slot, x40718_data::UserSlotData(scratch.getUnitBinary())));
-    return x40718_file::readErrorNoError;
+    undoManager->perform(family->makeSetAction(slot, data::UserSlotData(scratch.getUnitBinary())));
+    return file::readErrorNoError;
 }
-} // namespace x40718_application
+} // namespace solmira::application

@@ -4,7 +4,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace x40718_application
+namespace solmira::application
 {
 /** Runs a reader or writer against the data center and applies the result: directly for a whole
     library (undo history cleared), through an undoable action for a single item. Every operation
@@ -52,9 +52,9 @@ public:
     /** Reads every registered preset file into the preset list (stops at the first failure). */
     int loadPresetList();
     /** Writes a preset file of the library's 500 programs with the given description. */
-    int savePresetFile(const juce::File& file, const x40718_data::PresetInformation& information);
+    int savePresetFile(const juce::File& file, const data::PresetInformation& information);
     /** Puts the unit of a unit package into slot 0 based of the list of unit kind module, as that
         list's undoable load transaction; 41 when the unit is of another kind. */
     int loadUserUnitData(const juce::File& file, int slot, int module);
 };
-} // namespace x40718_application
+} // namespace solmira::application

@@ -2,11 +2,11 @@
 
 #include "application/ModalDialogState.h"
 #include "file/FileErrorCodes.h"
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 
 #include <iostream>
 
-namespace x40718_application
+namespace solmira::application
 {
 namespace
 {
@@ -20,16 +20,16 @@ public:
     Answer askYesNoCancel(const juce::String&, const juce::String&) override { return Answer::cancel; }
     juce::File chooseFileToSave(const juce::String&, const juce::String&) override { return {}; }
     juce::File chooseFileToOpen(const juce::String&, const juce::String&) override { return {}; }
-    bool editPresetInformation(const juce::String&, x40718_data::PresetInformation&) override { return false; }
+    bool editPresetInformation(const juce::String&, data::PresetInformation&) override { return false; }
 };
 
 void showError(const char* messageId)
 {
-    const ui::ModalDialogScope scope;
+    const ModalDialogScope scope;
     if (scope.isNested())
         return;
-    FileCommandDialogsHolder::getInstance()->getDialogs().showError(getLocalisedString("CommonErrorDialogTitle"),
-                                                                    getLocalisedString(messageId));
+    FileCommandDialogsHolder::getInstance()->getDialogs().showError(localisation::getLocalisedString("CommonErrorDialogTitle"),
+                                                                    localisation::getLocalisedString(messageId));
 }
 } // namespace
 
@@ -47,11 +47,11 @@ void FileCommandDialogsHolder::setDialogs(std::unique_ptr<FileCommandDialogs> ne
 
 void showReadError(int code)
 {
-    showError(x40718_file::getReadErrorStringId(code));
+    showError(file::getReadErrorStringId(code));
 }
 
 void showWriteError(int code)
 {
-    showError(x40718_file::getWriteErrorStringId(code));
+    showError(file::getWriteErrorStringId(code));
 }
-} // namespace x40718_application
+} // namespace solmira::application

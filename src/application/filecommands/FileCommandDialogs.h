@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace x40718_application
+namespace solmira::application
 {
 /** What the file commands need from the user: the error dialog, the yes/no/cancel question and
     the file choosers. The user interface installs its dialogs at start-up; without them (tests,
@@ -39,11 +39,11 @@ public:
 
     /** Lets the user describe a preset file being made, starting from information; true when the
         user confirmed, and information then holds the entries. False leaves information alone. */
-    virtual bool editPresetInformation(const juce::String& title, x40718_data::PresetInformation& information) = 0;
+    virtual bool editPresetInformation(const juce::String& title, data::PresetInformation& information) = 0;
 };
 
 /** Holds the installed dialogs. */
-class FileCommandDialogsHolder : public Singleton<FileCommandDialogsHolder>, public juce::DeletedAtShutdown
+class FileCommandDialogsHolder : public base::Singleton<FileCommandDialogsHolder>, public juce::DeletedAtShutdown
 {
 public:
     FileCommandDialogsHolder();
@@ -63,4 +63,4 @@ private:
     error code. Shown inside a modal dialog scope. */
 void showReadError(int code);
 void showWriteError(int code);
-} // namespace x40718_application
+} // namespace solmira::application

@@ -10,13 +10,13 @@
 #include "file/FileErrorCodes.h"
 #include "file/FileExtensionChecker.h"
 #include "file/container/FileKind.h"
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 
-namespace x40718_application
+namespace solmira::application
 {
 namespace
 {
-using Content = x40718_file::FileKind::Content;
+using Content = file::FileKind::Content;
 
 enum class Chooser
 {
@@ -40,11 +40,11 @@ juce::File choose(Chooser chooser, const char* titleId, const juce::StringArray&
 {
     juce::File chosen;
     {
-        const ui::ModalDialogScope scope;
+        const ModalDialogScope scope;
         if (scope.isNested())
             return {};
         auto& dialogs = FileCommandDialogsHolder::getInstance()->getDialogs();
-        const auto title = getLocalisedString(titleId);
+        const auto title = localisation::getLocalisedString(titleId);
         const auto pattern = patternFor(extensions);
         chosen = chooser == Chooser::save ? dialogs.chooseFileToSave(title, pattern)
                                           : dialogs.chooseFileToOpen(title, pattern);
@@ -61,12 +61,12 @@ juce::File choose(Chooser chooser, const char* titleId, const juce::String& exte
 
 juce::String extensionOf(Content content)
 {
-    return x40718_file::FileKind::own(content).extension;
+    return file::FileKind::own(content).extension;
 }
 
 bool readSucceeded(int code)
 {
-    if (code == x40718_file::readErrorNoError)
+    if (code == file::readErrorNoError)
         return true;
     showReadError(code);
     return false;
@@ -74,7 +74,7 @@ bool readSucceeded(int code)
 
 bool writeSucceeded(int code)
 {
-    if (code == x40718_file::writeErrorNoError)
+    if (code == file::writeErrorNoError)
         return true;
     showWriteError(code);
     return false;
@@ -82,13 +82,13 @@ bool writeSucceeded(int code)
 
 bool scaleSelected()
 {
-    return x40718_data::TuningEditState::getInstance()->isScaleSelected();
+    return data::TuningEditState::getInstance()->isScaleSelected();
 }
 
 /** The user tuning slot (0 to 5) of the selected tuning entry for the scale or octave commands. */
 int selectedTuningSlot(bool scale)
 {
-    const auto* state = x40718_data::TuningEditState::getInstance();
+    const auto* state = data::TuningEditState::getInstance();
     return state->isScaleSelected() == scale ? state->getSelectedTuning() : 0;
 }
 
@@ -106,7 +106,7 @@ using Access = int (FileAccessProcessor::*)(const juce::File&, int);
 bool runTuningCommand(Chooser chooser, const char* titleId, Content content, bool scale, Access access)
 {
     const auto slot = selectedTuningSlot(scale);
-    const auto extensions = chooser == Chooser::open ? x40718_file::FileKind::extensionsOf(content)
+    const auto extensions = chooser == Chooser::open ? file::FileKind::extensionsOf(content)
                                                      : juce::StringArray(extensionOf(content));
     const auto file = choose(chooser, titleId, extensions, chooser == Chooser::save);
     if (file == juce::File())
@@ -119,9 +119,9 @@ bool runTuningCommand(Chooser chooser, const char* titleId, Content content, boo
 
 bool FileDialogProcessor::openLibrary()
 {
-    if (ui::ModalDialogState::getInstance()->isModal())
+    if (ModalDialogState::getInstance()->isModal())
         return false;
-    if (application::FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
+    if (FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
         return false;
     const auto file = choose(Chooser::open, "FileOpenLibraryTitle", extensionOf(Content::library), false);
     return file != juce::File() && readSucceeded(FileAccessProcessor().openLibrary(file));
@@ -143,7 +143,7 @@ bool FileDialogProcessor::saveLibraryAs()
 
 bool FileDialogProcessor::loadProgram()
 {
-    const auto slot = ui::SelectedProgramStatus::getInstance()->getFirstSelected();
+    const auto slot = application::SelectedProgramStatus::getInstance()->getFirstSelected();
     if (slot < 0)
         return false;
     const auto file = choose(Chooser::open, "FileLoadProgramTitle", extensionOf(Content::program), false);
@@ -152,7 +152,7 @@ bool FileDialogProcessor::loadProgram()
 
 bool FileDialogProcessor::saveProgram()
 {
-    const auto slot = ui::SelectedProgramStatus::getInstance()->getFirstSelected();
+    const auto slot = application::SelectedProgramStatus::getInstance()->getFirstSelected();
     if (slot < 0)
         return false;
     const auto file = choose(Chooser::save, "FileSaveProgramTitle", extensionOf(Content::program), true);
@@ -169,10 +169,10 @@ bool FileDialogProcessor::importLegacyLibrary()
 {
     const auto* legacy = []
     {
-        for (const auto& kind : x40718_file::FileKind::all())
-            if (kind.origin == x40718_file::FileKind::Origin::earlierEditor)
+        for (const auto& kind : file::FileKind::all())
+            if (kind.origin == file::FileKind::Origin::earlierEditor)
                 return &kind;
-        return static_cast<const x40718_file::FileKind*>(nullptr);
+        return static_cast<const file::FileKind*>(nullptr);
     }();
     if (legacy == nullptr)
         return false;
@@ -277,16 +277,16 @@ bool FileDialogProcessor::savePresetFile()
     const auto file = choose(Chooser::save, "FileSavePresetTitle", extensionOf(Content::preset), true);
     if (file == juce::File())
         return false;
-    x40718_data::PresetInformation information;
+    data::PresetInformation information;
     information.clear();
     information.dataID = file.getFileNameWithoutExtension();
     information.name = information.dataID;
     {
-        const ui::ModalDialogScope scope;
+        const ModalDialogScope scope;
         if (scope.isNested() || !FileCommandDialogsHolder::getInstance()->getDialogs().editPresetInformation(
-                                    getLocalisedString("PresetInformationEditTitle"), information))
+                                    localisation::getLocalisedString("PresetInformationEditTitle"), information))
             return false;
     }
     return writeSucceeded(FileAccessProcessor().savePresetFile(file, information));
 }
-} // namespace x40718_application
+} // namespace solmira::application

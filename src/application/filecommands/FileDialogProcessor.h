@@ -1,6 +1,6 @@
 #pragma once
 
-namespace x40718_application
+namespace solmira::application
 {
 /** The File menu's operations that ask for a file: each shows its chooser (inside a modal dialog
     scope), runs the file access operation and shows the error dialog on failure. Each returns true
@@ -49,4 +49,4 @@ public:
     /** A library of the earlier editor, without the discard check. */
     bool importLegacyLibrary();
 };
-} // namespace x40718_application
+} // namespace solmira::application

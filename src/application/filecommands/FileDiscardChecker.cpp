@@ -4,23 +4,23 @@
 #include "application/ModalDialogState.h"
 #include "application/filecommands/FileCommandDialogs.h"
 #include "application/filecommands/FileDialogProcessor.h"
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 
-namespace application
+namespace solmira::application
 {
 int FileDiscardChecker::check()
 {
     if (!DataEditStatus::getInstance()->isModified())
         return goOn;
 
-    using Answer = x40718_application::FileCommandDialogs::Answer;
+    using Answer = application::FileCommandDialogs::Answer;
     Answer answer;
     {
-        const ui::ModalDialogScope scope;
+        const ModalDialogScope scope;
         if (scope.isNested())
             return cancelled;
-        answer = x40718_application::FileCommandDialogsHolder::getInstance()->getDialogs().askYesNoCancel(
-            getLocalisedString("FileDiscardCheckTitle"), getLocalisedString("FileDiscardCheckMessage"));
+        answer = application::FileCommandDialogsHolder::getInstance()->getDialogs().askYesNoCancel(
+            localisation::getLocalisedString("FileDiscardCheckTitle"), localisation::getLocalisedString("FileDiscardCheckMessage"));
     }
     switch (answer)
     {
@@ -29,8 +29,8 @@ int FileDiscardChecker::check()
     case Answer::cancel:
         return cancelled;
     case Answer::yes:
-        return x40718_application::FileDialogProcessor().saveLibrary() ? goOn : cancelled;
+        return FileDialogProcessor().saveLibrary() ? goOn : cancelled;
     }
     return unexpectedAnswer;
 }
-} // namespace application
+} // namespace solmira::application

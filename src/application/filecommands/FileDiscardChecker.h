@@ -1,6 +1,6 @@
 #pragma once
 
-namespace application
+namespace solmira::application
 {
 /** Asks whether the library's unsaved changes may be discarded, before they would be lost
     (opening or creating a library, quitting). Stateless; message thread only.
@@ -16,4 +16,4 @@ public:
         cancels, Yes saves (as the Save command does) and goes on only when the library was saved. */
     int check();
 };
-} // namespace application
+} // namespace solmira::application

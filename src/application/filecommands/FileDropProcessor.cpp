@@ -9,17 +9,17 @@
 #include "file/FileErrorCodes.h"
 #include "file/container/FileKind.h"
 
-namespace x40718_application
+namespace solmira::application
 {
 namespace
 {
-using Content = x40718_file::FileKind::Content;
+using Content = file::FileKind::Content;
 
 // The window takes this instrument's own library, program and preset files; nullptr for others.
-const x40718_file::FileKind* windowKindOf(const juce::String& path)
+const file::FileKind* windowKindOf(const juce::String& path)
 {
-    const auto* kind = x40718_file::FileKind::of(juce::File::createFileWithoutCheckingPath(path));
-    if (kind == nullptr || kind->origin != x40718_file::FileKind::Origin::own)
+    const auto* kind = file::FileKind::of(juce::File::createFileWithoutCheckingPath(path));
+    if (kind == nullptr || kind->origin != file::FileKind::Origin::own)
         return nullptr;
     const auto content = kind->content;
     return content == Content::library || content == Content::program || content == Content::preset ? kind : nullptr;
@@ -27,7 +27,7 @@ const x40718_file::FileKind* windowKindOf(const juce::String& path)
 
 bool reportIfFailed(int code)
 {
-    if (code == x40718_file::readErrorNoError)
+    if (code == file::readErrorNoError)
         return true;
     showReadError(code);
     return false;
@@ -35,21 +35,21 @@ bool reportIfFailed(int code)
 
 bool isUnitPackage(const juce::String& path)
 {
-    const auto* kind = x40718_file::FileKind::of(juce::File::createFileWithoutCheckingPath(path));
+    const auto* kind = file::FileKind::of(juce::File::createFileWithoutCheckingPath(path));
     return kind != nullptr && kind->content == Content::unitPackage;
 }
 } // namespace
 
 bool FileDropProcessor::isInterestedIn(const juce::StringArray& files)
 {
-    if (ui::ModalDialogState::getInstance()->isModal())
+    if (ModalDialogState::getInstance()->isModal())
         return false;
     return std::any_of(files.begin(), files.end(), [](const auto& path) { return windowKindOf(path) != nullptr; });
 }
 
 void FileDropProcessor::dropFiles(const juce::StringArray& files)
 {
-    if (ui::ModalDialogState::getInstance()->isModal())
+    if (ModalDialogState::getInstance()->isModal())
         return;
     for (const auto& path : files)
     {
@@ -69,13 +69,13 @@ void FileDropProcessor::dropFiles(const juce::StringArray& files)
 
 void FileDropProcessor::openLibrary(const juce::File& file)
 {
-    if (application::FileDiscardChecker().check() == application::FileDiscardChecker::goOn)
+    if (FileDiscardChecker().check() == application::FileDiscardChecker::goOn)
         reportIfFailed(FileAccessProcessor().openLibrary(file));
 }
 
 void FileDropProcessor::loadProgram(const juce::File& file)
 {
-    const auto& selection = ui::SelectedProgramStatus::getInstance()->getSelection();
+    const auto& selection = application::SelectedProgramStatus::getInstance()->getSelection();
     if (selection.size() == 1)
         reportIfFailed(FileAccessProcessor().loadProgram(file, selection.front()));
 }
@@ -87,15 +87,15 @@ void FileDropProcessor::importPresetFile(const juce::File& file)
 
 bool FileDropProcessor::isInterestedInUnitFiles(const juce::StringArray& files)
 {
-    if (ui::ModalDialogState::getInstance()->isModal())
+    if (ModalDialogState::getInstance()->isModal())
         return false;
     return std::any_of(files.begin(), files.end(), isUnitPackage);
 }
 
 int FileDropProcessor::dropUserUnitFiles(const juce::StringArray& files, int row, int module)
 {
-    const auto* family = x40718_ui::UserUnitFamily::ofUnitKind(module);
-    if (family == nullptr || row < 0 || ui::ModalDialogState::getInstance()->isModal())
+    const auto* family = application::UserUnitFamily::ofUnitKind(module);
+    if (family == nullptr || row < 0 || ModalDialogState::getInstance()->isModal())
         return 0;
     int loaded = 0;
     int slot = row;
@@ -115,4 +115,4 @@ bool FileDropProcessor::loadUserUnitData(const juce::File& file, int slot, int m
 {
     return reportIfFailed(FileAccessProcessor().loadUserUnitData(file, slot, module));
 }
-} // namespace x40718_application
+} // namespace solmira::application

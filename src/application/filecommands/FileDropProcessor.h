@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace x40718_application
+namespace solmira::application
 {
 /** Opens files dropped onto the main window: the first library, program or preset file among them
     (extensions compared case-insensitively); the rest are ignored. Loads unit packages dropped onto
@@ -36,4 +36,4 @@ public:
     /** Loads one unit package into slot of the list of unit kind module. */
     bool loadUserUnitData(const juce::File& file, int slot, int module);
 };
-} // namespace x40718_application
+} // namespace solmira::application

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-namespace x40718_ui
+namespace solmira::application
 {
-void PresetProgramFilter::build(const x40718_data::PresetLibrary& presets)
+void PresetProgramFilter::build(const data::PresetLibrary& presets)
 {
     searchTexts.assign((std::size_t) presets.count(), {});
     for (int i = 0; i < presets.count(); ++i)
@@ -18,8 +18,8 @@ void PresetProgramFilter::build(const x40718_data::PresetLibrary& presets)
         for (int k = 0; k < count; ++k)
         {
             const auto& program = preset.program(k);
-            const auto category = x40718_data::ProgramData::parameterText(program.getRecord(),
-                                                                          x40718_data::ProgramParameterTable::category);
+            const auto category = data::ProgramData::parameterText(program.getRecord(),
+                                                                          data::ProgramParameterTable::category);
             texts.push_back((program.getName().trim() + " " + category).toLowerCase());
         }
     }
@@ -40,4 +40,4 @@ std::vector<int> PresetProgramFilter::matchingPrograms(int presetIndex, const ju
     }
     return programs;
 }
-} // namespace x40718_ui
+} // namespace solmira::application

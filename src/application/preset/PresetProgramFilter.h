@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace x40718_ui
+namespace solmira::application
 {
 /** Finds the programs of the installed presets by name or category as the user types.
 
@@ -16,7 +16,7 @@ class PresetProgramFilter
 public:
     /** Takes the name and category of the listed programs of every preset: as many as its program
         count (PresetInformation::programCount()). */
-    void build(const x40718_data::PresetLibrary& presets);
+    void build(const data::PresetLibrary& presets);
 
     /** The programs of preset presetIndex that match query, ascending; every listed program for a
         query without words, none for a preset that build() did not see. */
@@ -26,4 +26,4 @@ private:
     // "name category" of each listed program, in lower case.
     std::vector<std::vector<juce::String>> searchTexts;
 };
-} // namespace x40718_ui
+} // namespace solmira::application

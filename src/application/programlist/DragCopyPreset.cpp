@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace ui
+namespace solmira::application
 {
 std::map<int, int> DragCopyPreset::map(int targetRow, const std::vector<int>& codes) const
 {
@@ -14,4 +14,4 @@ std::map<int, int> DragCopyPreset::map(int targetRow, const std::vector<int>& co
         targets[targetRow + i] = codes[(std::size_t) i];
     return targets;
 }
-} // namespace ui
+} // namespace solmira::application

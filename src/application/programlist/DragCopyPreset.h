@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-namespace ui
+namespace solmira::application
 {
 /** Where preset programs dropped onto a row go: from the target row downwards; those that would
     fall past the last row are left out. */
@@ -21,4 +21,4 @@ public:
 private:
     const int rowCount;
 };
-} // namespace ui
+} // namespace solmira::application

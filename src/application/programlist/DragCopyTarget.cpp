@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace ui
+namespace solmira::application
 {
 std::map<int, int> DragCopyTarget::map(int targetRow, const std::vector<int>& draggedRows) const
 {
@@ -13,4 +13,4 @@ std::map<int, int> DragCopyTarget::map(int targetRow, const std::vector<int>& dr
         targets[start + i] = draggedRows[(std::size_t) i];
     return targets;
 }
-} // namespace ui
+} // namespace solmira::application

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-namespace ui
+namespace solmira::application
 {
 /** Where a Ctrl drag of rows onto a row copies them: the block starts at the target row, moved up
     so that it ends at the last row at most. */
@@ -21,4 +21,4 @@ public:
 private:
     const int rowCount;
 };
-} // namespace ui
+} // namespace solmira::application

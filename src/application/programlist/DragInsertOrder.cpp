@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace ui
+namespace solmira::application
 {
 void DragInsertOrder::compute(const std::vector<int>& dragged, int gap)
 {
@@ -34,4 +34,4 @@ void DragInsertOrder::compute(const std::vector<int>& dragged, int gap)
     for (int i = 0; i < (int) draggedRows.size(); ++i)
         newPositions.push_back(adjustedGap + i);
 }
-} // namespace ui
+} // namespace solmira::application

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace ui
+namespace solmira::application
 {
 /** The new order of the rows after dragged rows are dropped into a gap between rows.
 
@@ -33,4 +33,4 @@ private:
     std::vector<int> newPositions;
     int adjustedGap = 0;
 };
-} // namespace ui
+} // namespace solmira::application

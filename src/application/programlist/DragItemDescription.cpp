@@ -1,6 +1,6 @@
 #include "application/programlist/DragItemDescription.h"
 
-namespace ui
+namespace solmira::application
 {
 juce::var DragItemDescription::make(const char* typeName, const std::vector<int>& numbers)
 {
@@ -25,4 +25,4 @@ std::optional<std::vector<int>> DragItemDescription::read(const juce::var& descr
         numbers.push_back((int) number);
     return numbers;
 }
-} // namespace ui
+} // namespace solmira::application

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-namespace ui
+namespace solmira::application
 {
 /** The shape shared by the program list's drag descriptions: [type name, [integers...]]. */
 struct DragItemDescription
@@ -17,4 +17,4 @@ struct DragItemDescription
         read as 0. */
     static std::optional<std::vector<int>> read(const juce::var& description, const char* typeName);
 };
-} // namespace ui
+} // namespace solmira::application

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace ui
+namespace solmira::application
 {
 namespace
 {
@@ -43,4 +43,4 @@ double DropHoverGeometry::autoScrollSpeed(int y) const noexcept
     }
     return 0.0;
 }
-} // namespace ui
+} // namespace solmira::application

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace ui
+namespace solmira::application
 {
 /** Where a drag hovers over a list: the gap between rows it would insert into, the row it would
     copy onto, and how fast the list scrolls by itself near its edges.
@@ -27,4 +27,4 @@ struct DropHoverGeometry
         the top, positive near the bottom, 0 in between. */
     double autoScrollSpeed(int y) const noexcept;
 };
-} // namespace ui
+} // namespace solmira::application

@@ -2,7 +2,7 @@
 
 #include "application/programlist/DragItemDescription.h"
 
-namespace ui
+namespace solmira::application
 {
 juce::var PresetDataDragItem::describe(const std::vector<int>& codes)
 {
@@ -13,4 +13,4 @@ std::optional<std::vector<int>> PresetDataDragItem::codesOf(const juce::var& des
 {
     return DragItemDescription::read(description, typeName);
 }
-} // namespace ui
+} // namespace solmira::application

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-namespace ui
+namespace solmira::application
 {
 /** Programs dragged out of the preset window, as preset program codes: bits 0 to 9 the program
     within the preset (0 to 499), bits 10 to 15 the preset's index in the preset library. */
@@ -21,4 +21,4 @@ struct PresetDataDragItem
     static constexpr int presetIndexOf(int code) { return (code >> 10) & 0x3f; }
     static constexpr int programOf(int code) { return code & 0x3ff; }
 };
-} // namespace ui
+} // namespace solmira::application

@@ -1,7 +1,7 @@
 #include "application/programlist/ProgramListController.h"
 
 #include "application/ApplicationUndoManager.h"
-#include "application/actions/SetFavoriteParameterAction.h"
+#include "application/actions/SetLiveSetParameterAction.h"
 #include "application/actions/SetProgramDataAction.h"
 #include "application/actions/SetProgramNameAction.h"
 #include "application/actions/SetProgramTuningAction.h"
@@ -14,17 +14,17 @@
 
 #include <cstdio>
 
-namespace x40718_ui
+namespace solmira::application
 {
 namespace
 {
-using x40718_data::FavoriteData;
-using x40718_data::LibraryData;
-using x40718_data::ProgramData;
+using data::LiveSetData;
+using data::LibraryData;
+using data::ProgramData;
 
-application::ApplicationUndoManager& undoManager()
+ApplicationUndoManager& undoManager()
 {
-    return *application::ApplicationUndoManager::getInstance();
+    return *ApplicationUndoManager::getInstance();
 }
 
 bool isProgramNumber(int number)
@@ -42,7 +42,7 @@ const ProgramData& programOf(const LibraryData& snapshot, int number, const Prog
 
 void ProgramListController::updateCurrentProgram(const std::vector<int>& selection)
 {
-    auto* current = x40718_data::CurrentProgramData::getInstance();
+    auto* current = data::CurrentProgramData::getInstance();
     if (selection.size() == 1)
         current->selectLibraryProgram(selection.front());
     else
@@ -51,7 +51,7 @@ void ProgramListController::updateCurrentProgram(const std::vector<int>& selecti
 
 void ProgramListController::updateCurrentProgramWithForcedReset(const std::vector<int>& selection)
 {
-    auto* current = x40718_data::CurrentProgramData::getInstance();
+    auto* current = data::CurrentProgramData::getInstance();
     current->clear();
     if (selection.size() == 1)
         current->selectLibraryProgram(selection.front());
@@ -62,7 +62,7 @@ void ProgramListController::dragInsert(const std::vector<int>& order, int)
     const LibraryData snapshot(library);
     const ProgramData initialProgram;
     undoManager().beginNewTransaction("DragInsert");
-    std::vector<int> newPositionOf(LibraryData::programCount, FavoriteData::emptyEntry);
+    std::vector<int> newPositionOf(LibraryData::programCount, LiveSetData::emptyEntry);
     for (int i = 0; i < (int) order.size() && i < LibraryData::programCount; ++i)
     {
         const auto source = order[(std::size_t) i];
@@ -70,16 +70,16 @@ void ProgramListController::dragInsert(const std::vector<int>& order, int)
             newPositionOf[(std::size_t) source] = i;
         if (source != i)
             undoManager().perform(
-                new x40718_action::SetProgramDataAction(i, programOf(snapshot, source, initialProgram)));
+                new SetProgramDataAction(i, programOf(snapshot, source, initialProgram)));
     }
-    for (int liveSet = 0; liveSet < FavoriteData::liveSetCount; ++liveSet)
-        for (int entry = 0; entry < FavoriteData::entriesPerLiveSet; ++entry)
+    for (int liveSet = 0; liveSet < LiveSetData::liveSetCount; ++liveSet)
+        for (int entry = 0; entry < LiveSetData::entriesPerLiveSet; ++entry)
         {
             const auto program = snapshot.liveSets().entry(liveSet, entry);
             const auto moved =
-                isProgramNumber(program) ? newPositionOf[(std::size_t) program] : FavoriteData::emptyEntry;
+                isProgramNumber(program) ? newPositionOf[(std::size_t) program] : LiveSetData::emptyEntry;
             if (moved != program)
-                undoManager().perform(new x40718_action::SetFavoriteParameterAction(liveSet, entry, moved));
+                undoManager().perform(new SetLiveSetParameterAction(liveSet, entry, moved));
         }
 }
 
@@ -91,23 +91,23 @@ void ProgramListController::dragCopy(const std::map<int, int>& targets, int)
     for (const auto& [target, source] : targets)
     {
         undoManager().perform(
-            new x40718_action::SetProgramDataAction(target, programOf(snapshot, source, initialProgram)));
+            new SetProgramDataAction(target, programOf(snapshot, source, initialProgram)));
     }
 }
 
 void ProgramListController::dragCopyFromPreset(const std::map<int, int>& targets)
 {
-    auto* dataCenter = x40718_data::DataCenter::getInstance();
+    auto* dataCenter = data::DataCenter::getInstance();
     const ProgramData initialProgram;
     undoManager().beginNewTransaction("DragCopyPreset");
     for (const auto& [target, code] : targets)
     {
-        const auto presetIndex = ui::PresetDataDragItem::presetIndexOf(code);
-        const auto program = ui::PresetDataDragItem::programOf(code);
+        const auto presetIndex = application::PresetDataDragItem::presetIndexOf(code);
+        const auto program = application::PresetDataDragItem::programOf(code);
         const auto known = presetIndex < dataCenter->getPresets().count() && isProgramNumber(program);
         if (!isProgramNumber(program))
             std::printf("Preset Program Number Error: %d\n", program);
-        undoManager().perform(new x40718_action::SetProgramDataAction(
+        undoManager().perform(new SetProgramDataAction(
             target, known ? dataCenter->presetProgram(presetIndex, program) : initialProgram));
     }
 }
@@ -117,11 +117,11 @@ ProgramListController::RenameResult ProgramListController::renameProgram(int pro
     const auto& before = library.program(program);
     if (typed == before.getName())
         return RenameResult::unchanged;
-    const auto name = ui::ProgramNameText::cleaned(typed);
+    const auto name = application::ProgramNameText::cleaned(typed);
     if (!name)
         return RenameResult::rejected;
     undoManager().beginNewTransaction("PasteProgramName");
-    undoManager().perform(new x40718_action::SetProgramNameAction(program, *name, before));
+    undoManager().perform(new SetProgramNameAction(program, *name, before));
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
     return RenameResult::renamed;
 }
@@ -129,12 +129,12 @@ ProgramListController::RenameResult ProgramListController::renameProgram(int pro
 bool ProgramListController::setMicrotuning(int program, int tuningIndex)
 {
     const auto& before = library.program(program);
-    const auto value = x40718_data::TuningList::storedValueOf(tuningIndex);
+    const auto value = data::TuningList::storedValueOf(tuningIndex);
     if (value == before.tuningValue())
         return false;
     undoManager().beginNewTransaction("PasteProgramTuning");
-    undoManager().perform(new x40718_action::SetProgramTuningAction(program, value, before));
+    undoManager().perform(new SetProgramTuningAction(program, value, before));
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
     return true;
 }
-} // namespace x40718_ui
+} // namespace solmira::application

@@ -5,7 +5,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace x40718_ui
+namespace solmira::application
 {
 /** Turns the program list's drags, renames and tuning choices into undoable edits of a library.
 
@@ -13,7 +13,7 @@ namespace x40718_ui
     whole. The drags read their sources from a copy of the library taken before the first write, so
     overlapping sources and targets read the old programs. Message thread only.
 */
-class ProgramListController : public ui::ProgramListControllerInterface
+class ProgramListController : public ProgramListControllerInterface
 {
 public:
     enum class RenameResult
@@ -23,7 +23,7 @@ public:
         renamed
     };
 
-    explicit ProgramListController(x40718_data::LibraryData& library)
+    explicit ProgramListController(data::LibraryData& library)
         : library(library)
     {
     }
@@ -41,6 +41,6 @@ public:
     bool setMicrotuning(int program, int tuningIndex);
 
 private:
-    x40718_data::LibraryData& library;
+    data::LibraryData& library;
 };
-} // namespace x40718_ui
+} // namespace solmira::application

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-namespace ui
+namespace solmira::application
 {
 /** The edits the program list turns the user's gestures into. Row numbers are program numbers
     here: the list maps them before it calls. */
@@ -24,4 +24,4 @@ public:
     /** Copies the preset program of each code over program target for every (target, code). */
     virtual void dragCopyFromPreset(const std::map<int, int>& targets) = 0;
 };
-} // namespace ui
+} // namespace solmira::application

@@ -2,7 +2,7 @@
 
 #include "application/programlist/DragItemDescription.h"
 
-namespace ui
+namespace solmira::application
 {
 juce::var ProgramListDragItem::describe(const std::vector<int>& rows)
 {
@@ -13,4 +13,4 @@ std::optional<std::vector<int>> ProgramListDragItem::rowsOf(const juce::var& des
 {
     return DragItemDescription::read(description, typeName);
 }
-} // namespace ui
+} // namespace solmira::application

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-namespace ui
+namespace solmira::application
 {
 /** Programs dragged out of the program list: their row numbers, ascending. */
 struct ProgramListDragItem
@@ -16,4 +16,4 @@ struct ProgramListDragItem
     /** The dragged rows, or nothing when the description is not of this kind. */
     static std::optional<std::vector<int>> rowsOf(const juce::var& description);
 };
-} // namespace ui
+} // namespace solmira::application

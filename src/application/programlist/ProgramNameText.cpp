@@ -1,6 +1,6 @@
 #include "application/programlist/ProgramNameText.h"
 
-namespace ui
+namespace solmira::application
 {
 std::optional<juce::String> ProgramNameText::cleaned(const juce::String& typed)
 {
@@ -22,4 +22,4 @@ std::optional<juce::String> ProgramNameText::cleaned(const juce::String& typed)
         return std::nullopt;
     return result;
 }
-} // namespace ui
+} // namespace solmira::application

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace ui
+namespace solmira::application
 {
 /** A program name as the user types it, cleaned to what the instrument's display can show. */
 struct ProgramNameText
@@ -17,4 +17,4 @@ struct ProgramNameText
         allowed (an empty text included). */
     static std::optional<juce::String> cleaned(const juce::String& typed);
 };
-} // namespace ui
+} // namespace solmira::application

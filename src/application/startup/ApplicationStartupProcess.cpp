@@ -4,9 +4,9 @@
 #include "preferences/PreferenceKeys.h"
 #include "preferences/PreferencesData.h"
 
-namespace x40718_application
+namespace solmira::application
 {
-namespace Keys = x40718_preferences::PreferenceKeys;
+namespace Keys = preferences::PreferenceKeys;
 
 ApplicationStartupProcess::ApplicationStartupProcess(Host& hostToUse)
     : host(hostToUse)
@@ -25,7 +25,7 @@ void ApplicationStartupProcess::start()
 {
     if (finished)
         return;
-    auto* preferences = x40718_preferences::PreferencesData::getInstance();
+    auto* preferences = preferences::PreferencesData::getInstance();
     if (preferences->getBool(Keys::showPresetWindow, true))
         host.showPresetWindow();
 
@@ -46,9 +46,9 @@ void ApplicationStartupProcess::handleAsyncUpdate()
     if (finished)
         return;
     finished = true;
-    const auto* preferences = x40718_preferences::PreferencesData::getInstance();
+    const auto* preferences = preferences::PreferencesData::getInstance();
     if (!suppressAutoReceive && preferences->getBool(Keys::autoReceive, true) &&
         midi::MidiDeviceManager::getInstance()->isDeviceFound())
         host.receiveInstrumentMemory();
 }
-} // namespace x40718_application
+} // namespace solmira::application

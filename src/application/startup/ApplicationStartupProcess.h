@@ -4,7 +4,7 @@
 
 #include <juce_events/juce_events.h>
 
-namespace x40718_application
+namespace solmira::application
 {
 /** The deferred step of start-up: shows the preset window when the user left it open, scans for
     the instrument and then receives its memory, unless a file named on the command line was
@@ -52,4 +52,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ApplicationStartupProcess)
 };
-} // namespace x40718_application
+} // namespace solmira::application

@@ -9,7 +9,7 @@
 #include "file/FileErrorCodes.h"
 #include "file/container/FileKind.h"
 
-namespace x40718_application
+namespace solmira::application
 {
 CommandLineProcessor::CommandLineProcessor(ApplicationStartupProcess& process)
     : startupProcess(process)
@@ -46,7 +46,7 @@ juce::StringArray CommandLineProcessor::splitArguments(const juce::String& comma
 
 void CommandLineProcessor::processCommandLine(const juce::String& commandLine)
 {
-    if (ui::ModalDialogState::getInstance()->isModal())
+    if (ModalDialogState::getInstance()->isModal())
         return;
 
     const auto arguments = splitArguments(commandLine);
@@ -62,11 +62,11 @@ void CommandLineProcessor::processCommandLine(const juce::String& commandLine)
             continue;
 
         const juce::File file(juce::File::getCurrentWorkingDirectory().getChildFile(argument));
-        using Content = x40718_file::FileKind::Content;
+        using Content = file::FileKind::Content;
         // Unlike drops, the command line takes the extensions only as they are written.
         const auto isOwn = [&](Content content)
-        { return file.getFileExtension() == x40718_file::FileKind::own(content).extension; };
-        int code = x40718_file::readErrorNoError;
+        { return file.getFileExtension() == file::FileKind::own(content).extension; };
+        int code = file::readErrorNoError;
         if (isOwn(Content::library))
             code = openLibraryFile(file);
         else if (isOwn(Content::program))
@@ -76,7 +76,7 @@ void CommandLineProcessor::processCommandLine(const juce::String& commandLine)
         else
             continue;
 
-        if (code != x40718_file::readErrorNoError)
+        if (code != file::readErrorNoError)
             showReadError(code);
         return;
     }
@@ -85,17 +85,17 @@ void CommandLineProcessor::processCommandLine(const juce::String& commandLine)
 int CommandLineProcessor::openLibraryFile(const juce::File& file)
 {
     startupProcess.markFileOpened();
-    if (application::FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
-        return x40718_file::readErrorNoError;
+    if (FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
+        return file::readErrorNoError;
     return FileAccessProcessor().openLibrary(file);
 }
 
 int CommandLineProcessor::loadProgramFile(const juce::File& file)
 {
     startupProcess.markFileOpened();
-    const auto& selection = ui::SelectedProgramStatus::getInstance()->getSelection();
+    const auto& selection = application::SelectedProgramStatus::getInstance()->getSelection();
     if (selection.empty())
-        return x40718_file::readErrorNoError;
+        return file::readErrorNoError;
     return FileAccessProcessor().loadProgram(file, selection.front());
 }
-} // namespace x40718_application
+} // namespace solmira::application

@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace x40718_application
+namespace solmira::application
 {
 class ApplicationStartupProcess;
 
@@ -30,4 +30,4 @@ private:
 
     ApplicationStartupProcess& startupProcess;
 };
-} // namespace x40718_application
+} // namespace solmira::application

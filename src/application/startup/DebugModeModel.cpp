@@ -1,6 +1,6 @@
 #include "application/startup/DebugModeModel.h"
 
-namespace x40718_application
+namespace solmira::application
 {
 void DebugModeModel::applyMarkerFiles(const juce::File& folder)
 {
@@ -9,4 +9,4 @@ void DebugModeModel::applyMarkerFiles(const juce::File& folder)
     if (folder.getChildFile(debugMarkerName).existsAsFile())
         getInstance()->setDebugMode();
 }
-} // namespace x40718_application
+} // namespace solmira::application

@@ -4,13 +4,13 @@
 
 #include <juce_core/juce_core.h>
 
-namespace x40718_application
+namespace solmira::application
 {
 /** The developer and debug switches, set at start-up from marker files in the settings folder and
     never cleared. Lives until the process ends (not deleted at shutdown): the menus may ask it
     while the framework tears the other singletons down. Message thread only.
 */
-class DebugModeModel : public Singleton<DebugModeModel>
+class DebugModeModel : public base::Singleton<DebugModeModel>
 {
 public:
     static constexpr const char* developerMarkerName = "DeveloperMode_40718.txt";
@@ -33,4 +33,4 @@ private:
     bool debugMode = false;
     bool debugProgramInformation = false;
 };
-} // namespace x40718_application
+} // namespace solmira::application

@@ -3,12 +3,12 @@
 #include "application/filecommands/FileDiscardChecker.h"
 #include "midi/MidiDeviceManager.h"
 
-namespace x40718_application
+namespace solmira::application
 {
 bool mayQuit()
 {
-    if (application::FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
+    if (FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
         return false;
     return !midi::deviceScanInProgress;
 }
-} // namespace x40718_application
+} // namespace solmira::application

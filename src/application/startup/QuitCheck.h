@@ -1,8 +1,8 @@
 #pragma once
 
-namespace x40718_application
+namespace solmira::application
 {
 /** Whether a quit request may end the program: not when the user keeps unsaved changes (the discard
     question), and not while a device scan runs. Message thread only. */
 bool mayQuit();
-} // namespace x40718_application
+} // namespace solmira::application

@@ -5,7 +5,7 @@
 #include <pthread.h>
 #include <signal.h>
 
-namespace x40718_application
+namespace solmira::application
 {
 namespace
 {
@@ -48,4 +48,4 @@ void QuitSignalHandler::waitForSignals()
         juce::MessageManager::callAsync(requestQuit);
     }
 }
-} // namespace x40718_application
+} // namespace solmira::application

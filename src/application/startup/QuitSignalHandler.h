@@ -4,7 +4,7 @@
 #include <functional>
 #include <thread>
 
-namespace x40718_application
+namespace solmira::application
 {
 /** SIGTERM (a desktop logging out) and SIGINT reach the message thread as a quit request, so the
     program ends through its quit path and saves its preferences and window bounds.
@@ -30,4 +30,4 @@ private:
     std::atomic<bool> stopping{false};
     std::thread waiter;
 };
-} // namespace x40718_application
+} // namespace solmira::application

@@ -12,7 +12,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-namespace x40718_application
+namespace solmira::application
 {
 namespace
 {
@@ -233,4 +233,4 @@ void SecondStartChannel::handleAsyncUpdate()
     for (const auto& commandLine : commandLines)
         receiver(commandLine);
 }
-} // namespace x40718_application
+} // namespace solmira::application

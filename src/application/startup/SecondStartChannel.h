@@ -7,7 +7,7 @@
 #include <functional>
 #include <mutex>
 
-namespace x40718_application
+namespace solmira::application
 {
 /** How a second start hands its command line to the running librarian: a UNIX domain socket in the
     user's runtime folder. The running instance listens; a second start connects, sends its command
@@ -54,4 +54,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(SecondStartChannel)
 };
-} // namespace x40718_application
+} // namespace solmira::application

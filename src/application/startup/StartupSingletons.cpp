@@ -10,32 +10,32 @@
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
 #include "data/PresetDataChangeBroadcaster.h"
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 #include "midi/MidiDeviceManager.h"
 #include "preferences/PreferencesData.h"
 #include "preferences/PreferencesDataChangeBroadcaster.h"
 
-namespace x40718_application
+namespace solmira::application
 {
 void createStartupSingletons(const juce::File& settingsFolder, const std::function<void()>& createMenuManager)
 {
-    CQTVResource::getInstance();
+    localisation::LocalisationTable::getInstance();
     midi::MidiDeviceManager::getInstance();
-    x40718_preferences::PreferencesData::getInstance();
-    application::PreferencesDataChangeBroadcaster::getInstance();
-    x40718_data::DataCenter::getInstance();
+    preferences::PreferencesData::getInstance();
+    preferences::PreferencesDataChangeBroadcaster::getInstance();
+    data::DataCenter::getInstance();
     DebugModeModel::applyMarkerFiles(settingsFolder);
-    ui::SelectedProgramStatus::getInstance();
-    for (const auto& userList : x40718_ui::UserUnitFamily::all())
+    SelectedProgramStatus::getInstance();
+    for (const auto& userList : UserUnitFamily::all())
         userList.selection();
     // The current program also creates the undo manager, to which it listens.
-    x40718_data::CurrentProgramData::getInstance();
-    ui::ModalDialogState::getInstance();
+    data::CurrentProgramData::getInstance();
+    ModalDialogState::getInstance();
     if (createMenuManager)
         createMenuManager();
     data::DataChangeBroadcaster::getInstance();
-    x40718_data::PresetDataChangeBroadcaster::getInstance();
-    application::DataEditStatus::getInstance();
-    application::LastSavedFileStatus::getInstance();
+    data::PresetDataChangeBroadcaster::getInstance();
+    DataEditStatus::getInstance();
+    LastSavedFileStatus::getInstance();
 }
-} // namespace x40718_application
+} // namespace solmira::application

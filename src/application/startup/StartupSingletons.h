@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace x40718_application
+namespace solmira::application
 {
 /** Makes sure of the long-lived objects in their fixed order, creating each that does not exist
     yet, so that the framework deletes them at shutdown in the reverse one. The debug model comes
@@ -12,4 +12,4 @@ namespace x40718_application
     manager, which lives in the user interface, at its place in the order. Message thread only.
 */
 void createStartupSingletons(const juce::File& settingsFolder, const std::function<void()>& createMenuManager);
-} // namespace x40718_application
+} // namespace solmira::application

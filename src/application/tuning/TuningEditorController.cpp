@@ -8,15 +8,15 @@
 #include "data/tuning/TuningTemplates.h"
 #include "midi/live/NoteInputState.h"
 
-namespace x40718_application
+namespace solmira::application
 {
 namespace
 {
-using x40718_data::CurrentTuneOctData;
-using x40718_data::CurrentTuneScaleData;
-using x40718_data::TuningEditState;
-using x40718_data::TuningTemplates;
-using x40718_midi::noteInputState;
+using data::CurrentTuneOctData;
+using data::CurrentTuneScaleData;
+using data::TuningEditState;
+using data::TuningTemplates;
+using midi::noteInputState;
 
 /** Calls edit with the working copy of the selected kind. */
 template <class Edit> decltype(auto) withWorkingCopy(bool scale, Edit&& edit)
@@ -30,7 +30,7 @@ template <class Edit> decltype(auto) withWorkingCopy(bool scale, Edit&& edit)
     as loading masks them). */
 template <class Current> bool slotDiffers(const Current& current, int slot)
 {
-    auto* center = x40718_data::DataCenter::getInstance();
+    auto* center = data::DataCenter::getInstance();
     auto stored = [&]
     {
         if constexpr (std::is_same_v<Current, CurrentTuneScaleData>)
@@ -45,7 +45,7 @@ template <class Current> bool slotDiffers(const Current& current, int slot)
 
 void beginTransaction(bool scale)
 {
-    application::ApplicationUndoManager::getInstance()->beginNewTransaction(scale ? "PasteTuneScale" : "PasteTuneOct");
+    ApplicationUndoManager::getInstance()->beginNewTransaction(scale ? "PasteTuneScale" : "PasteTuneOct");
 }
 } // namespace
 
@@ -147,14 +147,14 @@ juce::Range<int> TuningEditorController::noteValueRange() const noexcept
 
 juce::String TuningEditorController::noteText(int noteValue) const
 {
-    return isScale() ? x40718_data::TuningNoteText::scaleNote(noteValue)
-                     : x40718_data::TuningNoteText::octaveNote(noteValue);
+    return isScale() ? data::TuningNoteText::scaleNote(noteValue)
+                     : data::TuningNoteText::octaveNote(noteValue);
 }
 
 int TuningEditorController::noteValueOfText(const juce::String& text) const
 {
-    return isScale() ? x40718_data::TuningNoteText::parseScaleNote(text)
-                     : x40718_data::TuningNoteText::parseOctaveNote(text);
+    return isScale() ? data::TuningNoteText::parseScaleNote(text)
+                     : data::TuningNoteText::parseOctaveNote(text);
 }
 
 void TuningEditorController::changeKey(int key, int noteValue, int centValue)
@@ -185,9 +185,9 @@ bool TuningEditorController::finishKeyEdit()
     beginTransaction(scale);
     auto* undoManager = application::ApplicationUndoManager::getInstance();
     if (scale)
-        undoManager->perform(new x40718_action::SetTuneScaleEditAction(tuning));
+        undoManager->perform(new data::SetTuneScaleEditAction(tuning));
     else
-        undoManager->perform(new x40718_action::SetTuneOctEditAction(tuning));
+        undoManager->perform(new data::SetTuneOctEditAction(tuning));
     return true;
 }
 
@@ -199,7 +199,7 @@ void TuningEditorController::initialize()
 
 bool TuningEditorController::applyTemplate(int templateIndex)
 {
-    if (!juce::isPositiveAndBelow(templateIndex, x40718_data::TuningTemplates::count))
+    if (!juce::isPositiveAndBelow(templateIndex, data::TuningTemplates::count))
         return false;
     withWorkingCopy(TuningEditState::getInstance()->isScaleSelected(),
                     [templateIndex](auto& current) { current.applyTemplate(templateIndex); });
@@ -267,4 +267,4 @@ void TuningEditorController::changed()
     if (listener != nullptr)
         listener->tuningEditorChanged();
 }
-} // namespace x40718_application
+} // namespace solmira::application

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace x40718_application
+namespace solmira::application
 {
 /** Told on the message thread when what the tuning editor shows may have changed. */
 class TuningEditorListener
@@ -25,8 +25,8 @@ public:
     A key edit changes the working copy live (and sends it to the instrument) while it goes on and
     becomes one undoable edit of the slot when it ends. Message thread only; one per editor.
 */
-class TuningEditorController : private x40718_data::CurrentTuneOctDataObserver,
-                               private x40718_data::CurrentTuneScaleDataObserver,
+class TuningEditorController : private data::CurrentTuneOctDataObserver,
+                               private data::CurrentTuneScaleDataObserver,
                                private data::DataChangeObserver
 {
 public:
@@ -101,4 +101,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(TuningEditorController)
 };
-} // namespace x40718_application
+} // namespace solmira::application

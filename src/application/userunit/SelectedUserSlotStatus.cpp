@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace ui
+namespace solmira::application
 {
 void UserSlotSelection::setSelection(std::vector<int> slots)
 {
@@ -11,4 +11,4 @@ void UserSlotSelection::setSelection(std::vector<int> slots)
     selection = std::move(slots);
     signalChange();
 }
-} // namespace ui
+} // namespace solmira::application

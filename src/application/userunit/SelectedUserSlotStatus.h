@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace ui
+namespace solmira::application
 {
 class SelectedUserSlotStatusObserver
 {
@@ -20,7 +20,7 @@ public:
     none. Clear (Ctrl+K) on the list's tab acts on them. Message thread only.
 */
 class UserSlotSelection
-    : public application::AsyncBroadcaster<SelectedUserSlotStatusObserver,
+    : public base::AsyncBroadcaster<SelectedUserSlotStatusObserver,
                                            &SelectedUserSlotStatusObserver::selectedUserSlotStatusChanged>
 {
 public:
@@ -32,9 +32,9 @@ private:
     std::vector<int> selection;
 };
 
-/** The selection of the list of one unit kind (x40718_data::UserUnitKind), one singleton per kind. */
+/** The selection of the list of one unit kind (data::UserUnitKind), one singleton per kind. */
 template <int unitKind>
-class SelectedUserSlotStatus : public Singleton<SelectedUserSlotStatus<unitKind>>,
+class SelectedUserSlotStatus : public base::Singleton<SelectedUserSlotStatus<unitKind>>,
                                public UserSlotSelection,
                                public juce::DeletedAtShutdown
 {
@@ -46,12 +46,12 @@ private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(SelectedUserSlotStatus)
 };
 
-using SelectedUserOscStatus = SelectedUserSlotStatus<x40718_data::UserUnitKind::oscillator>;
-using SelectedUserModFXStatus = SelectedUserSlotStatus<x40718_data::UserUnitKind::modulationEffect>;
-using SelectedUserDelFXStatus = SelectedUserSlotStatus<x40718_data::UserUnitKind::delayEffect>;
-using SelectedUserRevFXStatus = SelectedUserSlotStatus<x40718_data::UserUnitKind::reverbEffect>;
+using SelectedUserOscStatus = SelectedUserSlotStatus<data::UserUnitKind::oscillator>;
+using SelectedUserModFXStatus = SelectedUserSlotStatus<data::UserUnitKind::modulationEffect>;
+using SelectedUserDelFXStatus = SelectedUserSlotStatus<data::UserUnitKind::delayEffect>;
+using SelectedUserRevFXStatus = SelectedUserSlotStatus<data::UserUnitKind::reverbEffect>;
 using SelectedUserOscStatusObserver = SelectedUserSlotStatusObserver;
 using SelectedUserModFXStatusObserver = SelectedUserSlotStatusObserver;
 using SelectedUserDelFXStatusObserver = SelectedUserSlotStatusObserver;
 using SelectedUserRevFXStatusObserver = SelectedUserSlotStatusObserver;
-} // namespace ui
+} // namespace solmira::application

@@ -2,9 +2,9 @@
 
 #include "application/ApplicationUndoManager.h"
 
-namespace x40718_ui
+namespace solmira::application
 {
-UserListController::UserListController(const UserUnitFamily& unitFamily, x40718_data::UserData& userData)
+UserListController::UserListController(const UserUnitFamily& unitFamily, data::UserData& userData)
     : family(unitFamily)
     , data(userData)
 {
@@ -17,7 +17,7 @@ void UserListController::setSelection(const std::vector<int>& rows)
 
 void UserListController::dragInsert(const std::vector<int>& order)
 {
-    const x40718_data::UserData snapshot(data);
+    const data::UserData snapshot(data);
     auto* undoManager = application::ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction("DragInsert");
     for (int i = 0; i < (int) order.size() && i < family.slotCount; ++i)
@@ -27,7 +27,7 @@ void UserListController::dragInsert(const std::vector<int>& order)
 
 void UserListController::dragCopy(const std::map<int, int>& targets)
 {
-    const x40718_data::UserData snapshot(data);
+    const data::UserData snapshot(data);
     auto* undoManager = application::ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction("DragCopy");
     for (const auto& [target, source] : targets)
@@ -35,9 +35,9 @@ void UserListController::dragCopy(const std::map<int, int>& targets)
             undoManager->perform(family.makeSetAction(target, *copy));
 }
 
-std::optional<x40718_data::UserSlotData> UserListController::copyOf(const x40718_data::UserSlotData& slot)
+std::optional<data::UserSlotData> UserListController::copyOf(const data::UserSlotData& slot)
 {
-    using x40718_data::UserSlotData;
+    using data::UserSlotData;
     if (slot.getSlotState() == UserSlotData::slotEmpty)
         return UserSlotData();
     // A copy is a new unit for its slot, written when the user data are sent; it must not claim the
@@ -47,4 +47,4 @@ std::optional<x40718_data::UserSlotData> UserListController::copyOf(const x40718
         return std::nullopt;
     return UserSlotData(slot.getUnitBinary());
 }
-} // namespace x40718_ui
+} // namespace solmira::application

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace x40718_ui
+namespace solmira::application
 {
 /** Turns a user unit list's selection and drags into undoable edits of the family's slots.
 
@@ -16,11 +16,11 @@ namespace x40718_ui
     source slot out of range prints the family's diagnostic line and reads as an empty slot. Message
     thread only.
 */
-class UserListController : public ui::UserListControllerInterface
+class UserListController : public UserListControllerInterface
 {
 public:
     /** data is the data center's user data, which the actions write; it must outlive the controller. */
-    UserListController(const UserUnitFamily& family, x40718_data::UserData& data);
+    UserListController(const UserUnitFamily& family, data::UserData& data);
 
     void setSelection(const std::vector<int>& rows) override;
     void dragInsert(const std::vector<int>& order) override;
@@ -29,15 +29,15 @@ public:
     /** What a drag copy puts into its target for the content of a source slot: an empty slot, or
         the source's unit as a loaded unit that Send User Data writes; nothing for a unit that exists
         only on the instrument (no binary), which the copy leaves out. */
-    static std::optional<x40718_data::UserSlotData> copyOf(const x40718_data::UserSlotData& slot);
+    static std::optional<data::UserSlotData> copyOf(const data::UserSlotData& slot);
 
 private:
     const UserUnitFamily& family;
-    x40718_data::UserData& data;
+    data::UserData& data;
 };
 
-using UserOscListController = OfUnitKind<UserListController, x40718_data::UserUnitKind::oscillator>;
-using UserModFXListController = OfUnitKind<UserListController, x40718_data::UserUnitKind::modulationEffect>;
-using UserDelFXListController = OfUnitKind<UserListController, x40718_data::UserUnitKind::delayEffect>;
-using UserRevFXListController = OfUnitKind<UserListController, x40718_data::UserUnitKind::reverbEffect>;
-} // namespace x40718_ui
+using UserOscListController = OfUnitKind<UserListController, data::UserUnitKind::oscillator>;
+using UserModFXListController = OfUnitKind<UserListController, data::UserUnitKind::modulationEffect>;
+using UserDelFXListController = OfUnitKind<UserListController, data::UserUnitKind::delayEffect>;
+using UserRevFXListController = OfUnitKind<UserListController, data::UserUnitKind::reverbEffect>;
+} // namespace solmira::application

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-namespace ui
+namespace solmira::application
 {
 /** The edits a user unit list turns the user's gestures into. Rows are slot numbers. */
 class UserListControllerInterface
@@ -18,4 +18,4 @@ public:
     /** Copies slot source over slot target for every (target, source). */
     virtual void dragCopy(const std::map<int, int>& targets) = 0;
 };
-} // namespace ui
+} // namespace solmira::application

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-namespace ui
+namespace solmira::application
 {
 /** Slots dragged out of a user unit list: their row numbers, ascending. */
 struct UserListDragItem
@@ -16,4 +16,4 @@ struct UserListDragItem
     /** The dragged rows, or nothing when the description is not of this kind. */
     static std::optional<std::vector<int>> rowsOf(const juce::var& description);
 };
-} // namespace ui
+} // namespace solmira::application

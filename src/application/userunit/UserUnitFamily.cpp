@@ -9,13 +9,13 @@
 #include "application/actions/SetUserOscDataAction.h"
 #include "application/actions/SetUserRevFXDataAction.h"
 
-namespace x40718_ui
+namespace solmira::application
 {
 namespace
 {
-using x40718_data::UserData;
-using x40718_data::UserSlotData;
-using x40718_data::UserUnitKind;
+using data::UserData;
+using data::UserSlotData;
+using data::UserUnitKind;
 
 template <class SlotData, const SlotData& (UserData::*accessor)(int) const, class SetAction, class ClearAction>
 struct FamilyFunctions
@@ -23,7 +23,7 @@ struct FamilyFunctions
     // The slot kinds add nothing to their base, so assigning the base copies a slot whole.
     static_assert(sizeof(SlotData) == sizeof(UserSlotData));
 
-    static ui::UserSlotSelection& selection() { return *ui::SelectedUserSlotStatus<SlotData::unitKind>::getInstance(); }
+    static UserSlotSelection& selection() { return *SelectedUserSlotStatus<SlotData::unitKind>::getInstance(); }
     static const UserSlotData& slotOf(const UserData& data, int index) { return (data.*accessor)(index); }
     static juce::UndoableAction* makeSetAction(int slot, const UserSlotData& content)
     {
@@ -41,15 +41,15 @@ struct FamilyFunctions
     }
 };
 
-using Oscillators = FamilyFunctions<x40718_data::UserOscData, &UserData::oscillator,
-                                    x40718_action::SetUserOscDataAction, x40718_action::ClearUserOscDataAction>;
+using Oscillators = FamilyFunctions<data::UserOscData, &UserData::oscillator,
+                                    SetUserOscDataAction, ClearUserOscDataAction>;
 using ModulationEffects =
-    FamilyFunctions<x40718_data::UserModFXData, &UserData::modulationEffect, x40718_action::SetUserModFXDataAction,
-                    x40718_action::ClearUserModFXDataAction>;
-using DelayEffects = FamilyFunctions<x40718_data::UserDelFXData, &UserData::delayEffect,
-                                     x40718_action::SetUserDelFXDataAction, x40718_action::ClearUserDelFXDataAction>;
-using ReverbEffects = FamilyFunctions<x40718_data::UserRevFXData, &UserData::reverbEffect,
-                                      x40718_action::SetUserRevFXDataAction, x40718_action::ClearUserRevFXDataAction>;
+    FamilyFunctions<data::UserModFXData, &UserData::modulationEffect, SetUserModFXDataAction,
+                    ClearUserModFXDataAction>;
+using DelayEffects = FamilyFunctions<data::UserDelFXData, &UserData::delayEffect,
+                                     SetUserDelFXDataAction, ClearUserDelFXDataAction>;
+using ReverbEffects = FamilyFunctions<data::UserRevFXData, &UserData::reverbEffect,
+                                      SetUserRevFXDataAction, ClearUserRevFXDataAction>;
 
 constexpr std::array<UserUnitFamily, 4> families{
     Oscillators::describe(1, UserData::numOscillators, "User Osc. List", "ClearUserOscData", "LoadUserOscData"),
@@ -88,4 +88,4 @@ const UserUnitFamily& UserUnitFamily::of(int unitKind)
     jassert(family != nullptr);
     return family != nullptr ? *family : families.front();
 }
-} // namespace x40718_ui
+} // namespace solmira::application

@@ -8,7 +8,7 @@
 #include <array>
 #include <utility>
 
-namespace x40718_ui
+namespace solmira::application
 {
 /** What sets one of the four user unit lists apart from the others: the kind of unit it holds, its
     tab, its slot count, its selection, its undo transactions and the actions that write its slots.
@@ -17,7 +17,7 @@ namespace x40718_ui
 */
 struct UserUnitFamily
 {
-    /** The kind of unit (x40718_data::UserUnitKind), which is also the module code that a unit file
+    /** The kind of unit (data::UserUnitKind), which is also the module code that a unit file
         dropped on the list must have. */
     int unitKind;
     /** The main window tab showing the list, 1 to 4. */
@@ -30,14 +30,14 @@ struct UserUnitFamily
     const char* loadTransaction;
 
     /** The list's selection status (created on first use). */
-    ui::UserSlotSelection& (*selection)();
+    UserSlotSelection& (*selection)();
     /** Slot index of the kind in data; outside 0 to slotCount - 1 the kind's diagnostic line is
         printed and the empty spare slot is returned. */
-    const x40718_data::UserSlotData& (*slotOf)(const x40718_data::UserData& data, int index);
+    const data::UserSlotData& (*slotOf)(const data::UserData& data, int index);
     /** New undoable actions for the application undo manager, which takes them over: one puts
         content into the data center's slot, the other empties it. A slot out of range makes an
         action that refuses to perform. */
-    juce::UndoableAction* (*makeSetAction)(int slot, const x40718_data::UserSlotData& content);
+    juce::UndoableAction* (*makeSetAction)(int slot, const data::UserSlotData& content);
     juce::UndoableAction* (*makeClearAction)(int slot);
 
     /** The four families in tab order: oscillators, modulation, delay and reverb effects. */
@@ -61,4 +61,4 @@ public:
     {
     }
 };
-} // namespace x40718_ui
+} // namespace solmira::application

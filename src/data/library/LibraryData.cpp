@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-namespace x40718_data
+namespace solmira::data
 {
 namespace
 {
@@ -25,7 +25,7 @@ LibraryData& LibraryData::operator=(const LibraryData& other)
 
     for (int i = 0; i < programCount; ++i)
         programs[static_cast<std::size_t>(i)] = other.programs[static_cast<std::size_t>(i)];
-    favorites = other.favorites;
+    liveSetData = other.liveSetData;
     // Tuning assignment copies the record only, so the target keeps its own texts.
     for (int i = 0; i < tuneScaleCount; ++i)
         tuneScales[static_cast<std::size_t>(i)] = other.tuneScales[static_cast<std::size_t>(i)];
@@ -68,7 +68,7 @@ void LibraryData::initialize()
 {
     for (auto& p : programs)
         p.initialize();
-    favorites.reset();
+    liveSetData.reset();
     for (auto& t : tuneScales)
         t.initialize();
     for (auto& t : tuneOcts)
@@ -90,15 +90,15 @@ std::size_t LibraryData::tuneOctSlotOf(int i)
     return slotOrSpare(i, tuneOctCount, "Tune Oct Number Error: %d\n");
 }
 
-data::SerializedData& LibraryData::serialize(data::SerializedData& out) const
+SerializedData& LibraryData::serialize(SerializedData& out) const
 {
     out.clear();
     LibraryDataSerializer(*this).serialize(out);
     return out;
 }
 
-bool LibraryData::deserialize(const data::SerializedData& in)
+bool LibraryData::deserialize(const SerializedData& in)
 {
     return LibraryDataDeserializer(*this).deserialize(in) == LibraryDataDeserializer::done;
 }
-} // namespace x40718_data
+} // namespace solmira::data

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/library/FavoriteData.h"
+#include "data/library/LiveSetData.h"
 #include "data/program/ProgramData.h"
 #include "data/serialization/Data.h"
 #include "data/serialization/SerializableData.h"
@@ -9,7 +9,7 @@
 
 #include <array>
 
-namespace x40718_data
+namespace solmira::data
 {
 /** The computer-side image of the instrument's memory: 500 program slots, the four live sets,
     six user scale tunings and six user octave tunings, each container followed by a spare.
@@ -17,7 +17,7 @@ namespace x40718_data
     Everything is held by value and the counts never change; replacing the library assigns into the
     existing object. Message thread only.
 */
-class LibraryData : public data::Data, public data::SerializableData
+class LibraryData : public Data, public SerializableData
 {
 public:
     static constexpr int programCount = 500;
@@ -53,8 +53,8 @@ public:
     TuneOctData& tuneOct(int i);
     const TuneOctData& tuneOct(int i) const;
 
-    FavoriteData& liveSets() noexcept { return favorites; }
-    const FavoriteData& liveSets() const noexcept { return favorites; }
+    LiveSetData& liveSets() noexcept { return liveSetData; }
+    const LiveSetData& liveSets() const noexcept { return liveSetData; }
 
     /** Initial program records, empty live sets and equal-tempered tuning records; the programmer
         and comment texts of programs and tunings are kept.
@@ -62,9 +62,9 @@ public:
     void initialize();
 
     /** Writes the library block (LibraryDataSerializer) into out and returns it. */
-    data::SerializedData& serialize(data::SerializedData& out) const override;
+    SerializedData& serialize(SerializedData& out) const override;
     /** Rebuilds the library from the library block; true on success (see LibraryDataDeserializer). */
-    bool deserialize(const data::SerializedData& in) override;
+    bool deserialize(const SerializedData& in) override;
 
 private:
     static std::size_t programSlotOf(int i);
@@ -73,8 +73,8 @@ private:
 
     // Each array holds its slots, then the spare.
     std::array<ProgramData, programCount + 1> programs;
-    FavoriteData favorites;
+    LiveSetData liveSetData;
     std::array<TuneScaleData, tuneScaleCount + 1> tuneScales;
     std::array<TuneOctData, tuneOctCount + 1> tuneOcts;
 };
-} // namespace x40718_data
+} // namespace solmira::data

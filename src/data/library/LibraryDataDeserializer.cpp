@@ -1,6 +1,6 @@
 #include "data/library/LibraryDataDeserializer.h"
 
-#include "data/library/FavoriteDataDeserializer.h"
+#include "data/library/LiveSetDataDeserializer.h"
 #include "data/program/ProgramDataDeserializer.h"
 #include "data/serialization/SerializedDataHeaderReader.h"
 #include "data/serialization/SerializedRecordTags.h"
@@ -8,7 +8,7 @@
 #include "data/tuning/TuneOctDataDeserializer.h"
 #include "data/tuning/TuneScaleDataDeserializer.h"
 
-namespace x40718_data
+namespace solmira::data
 {
 namespace
 {
@@ -18,13 +18,13 @@ using data::SerializedDataHeader;
 juce::String nestedTypeTag(const juce::MemoryBlock& payload)
 {
     juce::MemoryInputStream in(payload, false);
-    data::SerializedDataHeaderReader header(in);
+    SerializedDataHeaderReader header(in);
     return header.read() ? header.getHeader().tag : juce::String();
 }
 
 template <class Deserializer, class Record> bool deserializeNested(const juce::MemoryBlock& payload, Record& record)
 {
-    const data::SerializedData nested(payload.getData(), payload.getSize());
+    const SerializedData nested(payload.getData(), payload.getSize());
     return Deserializer(record).deserialize(nested) == Deserializer::done;
 }
 } // namespace
@@ -34,9 +34,9 @@ LibraryDataDeserializer::LibraryDataDeserializer(LibraryData& libraryToFill)
 {
 }
 
-int LibraryDataDeserializer::deserialize(const data::SerializedData& in)
+int LibraryDataDeserializer::deserialize(const SerializedData& in)
 {
-    data::SerializedSectionDataReader reader(in);
+    SerializedSectionDataReader reader(in);
     if (!reader.read())
         return blockUnreadable;
     if (reader.getTypeTag() != Tags::libraryType)
@@ -62,7 +62,7 @@ int LibraryDataDeserializer::deserialize(const data::SerializedData& in)
         }
         else if (section.tag == Tags::libraryLiveSets)
         {
-            if (!deserializeNested<FavoriteDataDeserializer>(section.payload, library.liveSets()))
+            if (!deserializeNested<LiveSetDataDeserializer>(section.payload, library.liveSets()))
                 return liveSetsFailed;
         }
         else if (section.tag == tuningTag)
@@ -85,4 +85,4 @@ int LibraryDataDeserializer::deserialize(const data::SerializedData& in)
     }
     return done;
 }
-} // namespace x40718_data
+} // namespace solmira::data

@@ -2,7 +2,7 @@
 
 #include "data/library/LibraryData.h"
 
-namespace x40718_data
+namespace solmira::data
 {
 /** Rebuilds a library from a library block (see LibraryDataSerializer).
 
@@ -33,9 +33,9 @@ public:
 
     /** One of Outcome. With typeTagDiffers or blockUnreadable the library is untouched; when a nested
         block fails, the sections before it are applied and the rest are not. */
-    int deserialize(const data::SerializedData& in);
+    int deserialize(const SerializedData& in);
 
 private:
     LibraryData& library;
 };
-} // namespace x40718_data
+} // namespace solmira::data

@@ -2,7 +2,7 @@
 
 #include "data/library/LibraryData.h"
 
-namespace x40718_data
+namespace solmira::data
 {
 /** Writes a library block: type "smraLibD" with 500 "smraLibP" sections, each a whole program block
     (slot 0 first), one "smraLibF" section with the live set block, then six "blvrLibTS" sections
@@ -16,9 +16,9 @@ public:
     explicit LibraryDataSerializer(const LibraryData& library);
 
     /** Appends the block to out. */
-    void serialize(data::SerializedData& out) const;
+    void serialize(SerializedData& out) const;
 
 private:
     const LibraryData& library;
 };
-} // namespace x40718_data
+} // namespace solmira::data

@@ -1,10 +1,10 @@
 #include "data/library/LiveSetEntryTexts.h"
 
-namespace x40718_data
+namespace solmira::data
 {
 std::optional<int> LiveSetEntryTexts::programOf(int entryValue) noexcept
 {
-    if (entryValue < 0 || entryValue >= FavoriteData::emptyEntry)
+    if (entryValue < 0 || entryValue >= LiveSetData::emptyEntry)
         return std::nullopt;
     return entryValue;
 }
@@ -16,4 +16,4 @@ LiveSetEntryTexts LiveSetEntryTexts::of(const LibraryData& library, int liveSet,
         return {emptyNumber, emptyName};
     return {juce::String(*program + 1).paddedLeft('0', 3), library.program(*program).getName()};
 }
-} // namespace x40718_data
+} // namespace solmira::data

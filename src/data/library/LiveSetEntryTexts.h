@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace x40718_data
+namespace solmira::data
 {
 /** The texts of one live set entry as the live set view shows them: the program's number
     (one-based, three digits) and name, or "---" and "------" for an entry that points to no
@@ -17,7 +17,7 @@ struct LiveSetEntryTexts
     static constexpr const char* emptyName = "------";
 
     /** The library program slot an entry value points to, or nothing when it points to none:
-        FavoriteData::emptyEntry and every value above it, and negative values, which a live set
+        LiveSetData::emptyEntry and every value above it, and negative values, which a live set
         document can hold ("-1") but which name no program either. */
     static std::optional<int> programOf(int entryValue) noexcept;
 
@@ -27,4 +27,4 @@ struct LiveSetEntryTexts
     juce::String number;
     juce::String name;
 };
-} // namespace x40718_data
+} // namespace solmira::data

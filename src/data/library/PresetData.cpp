@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace x40718_data
+namespace solmira::data
 {
 ProgramData& PresetData::program(int i)
 {
@@ -28,4 +28,4 @@ std::size_t PresetData::slotOf(int i)
     std::printf("Preset Program Number Error: %d\n", i);
     return programCount;
 }
-} // namespace x40718_data
+} // namespace solmira::data

@@ -6,10 +6,10 @@
 
 #include <array>
 
-namespace x40718_data
+namespace solmira::data
 {
 /** One installed preset: 500 read-only programs and their description. Message thread only. */
-class PresetData : public data::Data
+class PresetData : public Data
 {
 public:
     static constexpr int programCount = 500;
@@ -36,4 +36,4 @@ private:
     // Slots 0 to 499, then the spare.
     std::array<ProgramData, programCount + 1> programs;
 };
-} // namespace x40718_data
+} // namespace solmira::data

@@ -1,6 +1,6 @@
 #include "data/library/PresetInformation.h"
 
-namespace x40718_data
+namespace solmira::data
 {
 void PresetInformation::clear()
 {
@@ -18,4 +18,4 @@ int PresetInformation::programCount() const noexcept
 {
     return numOfProg >= 1 && numOfProg <= maximumProgramCount ? numOfProg : maximumProgramCount;
 }
-} // namespace x40718_data
+} // namespace solmira::data

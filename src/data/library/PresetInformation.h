@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace x40718_data
+namespace solmira::data
 {
 /** The description of an installed preset. A cleared description has empty texts, version 0 and
     numOfProg 500.
@@ -31,4 +31,4 @@ public:
     /** The number of meaningful programs, counted from slot 0, as stored; see programCount(). */
     int numOfProg = maximumProgramCount;
 };
-} // namespace x40718_data
+} // namespace solmira::data

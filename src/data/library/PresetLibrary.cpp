@@ -1,6 +1,6 @@
 #include "data/library/PresetLibrary.h"
 
-namespace x40718_data
+namespace solmira::data
 {
 int PresetLibrary::count() const noexcept
 {
@@ -26,4 +26,4 @@ void PresetLibrary::clear()
 {
     presets.clear();
 }
-} // namespace x40718_data
+} // namespace solmira::data

@@ -5,12 +5,12 @@
 
 #include <vector>
 
-namespace x40718_data
+namespace solmira::data
 {
 /** The installed presets, in the order of the preset file manager's index; may be empty.
     Presets are never edited: the list is emptied and refilled as a whole. Message thread only.
 */
-class PresetLibrary : public data::Data
+class PresetLibrary : public Data
 {
 public:
     int count() const noexcept;
@@ -30,4 +30,4 @@ private:
     std::vector<PresetData> presets;
     PresetData spare;
 };
-} // namespace x40718_data
+} // namespace solmira::data

@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace x40718_data
+namespace solmira::data
 {
 /** How a parameter's value is meant to be edited; the numbers are the stored codes. */
 enum class ParameterKind
@@ -37,4 +37,4 @@ struct ParameterDescriptor
     /** Index into the display formats of ParameterDisplayFormat. */
     int format = 0;
 };
-} // namespace x40718_data
+} // namespace solmira::data

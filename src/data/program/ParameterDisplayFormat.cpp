@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <iterator>
 
-namespace x40718_data
+namespace solmira::data
 {
 namespace
 {
@@ -171,4 +171,4 @@ juce::String ParameterDisplayFormat::text(const ParameterDescriptor& row, int va
     }
     return {};
 }
-} // namespace x40718_data
+} // namespace solmira::data

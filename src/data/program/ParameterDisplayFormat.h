@@ -4,7 +4,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace x40718_data
+namespace solmira::data
 {
 /** The 40 display formats that turn a parameter value into the text the views show. */
 struct ParameterDisplayFormat
@@ -17,4 +17,4 @@ struct ParameterDisplayFormat
     */
     static juce::String text(const ParameterDescriptor& row, int value);
 };
-} // namespace x40718_data
+} // namespace solmira::data

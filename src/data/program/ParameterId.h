@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace x40718_data
+namespace solmira::data
 {
 /** Names one row of the program parameter tables: a section and a row number.
 
@@ -37,4 +37,4 @@ private:
     juce::int16 section;
     juce::int16 number;
 };
-} // namespace x40718_data
+} // namespace solmira::data

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace x40718_data
+namespace solmira::data
 {
 namespace
 {
@@ -145,15 +145,15 @@ juce::String ProgramData::likeText(const Record& programRecord)
     return ParameterDisplayFormat::text(*likeRow, combined);
 }
 
-data::SerializedData& ProgramData::serialize(data::SerializedData& out) const
+SerializedData& ProgramData::serialize(SerializedData& out) const
 {
     out.clear();
     ProgramDataSerializer(*this).serialize(out);
     return out;
 }
 
-bool ProgramData::deserialize(const data::SerializedData& in)
+bool ProgramData::deserialize(const SerializedData& in)
 {
     return ProgramDataDeserializer(*this).deserialize(in) == ProgramDataDeserializer::done;
 }
-} // namespace x40718_data
+} // namespace solmira::data

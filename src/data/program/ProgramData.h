@@ -9,7 +9,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace x40718_data
+namespace solmira::data
 {
 /** One program: the 336-byte record exactly as the instrument stores it, and its programmer and
     comment texts.
@@ -18,7 +18,7 @@ namespace x40718_data
     recomputes the sound parameters in the record; it reads the few fields that the parameter
     tables describe and moves whole records. Message thread only, like the rest of the data model.
 */
-class ProgramData : public data::Data, public data::SerializableData
+class ProgramData : public Data, public SerializableData
 {
 public:
     using Record = ProgramRecordLayout::Record;
@@ -76,11 +76,11 @@ public:
     ProgramInformation information;
 
     /** Writes the program block (ProgramDataSerializer) into out and returns it. */
-    data::SerializedData& serialize(data::SerializedData& out) const override;
+    SerializedData& serialize(SerializedData& out) const override;
     /** Rebuilds the program from the program block; true on success (see ProgramDataDeserializer). */
-    bool deserialize(const data::SerializedData& in) override;
+    bool deserialize(const SerializedData& in) override;
 
 private:
     Record record;
 };
-} // namespace x40718_data
+} // namespace solmira::data

@@ -2,11 +2,11 @@
 
 #include "data/serialization/SerializedRecordTags.h"
 
-namespace x40718_data
+namespace solmira::data
 {
 ProgramDataDeserializer::ProgramDataDeserializer(ProgramData& programToFill)
     : RecordBlockDeserializer(programToFill, {SerializedRecordTags::programType, SerializedRecordTags::programData,
                                               SerializedRecordTags::programInformation})
 {
 }
-} // namespace x40718_data
+} // namespace solmira::data

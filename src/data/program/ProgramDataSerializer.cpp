@@ -4,18 +4,18 @@
 #include "data/serialization/RecordBlockFormat.h"
 #include "data/serialization/SerializedRecordTags.h"
 
-namespace x40718_data
+namespace solmira::data
 {
 ProgramDataSerializer::ProgramDataSerializer(const ProgramData& programToWrite)
     : program(programToWrite)
 {
 }
 
-void ProgramDataSerializer::serialize(data::SerializedData& out) const
+void ProgramDataSerializer::serialize(SerializedData& out) const
 {
     using Tags = SerializedRecordTags;
-    const data::RecordBlockFormat format({Tags::programType, Tags::programData, Tags::programInformation});
+    const RecordBlockFormat format({Tags::programType, Tags::programData, Tags::programInformation});
     const auto& record = program.getRecord();
     format.write(out, record.data(), record.size(), ProgramInformationXmlReaderWriter::toText(program.information));
 }
-} // namespace x40718_data
+} // namespace solmira::data

@@ -2,7 +2,7 @@
 
 #include "data/program/ProgramData.h"
 
-namespace x40718_data
+namespace solmira::data
 {
 /** Writes a program block: type "smraProg", a "smraPrgD" section with the 336-byte record and a
     "smraPrgI" section with the program information document and one NUL. */
@@ -13,9 +13,9 @@ public:
     explicit ProgramDataSerializer(const ProgramData& program);
 
     /** Appends the block to out. */
-    void serialize(data::SerializedData& out) const;
+    void serialize(SerializedData& out) const;
 
 private:
     const ProgramData& program;
 };
-} // namespace x40718_data
+} // namespace solmira::data

@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace x40718_data
+namespace solmira::data
 {
 /** Free text about a program that the instrument does not store: it never goes to the instrument
     and travels only in files and on the clipboard. Both texts are empty for a new program.
@@ -17,4 +17,4 @@ public:
     /** A free comment. */
     juce::String comment;
 };
-} // namespace x40718_data
+} // namespace solmira::data

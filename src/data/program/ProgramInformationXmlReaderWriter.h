@@ -2,7 +2,7 @@
 
 #include "data/program/ProgramInformation.h"
 
-namespace x40718_data
+namespace solmira::data
 {
 /** The program information document: root "solmira_ProgramInformation" with "Programmer" and
     "Comment". It is the information section of a serialized program and the ".prog_info" entry of
@@ -22,4 +22,4 @@ public:
     /** Parses and reads a document text; false when it is not XML or is rejected. */
     static bool readText(const juce::String& text, ProgramInformation& information);
 };
-} // namespace x40718_data
+} // namespace solmira::data

@@ -2,7 +2,7 @@
 
 #include "data/program/ProgramParameterTable.h"
 
-namespace x40718_data
+namespace solmira::data
 {
 namespace
 {
@@ -37,4 +37,4 @@ ProgramListTexts ProgramListTexts::of(const ProgramData& program, int slot)
     texts.microtuning = microtuningChoice(program.tuningIndex());
     return texts;
 }
-} // namespace x40718_data
+} // namespace solmira::data

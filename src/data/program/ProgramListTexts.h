@@ -2,7 +2,7 @@
 
 #include "data/program/ProgramData.h"
 
-namespace x40718_data
+namespace solmira::data
 {
 /** The texts of one row of the program list, as the list shows them: every view of the library that
     lists programs (the list, the command line) takes them from here so that they agree.
@@ -27,4 +27,4 @@ struct ProgramListTexts
     juce::String multi;
     juce::String microtuning;
 };
-} // namespace x40718_data
+} // namespace solmira::data

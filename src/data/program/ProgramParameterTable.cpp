@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-namespace x40718_data
+namespace solmira::data
 {
 namespace
 {
@@ -189,4 +189,4 @@ const ParameterDescriptor* ProgramParameterTable::findRow(ParameterId id) noexce
         return nullptr;
     return &section->rows[id.getNumber()];
 }
-} // namespace x40718_data
+} // namespace solmira::data

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-namespace x40718_data
+namespace solmira::data
 {
 /** The two parameter tables that describe the program record, and the sections they apply to.
 
@@ -46,4 +46,4 @@ struct ProgramParameterTable
         row of it. */
     static const ParameterDescriptor* findRow(ParameterId id) noexcept;
 };
-} // namespace x40718_data
+} // namespace solmira::data

@@ -1,6 +1,6 @@
 #include "data/program/ProgramRecordLayout.h"
 
-namespace x40718_data
+namespace solmira::data
 {
 const ProgramRecordLayout::Record& ProgramRecordLayout::initialRecord()
 {
@@ -30,4 +30,4 @@ const ProgramRecordLayout::Record& ProgramRecordLayout::initialRecord()
     };
     return record;
 }
-} // namespace x40718_data
+} // namespace solmira::data

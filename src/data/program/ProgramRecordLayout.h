@@ -5,7 +5,7 @@
 #include <array>
 #include <cstddef>
 
-namespace x40718_data
+namespace solmira::data
 {
 /** Where things are in the 336-byte program record, exactly as the instrument stores it.
 
@@ -36,4 +36,4 @@ struct ProgramRecordLayout
     /** The record of a new or cleared program; its name reads "Init Program". */
     static const Record& initialRecord();
 };
-} // namespace x40718_data
+} // namespace solmira::data

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace x40718_data
+namespace solmira::data
 {
 /** The result of the program tuning dialog: a tuning index 0 to 34 (see TuningList). */
 class ProgramTuning
@@ -10,4 +10,4 @@ public:
 
     int index = 0;
 };
-} // namespace x40718_data
+} // namespace solmira::data

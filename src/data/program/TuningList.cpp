@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace x40718_data
+namespace solmira::data
 {
 namespace
 {
@@ -57,4 +57,4 @@ int TuningList::storedValueOf(int index) noexcept
         return index + userIndexOffset;
     return 0;
 }
-} // namespace x40718_data
+} // namespace solmira::data

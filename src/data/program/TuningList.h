@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace x40718_data
+namespace solmira::data
 {
 /** The 256 names of a program's stored tuning value, and the mapping between stored values and
     the 35 tuning indices that the tuning dialog and the program list offer.
@@ -29,4 +29,4 @@ struct TuningList
     /** The stored value of a tuning index; an index outside 0 to 34 gives 0 ("Equal Temp"). */
     static int storedValueOf(int index) noexcept;
 };
-} // namespace x40718_data
+} // namespace solmira::data

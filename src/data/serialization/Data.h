@@ -1,6 +1,6 @@
 #pragma once
 
-namespace data
+namespace solmira::data
 {
 /** The base of every data object of the model; it carries nothing but a virtual destructor. */
 class Data
@@ -8,4 +8,4 @@ class Data
 public:
     virtual ~Data() = default;
 };
-} // namespace data
+} // namespace solmira::data

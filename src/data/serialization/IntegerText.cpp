@@ -2,7 +2,7 @@
 
 #include <limits>
 
-namespace data
+namespace solmira::data
 {
 int IntegerText::parse(const juce::String& text)
 {
@@ -25,4 +25,4 @@ int IntegerText::parse(const juce::String& text)
     return static_cast<int>(
         juce::jlimit<juce::int64>(std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), value));
 }
-} // namespace data
+} // namespace solmira::data

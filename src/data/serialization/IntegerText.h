@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace data
+namespace solmira::data
 {
 /** Reads an integer from a document text by the rules of the C function atoi: leading white space,
     an optional sign, then decimal digits up to the first other character; no digits give 0. A value
@@ -12,4 +12,4 @@ struct IntegerText
 {
     static int parse(const juce::String& text);
 };
-} // namespace data
+} // namespace solmira::data

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <utility>
 
-namespace data
+namespace solmira::data
 {
 namespace
 {
@@ -134,9 +134,9 @@ bool ProgrammerCommentDocument::read(const juce::XmlElement& root, std::initiali
     if (!accepted)
         return false;
 
-    if (const auto* child = file::findChildWithTag(root, programmerTag))
+    if (const auto* child = base::findChildWithTag(root, programmerTag))
         programmer = child->getAllSubText();
-    if (const auto* child = file::findChildWithTag(root, commentTag))
+    if (const auto* child = base::findChildWithTag(root, commentTag))
         comment = child->getAllSubText();
     return true;
 }
@@ -157,4 +157,4 @@ bool ProgrammerCommentDocument::readText(const juce::String& text, std::initiali
     const auto root = XmlTextFormat::parse(text);
     return root != nullptr && read(*root, acceptedRootTags, programmer, comment);
 }
-} // namespace data
+} // namespace solmira::data

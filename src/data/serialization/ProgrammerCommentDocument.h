@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-namespace data
+namespace solmira::data
 {
 /** The information document shared by programs and tunings: a root with a "Programmer" and a
     "Comment" child, in that order, each holding its text. */
@@ -28,4 +28,4 @@ struct ProgrammerCommentDocument
     static bool readText(const juce::String& text, std::initializer_list<const char*> acceptedRootTags,
                          juce::String& programmer, juce::String& comment);
 };
-} // namespace data
+} // namespace solmira::data

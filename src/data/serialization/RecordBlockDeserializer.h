@@ -2,7 +2,7 @@
 
 #include "data/serialization/RecordBlockFormat.h"
 
-namespace data
+namespace solmira::data
 {
 /** Rebuilds a record that travels as a record block (programs and tunings).
 
@@ -51,4 +51,4 @@ private:
     Record& record;
     RecordBlockFormat format;
 };
-} // namespace data
+} // namespace solmira::data

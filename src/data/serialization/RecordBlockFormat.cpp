@@ -5,7 +5,7 @@
 #include "data/serialization/SerializedSectionDataWriter.h"
 #include "data/serialization/XmlTextFormat.h"
 
-namespace data
+namespace solmira::data
 {
 RecordBlockFormat::RecordBlockFormat(const Tags& tagsToUse)
     : tags(tagsToUse)
@@ -62,4 +62,4 @@ RecordBlockFormat::Outcome RecordBlockFormat::read(const SerializedData& in, con
     }
     return Outcome::done;
 }
-} // namespace data
+} // namespace solmira::data

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace data
+namespace solmira::data
 {
 /** The block of a record that travels as a fixed-size data section and an information document
     section (programs and tunings).
@@ -58,4 +58,4 @@ public:
 private:
     Tags tags;
 };
-} // namespace data
+} // namespace solmira::data

@@ -2,7 +2,7 @@
 
 #include "data/serialization/SerializedData.h"
 
-namespace data
+namespace solmira::data
 {
 /** A record that can turn itself into a serialized block of tagged sections and rebuild itself
     from one. Implemented beside data::Data by the records that travel as blocks.
@@ -26,4 +26,4 @@ protected:
     SerializableData(const SerializableData&) = default;
     SerializableData& operator=(const SerializableData&) = default;
 };
-} // namespace data
+} // namespace solmira::data

@@ -1,6 +1,6 @@
 #include "data/serialization/SerializedData.h"
 
-namespace data
+namespace solmira::data
 {
 SerializedData::SerializedData(const void* bytes, std::size_t size)
 {
@@ -12,4 +12,4 @@ void SerializedData::clear() noexcept
 {
     block.reset();
 }
-} // namespace data
+} // namespace solmira::data

@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace data
+namespace solmira::data
 {
 /** A self-describing byte block of tagged sections (see SerializedSectionDataWriter and
     SerializedSectionDataReader). It lives in memory only: it is the clipboard payload of a program
@@ -33,4 +33,4 @@ public:
 private:
     juce::MemoryBlock block;
 };
-} // namespace data
+} // namespace solmira::data

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstddef>
 
-namespace data
+namespace solmira::data
 {
 /** The 32-byte header that starts a serialized block and each of its sections, and where its fields
     lie. All numbers are little-endian. The header-size field is always headerSize: the writer
@@ -43,4 +43,4 @@ struct SerializedDataHeader
     /** The tag as a header stores it and a reader returns it: its first 8 characters. */
     static juce::String storedTag(const juce::String& tag) { return tag.substring(0, static_cast<int>(tagLength)); }
 };
-} // namespace data
+} // namespace solmira::data

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace data
+namespace solmira::data
 {
 namespace
 {
@@ -49,4 +49,4 @@ bool SerializedDataHeaderReader::read()
     header.count = uint32At(bytes.data(), Header::countOffset);
     return true;
 }
-} // namespace data
+} // namespace solmira::data

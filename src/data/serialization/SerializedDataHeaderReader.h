@@ -2,7 +2,7 @@
 
 #include "data/serialization/SerializedDataHeader.h"
 
-namespace data
+namespace solmira::data
 {
 /** Reads one 32-byte header of a serialized block or section. */
 class SerializedDataHeaderReader
@@ -28,4 +28,4 @@ private:
     juce::InputStream& input;
     SerializedDataHeader header;
 };
-} // namespace data
+} // namespace solmira::data

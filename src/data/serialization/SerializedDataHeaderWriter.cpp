@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace data
+namespace solmira::data
 {
 namespace
 {
@@ -57,4 +57,4 @@ bool SerializedDataHeaderWriter::write()
 
     return output.write(bytes.data(), bytes.size());
 }
-} // namespace data
+} // namespace solmira::data

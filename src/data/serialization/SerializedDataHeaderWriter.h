@@ -2,7 +2,7 @@
 
 #include "data/serialization/SerializedDataHeader.h"
 
-namespace data
+namespace solmira::data
 {
 /** Writes one 32-byte header of a serialized block or section. Used once per header. */
 class SerializedDataHeaderWriter
@@ -21,4 +21,4 @@ private:
     juce::OutputStream& output;
     SerializedDataHeader header;
 };
-} // namespace data
+} // namespace solmira::data

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace x40718_data
+namespace solmira::data
 {
 /** The type tags and section tags of the serialized records. Tags of nine characters are stored as
     their first eight (data::SerializedDataHeader::storedTag), so their sections are told apart by
@@ -29,4 +29,4 @@ struct SerializedRecordTags
     static constexpr const char* libraryTuneScale = "blvrLibTS";
     static constexpr const char* libraryTuneOct = "blvrLibTO";
 };
-} // namespace x40718_data
+} // namespace solmira::data

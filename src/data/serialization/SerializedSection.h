@@ -2,7 +2,7 @@
 
 #include "data/serialization/SerializedDataHeader.h"
 
-namespace data
+namespace solmira::data
 {
 /** One section of a serialized block as read: its stored tag (at most 8 characters), the reserved
     words of its header and a copy of its payload. */
@@ -12,4 +12,4 @@ struct SerializedSection
     SerializedDataHeader::ReservedWords reservedWords{};
     juce::MemoryBlock payload;
 };
-} // namespace data
+} // namespace solmira::data

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-namespace data
+namespace solmira::data
 {
 namespace
 {
@@ -63,4 +63,4 @@ bool SerializedSectionDataReader::read()
     sections = std::move(readSections);
     return true;
 }
-} // namespace data
+} // namespace solmira::data

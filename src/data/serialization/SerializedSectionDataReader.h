@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace data
+namespace solmira::data
 {
 /** Parses a serialized block: its header and the sections the header counts.
 
@@ -38,4 +38,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE(SerializedSectionDataReader)
 };
-} // namespace data
+} // namespace solmira::data

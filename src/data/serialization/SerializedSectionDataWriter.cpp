@@ -4,7 +4,7 @@
 
 #include <limits>
 
-namespace data
+namespace solmira::data
 {
 namespace
 {
@@ -55,4 +55,4 @@ void SerializedSectionDataWriter::writeHeader(const juce::String& typeTag)
     out.setPosition(static_cast<juce::int64>(headerPosition));
     SerializedDataHeaderWriter(out, header).write();
 }
-} // namespace data
+} // namespace solmira::data

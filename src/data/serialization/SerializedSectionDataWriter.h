@@ -2,7 +2,7 @@
 
 #include "data/serialization/SerializedData.h"
 
-namespace data
+namespace solmira::data
 {
 /** Appends one serialized block (a header and its sections) to a SerializedData.
 
@@ -33,4 +33,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE(SerializedSectionDataWriter)
 };
-} // namespace data
+} // namespace solmira::data

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace data
+namespace solmira::data
 {
 namespace
 {
@@ -171,4 +171,4 @@ std::unique_ptr<juce::XmlElement> XmlTextFormat::parse(const juce::String& text)
         return nullptr;
     return juce::parseXML(text);
 }
-} // namespace data
+} // namespace solmira::data

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace data
+namespace solmira::data
 {
 /** The text form of the system's small XML documents, and the way they are read back.
 
@@ -35,4 +35,4 @@ struct XmlTextFormat
     /** Far beyond the three levels of any document of this system. */
     static constexpr int maxNestingDepth = 32;
 };
-} // namespace data
+} // namespace solmira::data

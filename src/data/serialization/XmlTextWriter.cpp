@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace data
+namespace solmira::data
 {
 namespace
 {
@@ -118,4 +118,4 @@ juce::String XmlTextWriter::toText()
     text.append(lineEnd);
     return juce::String::fromUTF8(text.data(), static_cast<int>(text.size()));
 }
-} // namespace data
+} // namespace solmira::data

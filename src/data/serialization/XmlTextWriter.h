@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace data
+namespace solmira::data
 {
 /** Writes a document in the system's XML text format element by element, without building an
     element tree: a library holds a thousand information documents, and building a tree for
@@ -50,4 +50,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE(XmlTextWriter)
 };
-} // namespace data
+} // namespace solmira::data

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace x40718_data
+namespace solmira::data
 {
 namespace
 {
@@ -110,15 +110,15 @@ void TuneOctData::setNote(int note, int shownNote) noexcept
     }
 }
 
-data::SerializedData& TuneOctData::serialize(data::SerializedData& out) const
+SerializedData& TuneOctData::serialize(SerializedData& out) const
 {
     out.clear();
     TuneOctDataSerializer(*this).serialize(out);
     return out;
 }
 
-bool TuneOctData::deserialize(const data::SerializedData& in)
+bool TuneOctData::deserialize(const SerializedData& in)
 {
     return TuneOctDataDeserializer(*this).deserialize(in) == TuneOctDataDeserializer::done;
 }
-} // namespace x40718_data
+} // namespace solmira::data

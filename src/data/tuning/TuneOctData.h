@@ -7,7 +7,7 @@
 
 #include <array>
 
-namespace x40718_data
+namespace solmira::data
 {
 /** A user octave tuning: the pitch of the 12 notes of an octave, C first, repeated in every octave.
 
@@ -16,7 +16,7 @@ namespace x40718_data
     keeps the target's texts; copy construction copies the record and the texts. A note index outside
     0 to 11 reads as 0 and is not written.
 */
-class TuneOctData : public data::Data, public data::SerializableData
+class TuneOctData : public Data, public SerializableData
 {
 public:
     static constexpr int numNotes = 12;
@@ -58,9 +58,9 @@ public:
     TuneOctInformation information;
 
     /** Writes the octave tuning block (TuneOctDataSerializer) into out and returns it. */
-    data::SerializedData& serialize(data::SerializedData& out) const override;
+    SerializedData& serialize(SerializedData& out) const override;
     /** Rebuilds the octave tuning from the octave tuning block; true on success (see TuneOctDataDeserializer). */
-    bool deserialize(const data::SerializedData& in) override;
+    bool deserialize(const SerializedData& in) override;
 
 private:
     const juce::uint8* entry(int note) const noexcept;
@@ -68,4 +68,4 @@ private:
 
     Record record{};
 };
-} // namespace x40718_data
+} // namespace solmira::data

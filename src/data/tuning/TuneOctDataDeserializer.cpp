@@ -2,11 +2,11 @@
 
 #include "data/serialization/SerializedRecordTags.h"
 
-namespace x40718_data
+namespace solmira::data
 {
 TuneOctDataDeserializer::TuneOctDataDeserializer(TuneOctData& tuningToFill)
     : RecordBlockDeserializer(tuningToFill, {SerializedRecordTags::tuneOctType, SerializedRecordTags::tuneOctData,
                                              SerializedRecordTags::tuneOctInformation})
 {
 }
-} // namespace x40718_data
+} // namespace solmira::data

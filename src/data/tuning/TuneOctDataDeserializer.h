@@ -4,13 +4,13 @@
 #include "data/tuning/TuneOctData.h"
 #include "data/tuning/TuneOctInformationXmlReaderWriter.h"
 
-namespace x40718_data
+namespace solmira::data
 {
 /** Rebuilds a octave tuning from its block (see TuneOctDataSerializer); the record is 36 bytes. */
-class TuneOctDataDeserializer : public data::RecordBlockDeserializer<TuneOctData, TuneOctInformationXmlReaderWriter>
+class TuneOctDataDeserializer : public RecordBlockDeserializer<TuneOctData, TuneOctInformationXmlReaderWriter>
 {
 public:
     /** The octave tuning must outlive the deserializer. */
     explicit TuneOctDataDeserializer(TuneOctData& tuningToFill);
 };
-} // namespace x40718_data
+} // namespace solmira::data

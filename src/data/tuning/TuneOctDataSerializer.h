@@ -2,7 +2,7 @@
 
 #include "data/tuning/TuneOctData.h"
 
-namespace x40718_data
+namespace solmira::data
 {
 /** Writes a octave tuning block: type "blvrTunO", a data section with the 36-byte record, then an
     information section with the octave information document and one NUL. Both sections carry the
@@ -14,9 +14,9 @@ public:
     explicit TuneOctDataSerializer(const TuneOctData& tuning);
 
     /** Appends the block to out. */
-    void serialize(data::SerializedData& out) const;
+    void serialize(SerializedData& out) const;
 
 private:
     const TuneOctData& tuning;
 };
-} // namespace x40718_data
+} // namespace solmira::data

@@ -2,7 +2,7 @@
 
 #include "data/serialization/ProgrammerCommentDocument.h"
 
-namespace x40718_data
+namespace solmira::data
 {
 namespace
 {
@@ -14,17 +14,17 @@ const std::initializer_list<const char*> acceptedRootTags = {
 
 juce::String TuneOctInformationXmlReaderWriter::toText(const TuneOctInformation& information)
 {
-    return data::ProgrammerCommentDocument::toText(rootTag, information.programmer, information.comment);
+    return ProgrammerCommentDocument::toText(rootTag, information.programmer, information.comment);
 }
 
 bool TuneOctInformationXmlReaderWriter::read(const juce::XmlElement& root, TuneOctInformation& information)
 {
-    return data::ProgrammerCommentDocument::read(root, acceptedRootTags, information.programmer, information.comment);
+    return ProgrammerCommentDocument::read(root, acceptedRootTags, information.programmer, information.comment);
 }
 
 bool TuneOctInformationXmlReaderWriter::readText(const juce::String& text, TuneOctInformation& information)
 {
-    return data::ProgrammerCommentDocument::readText(text, acceptedRootTags, information.programmer,
+    return ProgrammerCommentDocument::readText(text, acceptedRootTags, information.programmer,
                                                      information.comment);
 }
-} // namespace x40718_data
+} // namespace solmira::data

@@ -2,7 +2,7 @@
 
 #include "data/tuning/TuneOctInformation.h"
 
-namespace x40718_data
+namespace solmira::data
 {
 /** The octave information document: root "solmira_TuneOctInformation" with "Programmer" and
     "Comment". It is the information section of a serialized octave tuning and the ".TunO_info" entry
@@ -28,4 +28,4 @@ public:
     /** Parses and reads a document text; false when it is not XML or is rejected. */
     static bool readText(const juce::String& text, TuneOctInformation& information);
 };
-} // namespace x40718_data
+} // namespace solmira::data

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace x40718_data
+namespace solmira::data
 {
 namespace
 {
@@ -102,15 +102,15 @@ void TuneScaleData::setNote(int note, int shownNote) noexcept
     }
 }
 
-data::SerializedData& TuneScaleData::serialize(data::SerializedData& out) const
+SerializedData& TuneScaleData::serialize(SerializedData& out) const
 {
     out.clear();
     TuneScaleDataSerializer(*this).serialize(out);
     return out;
 }
 
-bool TuneScaleData::deserialize(const data::SerializedData& in)
+bool TuneScaleData::deserialize(const SerializedData& in)
 {
     return TuneScaleDataDeserializer(*this).deserialize(in) == TuneScaleDataDeserializer::done;
 }
-} // namespace x40718_data
+} // namespace solmira::data

@@ -7,7 +7,7 @@
 
 #include <array>
 
-namespace x40718_data
+namespace solmira::data
 {
 /** A user scale tuning: the pitch of each of the 128 MIDI notes, note 0 first.
 
@@ -15,7 +15,7 @@ namespace x40718_data
     (TuningNote). Assignment copies the record only and keeps the target's texts; copy construction
     copies the record and the texts. A note index outside 0 to 127 reads as 0 and is not written.
 */
-class TuneScaleData : public data::Data, public data::SerializableData
+class TuneScaleData : public Data, public SerializableData
 {
 public:
     static constexpr int numNotes = 128;
@@ -56,9 +56,9 @@ public:
     TuneScaleInformation information;
 
     /** Writes the scale tuning block (TuneScaleDataSerializer) into out and returns it. */
-    data::SerializedData& serialize(data::SerializedData& out) const override;
+    SerializedData& serialize(SerializedData& out) const override;
     /** Rebuilds the scale tuning from the scale tuning block; true on success (see TuneScaleDataDeserializer). */
-    bool deserialize(const data::SerializedData& in) override;
+    bool deserialize(const SerializedData& in) override;
 
 private:
     const juce::uint8* entry(int note) const noexcept;
@@ -66,4 +66,4 @@ private:
 
     Record record{};
 };
-} // namespace x40718_data
+} // namespace solmira::data

@@ -2,11 +2,11 @@
 
 #include "data/serialization/SerializedRecordTags.h"
 
-namespace x40718_data
+namespace solmira::data
 {
 TuneScaleDataDeserializer::TuneScaleDataDeserializer(TuneScaleData& tuningToFill)
     : RecordBlockDeserializer(tuningToFill, {SerializedRecordTags::tuneScaleType, SerializedRecordTags::tuneScaleData,
                                              SerializedRecordTags::tuneScaleInformation})
 {
 }
-} // namespace x40718_data
+} // namespace solmira::data

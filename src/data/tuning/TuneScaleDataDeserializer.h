@@ -4,14 +4,14 @@
 #include "data/tuning/TuneScaleData.h"
 #include "data/tuning/TuneScaleInformationXmlReaderWriter.h"
 
-namespace x40718_data
+namespace solmira::data
 {
 /** Rebuilds a scale tuning from its block (see TuneScaleDataSerializer); the record is 384 bytes. */
 class TuneScaleDataDeserializer
-    : public data::RecordBlockDeserializer<TuneScaleData, TuneScaleInformationXmlReaderWriter>
+    : public RecordBlockDeserializer<TuneScaleData, TuneScaleInformationXmlReaderWriter>
 {
 public:
     /** The scale tuning must outlive the deserializer. */
     explicit TuneScaleDataDeserializer(TuneScaleData& tuningToFill);
 };
-} // namespace x40718_data
+} // namespace solmira::data

@@ -4,18 +4,18 @@
 #include "data/serialization/SerializedRecordTags.h"
 #include "data/tuning/TuneScaleInformationXmlReaderWriter.h"
 
-namespace x40718_data
+namespace solmira::data
 {
 TuneScaleDataSerializer::TuneScaleDataSerializer(const TuneScaleData& tuningToWrite)
     : tuning(tuningToWrite)
 {
 }
 
-void TuneScaleDataSerializer::serialize(data::SerializedData& out) const
+void TuneScaleDataSerializer::serialize(SerializedData& out) const
 {
     using Tags = SerializedRecordTags;
-    const data::RecordBlockFormat format({Tags::tuneScaleType, Tags::tuneScaleData, Tags::tuneScaleInformation});
+    const RecordBlockFormat format({Tags::tuneScaleType, Tags::tuneScaleData, Tags::tuneScaleInformation});
     const auto& record = tuning.getRecord();
     format.write(out, record.data(), record.size(), TuneScaleInformationXmlReaderWriter::toText(tuning.information));
 }
-} // namespace x40718_data
+} // namespace solmira::data

@@ -2,7 +2,7 @@
 
 #include "data/tuning/TuneScaleData.h"
 
-namespace x40718_data
+namespace solmira::data
 {
 /** Writes a scale tuning block: type "blvrTunS", a data section with the 384-byte record, then an
     information section with the scale information document and one NUL. Both sections carry the
@@ -14,9 +14,9 @@ public:
     explicit TuneScaleDataSerializer(const TuneScaleData& tuning);
 
     /** Appends the block to out. */
-    void serialize(data::SerializedData& out) const;
+    void serialize(SerializedData& out) const;
 
 private:
     const TuneScaleData& tuning;
 };
-} // namespace x40718_data
+} // namespace solmira::data

@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace x40718_data
+namespace solmira::data
 {
 /** The texts that travel with a scale tuning; the instrument never stores them. */
 class TuneScaleInformation
@@ -13,4 +13,4 @@ public:
     juce::String programmer;
     juce::String comment;
 };
-} // namespace x40718_data
+} // namespace solmira::data

@@ -2,7 +2,7 @@
 
 #include "data/tuning/TuneScaleInformation.h"
 
-namespace x40718_data
+namespace solmira::data
 {
 /** The scale information document: root "solmira_TuneScaleInformation" with "Programmer" and
     "Comment". It is the information section of a serialized scale tuning and the ".TunS_info" entry
@@ -28,4 +28,4 @@ public:
     /** Parses and reads a document text; false when it is not XML or is rejected. */
     static bool readText(const juce::String& text, TuneScaleInformation& information);
 };
-} // namespace x40718_data
+} // namespace solmira::data

@@ -1,6 +1,6 @@
 #include "data/tuning/TuningNote.h"
 
-namespace x40718_data
+namespace solmira::data
 {
 namespace
 {
@@ -50,4 +50,4 @@ void TuningNote::write(juce::uint8* entry, int semitone, int fraction) noexcept
     entry[fractionHighOffset] = (juce::uint8)((fraction >> 7) & sevenBits);
     entry[fractionLowOffset] = (juce::uint8)(fraction & sevenBits);
 }
-} // namespace x40718_data
+} // namespace solmira::data

@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace x40718_data
+namespace solmira::data
 {
 /** The 3-byte note entry shared by scale and octave tunings, and its note-and-cent view.
 
@@ -42,4 +42,4 @@ struct TuningNote
     /** Writes all three bytes, each masked to 7 bits; the fraction is clamped to 0 ... 16383. */
     static void write(juce::uint8* entry, int semitone, int fraction) noexcept;
 };
-} // namespace x40718_data
+} // namespace solmira::data

@@ -2,7 +2,7 @@
 
 #include "data/tuning/TuningTemplates.h"
 
-namespace x40718_data
+namespace solmira::data
 {
 namespace
 {
@@ -89,4 +89,4 @@ int TuningNoteText::parseCent(const juce::String& text)
     const auto value = kept.getDoubleValue();
     return juce::jlimit(lowestCent, highestCent, (int) juce::jlimit(-1000.0, 1000.0, value));
 }
-} // namespace x40718_data
+} // namespace solmira::data

@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace x40718_data
+namespace solmira::data
 {
 /** The texts of a shown note value, as the tuning editor's note boxes write them; the command line
     uses the same so that both agree.
@@ -30,4 +30,4 @@ struct TuningNoteText
         number, rounded toward zero and clamped to -50 ... 49. */
     static int parseCent(const juce::String& text);
 };
-} // namespace x40718_data
+} // namespace solmira::data

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace x40718_data
+namespace solmira::data
 {
 namespace
 {
@@ -168,4 +168,4 @@ bool TuningTemplates::applyTo(int t, TuneOctData& target)
     }
     return true;
 }
-} // namespace x40718_data
+} // namespace solmira::data

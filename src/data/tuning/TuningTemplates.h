@@ -3,7 +3,7 @@
 #include "data/tuning/TuneOctData.h"
 #include "data/tuning/TuneScaleData.h"
 
-namespace x40718_data
+namespace solmira::data
 {
 /** The built-in tuning templates, numbered as the program tuning list names them ("Equal Temp" to
     "HV003"), each a full 128-note table in the scale encoding.
@@ -31,4 +31,4 @@ public:
     static constexpr int minOctaveOffset = -12;
     static constexpr int maxOctaveOffset = 23;
 };
-} // namespace x40718_data
+} // namespace solmira::data

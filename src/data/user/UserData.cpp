@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace x40718_data
+namespace solmira::data
 {
 namespace
 {
@@ -66,4 +66,4 @@ const UserRevFXData& UserData::reverbEffect(int index) const
 {
     return slotOrSpare(reverbEffects, index, reverbEffectError);
 }
-} // namespace x40718_data
+} // namespace solmira::data

@@ -8,14 +8,14 @@
 
 #include <array>
 
-namespace x40718_data
+namespace solmira::data
 {
 /** The mirror of all user unit slots of the instrument, each kind followed by one spare slot.
 
     An index outside a kind's range prints that kind's diagnostic line on standard output and yields
     the spare slot; writes to the spare never reach a real slot. Assignment copies every slot.
 */
-class UserData : public data::Data
+class UserData : public Data
 {
 public:
     static constexpr int numOscillators = UserUnitKind::numOscillatorSlots;
@@ -43,4 +43,4 @@ private:
     std::array<UserDelFXData, numDelayEffects + 1> delayEffects;
     std::array<UserRevFXData, numReverbEffects + 1> reverbEffects;
 };
-} // namespace x40718_data
+} // namespace solmira::data

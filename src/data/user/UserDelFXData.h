@@ -3,7 +3,7 @@
 #include "data/user/UserSlotData.h"
 #include "data/user/UserUnitKind.h"
 
-namespace x40718_data
+namespace solmira::data
 {
 /** The content of one user delay effect slot (8 slots). */
 class UserDelFXData : public UserSlotData
@@ -14,4 +14,4 @@ public:
     using UserSlotData::UserSlotData;
     UserDelFXData() = default;
 };
-} // namespace x40718_data
+} // namespace solmira::data

@@ -3,7 +3,7 @@
 #include "data/user/UserSlotData.h"
 #include "data/user/UserUnitKind.h"
 
-namespace x40718_data
+namespace solmira::data
 {
 /** The content of one user modulation effect slot (16 slots). */
 class UserModFXData : public UserSlotData
@@ -14,4 +14,4 @@ public:
     using UserSlotData::UserSlotData;
     UserModFXData() = default;
 };
-} // namespace x40718_data
+} // namespace solmira::data

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace x40718_data
+namespace solmira::data
 {
 UserSlotData::UserSlotData() = default;
 
@@ -67,4 +67,4 @@ juce::String UserSlotData::unitVersionText() const
 {
     return showsUnit() ? UserUnitHeader::versionText(UserUnitHeader::unitVersionOf(header)) : juce::String();
 }
-} // namespace x40718_data
+} // namespace solmira::data

@@ -3,14 +3,14 @@
 #include "data/serialization/Data.h"
 #include "data/user/UserUnitHeader.h"
 
-namespace x40718_data
+namespace solmira::data
 {
 /** What the system knows of one user unit slot of the instrument: the header of the unit in it and,
     for a unit loaded from a unit package, the full binary image that can be written to the instrument.
 
     A value: copying copies all members. The four slot kinds derive from it.
 */
-class UserSlotData : public data::Data
+class UserSlotData : public Data
 {
 public:
     static constexpr int slotEmpty = 0;    // no unit
@@ -58,4 +58,4 @@ private:
     int deviceSlot = noDeviceSlot;
     int slotState = slotEmpty;
 };
-} // namespace x40718_data
+} // namespace solmira::data

@@ -1,6 +1,6 @@
 #include "data/user/UserUnitData.h"
 
-namespace x40718_data
+namespace solmira::data
 {
 UserUnitData::UserUnitData()
     : errorText("Uninitialized data.")
@@ -25,4 +25,4 @@ int UserUnitData::unitKind() const noexcept
 {
     return unitBinary.isEmpty() ? -1 : (unitBinary[0] & 0x7f);
 }
-} // namespace x40718_data
+} // namespace solmira::data

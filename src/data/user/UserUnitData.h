@@ -4,10 +4,10 @@
 
 #include <juce_core/juce_core.h>
 
-namespace x40718_data
+namespace solmira::data
 {
 /** A unit loaded from a unit package: the binary image built from it, or why building failed. */
-class UserUnitData : public data::Data
+class UserUnitData : public Data
 {
 public:
     /** No build attempted yet: empty binary, error text "Uninitialized data.". */
@@ -31,4 +31,4 @@ private:
     juce::MemoryBlock unitBinary;
     juce::String errorText;
 };
-} // namespace x40718_data
+} // namespace solmira::data

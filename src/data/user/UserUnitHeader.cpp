@@ -1,6 +1,6 @@
 #include "data/user/UserUnitHeader.h"
 
-namespace x40718_data
+namespace solmira::data
 {
 namespace
 {
@@ -65,4 +65,4 @@ juce::String UserUnitHeader::versionText(juce::uint32 version)
     return juce::String(versionField(version, 16)) + "." + juce::String(versionField(version, 8)).paddedLeft('0', 2) +
            "-" + juce::String(versionField(version, 0));
 }
-} // namespace x40718_data
+} // namespace solmira::data

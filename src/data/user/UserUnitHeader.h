@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace x40718_data
+namespace solmira::data
 {
 /** The 32-byte slot header: the first 32 bytes of a unit binary, and what the instrument reports for
     a slot. Multi-byte numbers are little-endian.
@@ -35,4 +35,4 @@ struct UserUnitHeader
     /** "major.minor-patch" ("%u.%02u-%u") from bits 16, 8 and 0, 7 bits each; 100 or more shows as 99. */
     static juce::String versionText(juce::uint32 version);
 };
-} // namespace x40718_data
+} // namespace solmira::data

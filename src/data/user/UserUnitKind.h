@@ -1,6 +1,6 @@
 #pragma once
 
-namespace x40718_data
+namespace solmira::data
 {
 /** The kinds of user unit: the low 7 bits of the first header byte, and their instrument slot counts. */
 struct UserUnitKind
@@ -16,4 +16,4 @@ struct UserUnitKind
     static constexpr int numDelayEffectSlots = 8;
     static constexpr int numReverbEffectSlots = 8;
 };
-} // namespace x40718_data
+} // namespace solmira::data

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace x40718_file
+namespace solmira::file
 {
 /** Entry names and table-of-contents tags of our ZIP containers (library, program, tuning and
     preset files). Names are matched exactly, case included.
@@ -51,4 +51,4 @@ constexpr const char* siblingProducts[] = {"felvane", "belvarine"};
 /** Compression level of every entry. */
 constexpr int compressionLevel = 5;
 } // namespace ContainerLayout
-} // namespace x40718_file
+} // namespace solmira::file

@@ -4,7 +4,7 @@
 
 #include <SolmiraResources.h>
 
-namespace x40718_file
+namespace solmira::file
 {
 bool FactoryPresetInstaller::installIfNoPresets()
 {
@@ -14,4 +14,4 @@ bool FactoryPresetInstaller::installIfNoPresets()
     return manager->installFromMemory(SolmiraResources::FactoryPresets_smrapreset,
                                       static_cast<size_t>(SolmiraResources::FactoryPresets_smrapresetSize));
 }
-} // namespace x40718_file
+} // namespace solmira::file

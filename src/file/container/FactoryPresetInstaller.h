@@ -1,6 +1,6 @@
 #pragma once
 
-namespace x40718_file
+namespace solmira::file
 {
 /** Installs the preset archive the program carries ("Factory Presets"). */
 class FactoryPresetInstaller
@@ -12,4 +12,4 @@ public:
     */
     static bool installIfNoPresets();
 };
-} // namespace x40718_file
+} // namespace solmira::file

@@ -13,31 +13,31 @@
 #include "file/container/TuneScaleFileWriter.h"
 #include "file/unit/UserUnitFileReader.h"
 
-namespace x40718_file
+namespace solmira::file
 {
 namespace
 {
 using Content = FileKind::Content;
 using Origin = FileKind::Origin;
 
-template <class Reader, class Target> std::unique_ptr<file::FileReader> reader(data::Data& target)
+template <class Reader, class Target> std::unique_ptr<FileReader> reader(data::Data& target)
 {
     auto* typed = dynamic_cast<Target*>(&target);
     return typed != nullptr ? std::make_unique<Reader>(*typed) : nullptr;
 }
 
-template <class Writer, class Source> std::unique_ptr<file::FileWriter> writer(const data::Data& source)
+template <class Writer, class Source> std::unique_ptr<FileWriter> writer(const data::Data& source)
 {
     auto* typed = dynamic_cast<const Source*>(&source);
     return typed != nullptr ? std::make_unique<Writer>(*typed) : nullptr;
 }
 
-using x40718_data::LibraryData;
-using x40718_data::PresetData;
-using x40718_data::ProgramData;
-using x40718_data::TuneOctData;
-using x40718_data::TuneScaleData;
-using x40718_data::UserUnitData;
+using data::LibraryData;
+using data::PresetData;
+using data::ProgramData;
+using data::TuneOctData;
+using data::TuneScaleData;
+using data::UserUnitData;
 
 constexpr auto libraryReader = reader<LibraryFileReader, LibraryData>;
 constexpr auto programReader = reader<ProgramFileReader, ProgramData>;
@@ -73,12 +73,12 @@ const std::vector<FileKind>& FileKind::all()
     return kinds;
 }
 
-std::unique_ptr<file::FileReader> FileKind::readerFor(data::Data& target) const
+std::unique_ptr<FileReader> FileKind::readerFor(data::Data& target) const
 {
     return makeReader != nullptr ? makeReader(target) : nullptr;
 }
 
-std::unique_ptr<file::FileWriter> FileKind::writerFor(const data::Data& source) const
+std::unique_ptr<FileWriter> FileKind::writerFor(const data::Data& source) const
 {
     return makeWriter != nullptr ? makeWriter(source) : nullptr;
 }
@@ -110,4 +110,4 @@ juce::StringArray FileKind::extensionsOf(Content content)
             extensions.add(kind.extension);
     return extensions;
 }
-} // namespace x40718_file
+} // namespace solmira::file

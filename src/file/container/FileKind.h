@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-namespace x40718_file
+namespace solmira::file
 {
 /** One kind of file the librarian knows, told by its extension: what it holds, whose format it is,
     and the reader and writer that handle it. The table of all kinds (all()) is the one place that
@@ -46,19 +46,19 @@ struct FileKind
     Origin origin;
     /** The table's reader and writer columns; nullptr where the kind has none. Call them through
         readerFor and writerFor. */
-    std::unique_ptr<file::FileReader> (*makeReader)(data::Data& target);
-    std::unique_ptr<file::FileWriter> (*makeWriter)(const data::Data& source);
+    std::unique_ptr<FileReader> (*makeReader)(data::Data& target);
+    std::unique_ptr<FileWriter> (*makeWriter)(const data::Data& source);
 
     /** A reader of a file of this kind into target, or nullptr when target is not the data object
         the kind holds (a LibraryData for a library, a ProgramData for a program, ...) or the kind
         has no reader of its own: Scala files go through ScalaDataImporter, which keeps an import
         state. The reader refers to target, which must outlive it. */
-    std::unique_ptr<file::FileReader> readerFor(data::Data& target) const;
+    std::unique_ptr<FileReader> readerFor(data::Data& target) const;
 
     /** The same for a writer of source; nullptr also for kinds the librarian only reads, or
         writes otherwise (an installed preset is a copy of the user's file; Scala files are written
         by the Scala writers, which keep an export state). */
-    std::unique_ptr<file::FileWriter> writerFor(const data::Data& source) const;
+    std::unique_ptr<FileWriter> writerFor(const data::Data& source) const;
 
     /** True when writerFor gives a writer for the data the kind holds. */
     bool hasWriter() const noexcept { return makeWriter != nullptr; }
@@ -82,4 +82,4 @@ struct FileKind
         preset folder's copies. */
     static juce::StringArray extensionsOf(Content content);
 };
-} // namespace x40718_file
+} // namespace solmira::file

@@ -3,23 +3,23 @@
 #include "file/FileErrorCodes.h"
 #include "file/container/ZipLibraryFileReader.h"
 
-namespace x40718_file
+namespace solmira::file
 {
-LibraryFileReader::LibraryFileReader(x40718_data::LibraryData& libraryToFill)
+LibraryFileReader::LibraryFileReader(data::LibraryData& libraryToFill)
     : library(libraryToFill)
 {
 }
 
 int LibraryFileReader::read(const juce::File& file)
 {
-    using x40718_data::LibraryData;
+    using data::LibraryData;
     ZipLibraryFileReader reader(file);
     if (const auto code = reader.read())
         return code;
 
     library.initialize();
 
-    const auto& liveSets = reader.getFavoriteFileInformation();
+    const auto& liveSets = reader.getLiveSetFileInformation();
     if (!liveSets.empty())
         library.liveSets() = liveSets.front().data;
 
@@ -38,4 +38,4 @@ int LibraryFileReader::read(const juce::File& file)
 
     return readErrorNoError;
 }
-} // namespace x40718_file
+} // namespace solmira::file

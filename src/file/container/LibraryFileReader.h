@@ -3,15 +3,15 @@
 #include "data/library/LibraryData.h"
 #include "file/FileReader.h"
 
-namespace x40718_file
+namespace solmira::file
 {
 /** Loads a ".smralib" container into a library. The library is reset and filled only after the
     whole file was read, so a failed read leaves it untouched. */
-class LibraryFileReader : public file::FileReader
+class LibraryFileReader : public FileReader
 {
 public:
     /** The library must outlive the reader. */
-    explicit LibraryFileReader(x40718_data::LibraryData& library);
+    explicit LibraryFileReader(data::LibraryData& library);
 
     /** On success: the first live set item replaces the live sets (else they stay initial); the
         file's programs fill slots 0, 1, 2 ... (at most 500, the rest initial) with their texts; the
@@ -19,6 +19,6 @@ public:
     int read(const juce::File& file) override;
 
 private:
-    x40718_data::LibraryData& library;
+    data::LibraryData& library;
 };
-} // namespace x40718_file
+} // namespace solmira::file

@@ -2,18 +2,18 @@
 
 #include "file/container/ZipLibraryFileWriter.h"
 
-namespace x40718_file
+namespace solmira::file
 {
-LibraryFileWriter::LibraryFileWriter(const x40718_data::LibraryData& libraryToSave)
+LibraryFileWriter::LibraryFileWriter(const data::LibraryData& libraryToSave)
     : library(libraryToSave)
 {
 }
 
 int LibraryFileWriter::write(const juce::File& file)
 {
-    using x40718_data::LibraryData;
+    using data::LibraryData;
     ZipLibraryFileWriter writer;
-    writer.addFavoriteData(library.liveSets());
+    writer.addLiveSetData(library.liveSets());
     for (int i = 0; i < LibraryData::programCount; ++i)
         writer.addProgramData(library.program(i));
     for (int i = 0; i < LibraryData::tuneScaleCount; ++i)
@@ -22,4 +22,4 @@ int LibraryFileWriter::write(const juce::File& file)
         writer.addTuneOctData(library.tuneOct(i));
     return writer.writeFile(file);
 }
-} // namespace x40718_file
+} // namespace solmira::file

@@ -3,19 +3,19 @@
 #include "data/library/LibraryData.h"
 #include "file/FileWriter.h"
 
-namespace x40718_file
+namespace solmira::file
 {
 /** Saves a whole library as a ".smralib" container: the live sets, programs 0 to 499, user scale
     tunings 0 to 5 and user octave tunings 0 to 5, then the table of contents. */
-class LibraryFileWriter : public file::FileWriter
+class LibraryFileWriter : public FileWriter
 {
 public:
     /** The library must outlive the writer. */
-    explicit LibraryFileWriter(const x40718_data::LibraryData& library);
+    explicit LibraryFileWriter(const data::LibraryData& library);
 
     int write(const juce::File& file) override;
 
 private:
-    const x40718_data::LibraryData& library;
+    const data::LibraryData& library;
 };
-} // namespace x40718_file
+} // namespace solmira::file

@@ -9,7 +9,7 @@
 #include "file/container/PresetFileReader.h"
 #include "file/zip/MemoryBasedZipUncompressor.h"
 
-namespace x40718_file
+namespace solmira::file
 {
 namespace
 {
@@ -23,7 +23,7 @@ constexpr int maximumNameLength = 120;
 
 juce::String childText(const juce::XmlElement& preset, const char* tag)
 {
-    auto* child = file::findChildWithTag(preset, tag);
+    auto* child = base::findChildWithTag(preset, tag);
     return child != nullptr ? child->getAllSubText() : juce::String();
 }
 } // namespace
@@ -43,7 +43,7 @@ PresetFileManager::~PresetFileManager() = default;
 
 juce::File PresetFileManager::getPresetFolder()
 {
-    return application::getSettingsFolder().getChildFile(folderName);
+    return base::getSettingsFolder().getChildFile(folderName);
 }
 
 juce::String PresetFileManager::toSafeFileName(const juce::String& name)
@@ -89,7 +89,7 @@ juce::XmlElement* PresetFileManager::findPreset(const juce::String& dataID) cons
 bool PresetFileManager::saveIndex() const
 {
     const auto text = data::XmlTextFormat::toText(*index);
-    return file::SafeFileReplacement::write(folder.getChildFile(indexFileName), text.toRawUTF8(),
+    return SafeFileReplacement::write(folder.getChildFile(indexFileName), text.toRawUTF8(),
                                             text.getNumBytesAsUTF8()) == writeErrorNoError;
 }
 
@@ -98,7 +98,7 @@ bool PresetFileManager::importPresetFile(const juce::File& file)
     if (index == nullptr)
         return false;
 
-    auto preset = std::make_unique<x40718_data::PresetData>();
+    auto preset = std::make_unique<data::PresetData>();
     juce::MemoryBlock bytes;
     if (PresetFileReader(*preset).read(file) != readErrorNoError || !file.loadFileAsData(bytes))
         return false;
@@ -108,14 +108,14 @@ bool PresetFileManager::importPresetFile(const juce::File& file)
     if (auto* listed = findPreset(dataID))
     {
         const auto target = folder.getChildFile(toSafeFileName(childText(*listed, fileTag)));
-        return file::SafeFileReplacement::write(target, bytes.getData(), bytes.getSize()) == writeErrorNoError;
+        return SafeFileReplacement::write(target, bytes.getData(), bytes.getSize()) == writeErrorNoError;
     }
 
     // Two DataIDs may reduce to the same name; the newer preset then gets a name of its own.
     auto target = folder.getChildFile(toSafeFileName(dataID) + installedExtension);
     if (target.exists() || target.getFileName() == indexFileName)
         target = folder.getNonexistentChildFile(toSafeFileName(dataID), installedExtension, true);
-    if (file::SafeFileReplacement::write(target, bytes.getData(), bytes.getSize()) != writeErrorNoError)
+    if (SafeFileReplacement::write(target, bytes.getData(), bytes.getSize()) != writeErrorNoError)
         return false;
 
     auto* entry = index->createNewChildElement(presetTag);
@@ -145,4 +145,4 @@ bool PresetFileManager::uninstallAllPresets()
     folder.deleteRecursively(false);
     return true;
 }
-} // namespace x40718_file
+} // namespace solmira::file

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace x40718_file
+namespace solmira::file
 {
 /** The preset library on disk: the folder "Preset Data" in the settings folder, holding the
     installed preset files and their index "PresetFileInformation.xml" (root
@@ -17,7 +17,7 @@ namespace x40718_file
     name inside the folder before use, so no file can make the manager touch anything outside it.
     Message thread only.
 */
-class PresetFileManager : public Singleton<PresetFileManager>, public juce::DeletedAtShutdown
+class PresetFileManager : public base::Singleton<PresetFileManager>, public juce::DeletedAtShutdown
 {
 public:
     static constexpr const char* folderName = "Preset Data";
@@ -64,4 +64,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(PresetFileManager)
 };
-} // namespace x40718_file
+} // namespace solmira::file

@@ -3,9 +3,9 @@
 #include "file/FileErrorCodes.h"
 #include "file/container/ZipLibraryFileReader.h"
 
-namespace x40718_file
+namespace solmira::file
 {
-PresetFileReader::PresetFileReader(x40718_data::PresetData& presetToFill)
+PresetFileReader::PresetFileReader(data::PresetData& presetToFill)
     : preset(presetToFill)
 {
 }
@@ -16,7 +16,7 @@ int PresetFileReader::read(const juce::File& file)
     if (const auto code = reader.read())
         return code;
 
-    for (int i = 0; i < x40718_data::PresetData::programCount; ++i)
+    for (int i = 0; i < data::PresetData::programCount; ++i)
         preset.program(i).initialize();
 
     const auto& informations = reader.getPresetInformationFileInformation();
@@ -25,8 +25,8 @@ int PresetFileReader::read(const juce::File& file)
 
     preset.information = informations.front().data;
     const auto& programs = reader.getProgramFileInformation();
-    for (size_t i = 0; i < programs.size() && i < x40718_data::PresetData::programCount; ++i)
+    for (size_t i = 0; i < programs.size() && i < data::PresetData::programCount; ++i)
         preset.program(static_cast<int>(i)) = programs[i].data;
     return readErrorNoError;
 }
-} // namespace x40718_file
+} // namespace solmira::file

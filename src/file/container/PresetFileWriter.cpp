@@ -2,9 +2,9 @@
 
 #include "file/container/ZipLibraryFileWriter.h"
 
-namespace x40718_file
+namespace solmira::file
 {
-PresetFileWriter::PresetFileWriter(const x40718_data::PresetData& presetToSave)
+PresetFileWriter::PresetFileWriter(const data::PresetData& presetToSave)
     : preset(presetToSave)
 {
 }
@@ -13,8 +13,8 @@ int PresetFileWriter::write(const juce::File& file)
 {
     ZipLibraryFileWriter writer;
     writer.addPresetInformation(preset.information);
-    for (int i = 0; i < x40718_data::PresetData::programCount; ++i)
+    for (int i = 0; i < data::PresetData::programCount; ++i)
         writer.addProgramData(preset.program(i));
     return writer.writeFile(file);
 }
-} // namespace x40718_file
+} // namespace solmira::file

@@ -4,7 +4,7 @@
 #include "data/serialization/IntegerText.h"
 #include "data/serialization/XmlTextFormat.h"
 
-namespace x40718_file
+namespace solmira::file
 {
 namespace
 {
@@ -24,13 +24,13 @@ void addTextChild(juce::XmlElement& parent, const char* tag, const juce::String&
 
 void readChildText(const juce::XmlElement& document, const char* tag, juce::String& field)
 {
-    if (auto* child = file::findChildWithTag(document, tag))
+    if (auto* child = base::findChildWithTag(document, tag))
         field = child->getAllSubText();
 }
 } // namespace
 
 std::unique_ptr<juce::XmlElement>
-PresetInformationXmlReaderWriter::createDocument(const x40718_data::PresetInformation& information)
+PresetInformationXmlReaderWriter::createDocument(const data::PresetInformation& information)
 {
     auto document = std::make_unique<juce::XmlElement>(rootTag);
     addTextChild(*document, dataIdTag, information.dataID);
@@ -44,13 +44,13 @@ PresetInformationXmlReaderWriter::createDocument(const x40718_data::PresetInform
     return document;
 }
 
-juce::String PresetInformationXmlReaderWriter::toText(const x40718_data::PresetInformation& information)
+juce::String PresetInformationXmlReaderWriter::toText(const data::PresetInformation& information)
 {
     return data::XmlTextFormat::toText(*createDocument(information));
 }
 
 bool PresetInformationXmlReaderWriter::read(const juce::XmlElement& document,
-                                            x40718_data::PresetInformation& information)
+                                            data::PresetInformation& information)
 {
     if (document.getTagName() != rootTag)
         return false;
@@ -62,18 +62,18 @@ bool PresetInformationXmlReaderWriter::read(const juce::XmlElement& document,
     readChildText(document, prefixTag, information.prefix);
     readChildText(document, copyrightTag, information.copyright);
 
-    if (auto* version = file::findChildWithTag(document, versionTag))
+    if (auto* version = base::findChildWithTag(document, versionTag))
         information.version = data::IntegerText::parse(version->getAllSubText());
 
-    auto* numOfProg = file::findChildWithTag(document, numOfProgTag);
+    auto* numOfProg = base::findChildWithTag(document, numOfProgTag);
     information.numOfProg = numOfProg != nullptr ? data::IntegerText::parse(numOfProg->getAllSubText())
-                                                 : x40718_data::PresetInformation::maximumProgramCount;
+                                                 : data::PresetInformation::maximumProgramCount;
     return true;
 }
 
-bool PresetInformationXmlReaderWriter::readText(const juce::String& text, x40718_data::PresetInformation& information)
+bool PresetInformationXmlReaderWriter::readText(const juce::String& text, data::PresetInformation& information)
 {
     auto document = data::XmlTextFormat::parse(text);
     return document != nullptr && read(*document, information);
 }
-} // namespace x40718_file
+} // namespace solmira::file

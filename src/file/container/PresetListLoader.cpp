@@ -7,16 +7,16 @@
 #include "file/container/PresetFileManager.h"
 #include "file/container/PresetFileReader.h"
 
-namespace x40718_file
+namespace solmira::file
 {
 int PresetListLoader::loadPresetList()
 {
-    auto& presets = x40718_data::DataCenter::getInstance()->getPresets();
+    auto& presets = data::DataCenter::getInstance()->getPresets();
     auto* manager = PresetFileManager::getInstance();
     presets.clear();
 
     int code = readErrorNoError;
-    auto preset = std::make_unique<x40718_data::PresetData>();
+    auto preset = std::make_unique<data::PresetData>();
     for (int i = 0; i < manager->getNumPresets() && code == readErrorNoError; ++i)
     {
         preset->initialize();
@@ -25,8 +25,8 @@ int PresetListLoader::loadPresetList()
             presets.add(*preset);
     }
 
-    x40718_data::PresetDataChangeBroadcaster::getInstance()->notifyPresetDataChanged();
-    x40718_data::CurrentProgramData::getInstance()->refresh();
+    data::PresetDataChangeBroadcaster::getInstance()->notifyPresetDataChanged();
+    data::CurrentProgramData::getInstance()->refresh();
     return code;
 }
-} // namespace x40718_file
+} // namespace solmira::file

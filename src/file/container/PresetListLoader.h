@@ -1,6 +1,6 @@
 #pragma once
 
-namespace x40718_file
+namespace solmira::file
 {
 /** Fills the data center's preset list from the installed preset files. */
 class PresetListLoader
@@ -14,4 +14,4 @@ public:
     */
     static int loadPresetList();
 };
-} // namespace x40718_file
+} // namespace solmira::file

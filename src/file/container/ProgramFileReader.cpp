@@ -3,9 +3,9 @@
 #include "file/FileErrorCodes.h"
 #include "file/container/ZipLibraryFileReader.h"
 
-namespace x40718_file
+namespace solmira::file
 {
-ProgramFileReader::ProgramFileReader(x40718_data::ProgramData& programToFill)
+ProgramFileReader::ProgramFileReader(data::ProgramData& programToFill)
     : program(programToFill)
 {
 }
@@ -23,4 +23,4 @@ int ProgramFileReader::read(const juce::File& file)
     program = programs.front().data;
     return readErrorNoError;
 }
-} // namespace x40718_file
+} // namespace solmira::file

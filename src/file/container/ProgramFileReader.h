@@ -3,19 +3,19 @@
 #include "data/program/ProgramData.h"
 #include "file/FileReader.h"
 
-namespace x40718_file
+namespace solmira::file
 {
 /** Loads the first program of any of our containers (a library file too): record, programmer and comment. 18 when the
  * container holds no program; the program is untouched on failure. */
-class ProgramFileReader : public file::FileReader
+class ProgramFileReader : public FileReader
 {
 public:
     /** The object must outlive the reader. */
-    explicit ProgramFileReader(x40718_data::ProgramData& program);
+    explicit ProgramFileReader(data::ProgramData& program);
 
     int read(const juce::File& file) override;
 
 private:
-    x40718_data::ProgramData& program;
+    data::ProgramData& program;
 };
-} // namespace x40718_file
+} // namespace solmira::file

@@ -2,9 +2,9 @@
 
 #include "file/container/ZipLibraryFileWriter.h"
 
-namespace x40718_file
+namespace solmira::file
 {
-ProgramFileWriter::ProgramFileWriter(const x40718_data::ProgramData& programToSave)
+ProgramFileWriter::ProgramFileWriter(const data::ProgramData& programToSave)
     : program(programToSave)
 {
 }
@@ -15,4 +15,4 @@ int ProgramFileWriter::write(const juce::File& file)
     writer.addProgramData(program);
     return writer.writeFile(file);
 }
-} // namespace x40718_file
+} // namespace solmira::file

@@ -3,7 +3,7 @@
 #include "data/serialization/SerializedDataHeaderReader.h"
 #include "data/serialization/SerializedDataHeaderWriter.h"
 
-namespace x40718_file
+namespace solmira::file
 {
 bool TonewrightFileHeaderReaderWriter::read(juce::InputStream& input)
 {
@@ -18,4 +18,4 @@ bool TonewrightFileHeaderReaderWriter::write(juce::OutputStream& output) const
 {
     return data::SerializedDataHeaderWriter(output, header).write();
 }
-} // namespace x40718_file
+} // namespace solmira::file

@@ -2,7 +2,7 @@
 
 #include "data/serialization/SerializedDataHeader.h"
 
-namespace x40718_file
+namespace solmira::file
 {
 /** Reads and writes the 32-byte block header of the earlier editor's library files. It has the
     fields and reading rules of data::SerializedDataHeaderReader: the tag is kept to its first
@@ -21,4 +21,4 @@ public:
 
     data::SerializedDataHeader header;
 };
-} // namespace x40718_file
+} // namespace solmira::file

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-namespace x40718_file
+namespace solmira::file
 {
 namespace
 {
@@ -35,7 +35,7 @@ juce::String textField(const juce::uint8* bytes, std::size_t size)
 class ProgramBlockReader
 {
 public:
-    ProgramBlockReader(juce::MemoryInputStream& inputToUse, std::vector<x40718_data::ProgramData>& programsToFill)
+    ProgramBlockReader(juce::MemoryInputStream& inputToUse, std::vector<data::ProgramData>& programsToFill)
         : input(inputToUse)
         , programs(programsToFill)
     {
@@ -60,7 +60,7 @@ public:
     }
 
 private:
-    int readEntry(x40718_data::ProgramData& program)
+    int readEntry(data::ProgramData& program)
     {
         const auto entryStart = input.getPosition();
         TonewrightFileHeaderReaderWriter entryHeader;
@@ -83,11 +83,11 @@ private:
     }
 
     juce::MemoryInputStream& input;
-    std::vector<x40718_data::ProgramData>& programs;
+    std::vector<data::ProgramData>& programs;
 };
 } // namespace
 
-TonewrightLibraryDataImporter::TonewrightLibraryDataImporter(x40718_data::LibraryData& libraryToFill)
+TonewrightLibraryDataImporter::TonewrightLibraryDataImporter(data::LibraryData& libraryToFill)
     : library(libraryToFill)
 {
 }
@@ -111,7 +111,7 @@ int TonewrightLibraryDataImporter::read(const juce::File& file)
         return readErrorInvalidType3;
 
     // Filled apart from the library, so that a failure leaves the library as it was.
-    std::vector<x40718_data::ProgramData> programs(static_cast<std::size_t>(Layout::programCount));
+    std::vector<data::ProgramData> programs(static_cast<std::size_t>(Layout::programCount));
     bool foundPrograms = false;
 
     for (int block = 0; block < Layout::blockCount; ++block)
@@ -140,4 +140,4 @@ int TonewrightLibraryDataImporter::read(const juce::File& file)
         library.program(i) = programs[static_cast<std::size_t>(i)];
     return readErrorNoError;
 }
-} // namespace x40718_file
+} // namespace solmira::file

@@ -3,7 +3,7 @@
 #include "data/library/LibraryData.h"
 #include "file/FileReader.h"
 
-namespace x40718_file
+namespace solmira::file
 {
 /** Reads the 500 programs of a library file of the earlier editor (".smrae_all") into a library;
     live sets and tunings are not taken from the file.
@@ -13,11 +13,11 @@ namespace x40718_file
     library only when the whole file was read, so a failure leaves the library as it was.
     Message thread only; used once.
 */
-class TonewrightLibraryDataImporter : public file::FileReader
+class TonewrightLibraryDataImporter : public FileReader
 {
 public:
     /** The library must outlive the importer. */
-    explicit TonewrightLibraryDataImporter(x40718_data::LibraryData& library);
+    explicit TonewrightLibraryDataImporter(data::LibraryData& library);
 
     /** A read error code: 0; 1 the file cannot be opened; 14 the file is larger than any real one;
         4 no top-level header; 5 not a file of the earlier editor; 3 one of the three blocks has no
@@ -28,6 +28,6 @@ public:
     int read(const juce::File& file) override;
 
 private:
-    x40718_data::LibraryData& library;
+    data::LibraryData& library;
 };
-} // namespace x40718_file
+} // namespace solmira::file

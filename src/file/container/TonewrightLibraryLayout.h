@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-namespace x40718_file
+namespace solmira::file
 {
 /** The library file of the earlier editor (".smrae_all"): a top-level header, then three blocks, one
     of which holds the 500 programs, each an entry with a header and the payload below. All numbers
@@ -23,7 +23,7 @@ struct TonewrightLibraryLayout
 
     /** Offsets in a program entry's payload. */
     static constexpr std::size_t recordOffset = 0;
-    static constexpr std::size_t recordSize = x40718_data::ProgramRecordLayout::recordSize;
+    static constexpr std::size_t recordSize = data::ProgramRecordLayout::recordSize;
     static constexpr std::size_t programmerOffset = 368;
     static constexpr std::size_t programmerSize = 24;
     static constexpr std::size_t commentOffset = 392;
@@ -34,4 +34,4 @@ struct TonewrightLibraryLayout
     /** No real file comes near this; larger files are refused before they are read. */
     static constexpr long long maxFileSize = 16 * 1024 * 1024;
 };
-} // namespace x40718_file
+} // namespace solmira::file

@@ -3,9 +3,9 @@
 #include "file/FileErrorCodes.h"
 #include "file/container/ZipLibraryFileReader.h"
 
-namespace x40718_file
+namespace solmira::file
 {
-TuneOctFileReader::TuneOctFileReader(x40718_data::TuneOctData& tuningToFill)
+TuneOctFileReader::TuneOctFileReader(data::TuneOctData& tuningToFill)
     : tuning(tuningToFill)
 {
 }
@@ -25,4 +25,4 @@ int TuneOctFileReader::read(const juce::File& file)
     tuning.information = tunings.front().data.information;
     return readErrorNoError;
 }
-} // namespace x40718_file
+} // namespace solmira::file

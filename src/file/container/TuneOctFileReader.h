@@ -3,19 +3,19 @@
 #include "data/tuning/TuneOctData.h"
 #include "file/FileReader.h"
 
-namespace x40718_file
+namespace solmira::file
 {
 /** Loads the first octave tuning of a container, ours or a sibling instrument's, bytes unchanged: record, programmer
  * and comment. 20 when there is none; the tuning is untouched on failure. */
-class TuneOctFileReader : public file::FileReader
+class TuneOctFileReader : public FileReader
 {
 public:
     /** The object must outlive the reader. */
-    explicit TuneOctFileReader(x40718_data::TuneOctData& tuning);
+    explicit TuneOctFileReader(data::TuneOctData& tuning);
 
     int read(const juce::File& file) override;
 
 private:
-    x40718_data::TuneOctData& tuning;
+    data::TuneOctData& tuning;
 };
-} // namespace x40718_file
+} // namespace solmira::file

@@ -2,9 +2,9 @@
 
 #include "file/container/ZipLibraryFileWriter.h"
 
-namespace x40718_file
+namespace solmira::file
 {
-TuneOctFileWriter::TuneOctFileWriter(const x40718_data::TuneOctData& tuningToSave)
+TuneOctFileWriter::TuneOctFileWriter(const data::TuneOctData& tuningToSave)
     : tuning(tuningToSave)
 {
 }
@@ -15,4 +15,4 @@ int TuneOctFileWriter::write(const juce::File& file)
     writer.addTuneOctData(tuning);
     return writer.writeTuningFile(file);
 }
-} // namespace x40718_file
+} // namespace solmira::file

@@ -3,9 +3,9 @@
 #include "file/FileErrorCodes.h"
 #include "file/container/ZipLibraryFileReader.h"
 
-namespace x40718_file
+namespace solmira::file
 {
-TuneScaleFileReader::TuneScaleFileReader(x40718_data::TuneScaleData& tuningToFill)
+TuneScaleFileReader::TuneScaleFileReader(data::TuneScaleData& tuningToFill)
     : tuning(tuningToFill)
 {
 }
@@ -25,4 +25,4 @@ int TuneScaleFileReader::read(const juce::File& file)
     tuning.information = tunings.front().data.information;
     return readErrorNoError;
 }
-} // namespace x40718_file
+} // namespace solmira::file

@@ -2,9 +2,9 @@
 
 #include "file/container/ZipLibraryFileWriter.h"
 
-namespace x40718_file
+namespace solmira::file
 {
-TuneScaleFileWriter::TuneScaleFileWriter(const x40718_data::TuneScaleData& tuningToSave)
+TuneScaleFileWriter::TuneScaleFileWriter(const data::TuneScaleData& tuningToSave)
     : tuning(tuningToSave)
 {
 }
@@ -15,4 +15,4 @@ int TuneScaleFileWriter::write(const juce::File& file)
     writer.addTuneScaleData(tuning);
     return writer.writeTuningFile(file);
 }
-} // namespace x40718_file
+} // namespace solmira::file

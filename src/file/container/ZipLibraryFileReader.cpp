@@ -1,7 +1,7 @@
 #include "file/container/ZipLibraryFileReader.h"
 
 #include "base/XmlTagLookup.h"
-#include "data/library/FavoriteDataXmlReaderWriter.h"
+#include "data/library/LiveSetDataXmlReaderWriter.h"
 #include "data/program/ProgramInformationXmlReaderWriter.h"
 #include "data/serialization/XmlTextFormat.h"
 #include "data/tuning/TuneOctInformationXmlReaderWriter.h"
@@ -10,7 +10,7 @@
 #include "file/container/ContainerLayout.h"
 #include "file/container/PresetInformationXmlReaderWriter.h"
 
-namespace x40718_file
+namespace solmira::file
 {
 namespace Layout = ContainerLayout;
 
@@ -18,19 +18,19 @@ namespace
 {
 juce::String childText(const juce::XmlElement& item, const char* tag)
 {
-    auto* child = file::findChildWithTag(item, tag);
+    auto* child = base::findChildWithTag(item, tag);
     return child != nullptr ? child->getAllSubText() : juce::String();
 }
 
 bool hasChildren(const juce::XmlElement& item, const char* first, const char* second)
 {
-    return file::findChildWithTag(item, first) != nullptr && file::findChildWithTag(item, second) != nullptr;
+    return base::findChildWithTag(item, first) != nullptr && base::findChildWithTag(item, second) != nullptr;
 }
 
 // Loads one record-and-information pair: missing entries give missingCode, a record entry
 // shorter than the record gives shortCode, a rejected document informationCode.
 template <class Item, class InformationReaderWriter>
-int loadPair(const file::MemoryBasedZipUncompressor& archive, Item& item, size_t recordSize, int missingCode,
+int loadPair(const MemoryBasedZipUncompressor& archive, Item& item, size_t recordSize, int missingCode,
              int shortCode, int informationCode)
 {
     const auto* record = archive.getEntryData(item.binaryFileName);
@@ -74,8 +74,8 @@ int ZipLibraryFileReader::read()
     if (document->getTagName() != Layout::rootTag)
         return readErrorInvalidXmlDocument;
 
-    const auto* product = file::findChildWithTag(*document, Layout::productTag);
-    const auto* contents = file::findChildWithTag(*document, Layout::contentsTag);
+    const auto* product = base::findChildWithTag(*document, Layout::productTag);
+    const auto* contents = base::findChildWithTag(*document, Layout::contentsTag);
     if (product == nullptr || contents == nullptr)
         return readErrorInvalidXmlDocument;
 
@@ -93,9 +93,9 @@ int ZipLibraryFileReader::readContents(const juce::XmlElement& contents, bool wi
     for (const auto* item : contents.getChildIterator())
     {
         const auto& tag = item->getTagName();
-        if (tag == Layout::liveSetTag && withLiveSets && file::findChildWithTag(*item, Layout::fileTag) != nullptr)
-            favorites.push_back({childText(*item, Layout::fileTag), {}});
-        else if (tag == Layout::presetInformationTag && file::findChildWithTag(*item, Layout::fileTag) != nullptr)
+        if (tag == Layout::liveSetTag && withLiveSets && base::findChildWithTag(*item, Layout::fileTag) != nullptr)
+            liveSetEntries.push_back({childText(*item, Layout::fileTag), {}});
+        else if (tag == Layout::presetInformationTag && base::findChildWithTag(*item, Layout::fileTag) != nullptr)
             presetInformations.push_back({childText(*item, Layout::fileTag), {}});
         else if (tag == Layout::programTag && hasChildren(*item, Layout::informationTag, Layout::programRecordTag))
             programs.push_back(
@@ -112,14 +112,14 @@ int ZipLibraryFileReader::readContents(const juce::XmlElement& contents, bool wi
 
 int ZipLibraryFileReader::loadItems()
 {
-    for (auto& item : favorites)
+    for (auto& item : liveSetEntries)
     {
         const auto* entry = uncompressor.getEntryData(item.fileName);
         if (entry == nullptr)
-            return readErrorLivesetDataMissing;
-        if (!x40718_data::FavoriteDataXmlReaderWriter::readText(
+            return readErrorLiveSetDataMissing;
+        if (!data::LiveSetDataXmlReaderWriter::readText(
                 data::XmlTextFormat::decode(entry->getData(), entry->getSize()), item.data))
-            return readErrorFailedToReadLivesetData;
+            return readErrorFailedToReadLiveSetData;
     }
 
     for (auto& item : presetInformations)
@@ -133,23 +133,23 @@ int ZipLibraryFileReader::loadItems()
     }
 
     for (auto& item : programs)
-        if (const auto code = loadPair<ProgramFileInformation, x40718_data::ProgramInformationXmlReaderWriter>(
-                uncompressor, item, x40718_data::ProgramRecordLayout::recordSize, readErrorProgramDataMissing,
+        if (const auto code = loadPair<ProgramFileInformation, data::ProgramInformationXmlReaderWriter>(
+                uncompressor, item, data::ProgramRecordLayout::recordSize, readErrorProgramDataMissing,
                 readErrorFailedToReadProgramBinary, readErrorFailedToReadProgramInformation))
             return code;
 
     for (auto& item : tuneScales)
-        if (const auto code = loadPair<TuneScaleFileInformation, x40718_data::TuneScaleInformationXmlReaderWriter>(
-                uncompressor, item, x40718_data::TuneScaleData::recordSize, readErrorTuneScaleDataMissing,
+        if (const auto code = loadPair<TuneScaleFileInformation, data::TuneScaleInformationXmlReaderWriter>(
+                uncompressor, item, data::TuneScaleData::recordSize, readErrorTuneScaleDataMissing,
                 readErrorFailedToReadTuneScaleBinary, readErrorFailedToReadTuneScaleInformation))
             return code;
 
     for (auto& item : tuneOcts)
-        if (const auto code = loadPair<TuneOctFileInformation, x40718_data::TuneOctInformationXmlReaderWriter>(
-                uncompressor, item, x40718_data::TuneOctData::recordSize, readErrorTuneOctDataMissing,
+        if (const auto code = loadPair<TuneOctFileInformation, data::TuneOctInformationXmlReaderWriter>(
+                uncompressor, item, data::TuneOctData::recordSize, readErrorTuneOctDataMissing,
                 readErrorFailedToReadTuneOctBinary, readErrorFailedToReadTuneOctInformation))
             return code;
 
     return readErrorNoError;
 }
-} // namespace x40718_file
+} // namespace solmira::file

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/library/FavoriteData.h"
+#include "data/library/LiveSetData.h"
 #include "data/library/PresetInformation.h"
 #include "data/program/ProgramData.h"
 #include "data/tuning/TuneOctData.h"
@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace x40718_file
+namespace solmira::file
 {
 /** Opens one of our ZIP containers (or a sibling instrument's), checks its table of contents and
     loads every item it lists. Used once; holds the whole inflated archive until destroyed.
@@ -17,39 +17,39 @@ namespace x40718_file
 class ZipLibraryFileReader
 {
 public:
-    class FavoriteFileInformation
+    class LiveSetFileInformation
     {
     public:
         juce::String fileName;
-        x40718_data::FavoriteData data;
+        data::LiveSetData data;
     };
 
     class PresetInformationFileInformation
     {
     public:
         juce::String fileName;
-        x40718_data::PresetInformation data;
+        data::PresetInformation data;
     };
 
     class ProgramFileInformation
     {
     public:
         juce::String informationFileName, binaryFileName;
-        x40718_data::ProgramData data;
+        data::ProgramData data;
     };
 
     class TuneScaleFileInformation
     {
     public:
         juce::String informationFileName, binaryFileName;
-        x40718_data::TuneScaleData data;
+        data::TuneScaleData data;
     };
 
     class TuneOctFileInformation
     {
     public:
         juce::String informationFileName, binaryFileName;
-        x40718_data::TuneOctData data;
+        data::TuneOctData data;
     };
 
     /** Reads the archive's directory; nothing is inflated before read(). */
@@ -61,7 +61,7 @@ public:
     int read();
 
     /** The items in table-of-contents order. */
-    const std::vector<FavoriteFileInformation>& getFavoriteFileInformation() const noexcept { return favorites; }
+    const std::vector<LiveSetFileInformation>& getLiveSetFileInformation() const noexcept { return liveSetEntries; }
     const std::vector<PresetInformationFileInformation>& getPresetInformationFileInformation() const noexcept
     {
         return presetInformations;
@@ -74,8 +74,8 @@ private:
     int readContents(const juce::XmlElement& contents, bool withLiveSets);
     int loadItems();
 
-    file::MemoryBasedZipUncompressor uncompressor;
-    std::vector<FavoriteFileInformation> favorites;
+    MemoryBasedZipUncompressor uncompressor;
+    std::vector<LiveSetFileInformation> liveSetEntries;
     std::vector<PresetInformationFileInformation> presetInformations;
     std::vector<ProgramFileInformation> programs;
     std::vector<TuneScaleFileInformation> tuneScales;
@@ -83,4 +83,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ZipLibraryFileReader)
 };
-} // namespace x40718_file
+} // namespace solmira::file

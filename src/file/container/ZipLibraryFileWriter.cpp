@@ -1,6 +1,6 @@
 #include "file/container/ZipLibraryFileWriter.h"
 
-#include "data/library/FavoriteDataXmlReaderWriter.h"
+#include "data/library/LiveSetDataXmlReaderWriter.h"
 #include "data/program/ProgramInformationXmlReaderWriter.h"
 #include "data/serialization/XmlTextWriter.h"
 #include "data/tuning/TuneOctInformationXmlReaderWriter.h"
@@ -10,7 +10,7 @@
 #include "file/container/ContainerLayout.h"
 #include "file/container/PresetInformationXmlReaderWriter.h"
 
-namespace x40718_file
+namespace solmira::file
 {
 namespace Layout = ContainerLayout;
 
@@ -49,49 +49,49 @@ void ZipLibraryFileWriter::addRecord(const juce::String& entryName, const void* 
     builder.addEntry(entryName, juce::MemoryBlock(bytes, size), Layout::compressionLevel);
 }
 
-bool ZipLibraryFileWriter::addFavoriteData(const x40718_data::FavoriteData& liveSets)
+bool ZipLibraryFileWriter::addLiveSetData(const data::LiveSetData& liveSets)
 {
-    addDocument(Layout::liveSetEntry, x40718_data::FavoriteDataXmlReaderWriter::toText(liveSets));
-    favorites.push_back({Layout::liveSetEntry});
+    addDocument(Layout::liveSetEntry, data::LiveSetDataXmlReaderWriter::toText(liveSets));
+    liveSetEntries.push_back({Layout::liveSetEntry});
     return true;
 }
 
-bool ZipLibraryFileWriter::addPresetInformation(const x40718_data::PresetInformation& information)
+bool ZipLibraryFileWriter::addPresetInformation(const data::PresetInformation& information)
 {
     addDocument(Layout::presetInformationEntry, PresetInformationXmlReaderWriter::toText(information));
     presetInformations.push_back({Layout::presetInformationEntry});
     return true;
 }
 
-bool ZipLibraryFileWriter::addProgramData(const x40718_data::ProgramData& program)
+bool ZipLibraryFileWriter::addProgramData(const data::ProgramData& program)
 {
     const auto base = baseName(Layout::programPrefix, programs.size());
     const auto& record = program.getRecord();
     addRecord(base + Layout::programRecordSuffix, record.data(), record.size());
     addDocument(base + Layout::programInformationSuffix,
-                x40718_data::ProgramInformationXmlReaderWriter::toText(program.information));
+                data::ProgramInformationXmlReaderWriter::toText(program.information));
     programs.push_back({base});
     return true;
 }
 
-bool ZipLibraryFileWriter::addTuneScaleData(const x40718_data::TuneScaleData& tuning)
+bool ZipLibraryFileWriter::addTuneScaleData(const data::TuneScaleData& tuning)
 {
     const auto base = baseName(Layout::tuneScalePrefix, tuneScales.size());
     const auto& record = tuning.getRecord();
     addRecord(base + Layout::tuneScaleRecordSuffix, record.data(), record.size());
     addDocument(base + Layout::tuneScaleInformationSuffix,
-                x40718_data::TuneScaleInformationXmlReaderWriter::toText(tuning.information));
+                data::TuneScaleInformationXmlReaderWriter::toText(tuning.information));
     tuneScales.push_back({base});
     return true;
 }
 
-bool ZipLibraryFileWriter::addTuneOctData(const x40718_data::TuneOctData& tuning)
+bool ZipLibraryFileWriter::addTuneOctData(const data::TuneOctData& tuning)
 {
     const auto base = baseName(Layout::tuneOctPrefix, tuneOcts.size());
     const auto& record = tuning.getRecord();
     addRecord(base + Layout::tuneOctRecordSuffix, record.data(), record.size());
     addDocument(base + Layout::tuneOctInformationSuffix,
-                x40718_data::TuneOctInformationXmlReaderWriter::toText(tuning.information));
+                data::TuneOctInformationXmlReaderWriter::toText(tuning.information));
     tuneOcts.push_back({base});
     return true;
 }
@@ -104,7 +104,7 @@ juce::String ZipLibraryFileWriter::createFileInformation(bool listLiveSets) cons
     auto count = [](const std::vector<FileInformation>& list) { return juce::String(static_cast<int>(list.size())); };
     std::vector<data::XmlTextWriter::Attribute> counts;
     if (listLiveSets)
-        counts.push_back({Layout::numLiveSetAttribute, count(favorites)});
+        counts.push_back({Layout::numLiveSetAttribute, count(liveSetEntries)});
     counts.push_back({Layout::numProgramAttribute, count(programs)});
     counts.push_back({Layout::numPresetInformationAttribute, count(presetInformations)});
     counts.push_back({Layout::numTuneScaleAttribute, count(tuneScales)});
@@ -112,7 +112,7 @@ juce::String ZipLibraryFileWriter::createFileInformation(bool listLiveSets) cons
     document.openElement(Layout::contentsTag, counts);
 
     if (listLiveSets)
-        for (const auto& item : favorites)
+        for (const auto& item : liveSetEntries)
             addListedItem(document, Layout::liveSetTag, Layout::fileTag, item.name);
     for (const auto& item : presetInformations)
         addListedItem(document, Layout::presetInformationTag, Layout::fileTag, item.name);
@@ -135,7 +135,7 @@ int ZipLibraryFileWriter::write(const juce::File& file, bool listLiveSets)
     juce::MemoryOutputStream archive;
     if (!builder.writeToStream(archive))
         return writeErrorWriteData;
-    return file::SafeFileReplacement::write(file, archive.getData(), archive.getDataSize());
+    return SafeFileReplacement::write(file, archive.getData(), archive.getDataSize());
 }
 
 int ZipLibraryFileWriter::writeFile(const juce::File& file)
@@ -147,4 +147,4 @@ int ZipLibraryFileWriter::writeTuningFile(const juce::File& file)
 {
     return write(file, false);
 }
-} // namespace x40718_file
+} // namespace solmira::file

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/library/FavoriteData.h"
+#include "data/library/LiveSetData.h"
 #include "data/library/PresetInformation.h"
 #include "data/program/ProgramData.h"
 #include "data/tuning/TuneOctData.h"
@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace x40718_file
+namespace solmira::file
 {
 /** Builds one of our ZIP containers: items are added in order, each as its entries, and the table
     of contents "FileInformation.xml" is added last when the file is written. Used once.
@@ -29,11 +29,11 @@ public:
 
     /** Each adds the item's entries to the archive being built and remembers it for the table of
         contents; all return true. */
-    bool addFavoriteData(const x40718_data::FavoriteData& liveSets);
-    bool addProgramData(const x40718_data::ProgramData& program);
-    bool addTuneScaleData(const x40718_data::TuneScaleData& tuning);
-    bool addTuneOctData(const x40718_data::TuneOctData& tuning);
-    bool addPresetInformation(const x40718_data::PresetInformation& information);
+    bool addLiveSetData(const data::LiveSetData& liveSets);
+    bool addProgramData(const data::ProgramData& program);
+    bool addTuneScaleData(const data::TuneScaleData& tuning);
+    bool addTuneOctData(const data::TuneOctData& tuning);
+    bool addPresetInformation(const data::PresetInformation& information);
 
     /** Adds the full table of contents and writes the archive over file (without destroying the
         old file before the new one is complete); returns a write error code. */
@@ -49,9 +49,9 @@ private:
     void addDocument(const juce::String& entryName, const juce::String& text);
     void addRecord(const juce::String& entryName, const void* bytes, size_t size);
 
-    file::MemoryBasedZipBuilder builder;
-    std::vector<FileInformation> favorites, presetInformations, programs, tuneScales, tuneOcts;
+    MemoryBasedZipBuilder builder;
+    std::vector<FileInformation> liveSetEntries, presetInformations, programs, tuneScales, tuneOcts;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ZipLibraryFileWriter)
 };
-} // namespace x40718_file
+} // namespace solmira::file

@@ -4,14 +4,14 @@
 #include "file/scala/ScalaExportText.h"
 #include "file/scala/TextScalaFileWriter.h"
 
-namespace x40718_file
+namespace solmira::file
 {
 namespace
 {
 constexpr int periodCents = 1200;
 }
 
-OctScalaFileWriter::OctScalaFileWriter(const x40718_data::TuneOctData& tuningToWrite, ScalaExportState& state)
+OctScalaFileWriter::OctScalaFileWriter(const data::TuneOctData& tuningToWrite, ScalaExportState& state)
     : tuning(tuningToWrite)
     , exportState(state)
 {
@@ -20,7 +20,7 @@ OctScalaFileWriter::OctScalaFileWriter(const x40718_data::TuneOctData& tuningToW
 int OctScalaFileWriter::write(const juce::File& file)
 {
     std::vector<int> pitches;
-    for (int note = 0; note < x40718_data::TuneOctData::numNotes; ++note)
+    for (int note = 0; note < data::TuneOctData::numNotes; ++note)
         pitches.push_back(ScalaExportText::pitchInCents(tuning.semitoneOf(note), tuning.fractionOf(note)));
 
     const int result = TextScalaFileWriter(ScalaExportText::scaleLines(pitches, periodCents)).write(file);
@@ -28,4 +28,4 @@ int OctScalaFileWriter::write(const juce::File& file)
         exportState.octNoteZeroCents = pitches.front();
     return result;
 }
-} // namespace x40718_file
+} // namespace solmira::file

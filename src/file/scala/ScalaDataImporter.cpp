@@ -4,16 +4,16 @@
 #include "file/scala/ScalaText.h"
 #include "file/scala/ScalaTuning.h"
 
-namespace x40718_file
+namespace solmira::file
 {
 namespace
 {
-bool computeInto(const ScalaScale& scale, const ScalaKeyboardMap& map, x40718_data::TuneScaleData& tuning)
+bool computeInto(const ScalaScale& scale, const ScalaKeyboardMap& map, data::TuneScaleData& tuning)
 {
     return ScalaTuning::computeScale(scale, map, tuning);
 }
 
-bool computeInto(const ScalaScale& scale, const ScalaKeyboardMap& map, x40718_data::TuneOctData& tuning)
+bool computeInto(const ScalaScale& scale, const ScalaKeyboardMap& map, data::TuneOctData& tuning)
 {
     return ScalaTuning::computeOct(scale, map, tuning);
 }
@@ -21,12 +21,12 @@ bool computeInto(const ScalaScale& scale, const ScalaKeyboardMap& map, x40718_da
 
 ScalaDataImporter::ScalaDataImporter() = default;
 
-int ScalaDataImporter::read(const juce::File& file, x40718_data::TuneScaleData& result)
+int ScalaDataImporter::read(const juce::File& file, data::TuneScaleData& result)
 {
     return readScale(file, result);
 }
 
-int ScalaDataImporter::read(const juce::File& file, x40718_data::TuneOctData& result)
+int ScalaDataImporter::read(const juce::File& file, data::TuneOctData& result)
 {
     return readScale(file, result);
 }
@@ -94,4 +94,4 @@ int ScalaDataImporter::load(const juce::File& file, int tooLargeCode, juce::Memo
     in.readIntoMemoryBlock(bytes);
     return readErrorNoError;
 }
-} // namespace x40718_file
+} // namespace solmira::file

@@ -5,7 +5,7 @@
 #include "file/scala/ScalaKeyboardMap.h"
 #include "file/scala/ScalaScale.h"
 
-namespace x40718_file
+namespace solmira::file
 {
 /** Imports Scala files into user tunings. It keeps the last scale and keyboard map read as its
     import state, so that a map read once applies to every later ".scl" import; the file commands
@@ -23,10 +23,10 @@ public:
         1 when the file cannot be opened, or 32 when it is not a valid scale or a mapped degree
         reaches the formal octave; on failure the import state and result are unchanged. A loaded
         map whose formal octave degree differs from the new scale's size is reset. */
-    int read(const juce::File& file, x40718_data::TuneScaleData& result);
+    int read(const juce::File& file, data::TuneScaleData& result);
 
     /** The same for an octave tuning (notes 0 to 11). */
-    int read(const juce::File& file, x40718_data::TuneOctData& result);
+    int read(const juce::File& file, data::TuneOctData& result);
 
     /** Reads a ".kbm" file into the import state and remembers its name. Returns 0, 1 when the
         file cannot be opened or 33 when it is not a valid map or its size is above
@@ -59,4 +59,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE(ScalaDataImporter)
 };
-} // namespace x40718_file
+} // namespace solmira::file

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace x40718_file
+namespace solmira::file
 {
 /** What a ".scl" export leaves for the ".kbm" export of the same kind: the pitch of note 0 in
     cents. Kept by the file commands for the whole run; 0 before the first export.
@@ -10,4 +10,4 @@ struct ScalaExportState
     double scaleNoteZeroCents = 0.0;
     double octNoteZeroCents = 0.0;
 };
-} // namespace x40718_file
+} // namespace solmira::file

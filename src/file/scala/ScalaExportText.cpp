@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace x40718_file
+namespace solmira::file
 {
 namespace
 {
@@ -24,7 +24,7 @@ juce::String degreeLine(double cents)
 
 int ScalaExportText::pitchInCents(int semitone, int fraction) noexcept
 {
-    constexpr int units = x40718_data::TuningNote::fractionUnitsPerSemitone;
+    constexpr int units = data::TuningNote::fractionUnitsPerSemitone;
     return semitone * centsPerSemitone + (fraction * centsPerSemitone + units / 2) / units;
 }
 
@@ -65,4 +65,4 @@ juce::StringArray ScalaExportText::mapLines(int mapSize, double noteZeroCents)
         lines.add(" " + juce::String(key));
     return lines;
 }
-} // namespace x40718_file
+} // namespace solmira::file

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace x40718_file
+namespace solmira::file
 {
 /** The lines of the exported Scala files, after the first line with the file name. */
 struct ScalaExportText
@@ -22,4 +22,4 @@ struct ScalaExportText
         put note 0 at noteZeroCents. */
     static juce::StringArray mapLines(int mapSize, double noteZeroCents);
 };
-} // namespace x40718_file
+} // namespace solmira::file

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-namespace x40718_file
+namespace solmira::file
 {
 int ScalaKeyboardMap::degreeOf(int key) const noexcept
 {
@@ -85,4 +85,4 @@ std::optional<ScalaKeyboardMap> ScalaKeyboardMap::parse(const juce::MemoryBlock&
     }
     return map;
 }
-} // namespace x40718_file
+} // namespace solmira::file

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-namespace x40718_file
+namespace solmira::file
 {
 /** A keyboard map read from a ".kbm" file. The default value is the reset map: size 0 means no
     map is loaded.
@@ -39,4 +39,4 @@ struct ScalaKeyboardMap
         number and the reason. */
     static std::optional<ScalaKeyboardMap> parse(const juce::MemoryBlock& bytes, juce::String& problem);
 };
-} // namespace x40718_file
+} // namespace solmira::file

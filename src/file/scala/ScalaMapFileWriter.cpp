@@ -5,19 +5,19 @@
 #include "file/scala/ScalaExportText.h"
 #include "file/scala/TextScalaFileWriter.h"
 
-namespace x40718_file
+namespace solmira::file
 {
 int writeScaleMap(const juce::File& file, const ScalaExportState& exportState)
 {
     return TextScalaFileWriter(
-               ScalaExportText::mapLines(x40718_data::TuneScaleData::numNotes, exportState.scaleNoteZeroCents))
+               ScalaExportText::mapLines(data::TuneScaleData::numNotes, exportState.scaleNoteZeroCents))
         .write(file);
 }
 
 int writeOctMap(const juce::File& file, const ScalaExportState& exportState)
 {
     return TextScalaFileWriter(
-               ScalaExportText::mapLines(x40718_data::TuneOctData::numNotes, exportState.octNoteZeroCents))
+               ScalaExportText::mapLines(data::TuneOctData::numNotes, exportState.octNoteZeroCents))
         .write(file);
 }
-} // namespace x40718_file
+} // namespace solmira::file

@@ -4,7 +4,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace x40718_file
+namespace solmira::file
 {
 /** Writes the ".kbm" file that goes with the last ".scl" export of a scale tuning: an identity
     map of 128 keys placing note 0 at the remembered pitch. Returns a write error code. */
@@ -12,4 +12,4 @@ int writeScaleMap(const juce::File& file, const ScalaExportState& exportState);
 
 /** The same for the last ".scl" export of an octave tuning, with a map of 12 keys. */
 int writeOctMap(const juce::File& file, const ScalaExportState& exportState);
-} // namespace x40718_file
+} // namespace solmira::file

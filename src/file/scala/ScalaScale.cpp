@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-namespace x40718_file
+namespace solmira::file
 {
 namespace
 {
@@ -134,4 +134,4 @@ std::optional<ScalaScale> ScalaScale::parse(const juce::MemoryBlock& bytes, juce
     }
     return scale;
 }
-} // namespace x40718_file
+} // namespace solmira::file

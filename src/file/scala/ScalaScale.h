@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-namespace x40718_file
+namespace solmira::file
 {
 /** A scale read from a ".scl" file: the pitches of degrees 1 to n in semitones above degree 0;
     degree n is the period.
@@ -33,4 +33,4 @@ struct ScalaScale
         "/"; the rest of the line is a comment, unless it starts with a sign. */
     static std::optional<double> parsePitch(const std::string& line);
 };
-} // namespace x40718_file
+} // namespace solmira::file

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-namespace x40718_file
+namespace solmira::file
 {
 std::vector<std::string> ScalaText::splitLines(const juce::MemoryBlock& bytes)
 {
@@ -74,4 +74,4 @@ juce::String ScalaText::formatNumber(double value)
     const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::fixed, 6);
     return juce::String(buffer, static_cast<size_t>(result.ptr - buffer));
 }
-} // namespace x40718_file
+} // namespace solmira::file

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace x40718_file
+namespace solmira::file
 {
 /** Text helpers shared by the Scala readers and writers: line splitting and number conversion in
     the "C" locale, whatever the process locale is.
@@ -38,4 +38,4 @@ struct ScalaText
     /** "%0.6f" of the value with a "." as the decimal point. */
     static juce::String formatNumber(double value);
 };
-} // namespace x40718_file
+} // namespace solmira::file

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace x40718_file
+namespace solmira::file
 {
 namespace
 {
@@ -59,7 +59,7 @@ void encode(double semitones, int& semitone, int& fraction) noexcept
 {
     const double whole = std::floor(semitones);
     semitone = static_cast<int>(whole);
-    fraction = static_cast<int>((semitones - whole) * x40718_data::TuningNote::fractionUnitsPerSemitone);
+    fraction = static_cast<int>((semitones - whole) * data::TuningNote::fractionUnitsPerSemitone);
 }
 
 template <class Tuning, class SetNote>
@@ -92,7 +92,7 @@ double ScalaTuning::baseOffset(const ScalaKeyboardMap& map) noexcept
            (static_cast<double>(map.referenceNote) - concertPitchNote);
 }
 
-void ScalaTuning::setScaleNote(x40718_data::TuneScaleData& tuning, int note, double semitones) noexcept
+void ScalaTuning::setScaleNote(data::TuneScaleData& tuning, int note, double semitones) noexcept
 {
     int semitone = 0;
     int fraction = 0;
@@ -100,7 +100,7 @@ void ScalaTuning::setScaleNote(x40718_data::TuneScaleData& tuning, int note, dou
     tuning.setEntry(note, semitone, fraction);
 }
 
-void ScalaTuning::setOctNote(x40718_data::TuneOctData& tuning, int note, double semitones) noexcept
+void ScalaTuning::setOctNote(data::TuneOctData& tuning, int note, double semitones) noexcept
 {
     int semitone = 0;
     int fraction = 0;
@@ -108,13 +108,13 @@ void ScalaTuning::setOctNote(x40718_data::TuneOctData& tuning, int note, double 
     tuning.setEntry(note, semitone, fraction);
 }
 
-bool ScalaTuning::computeScale(const ScalaScale& scale, const ScalaKeyboardMap& map, x40718_data::TuneScaleData& tuning)
+bool ScalaTuning::computeScale(const ScalaScale& scale, const ScalaKeyboardMap& map, data::TuneScaleData& tuning)
 {
     return compute(scale, map, tuning, map.firstNote, map.lastNote, setScaleNote);
 }
 
-bool ScalaTuning::computeOct(const ScalaScale& scale, const ScalaKeyboardMap& map, x40718_data::TuneOctData& tuning)
+bool ScalaTuning::computeOct(const ScalaScale& scale, const ScalaKeyboardMap& map, data::TuneOctData& tuning)
 {
-    return compute(scale, map, tuning, 0, x40718_data::TuneOctData::numNotes - 1, setOctNote);
+    return compute(scale, map, tuning, 0, data::TuneOctData::numNotes - 1, setOctNote);
 }
-} // namespace x40718_file
+} // namespace solmira::file

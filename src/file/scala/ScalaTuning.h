@@ -5,7 +5,7 @@
 #include "file/scala/ScalaKeyboardMap.h"
 #include "file/scala/ScalaScale.h"
 
-namespace x40718_file
+namespace solmira::file
 {
 /** Computes user tunings from a Scala scale and keyboard map.
 
@@ -20,10 +20,10 @@ struct ScalaTuning
     /** Fills the 128 notes; false, with the tuning untouched, when a mapped degree is not below
         the formal octave degree. The map is used only when it is loaded and its formal octave
         degree is the scale's size. */
-    static bool computeScale(const ScalaScale& scale, const ScalaKeyboardMap& map, x40718_data::TuneScaleData& tuning);
+    static bool computeScale(const ScalaScale& scale, const ScalaKeyboardMap& map, data::TuneScaleData& tuning);
 
     /** Fills the 12 notes from keys 0 to 11, without the first and last note test. */
-    static bool computeOct(const ScalaScale& scale, const ScalaKeyboardMap& map, x40718_data::TuneOctData& tuning);
+    static bool computeOct(const ScalaScale& scale, const ScalaKeyboardMap& map, data::TuneOctData& tuning);
 
     /** The base offset of a map in semitones: the shift that moves the 12-tone reference (note 69
         at 440 Hz) so that the reference note, taken as a 12-tone note, sounds at the reference
@@ -32,9 +32,9 @@ struct ScalaTuning
     static double baseOffset(const ScalaKeyboardMap& map) noexcept;
 
     /** Writes a pitch in semitones into a scale tuning entry, limited to 0 ... 127.49. */
-    static void setScaleNote(x40718_data::TuneScaleData& tuning, int note, double semitones) noexcept;
+    static void setScaleNote(data::TuneScaleData& tuning, int note, double semitones) noexcept;
 
     /** Writes a pitch in semitones into an octave tuning entry, limited to -12.5 ... 23.49. */
-    static void setOctNote(x40718_data::TuneOctData& tuning, int note, double semitones) noexcept;
+    static void setOctNote(data::TuneOctData& tuning, int note, double semitones) noexcept;
 };
-} // namespace x40718_file
+} // namespace solmira::file

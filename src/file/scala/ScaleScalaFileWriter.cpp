@@ -4,14 +4,14 @@
 #include "file/scala/ScalaExportText.h"
 #include "file/scala/TextScalaFileWriter.h"
 
-namespace x40718_file
+namespace solmira::file
 {
 namespace
 {
 constexpr int periodCents = 12800;
 }
 
-ScaleScalaFileWriter::ScaleScalaFileWriter(const x40718_data::TuneScaleData& tuningToWrite, ScalaExportState& state)
+ScaleScalaFileWriter::ScaleScalaFileWriter(const data::TuneScaleData& tuningToWrite, ScalaExportState& state)
     : tuning(tuningToWrite)
     , exportState(state)
 {
@@ -20,7 +20,7 @@ ScaleScalaFileWriter::ScaleScalaFileWriter(const x40718_data::TuneScaleData& tun
 int ScaleScalaFileWriter::write(const juce::File& file)
 {
     std::vector<int> pitches;
-    for (int note = 0; note < x40718_data::TuneScaleData::numNotes; ++note)
+    for (int note = 0; note < data::TuneScaleData::numNotes; ++note)
         pitches.push_back(ScalaExportText::pitchInCents(tuning.semitoneOf(note), tuning.fractionOf(note)));
 
     const int result = TextScalaFileWriter(ScalaExportText::scaleLines(pitches, periodCents)).write(file);
@@ -28,4 +28,4 @@ int ScaleScalaFileWriter::write(const juce::File& file)
         exportState.scaleNoteZeroCents = pitches.front();
     return result;
 }
-} // namespace x40718_file
+} // namespace solmira::file

@@ -4,22 +4,22 @@
 #include "file/FileWriter.h"
 #include "file/scala/ScalaExportState.h"
 
-namespace x40718_file
+namespace solmira::file
 {
 /** Writes a user scale tuning (128 notes, period 128 semitones) as a Scala ".scl" file, and remembers the pitch of its
    note 0 in the export state for the ".kbm" export that follows.
 */
-class ScaleScalaFileWriter : public file::FileWriter
+class ScaleScalaFileWriter : public FileWriter
 {
 public:
     /** Both must outlive the writer. */
-    ScaleScalaFileWriter(const x40718_data::TuneScaleData& tuning, ScalaExportState& exportState);
+    ScaleScalaFileWriter(const data::TuneScaleData& tuning, ScalaExportState& exportState);
 
     /** A write error code; the export state changes only on success. */
     int write(const juce::File& file) override;
 
 private:
-    const x40718_data::TuneScaleData& tuning;
+    const data::TuneScaleData& tuning;
     ScalaExportState& exportState;
 };
-} // namespace x40718_file
+} // namespace solmira::file

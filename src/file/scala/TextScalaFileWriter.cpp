@@ -2,7 +2,7 @@
 
 #include "file/SafeFileReplacement.h"
 
-namespace x40718_file
+namespace solmira::file
 {
 TextScalaFileWriter::TextScalaFileWriter(juce::StringArray linesToWrite)
     : lines(std::move(linesToWrite))
@@ -16,6 +16,6 @@ int TextScalaFileWriter::write(const juce::File& file)
         text << line << "\r\n";
 
     const auto bytes = text.toStdString();
-    return file::SafeFileReplacement::write(file, bytes.data(), bytes.size());
+    return SafeFileReplacement::write(file, bytes.data(), bytes.size());
 }
-} // namespace x40718_file
+} // namespace solmira::file

@@ -2,7 +2,7 @@
 
 #include "file/FileWriter.h"
 
-namespace x40718_file
+namespace solmira::file
 {
 /** Writes one Scala text file (".scl" or ".kbm"): the line "! " with the file's own name, then the
     given lines, every line ending in CR LF.
@@ -10,7 +10,7 @@ namespace x40718_file
     The file is replaced only once the new text is complete (file::SafeFileReplacement), so a
     failed write leaves an existing file as it was.
 */
-class TextScalaFileWriter : public file::FileWriter
+class TextScalaFileWriter : public FileWriter
 {
 public:
     /** The lines that follow the first line, without line ends. */
@@ -22,4 +22,4 @@ public:
 private:
     juce::StringArray lines;
 };
-} // namespace x40718_file
+} // namespace solmira::file

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <new>
 
-namespace x40718_file
+namespace solmira::file
 {
 namespace
 {
@@ -17,9 +17,9 @@ constexpr int targetWordLimit = 1024;
 // The header as the unit lists show it: name, version, API version and the two identifiers.
 juce::String describe(const Layout::Bytes& header)
 {
-    x40718_data::UserUnitHeader::Bytes slotHeader{};
+    data::UserUnitHeader::Bytes slotHeader{};
     std::copy_n(header.begin(), slotHeader.size(), slotHeader.begin());
-    using Slot = x40718_data::UserUnitHeader;
+    using Slot = data::UserUnitHeader;
 
     juce::String name;
     for (int i = 0; i < Layout::nameFieldLength && header[static_cast<size_t>(Layout::nameOffset + i)] != 0; ++i)
@@ -79,4 +79,4 @@ std::optional<juce::MemoryBlock> buildUnitData(const UnitHeaderLayout::Bytes& he
     message.clear();
     return unit;
 }
-} // namespace x40718_file
+} // namespace solmira::file

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace x40718_file
+namespace solmira::file
 {
 /** Builds a unit binary: the 1024-byte header, the payload bytes and 132 zero bytes.
 
@@ -14,4 +14,4 @@ namespace x40718_file
 */
 std::optional<juce::MemoryBlock> buildUnitData(const UnitHeaderLayout::Bytes& header, const juce::MemoryBlock& payload,
                                                juce::String& message);
-} // namespace x40718_file
+} // namespace solmira::file

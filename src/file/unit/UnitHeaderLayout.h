@@ -6,11 +6,11 @@
 
 #include <array>
 
-namespace x40718_file
+namespace solmira::file
 {
 /** The 1024-byte header of a unit binary, built from a unit package's manifest. Multi-byte numbers
     are little-endian; bytes not listed are 0. Its first 32 bytes are the slot header
-    (x40718_data::UserUnitHeader).
+    (data::UserUnitHeader).
 */
 struct UnitHeaderLayout
 {
@@ -18,7 +18,7 @@ struct UnitHeaderLayout
     using Bytes = std::array<juce::uint8, size>;
 
     /** The first bytes are the slot header; its fields are the header's own. */
-    using SlotHeader = x40718_data::UserUnitHeader;
+    using SlotHeader = data::UserUnitHeader;
     static constexpr int targetOffset = SlotHeader::kindOffset; // 16 bits: platform number × 256 + module number
     static constexpr int apiVersionOffset = SlotHeader::apiVersionOffset;
     static constexpr int developerIdOffset = SlotHeader::developerIdOffset;
@@ -61,4 +61,4 @@ struct UnitHeaderLayout
 };
 
 static_assert(UnitHeaderLayout::maxParameters == 61);
-} // namespace x40718_file
+} // namespace solmira::file

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace x40718_file
+namespace solmira::file
 {
 namespace
 {
@@ -267,4 +267,4 @@ std::optional<UnitHeaderLayout::Bytes> parseUnitManifest(const std::string& json
     }
     return std::nullopt;
 }
-} // namespace x40718_file
+} // namespace solmira::file

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace x40718_file
+namespace solmira::file
 {
 /** Parses the JSON manifest of a unit package into the 1024-byte unit header.
 
@@ -14,4 +14,4 @@ namespace x40718_file
     bytes: NUL bytes inside it are kept and fail the field checks.
 */
 std::optional<UnitHeaderLayout::Bytes> parseUnitManifest(const std::string& jsonText, juce::String& message);
-} // namespace x40718_file
+} // namespace solmira::file

@@ -4,9 +4,9 @@
 #include "file/unit/UnitDataBuilder.h"
 #include "file/unit/ZipUserUnitFileReader.h"
 
-namespace x40718_file
+namespace solmira::file
 {
-UserUnitFileReader::UserUnitFileReader(x40718_data::UserUnitData& target)
+UserUnitFileReader::UserUnitFileReader(data::UserUnitData& target)
     : unit(target)
 {
 }
@@ -29,4 +29,4 @@ int UserUnitFileReader::read(const juce::File& file)
     unit.setUnitBinary(*binary);
     return readErrorNoError;
 }
-} // namespace x40718_file
+} // namespace solmira::file

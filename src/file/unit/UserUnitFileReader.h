@@ -3,16 +3,16 @@
 #include "data/user/UserUnitData.h"
 #include "file/FileReader.h"
 
-namespace x40718_file
+namespace solmira::file
 {
 /** Reads a unit package (".smraunit" and the sibling products' packages) into a loaded unit:
     the unit binary built from the manifest's header and the payload.
 */
-class UserUnitFileReader : public file::FileReader
+class UserUnitFileReader : public FileReader
 {
 public:
     /** The unit must outlive the reader. */
-    explicit UserUnitFileReader(x40718_data::UserUnitData& unit);
+    explicit UserUnitFileReader(data::UserUnitData& unit);
 
     /** 0, a code of ZipUserUnitFileReader::read, or 34 when no unit binary can be built from the
         package (header invalid, payload magic of another module). The unit changes only on
@@ -23,7 +23,7 @@ public:
     const juce::String& getMessage() const noexcept { return message; }
 
 private:
-    x40718_data::UserUnitData& unit;
+    data::UserUnitData& unit;
     juce::String message;
 };
-} // namespace x40718_file
+} // namespace solmira::file

@@ -2,10 +2,10 @@
 
 #include "file/FileErrorCodes.h"
 
-namespace x40718_file
+namespace solmira::file
 {
-int checkUserUnitModule(const x40718_data::UserUnitData& unit, int module)
+int checkUserUnitModule(const data::UserUnitData& unit, int module)
 {
     return unit.unitKind() == module && module >= 0 ? readErrorNoError : readErrorUserUnitFileWrongModule;
 }
-} // namespace x40718_file
+} // namespace solmira::file

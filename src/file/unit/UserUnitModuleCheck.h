@@ -2,9 +2,9 @@
 
 #include "data/user/UserUnitData.h"
 
-namespace x40718_file
+namespace solmira::file
 {
 /** 0 when a loaded unit belongs to the list of the given module (its unit kind), else 41 ("User
     unit type mismatch."); a unit without a binary belongs to no list. */
-int checkUserUnitModule(const x40718_data::UserUnitData& unit, int module);
-} // namespace x40718_file
+int checkUserUnitModule(const data::UserUnitData& unit, int module);
+} // namespace solmira::file

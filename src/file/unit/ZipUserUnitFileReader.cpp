@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-namespace x40718_file
+namespace solmira::file
 {
 namespace
 {
@@ -34,7 +34,7 @@ ZipUserUnitFileReader::ZipUserUnitFileReader(const juce::File& packageFile)
 
 int ZipUserUnitFileReader::read()
 {
-    file::MemoryBasedZipUncompressor zip(file);
+    MemoryBasedZipUncompressor zip(file);
     if (zip.getNumEntries() == 0 || zip.uncompressAll().isNotEmpty())
     {
         message = "The package is not a readable ZIP archive.";
@@ -73,4 +73,4 @@ int ZipUserUnitFileReader::read()
     payload = *payloadEntry;
     return readErrorNoError;
 }
-} // namespace x40718_file
+} // namespace solmira::file

@@ -2,7 +2,7 @@
 
 #include "file/unit/UnitHeaderLayout.h"
 
-namespace x40718_file
+namespace solmira::file
 {
 /** Reads a unit package: a ZIP archive whose first entry names the top folder, which holds
     "manifest.json" and "payload.bin". Used once, on the message thread.
@@ -33,4 +33,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE(ZipUserUnitFileReader)
 };
-} // namespace x40718_file
+} // namespace solmira::file

@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-namespace file
+namespace solmira::file
 {
 FileWorkThread& FileWorkThread::get()
 {
@@ -64,4 +64,4 @@ void FileWorkThread::run()
         job();
     }
 }
-} // namespace file
+} // namespace solmira::file

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <thread>
 
-namespace file
+namespace solmira::file
 {
 /** The thread that takes the part of our file work handed to a second core, kept for the whole
     run: a sleeping thread that is woken gets a core at once, where a new thread waits its turn
@@ -38,4 +38,4 @@ private:
     FileWorkThread(const FileWorkThread&) = delete;
     FileWorkThread& operator=(const FileWorkThread&) = delete;
 };
-} // namespace file
+} // namespace solmira::file

@@ -10,7 +10,7 @@
 
 #include <zlib.h>
 
-namespace file
+namespace solmira::file
 {
 namespace
 {
@@ -157,4 +157,4 @@ bool MemoryBasedZipBuilder::writeToStream(juce::OutputStream& output) const
            output.writeInt(static_cast<int>(directorySize)) && output.writeInt(static_cast<int>(directoryStart)) &&
            output.writeShort(0); // comment length
 }
-} // namespace file
+} // namespace solmira::file

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-namespace file
+namespace solmira::file
 {
 /** Collects named entries in memory and writes them as one ZIP archive.
 
@@ -50,4 +50,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MemoryBasedZipBuilder)
 };
-} // namespace file
+} // namespace solmira::file

@@ -5,7 +5,7 @@
 
 #include <zlib.h>
 
-namespace file
+namespace solmira::file
 {
 namespace
 {
@@ -246,4 +246,4 @@ const juce::MemoryBlock* MemoryBasedZipUncompressor::getEntryData(const juce::St
     const auto& entry = entries[found->second];
     return entry.inflated ? &entry.data : nullptr;
 }
-} // namespace file
+} // namespace solmira::file

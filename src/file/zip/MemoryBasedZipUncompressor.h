@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace file
+namespace solmira::file
 {
 /** Reads a ZIP archive from a file into memory and inflates its entries.
 
@@ -101,4 +101,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MemoryBasedZipUncompressor)
 };
-} // namespace file
+} // namespace solmira::file

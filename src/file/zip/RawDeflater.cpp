@@ -2,7 +2,7 @@
 
 #include <zlib.h>
 
-namespace file
+namespace solmira::file
 {
 namespace
 {
@@ -52,4 +52,4 @@ bool RawDeflater::compress(const void* data, size_t size, juce::MemoryBlock& out
     output.setSize(stream->total_out);
     return true;
 }
-} // namespace file
+} // namespace solmira::file

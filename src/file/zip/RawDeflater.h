@@ -6,7 +6,7 @@
 
 struct z_stream_s;
 
-namespace file
+namespace solmira::file
 {
 /** A raw-deflate compressor (no zlib header or trailer) whose state is set up once and reset for
     each input: setting the state up costs more than compressing one of our small entries, and a
@@ -31,4 +31,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE(RawDeflater)
 };
-} // namespace file
+} // namespace solmira::file

@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-namespace file
+namespace solmira::file
 {
 namespace
 {
@@ -23,4 +23,4 @@ size_t TwoPartWork::splitPoint(const std::vector<size_t>& weights)
         firstWeight += weights[split];
     return split;
 }
-} // namespace file
+} // namespace solmira::file

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace file
+namespace solmira::file
 {
 /** Work on one of our files that is worth sharing between two cores: one part runs on the
     FileWorkThread while the calling thread does the other.
@@ -53,4 +53,4 @@ private:
         of hanging. */
     static constexpr std::chrono::milliseconds timeout{30000};
 };
-} // namespace file
+} // namespace solmira::file

@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace file
+namespace solmira::file
 {
 /** The parts of the PKWARE ZIP layout that the archive builder writes and the uncompressor reads:
     record signatures, fixed record sizes, field offsets and the fixed values this system writes.
@@ -66,4 +66,4 @@ constexpr juce::uint32 zip64Marker32 = 0xffffffff;
 /** The version needed to extract from ZIP64 archives onwards. */
 constexpr juce::uint16 firstZip64Version = 45;
 } // namespace ZipFormat
-} // namespace file
+} // namespace solmira::file

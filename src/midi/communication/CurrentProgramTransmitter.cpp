@@ -2,12 +2,12 @@
 
 #include "midi/communication/MidiCommunicationResult.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
-int CurrentProgramTransmitter::transmit(const x40718_data::ProgramData& program)
+int CurrentProgramTransmitter::transmit(const data::ProgramData& program)
 {
     return exchange(
         getGenerator().makeCurrentProgramDump(blockOf(program.getRecord())),
         {MessageKind::DataLoadCompleted, currentDataTimeoutMs, midi::MidiCommunicationResult::nakOnWrite, -1});
 }
-} // namespace x40718_midi
+} // namespace solmira::midi

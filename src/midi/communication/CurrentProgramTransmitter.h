@@ -3,7 +3,7 @@
 #include "data/program/ProgramData.h"
 #include "midi/communication/MidiCommunicationTask.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** Sends a program to the instrument's current program (its edit buffer). */
 class CurrentProgramTransmitter : public MidiCommunicationTask
@@ -12,6 +12,6 @@ public:
     using MidiCommunicationTask::MidiCommunicationTask;
 
     /** Sends program. Returns a result code: 0 when the instrument acknowledged. */
-    int transmit(const x40718_data::ProgramData& program);
+    int transmit(const data::ProgramData& program);
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

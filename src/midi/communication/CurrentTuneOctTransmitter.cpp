@@ -2,12 +2,12 @@
 
 #include "midi/communication/MidiCommunicationResult.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
-int CurrentTuneOctTransmitter::transmit(const x40718_data::TuneOctData& octave)
+int CurrentTuneOctTransmitter::transmit(const data::TuneOctData& octave)
 {
     return exchange(
         getGenerator().makeCurrentTuneOctDump(blockOf(octave.getRecord())),
         {MessageKind::DataLoadCompleted, currentDataTimeoutMs, midi::MidiCommunicationResult::nakOnWrite, -1});
 }
-} // namespace x40718_midi
+} // namespace solmira::midi

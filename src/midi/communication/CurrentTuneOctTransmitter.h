@@ -3,7 +3,7 @@
 #include "data/tuning/TuneOctData.h"
 #include "midi/communication/MidiCommunicationTask.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** Sends an octave tuning to the instrument's current tuning. */
 class CurrentTuneOctTransmitter : public MidiCommunicationTask
@@ -12,6 +12,6 @@ public:
     using MidiCommunicationTask::MidiCommunicationTask;
 
     /** Sends octave. Returns a result code: 0 when the instrument acknowledged. */
-    int transmit(const x40718_data::TuneOctData& octave);
+    int transmit(const data::TuneOctData& octave);
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

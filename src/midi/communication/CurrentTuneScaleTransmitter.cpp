@@ -2,12 +2,12 @@
 
 #include "midi/communication/MidiCommunicationResult.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
-int CurrentTuneScaleTransmitter::transmit(const x40718_data::TuneScaleData& scale)
+int CurrentTuneScaleTransmitter::transmit(const data::TuneScaleData& scale)
 {
     return exchange(
         getGenerator().makeCurrentTuneScaleDump(blockOf(scale.getRecord())),
         {MessageKind::DataLoadCompleted, currentDataTimeoutMs, midi::MidiCommunicationResult::nakOnWrite, -1});
 }
-} // namespace x40718_midi
+} // namespace solmira::midi

@@ -3,7 +3,7 @@
 #include "data/tuning/TuneScaleData.h"
 #include "midi/communication/MidiCommunicationTask.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** Sends a scale tuning to the instrument's current tuning. */
 class CurrentTuneScaleTransmitter : public MidiCommunicationTask
@@ -12,6 +12,6 @@ public:
     using MidiCommunicationTask::MidiCommunicationTask;
 
     /** Sends scale. Returns a result code: 0 when the instrument acknowledged. */
-    int transmit(const x40718_data::TuneScaleData& scale);
+    int transmit(const data::TuneScaleData& scale);
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

@@ -4,7 +4,7 @@
 #include "midi/communication/MidiCommunicationResult.h"
 #include "midi/sysex/SysExFormat.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 DeviceInquiry::DeviceInquiry()
     : MidiCommunicationTask(0)
@@ -37,4 +37,4 @@ bool DeviceInquiry::predatesUserUnits() const noexcept
     constexpr auto& last = SysExFormat::DeviceInquiry::lastVersionWithoutUserUnits;
     return softwareVersion[0] == last[0] && softwareVersion[1] == last[1] && softwareVersion[2] <= last[2];
 }
-} // namespace x40718_midi
+} // namespace solmira::midi

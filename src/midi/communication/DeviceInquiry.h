@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** The first exchange of every process: the universal device inquiry, which tells whether the
     instrument answers and on which global channel, and its software version. */
@@ -30,4 +30,4 @@ private:
     std::array<int, 3> softwareVersion{};
     int deviceChannel = 0;
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

@@ -1,10 +1,10 @@
 #include "midi/communication/HeadlessMidiCommunicationRunner.h"
 
 #include "base/MessageLoop.h"
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 #include "midi/MidiDeviceManager.h"
 
-namespace midi
+namespace solmira::midi
 {
 namespace
 {
@@ -29,7 +29,7 @@ int HeadlessMidiCommunicationRunner::run(const juce::String&, MidiCommunicationP
         {
             const auto found = !manager->isAutoScan() || manager->isDeviceFound();
             callback(0.0f,
-                     getLocalisedString(found ? "ConnectionErrorFailedToOpenPort" : "ConnectionErrorNotFoundsolmira"),
+                     localisation::getLocalisedString(found ? "ConnectionErrorFailedToOpenPort" : "ConnectionErrorNotFoundsolmira"),
                      {});
         }
         return 1;
@@ -43,7 +43,7 @@ int HeadlessMidiCommunicationRunner::run(const juce::String&, MidiCommunicationP
     finished = false;
 
     thread.startThread();
-    application::runMessageLoopUntil([this] { return finished; });
+    base::runMessageLoopUntil([this] { return finished; });
     thread.stopThread(joinTimeoutMs);
 
     // Deliver a change posted just before the end, then stop listening.
@@ -73,4 +73,4 @@ void HeadlessMidiCommunicationRunner::threadFinished()
 {
     finished = true;
 }
-} // namespace midi
+} // namespace solmira::midi

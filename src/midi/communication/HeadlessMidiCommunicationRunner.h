@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace midi
+namespace solmira::midi
 {
 /** Runs a process without a window: opens the ports through the device manager, runs the process
     on a MidiCommunicationThread and hands every change of progress and texts to a callback, on
@@ -43,4 +43,4 @@ private:
     bool finished = false;
     int lastResultCode = 0;
 };
-} // namespace midi
+} // namespace solmira::midi

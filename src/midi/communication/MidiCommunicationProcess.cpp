@@ -1,9 +1,9 @@
 #include "midi/communication/MidiCommunicationProcess.h"
 
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 #include "midi/communication/MidiCommunicationResult.h"
 
-namespace midi
+namespace solmira::midi
 {
 namespace
 {
@@ -85,7 +85,7 @@ void MidiCommunicationProcess::handleAsyncUpdate()
 void MidiCommunicationProcess::beginWithStatus(const char* statusTextId)
 {
     setProgress(0.0f);
-    setStatusText(getLocalisedString(statusTextId));
+    setStatusText(localisation::getLocalisedString(statusTextId));
     setDetailText({});
 }
 
@@ -101,4 +101,4 @@ int MidiCommunicationProcess::finishCancelled()
     setStatusText(getResultStatusText(MidiCommunicationResult::canceled));
     return MidiCommunicationResult::canceled;
 }
-} // namespace midi
+} // namespace solmira::midi

@@ -9,7 +9,7 @@
 #include <atomic>
 #include <mutex>
 
-namespace midi
+namespace solmira::midi
 {
 /** One exchange with the instrument, run once by execute() on a worker thread.
 
@@ -17,7 +17,7 @@ namespace midi
     message thread. Observers are added and removed on the message thread; the process must
     outlive the thread that runs it.
 */
-class MidiCommunicationProcess : public ListenerHolder<MidiCommunicationProcessObserver>, public juce::AsyncUpdater
+class MidiCommunicationProcess : public base::ListenerHolder<MidiCommunicationProcessObserver>, public juce::AsyncUpdater
 {
 public:
     MidiCommunicationProcess() = default;
@@ -81,4 +81,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MidiCommunicationProcess)
 };
-} // namespace midi
+} // namespace solmira::midi

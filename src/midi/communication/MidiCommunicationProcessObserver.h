@@ -1,6 +1,6 @@
 #pragma once
 
-namespace midi
+namespace solmira::midi
 {
 /** Told on the message thread after the progress or a text of a communication process changed. */
 class MidiCommunicationProcessObserver
@@ -9,4 +9,4 @@ public:
     virtual ~MidiCommunicationProcessObserver() = default;
     virtual void processChanged() = 0;
 };
-} // namespace midi
+} // namespace solmira::midi

@@ -1,10 +1,10 @@
 #include "midi/communication/MidiCommunicationResult.h"
 
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 
 #include <array>
 
-namespace midi
+namespace solmira::midi
 {
 namespace
 {
@@ -36,11 +36,11 @@ bool isKnownCode(int code)
 
 juce::String getResultStatusText(int code)
 {
-    return isKnownCode(code) ? getLocalisedString(resultTextIds[(size_t) code].status) : juce::String();
+    return isKnownCode(code) ? localisation::getLocalisedString(resultTextIds[(size_t) code].status) : juce::String();
 }
 
 juce::String getResultDetailText(int code)
 {
-    return isKnownCode(code) ? getLocalisedString(resultTextIds[(size_t) code].detail) : juce::String();
+    return isKnownCode(code) ? localisation::getLocalisedString(resultTextIds[(size_t) code].detail) : juce::String();
 }
-} // namespace midi
+} // namespace solmira::midi

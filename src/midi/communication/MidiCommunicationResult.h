@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace midi
+namespace solmira::midi
 {
 /** The result codes of a communication process: the value execute() returns and the index into
     the two text tables. Codes 2 and 7 are never produced; their texts still exist. */
@@ -27,4 +27,4 @@ juce::String getResultStatusText(int code);
 
 /** The localised detail line for a result code; empty for a code outside 0 to 9. */
 juce::String getResultDetailText(int code);
-} // namespace midi
+} // namespace solmira::midi

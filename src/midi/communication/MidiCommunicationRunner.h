@@ -2,7 +2,7 @@
 
 #include "midi/communication/MidiCommunicationProcess.h"
 
-namespace midi
+namespace solmira::midi
 {
 /** Runs one communication process for the manager: opens the instrument's ports, runs the
     process on a MidiCommunicationThread and shows its progress. The user interface plugs in the
@@ -18,4 +18,4 @@ public:
     /** 0 when the process succeeded; 1 when it failed, was cancelled or the ports did not open. */
     virtual int run(const juce::String& title, MidiCommunicationProcess& process) = 0;
 };
-} // namespace midi
+} // namespace solmira::midi

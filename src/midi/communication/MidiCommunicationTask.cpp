@@ -6,31 +6,31 @@
 
 #include <algorithm>
 
-namespace x40718_midi
+namespace solmira::midi
 {
 using namespace midi::MidiCommunicationResult;
 
 MidiCommunicationTask::MidiCommunicationTask(int globalChannel)
-    : port(midi::MidiDeviceManager::getInstance()->getPort())
+    : port(MidiDeviceManager::getInstance()->getPort())
     , channel(globalChannel)
-    , generator(globalChannel, midi::MidiDeviceManager::getInstance()->getFamilyCode())
+    , generator(globalChannel, MidiDeviceManager::getInstance()->getFamilyCode())
 {
-    port.AddListener(this);
+    port.addListener(this);
 }
 
 MidiCommunicationTask::~MidiCommunicationTask()
 {
-    port.RemoveListener(this);
+    port.removeListener(this);
 }
 
-void MidiCommunicationTask::OnSysExMessage(CQTVMidi&, const CQTVMidiMessage& message)
+void MidiCommunicationTask::sysExMessageReceived(MidiPort&, const RawMidiMessage& message)
 {
     queue.push(message);
 }
 
 AnalyzedInformation MidiCommunicationTask::waitForMessage(const std::vector<MessageKind>& kinds, juce::uint32 timeoutMs)
 {
-    const MidiMessageAnalyzer analyzer(midi::MidiDeviceManager::getInstance()->getFamilyCode());
+    const MidiMessageAnalyzer analyzer(MidiDeviceManager::getInstance()->getFamilyCode());
     const auto start = juce::Time::getMillisecondCounter();
     for (;;)
     {
@@ -38,11 +38,11 @@ AnalyzedInformation MidiCommunicationTask::waitForMessage(const std::vector<Mess
         if (elapsed > timeoutMs)
             return {};
 
-        CQTVMidiMessage message;
+        RawMidiMessage message;
         if (!queue.waitAndPop(message, timeoutMs - elapsed + 1))
             continue;
 
-        auto information = analyzer.analyze(message.GetData(), (std::size_t) message.GetLength());
+        auto information = analyzer.analyze(message.getRawData(), (std::size_t) message.getLength());
         if (std::find(kinds.begin(), kinds.end(), information.kind) != kinds.end())
             return information;
     }
@@ -75,7 +75,7 @@ int MidiCommunicationTask::exchange(const juce::MemoryBlock& message, const Answ
 
 void MidiCommunicationTask::send(const juce::MemoryBlock& message)
 {
-    port.Out((int) message.getSize(), static_cast<const std::uint8_t*>(message.getData()));
+    port.send((int) message.getSize(), static_cast<const std::uint8_t*>(message.getData()));
 }
 
 int MidiCommunicationTask::exchange(const juce::MemoryBlock& message, const AnswerRule& rule)
@@ -83,4 +83,4 @@ int MidiCommunicationTask::exchange(const juce::MemoryBlock& message, const Answ
     AnalyzedInformation answer;
     return exchange(message, rule, answer);
 }
-} // namespace x40718_midi
+} // namespace solmira::midi

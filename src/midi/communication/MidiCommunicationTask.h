@@ -1,7 +1,7 @@
 #pragma once
 
-#include "midi/CQTVMidi.h"
-#include "midi/CQTVMidiListener.h"
+#include "midi/MidiPort.h"
+#include "midi/MidiPortListener.h"
 #include "midi/communication/MidiMessageQueue.h"
 #include "midi/sysex/AnalyzedInformation.h"
 #include "midi/sysex/SysExGenerator.h"
@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** One request/answer partner of the instrument: sends system-exclusive messages through the
     device manager's port and waits in its own queue for the answers.
@@ -19,7 +19,7 @@ namespace x40718_midi
     its whole life, so it sees every system-exclusive message that arrives meanwhile. The device
     manager must exist before a task is made.
 */
-class MidiCommunicationTask : public CQTVMidiListener
+class MidiCommunicationTask : public MidiPortListener
 {
 public:
     /** Time-outs of the exchanges, in milliseconds. */
@@ -39,7 +39,7 @@ public:
         shorten the wait. */
     AnalyzedInformation waitForMessage(const std::vector<MessageKind>& kinds, juce::uint32 timeoutMs);
 
-    void OnSysExMessage(CQTVMidi& port, const CQTVMidiMessage& message) override;
+    void sysExMessageReceived(MidiPort& port, const RawMidiMessage& message) override;
 
 protected:
     /** How an exchange reads its answer. userContentErrorCode < 0: that answer is not awaited. */
@@ -69,11 +69,11 @@ protected:
     const SysExGenerator& getGenerator() const noexcept { return generator; }
 
 private:
-    midi::MidiMessageQueue queue;
-    CQTVMidi& port;
+    MidiMessageQueue queue;
+    MidiPort& port;
     int channel;
     SysExGenerator generator;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MidiCommunicationTask)
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

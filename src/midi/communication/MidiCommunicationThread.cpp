@@ -1,6 +1,6 @@
 #include "midi/communication/MidiCommunicationThread.h"
 
-namespace midi
+namespace solmira::midi
 {
 MidiCommunicationThread::MidiCommunicationThread(MidiCommunicationProcess& processToRun)
     : juce::Thread("MidiCommunicationThread")
@@ -25,4 +25,4 @@ void MidiCommunicationThread::handleAsyncUpdate()
 {
     callListeners([](MidiCommunicationThreadListener& listener) { listener.threadFinished(); });
 }
-} // namespace midi
+} // namespace solmira::midi

@@ -9,7 +9,7 @@
 
 #include <atomic>
 
-namespace midi
+namespace solmira::midi
 {
 /** The worker thread that runs one communication process once.
 
@@ -18,7 +18,7 @@ namespace midi
     must outlive the thread; the owner stops the thread before deleting it.
 */
 class MidiCommunicationThread : public juce::Thread,
-                                public ListenerHolder<MidiCommunicationThreadListener>,
+                                public base::ListenerHolder<MidiCommunicationThreadListener>,
                                 public juce::AsyncUpdater
 {
 public:
@@ -26,8 +26,8 @@ public:
     ~MidiCommunicationThread() override;
 
     /** The listener list of this class, not juce::Thread's. */
-    using ListenerHolder<MidiCommunicationThreadListener>::addListener;
-    using ListenerHolder<MidiCommunicationThreadListener>::removeListener;
+    using base::ListenerHolder<MidiCommunicationThreadListener>::addListener;
+    using base::ListenerHolder<MidiCommunicationThreadListener>::removeListener;
 
     void run() override;
 
@@ -42,4 +42,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MidiCommunicationThread)
 };
-} // namespace midi
+} // namespace solmira::midi

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace midi
+namespace solmira::midi
 {
 /** Told on the message thread after a communication thread's process has returned. */
 class MidiCommunicationThreadListener
@@ -9,4 +9,4 @@ public:
     virtual ~MidiCommunicationThreadListener() = default;
     virtual void threadFinished() = 0;
 };
-} // namespace midi
+} // namespace solmira::midi

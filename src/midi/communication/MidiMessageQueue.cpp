@@ -2,9 +2,9 @@
 
 #include <chrono>
 
-namespace midi
+namespace solmira::midi
 {
-void MidiMessageQueue::push(const CQTVMidiMessage& message)
+void MidiMessageQueue::push(const RawMidiMessage& message)
 {
     {
         std::lock_guard<std::mutex> guard(mutex);
@@ -13,7 +13,7 @@ void MidiMessageQueue::push(const CQTVMidiMessage& message)
     arrived.notify_one();
 }
 
-CQTVMidiMessage MidiMessageQueue::pop()
+RawMidiMessage MidiMessageQueue::pop()
 {
     std::lock_guard<std::mutex> guard(mutex);
     if (messages.empty())
@@ -23,7 +23,7 @@ CQTVMidiMessage MidiMessageQueue::pop()
     return oldest;
 }
 
-bool MidiMessageQueue::waitAndPop(CQTVMidiMessage& message, juce::uint32 timeoutMs)
+bool MidiMessageQueue::waitAndPop(RawMidiMessage& message, juce::uint32 timeoutMs)
 {
     std::unique_lock<std::mutex> lock(mutex);
     if (!arrived.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return !messages.empty(); }))
@@ -38,4 +38,4 @@ std::size_t MidiMessageQueue::size() const
     std::lock_guard<std::mutex> guard(mutex);
     return messages.size();
 }
-} // namespace midi
+} // namespace solmira::midi

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "midi/CQTVMidiMessage.h"
+#include "midi/RawMidiMessage.h"
 
 #include <juce_core/juce_core.h>
 
@@ -8,7 +8,7 @@
 #include <deque>
 #include <mutex>
 
-namespace midi
+namespace solmira::midi
 {
 /** A first-in first-out queue of message copies that one thread fills and another waits on.
 
@@ -22,22 +22,22 @@ public:
     virtual ~MidiMessageQueue() = default;
 
     /** Appends a copy and wakes a waiting thread. */
-    void push(const CQTVMidiMessage& message);
+    void push(const RawMidiMessage& message);
 
     /** Removes and returns the oldest message; an empty message when the queue is empty. */
-    CQTVMidiMessage pop();
+    RawMidiMessage pop();
 
     /** Waits up to timeoutMs for a message and removes the oldest one into message.
         False, with message untouched, when none arrived in time. */
-    bool waitAndPop(CQTVMidiMessage& message, juce::uint32 timeoutMs);
+    bool waitAndPop(RawMidiMessage& message, juce::uint32 timeoutMs);
 
     std::size_t size() const;
 
 private:
     mutable std::mutex mutex;
     std::condition_variable arrived;
-    std::deque<CQTVMidiMessage> messages;
+    std::deque<RawMidiMessage> messages;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MidiMessageQueue)
 };
-} // namespace midi
+} // namespace solmira::midi

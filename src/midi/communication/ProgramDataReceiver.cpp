@@ -2,7 +2,7 @@
 
 #include "midi/communication/MidiCommunicationResult.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 int ProgramDataReceiver::receive(int number)
 {
@@ -14,4 +14,4 @@ int ProgramDataReceiver::receive(int number)
         program.setRecord(answer.payload.getData(), answer.payload.getSize());
     return code;
 }
-} // namespace x40718_midi
+} // namespace solmira::midi

@@ -3,7 +3,7 @@
 #include "data/program/ProgramData.h"
 #include "midi/communication/MidiCommunicationTask.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** Requests one stored program of the instrument. */
 class ProgramDataReceiver : public MidiCommunicationTask
@@ -14,9 +14,9 @@ public:
     /** Requests program number (0 to 499). Returns a result code; on 0 the received record is kept. */
     int receive(int number);
 
-    const x40718_data::ProgramData& getProgram() const noexcept { return program; }
+    const data::ProgramData& getProgram() const noexcept { return program; }
 
 private:
-    x40718_data::ProgramData program;
+    data::ProgramData program;
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

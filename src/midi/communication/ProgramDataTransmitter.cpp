@@ -2,11 +2,11 @@
 
 #include "midi/communication/MidiCommunicationResult.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
-int ProgramDataTransmitter::transmit(int number, const x40718_data::ProgramData& program)
+int ProgramDataTransmitter::transmit(int number, const data::ProgramData& program)
 {
     return exchange(getGenerator().makeProgramDump(number, blockOf(program.getRecord())),
                     {MessageKind::DataLoadCompleted, writeTimeoutMs, midi::MidiCommunicationResult::nakOnWrite, -1});
 }
-} // namespace x40718_midi
+} // namespace solmira::midi

@@ -3,7 +3,7 @@
 #include "data/program/ProgramData.h"
 #include "midi/communication/MidiCommunicationTask.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** Stores one program in the instrument. */
 class ProgramDataTransmitter : public MidiCommunicationTask
@@ -12,6 +12,6 @@ public:
     using MidiCommunicationTask::MidiCommunicationTask;
 
     /** Stores program as program number (0 to 499). Returns a result code: 0 when the instrument acknowledged. */
-    int transmit(int number, const x40718_data::ProgramData& program);
+    int transmit(int number, const data::ProgramData& program);
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

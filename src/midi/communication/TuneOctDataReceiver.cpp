@@ -2,7 +2,7 @@
 
 #include "midi/communication/MidiCommunicationResult.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 int TuneOctDataReceiver::receive(int number)
 {
@@ -14,4 +14,4 @@ int TuneOctDataReceiver::receive(int number)
         octave.setRecord(answer.payload.getData(), answer.payload.getSize());
     return code;
 }
-} // namespace x40718_midi
+} // namespace solmira::midi

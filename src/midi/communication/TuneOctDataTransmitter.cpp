@@ -2,11 +2,11 @@
 
 #include "midi/communication/MidiCommunicationResult.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
-int TuneOctDataTransmitter::transmit(int number, const x40718_data::TuneOctData& octave)
+int TuneOctDataTransmitter::transmit(int number, const data::TuneOctData& octave)
 {
     return exchange(getGenerator().makeTuneOctDump(number, blockOf(octave.getRecord())),
                     {MessageKind::DataLoadCompleted, writeTimeoutMs, midi::MidiCommunicationResult::nakOnWrite, -1});
 }
-} // namespace x40718_midi
+} // namespace solmira::midi

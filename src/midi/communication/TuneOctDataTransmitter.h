@@ -3,7 +3,7 @@
 #include "data/tuning/TuneOctData.h"
 #include "midi/communication/MidiCommunicationTask.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** Stores one user octave tuning in the instrument. */
 class TuneOctDataTransmitter : public MidiCommunicationTask
@@ -12,6 +12,6 @@ public:
     using MidiCommunicationTask::MidiCommunicationTask;
 
     /** Stores octave as user octave number (0 to 5). Returns a result code: 0 when the instrument acknowledged. */
-    int transmit(int number, const x40718_data::TuneOctData& octave);
+    int transmit(int number, const data::TuneOctData& octave);
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

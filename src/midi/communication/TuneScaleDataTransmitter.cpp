@@ -2,11 +2,11 @@
 
 #include "midi/communication/MidiCommunicationResult.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
-int TuneScaleDataTransmitter::transmit(int number, const x40718_data::TuneScaleData& scale)
+int TuneScaleDataTransmitter::transmit(int number, const data::TuneScaleData& scale)
 {
     return exchange(getGenerator().makeTuneScaleDump(number, blockOf(scale.getRecord())),
                     {MessageKind::DataLoadCompleted, writeTimeoutMs, midi::MidiCommunicationResult::nakOnWrite, -1});
 }
-} // namespace x40718_midi
+} // namespace solmira::midi

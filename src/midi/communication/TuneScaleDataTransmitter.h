@@ -3,7 +3,7 @@
 #include "data/tuning/TuneScaleData.h"
 #include "midi/communication/MidiCommunicationTask.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** Stores one user scale tuning in the instrument. */
 class TuneScaleDataTransmitter : public MidiCommunicationTask
@@ -12,6 +12,6 @@ public:
     using MidiCommunicationTask::MidiCommunicationTask;
 
     /** Stores scale as user scale number (0 to 5). Returns a result code: 0 when the instrument acknowledged. */
-    int transmit(int number, const x40718_data::TuneScaleData& scale);
+    int transmit(int number, const data::TuneScaleData& scale);
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

@@ -7,7 +7,7 @@
 #include "midi/communication/MidiCommunicationResult.h"
 #include "midi/communication/MidiCommunicationTask.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** Requests what one user unit slot of a module holds. Slot is the slot record it builds,
     userContentErrorCode what the instrument's "cannot process" answer becomes. */
@@ -38,12 +38,12 @@ private:
     Slot data;
 };
 
-using UserOscDataReceiver = UserSlotDataReceiver<x40718_data::UserOscData, SysExFormat::Module::oscillator,
+using UserOscDataReceiver = UserSlotDataReceiver<data::UserOscData, SysExFormat::Module::oscillator,
                                                  midi::MidiCommunicationResult::userContentError>;
-using UserModFXDataReceiver = UserSlotDataReceiver<x40718_data::UserModFXData, SysExFormat::Module::modulationEffect,
+using UserModFXDataReceiver = UserSlotDataReceiver<data::UserModFXData, SysExFormat::Module::modulationEffect,
                                                    midi::MidiCommunicationResult::messageBroken>;
-using UserDelFXDataReceiver = UserSlotDataReceiver<x40718_data::UserDelFXData, SysExFormat::Module::delayEffect,
+using UserDelFXDataReceiver = UserSlotDataReceiver<data::UserDelFXData, SysExFormat::Module::delayEffect,
                                                    midi::MidiCommunicationResult::messageBroken>;
-using UserRevFXDataReceiver = UserSlotDataReceiver<x40718_data::UserRevFXData, SysExFormat::Module::reverbEffect,
+using UserRevFXDataReceiver = UserSlotDataReceiver<data::UserRevFXData, SysExFormat::Module::reverbEffect,
                                                    midi::MidiCommunicationResult::messageBroken>;
-} // namespace x40718_midi
+} // namespace solmira::midi

@@ -3,7 +3,7 @@
 #include "midi/communication/MidiCommunicationResult.h"
 #include "midi/communication/MidiCommunicationTask.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** Changes the user unit slots of one module of the instrument. Each operation returns a result
     code: 0 when the instrument acknowledged; it may take the instrument up to 30 s. */
@@ -34,4 +34,4 @@ using UserOscDataTransmitter = UserSlotDataTransmitter<SysExFormat::Module::osci
 using UserModFXDataTransmitter = UserSlotDataTransmitter<SysExFormat::Module::modulationEffect>;
 using UserDelFXDataTransmitter = UserSlotDataTransmitter<SysExFormat::Module::delayEffect>;
 using UserRevFXDataTransmitter = UserSlotDataTransmitter<SysExFormat::Module::reverbEffect>;
-} // namespace x40718_midi
+} // namespace solmira::midi

@@ -2,7 +2,7 @@
 
 #include "midi/sysex/SysExFormat.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 namespace
 {
@@ -125,4 +125,4 @@ void EmulatorConnection::sendLoop()
         changed.notify_all();
     }
 }
-} // namespace x40718_midi
+} // namespace solmira::midi

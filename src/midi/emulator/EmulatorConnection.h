@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** Joins an InstrumentEmulator to a MIDI byte stream: it gathers the incoming bytes into whole
     system-exclusive messages, hands each to the emulator and sends the answers, in order, on a
@@ -89,4 +89,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(EmulatorConnection)
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

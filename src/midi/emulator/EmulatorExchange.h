@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** One message the instrument emulator sends, and how long after the request it is due. */
 struct EmulatorAnswer
@@ -24,4 +24,4 @@ struct EmulatorExchange
     /** The messages to send, in order; empty when the emulator stays silent. */
     std::vector<EmulatorAnswer> answers;
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

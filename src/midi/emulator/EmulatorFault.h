@@ -1,6 +1,6 @@
 #pragma once
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** A misbehaviour the instrument emulator can be told to show, to test how the librarian copes. */
 enum class EmulatorFault
@@ -16,4 +16,4 @@ enum class EmulatorFault
 };
 
 inline constexpr int numberOfEmulatorFaults = 8;
-} // namespace x40718_midi
+} // namespace solmira::midi

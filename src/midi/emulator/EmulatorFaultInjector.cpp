@@ -1,6 +1,6 @@
 #include "midi/emulator/EmulatorFaultInjector.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 namespace
 {
@@ -74,4 +74,4 @@ bool EmulatorFaultInjector::acts(EmulatorFault fault, int exchange, const juce::
     acted.add(description);
     return true;
 }
-} // namespace x40718_midi
+} // namespace solmira::midi

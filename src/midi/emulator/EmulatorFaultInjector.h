@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** Makes the emulated instrument misbehave where a fault is armed for the exchange (EmulatorFaults),
     counts each fault that acts and names it for the exchange's log line (in acted).
@@ -47,4 +47,4 @@ private:
     /** Another device of the same maker: the next family code, on the same channel. */
     const InstrumentMessageBuilder unrelatedDevice;
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

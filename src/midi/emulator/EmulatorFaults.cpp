@@ -1,6 +1,6 @@
 #include "midi/emulator/EmulatorFaults.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 void EmulatorFaults::arm(EmulatorFault fault, int exchange, int parameter) noexcept
 {
@@ -44,4 +44,4 @@ const EmulatorFaults::Setting& EmulatorFaults::settingOf(EmulatorFault fault) co
 {
     return settings[static_cast<std::size_t>(fault)];
 }
-} // namespace x40718_midi
+} // namespace solmira::midi

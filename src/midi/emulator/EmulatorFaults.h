@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** Which faults the emulator shows on which exchange, and how often each one did.
 
@@ -51,4 +51,4 @@ private:
 
     std::array<Setting, numberOfEmulatorFaults> settings{};
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

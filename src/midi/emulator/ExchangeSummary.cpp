@@ -2,7 +2,7 @@
 
 #include "midi/sysex/SysExFormat.h"
 
-namespace x40718_midi::ExchangeSummary
+namespace solmira::midi::ExchangeSummary
 {
 namespace
 {
@@ -16,7 +16,7 @@ const char* nameOfFunction(std::uint8_t function)
         return "current program request";
     case Format::Function::programDumpRequest:
         return "program request";
-    case Format::Function::livesetDumpRequest:
+    case Format::Function::liveSetDumpRequest:
         return "live set request";
     case Format::Function::tuneScaleDumpRequest:
         return "user scale request";
@@ -32,7 +32,7 @@ const char* nameOfFunction(std::uint8_t function)
         return "current program dump";
     case Format::Function::programDump:
         return "program dump";
-    case Format::Function::livesetDump:
+    case Format::Function::liveSetDump:
         return "live set dump";
     case Format::Function::tuneScaleDump:
         return "user scale dump";
@@ -95,4 +95,4 @@ juce::String describe(const InstrumentRequest& request, const EmulatorExchange& 
            (answers.isEmpty() ? juce::String("nothing") : answers.joinIntoString(", ")) +
            (actedFaults.isEmpty() ? juce::String() : " [fault: " + actedFaults.joinIntoString(", ") + "]");
 }
-} // namespace x40718_midi::ExchangeSummary
+} // namespace solmira::midi::ExchangeSummary

@@ -2,7 +2,7 @@
 
 #include "midi/emulator/ExchangeSummary.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 InstrumentEmulator::InstrumentEmulator(int channel, int familyCode)
     : channel(channel & SysExFormat::Header::channelMask)
@@ -79,4 +79,4 @@ int InstrumentEmulator::getExchangeCount() const
     const std::lock_guard<std::mutex> guard(lock);
     return exchangeCount;
 }
-} // namespace x40718_midi
+} // namespace solmira::midi

@@ -14,7 +14,7 @@
 #include <functional>
 #include <mutex>
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** The instrument's side of the system-exclusive protocol: its memory and its answers.
 
@@ -77,4 +77,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(InstrumentEmulator)
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** Who the emulated instrument says it is in its device inquiry and device search replies. */
 struct InstrumentIdentity
@@ -23,4 +23,4 @@ struct InstrumentIdentity
     int memberCode = 0;
     SoftwareVersion softwareVersion = defaultSoftwareVersion;
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

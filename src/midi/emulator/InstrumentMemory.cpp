@@ -1,14 +1,14 @@
 #include "midi/emulator/InstrumentMemory.h"
 
-#include "data/library/LivesetBlockLayout.h"
+#include "data/library/LiveSetBlockLayout.h"
 #include "data/user/UserData.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 namespace
 {
-static_assert(InstrumentMemory::tuningCount == x40718_data::LibraryData::tuneScaleCount &&
-                  InstrumentMemory::tuningCount == x40718_data::LibraryData::tuneOctCount,
+static_assert(InstrumentMemory::tuningCount == data::LibraryData::tuneScaleCount &&
+                  InstrumentMemory::tuningCount == data::LibraryData::tuneOctCount,
               "the instrument stores as many tunings as a library holds");
 
 juce::MemoryBlock zeros(std::size_t size)
@@ -26,14 +26,14 @@ InstrumentMemory::InstrumentMemory()
     : currentProgram(zeros(SysExFormat::programRecordSize))
     , currentTuneScale(zeros(SysExFormat::tuneScaleRecordSize))
     , currentTuneOct(zeros(SysExFormat::tuneOctRecordSize))
-    , livesetBlock(zeros(SysExFormat::livesetRecordSize))
+    , liveSetBlock(zeros(SysExFormat::liveSetRecordSize))
     , programs(static_cast<std::size_t>(programCount), zeros(SysExFormat::programRecordSize))
 {
     for (int module = firstModule; module <= lastModule; ++module)
         userSlots[static_cast<std::size_t>(module - firstModule)].resize(
             static_cast<std::size_t>(getSlotCount(module)));
 
-    const x40718_data::LibraryData initialLibrary;
+    const data::LibraryData initialLibrary;
     loadFrom(initialLibrary);
     currentProgram = programs.front();
     currentTuneScale = tuneScales.front();
@@ -42,7 +42,7 @@ InstrumentMemory::InstrumentMemory()
 
 int InstrumentMemory::getSlotCount(int module) noexcept
 {
-    using x40718_data::UserData;
+    using data::UserData;
     switch (module)
     {
     case SysExFormat::Module::modulationEffect:
@@ -76,7 +76,7 @@ juce::MemoryBlock InstrumentMemory::getUserSlotHeader(int module, int slot) cons
     return header;
 }
 
-void InstrumentMemory::loadFrom(const x40718_data::LibraryData& library)
+void InstrumentMemory::loadFrom(const data::LibraryData& library)
 {
     for (int number = 0; number < programCount; ++number)
         program(number) = blockOf(library.program(number).getRecord());
@@ -85,10 +85,10 @@ void InstrumentMemory::loadFrom(const x40718_data::LibraryData& library)
         tuneScale(number) = blockOf(library.tuneScale(number).getRecord());
         tuneOct(number) = blockOf(library.tuneOct(number).getRecord());
     }
-    x40718_data::LivesetBlockLayout::writeEntries(library.liveSets(), livesetBlock);
+    data::LiveSetBlockLayout::writeEntries(library.liveSets(), liveSetBlock);
 }
 
-void InstrumentMemory::storeTo(x40718_data::LibraryData& library) const
+void InstrumentMemory::storeTo(data::LibraryData& library) const
 {
     for (int number = 0; number < programCount; ++number)
         library.program(number).setRecord(program(number).getData(), program(number).getSize());
@@ -97,6 +97,6 @@ void InstrumentMemory::storeTo(x40718_data::LibraryData& library) const
         library.tuneScale(number).setRecord(tuneScale(number).getData(), tuneScale(number).getSize());
         library.tuneOct(number).setRecord(tuneOct(number).getData(), tuneOct(number).getSize());
     }
-    x40718_data::LivesetBlockLayout::readEntries(livesetBlock, library.liveSets());
+    data::LiveSetBlockLayout::readEntries(liveSetBlock, library.liveSets());
 }
-} // namespace x40718_midi
+} // namespace solmira::midi

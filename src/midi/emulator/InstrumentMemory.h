@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** What the instrument keeps: 500 program records, the 128-byte live set block, six user scales,
     six user octaves, the current (edit) program and tunings, and the user unit slots of the four
@@ -20,7 +20,7 @@ namespace x40718_midi
 class InstrumentMemory
 {
 public:
-    static constexpr int programCount = x40718_data::LibraryData::programCount;
+    static constexpr int programCount = data::LibraryData::programCount;
     static constexpr int tuningCount = SysExFormat::numberOfStoredTunings;
     static constexpr int firstModule = SysExFormat::Module::modulationEffect;
     static constexpr int lastModule = SysExFormat::Module::oscillator;
@@ -53,16 +53,16 @@ public:
     juce::MemoryBlock currentProgram;
     juce::MemoryBlock currentTuneScale;
     juce::MemoryBlock currentTuneOct;
-    /** The 128-byte live set block; its entries sit where x40718_data::LivesetBlockLayout says. */
-    juce::MemoryBlock livesetBlock;
+    /** The 128-byte live set block; its entries sit where data::LiveSetBlockLayout says. */
+    juce::MemoryBlock liveSetBlock;
 
     /** Takes the programs, live set entries and tunings of a library; the other bytes of the live
         set block, the current data and the user slots stay as they are. */
-    void loadFrom(const x40718_data::LibraryData& library);
+    void loadFrom(const data::LibraryData& library);
 
     /** Writes the programs, live set entries and tunings into a library; an entry that is not a
         program number (0 to 499) becomes an empty entry. */
-    void storeTo(x40718_data::LibraryData& library) const;
+    void storeTo(data::LibraryData& library) const;
 
 private:
     std::vector<juce::MemoryBlock> programs;
@@ -70,4 +70,4 @@ private:
     std::array<juce::MemoryBlock, tuningCount> tuneOcts;
     std::array<std::vector<UserSlot>, lastModule - firstModule + 1> userSlots;
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

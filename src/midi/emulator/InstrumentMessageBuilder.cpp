@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace x40718_midi
+namespace solmira::midi
 {
 namespace
 {
@@ -95,4 +95,4 @@ juce::MemoryBlock InstrumentMessageBuilder::makeSearchReply(const InstrumentIden
     putVersion(reply, replyVersionOffset, identity.softwareVersion);
     return blockOf(reply);
 }
-} // namespace x40718_midi
+} // namespace solmira::midi

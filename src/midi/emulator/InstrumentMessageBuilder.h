@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** Builds the messages that only the instrument sends: acknowledgements and refusals, the user
     slot reply, and the device inquiry and device search replies. A plain value; every message is
@@ -38,4 +38,4 @@ private:
     const int channel;
     const SysExGenerator generator;
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

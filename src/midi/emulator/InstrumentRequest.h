@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** What an incoming message asks of the instrument, as InstrumentRequestClassifier found it. */
 struct InstrumentRequest
@@ -19,4 +19,4 @@ struct InstrumentRequest
     /** The function code of an instrument message; 0 for the other kinds. */
     std::uint8_t function = 0;
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

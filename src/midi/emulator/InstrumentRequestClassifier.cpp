@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace x40718_midi
+namespace solmira::midi
 {
 namespace Format = SysExFormat;
 
@@ -58,7 +58,7 @@ bool InstrumentRequestClassifier::isAnswered(std::uint8_t function) noexcept
     using namespace Format::Function;
     constexpr std::uint8_t answered[] = {currentProgramDumpRequest,
                                          programDumpRequest,
-                                         livesetDumpRequest,
+                                         liveSetDumpRequest,
                                          tuneScaleDumpRequest,
                                          tuneOctDumpRequest,
                                          userSlotDataRequest,
@@ -66,10 +66,10 @@ bool InstrumentRequestClassifier::isAnswered(std::uint8_t function) noexcept
                                          userSlotMoveRequest,
                                          currentProgramDump,
                                          programDump,
-                                         livesetDump,
+                                         liveSetDump,
                                          tuneScaleDump,
                                          tuneOctDump,
                                          userUnitDump};
     return std::find(std::begin(answered), std::end(answered), function) != std::end(answered);
 }
-} // namespace x40718_midi
+} // namespace solmira::midi

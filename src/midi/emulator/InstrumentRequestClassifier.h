@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** Tells which messages the emulated instrument answers: the device inquiry, the device search,
     and the requests and dumps of its protocol on its global channel and for its family code.
@@ -30,4 +30,4 @@ private:
     const int channel;
     const int familyCode;
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

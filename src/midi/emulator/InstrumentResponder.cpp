@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace x40718_midi
+namespace solmira::midi
 {
 namespace
 {
@@ -52,8 +52,8 @@ InstrumentResponder::Answers InstrumentResponder::answerInstrumentMessage(std::u
         return {generator.makeCurrentProgramDump(memory.currentProgram)};
     case Format::Function::programDumpRequest:
         return {answerProgramRequest(message, length, memory)};
-    case Format::Function::livesetDumpRequest:
-        return {generator.makeLivesetDump(memory.livesetBlock)};
+    case Format::Function::liveSetDumpRequest:
+        return {generator.makeLiveSetDump(memory.liveSetBlock)};
     case Format::Function::tuneScaleDumpRequest:
     case Format::Function::tuneOctDumpRequest:
         return {answerTuningRequest(function, message, length, memory)};
@@ -63,7 +63,7 @@ InstrumentResponder::Answers InstrumentResponder::answerInstrumentMessage(std::u
         return {answerUserSlotRequest(function, message, length, memory)};
     case Format::Function::currentProgramDump:
     case Format::Function::programDump:
-    case Format::Function::livesetDump:
+    case Format::Function::liveSetDump:
     case Format::Function::tuneScaleDump:
     case Format::Function::tuneOctDump:
         return {answerDump(message, length, memory)};
@@ -144,8 +144,8 @@ juce::MemoryBlock InstrumentResponder::answerDump(const std::uint8_t* message, s
             return refuse();
         memory.program(information.number) = information.payload;
         return acknowledge();
-    case MessageKind::LivesetDump:
-        memory.livesetBlock = information.payload;
+    case MessageKind::LiveSetDump:
+        memory.liveSetBlock = information.payload;
         return acknowledge();
     case MessageKind::TuneScaleDump:
         if (!isTuningNumberValid)
@@ -195,4 +195,4 @@ juce::MemoryBlock InstrumentResponder::answerUserUnitDump(const std::uint8_t* me
     memory.userSlot(module, slot) = juce::MemoryBlock(unit, unitSize);
     return messages.makeShortMessage(Format::Function::dataLoadCompleted);
 }
-} // namespace x40718_midi
+} // namespace solmira::midi

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** Answers what the instrument is asked, from and into its memory: the device inquiry and search
     with its identity, every request with its dump, every dump with an acknowledgement after
@@ -52,4 +52,4 @@ private:
     const MidiMessageAnalyzer analyzer;
     const InstrumentMessageBuilder messages;
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

@@ -1,6 +1,6 @@
 #include "midi/emulator/LoopbackInstrumentEmulator.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 LoopbackInstrumentEmulator::LoopbackInstrumentEmulator(const juce::String& name, int channel)
     : endpoint(name)
@@ -14,4 +14,4 @@ LoopbackInstrumentEmulator::~LoopbackInstrumentEmulator()
 {
     endpoint.setReceiveFunction({});
 }
-} // namespace x40718_midi
+} // namespace solmira::midi

@@ -6,7 +6,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** An instrument emulator on a device of the loopback back end: while it exists, name is an input
     and an output of that back end, and what the port layer sends there is answered as the
@@ -22,16 +22,16 @@ public:
     ~LoopbackInstrumentEmulator();
 
     InstrumentEmulator& getEmulator() noexcept { return emulator; }
-    midi::port::LoopbackMidiEndpoint& getEndpoint() noexcept { return endpoint; }
+    LoopbackMidiEndpoint& getEndpoint() noexcept { return endpoint; }
 
     /** Blocks until every answer so far is sent or timeoutMs passed; true when all were. */
     bool waitUntilAnswered(int timeoutMs) { return connection.waitUntilSent(timeoutMs); }
 
 private:
-    midi::port::LoopbackMidiEndpoint endpoint;
+    LoopbackMidiEndpoint endpoint;
     InstrumentEmulator emulator;
     EmulatorConnection connection;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(LoopbackInstrumentEmulator)
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

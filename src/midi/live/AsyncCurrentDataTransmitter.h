@@ -9,7 +9,7 @@
 #include <memory>
 #include <mutex>
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** Sends the newest state of one kind of current data (Data) to the instrument's edit buffer on a
     thread of its own, one transmission at a time.
@@ -21,7 +21,7 @@ namespace x40718_midi
 template <class Data> class AsyncCurrentDataTransmitter : public juce::Thread, public juce::AsyncUpdater
 {
 public:
-    using ProcessMaker = std::function<std::unique_ptr<midi::MidiCommunicationProcess>(const Data&)>;
+    using ProcessMaker = std::function<std::unique_ptr<MidiCommunicationProcess>(const Data&)>;
 
     /** A transmitter whose thread is called threadName and that sends through makeProcess. */
     AsyncCurrentDataTransmitter(const juce::String& threadName, ProcessMaker makeProcess)
@@ -104,4 +104,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(AsyncCurrentDataTransmitter)
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

@@ -3,10 +3,10 @@
 #include "data/program/ProgramData.h"
 #include "midi/live/AsyncCurrentDataTransmitter.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** Sends the edited current program to the instrument's edit buffer, newest state only. */
-class AsyncCurrentProgramTransmitter : public AsyncCurrentDataTransmitter<x40718_data::ProgramData>
+class AsyncCurrentProgramTransmitter : public AsyncCurrentDataTransmitter<data::ProgramData>
 {
 public:
     /** Sends through the processes that makeProcess creates. */
@@ -15,4 +15,4 @@ public:
     {
     }
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

@@ -3,10 +3,10 @@
 #include "data/tuning/TuneOctData.h"
 #include "midi/live/AsyncCurrentDataTransmitter.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** Sends the edited current octave tuning to the instrument's edit buffer, newest state only. */
-class AsyncCurrentTuneOctTransmitter : public AsyncCurrentDataTransmitter<x40718_data::TuneOctData>
+class AsyncCurrentTuneOctTransmitter : public AsyncCurrentDataTransmitter<data::TuneOctData>
 {
 public:
     /** Sends through the processes that makeProcess creates. */
@@ -15,4 +15,4 @@ public:
     {
     }
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

@@ -3,10 +3,10 @@
 #include "data/tuning/TuneScaleData.h"
 #include "midi/live/AsyncCurrentDataTransmitter.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** Sends the edited current scale tuning to the instrument's edit buffer, newest state only. */
-class AsyncCurrentTuneScaleTransmitter : public AsyncCurrentDataTransmitter<x40718_data::TuneScaleData>
+class AsyncCurrentTuneScaleTransmitter : public AsyncCurrentDataTransmitter<data::TuneScaleData>
 {
 public:
     /** Sends through the processes that makeProcess creates. */
@@ -15,4 +15,4 @@ public:
     {
     }
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

@@ -1,9 +1,9 @@
 #include "midi/live/MidiNoteReceiveTask.h"
 
-#include "midi/CQTVMidiMessage.h"
+#include "midi/RawMidiMessage.h"
 #include "midi/MidiDeviceManager.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 namespace
 {
@@ -17,24 +17,24 @@ constexpr std::uint16_t noteNumberMask = 0x7F;
 } // namespace
 
 MidiNoteReceiveTask::MidiNoteReceiveTask()
-    : port(midi::MidiDeviceManager::getInstance()->getPort())
+    : port(MidiDeviceManager::getInstance()->getPort())
 {
-    port.AddListener(this);
+    port.addListener(this);
 }
 
 MidiNoteReceiveTask::~MidiNoteReceiveTask()
 {
-    port.RemoveListener(this);
+    port.removeListener(this);
     cancelPendingUpdate();
 }
 
-void MidiNoteReceiveTask::OnShortMessage(CQTVMidi&, const CQTVMidiMessage& message)
+void MidiNoteReceiveTask::shortMessageReceived(MidiPort&, const RawMidiMessage& message)
 {
-    const auto kind = message.GetStatus() & statusKindMask;
-    const auto note = (std::uint16_t)(message.GetData1() & noteNumberMask);
+    const auto kind = message.getStatusByte() & statusKindMask;
+    const auto note = (std::uint16_t)(message.getFirstDataByte() & noteNumberMask);
     std::uint16_t event = 0;
     if (kind == noteOnStatus)
-        event = (message.GetData2() != 0 ? noteOnEvent : noteOffEvent) | note;
+        event = (message.getSecondDataByte() != 0 ? noteOnEvent : noteOffEvent) | note;
     else if (kind == noteOffStatus)
         event = noteOffEvent | note;
     else
@@ -63,7 +63,7 @@ void MidiNoteReceiveTask::handleAsyncUpdate()
             state.pitchClassHeld[(size_t) pitchClass] = held;
         state.noteHeld[(size_t) note] = held;
 
-        callListeners([&](KbdGuidDisplayComponentListener& guide) { guide.repaintKeys(pitchClass, note); });
+        callListeners([&](KeyboardGuideDisplayComponentListener& guide) { guide.repaintKeys(pitchClass, note); });
     }
 }
-} // namespace x40718_midi
+} // namespace solmira::midi

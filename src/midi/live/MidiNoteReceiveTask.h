@@ -1,16 +1,16 @@
 #pragma once
 
 #include "base/ListenerHolder.h"
-#include "midi/CQTVMidiListener.h"
-#include "midi/live/KbdGuidDisplayComponentListener.h"
+#include "midi/MidiPortListener.h"
+#include "midi/live/KeyboardGuideDisplayComponentListener.h"
 #include "midi/live/NoteInputState.h"
 
 #include <juce_events/juce_events.h>
 
-class CQTVMidi;
-
-namespace x40718_midi
+namespace solmira::midi
 {
+class MidiPort;
+
 /** Turns the note-on and note-off messages the instrument sends while it is played into the held
     flags of noteInputState and tells the keyboard guides.
 
@@ -18,21 +18,21 @@ namespace x40718_midi
     thread); the receive thread only stores events in the ring, the message thread applies them.
 */
 class MidiNoteReceiveTask : public juce::AsyncUpdater,
-                            public CQTVMidiListener,
-                            public ListenerHolder<KbdGuidDisplayComponentListener>
+                            public MidiPortListener,
+                            public base::ListenerHolder<KeyboardGuideDisplayComponentListener>
 {
 public:
     MidiNoteReceiveTask();
     ~MidiNoteReceiveTask() override;
 
-    void OnShortMessage(CQTVMidi& port, const CQTVMidiMessage& message) override;
+    void shortMessageReceived(MidiPort& port, const RawMidiMessage& message) override;
 
     /** Applies every unread event to the held flags and tells the guides. */
     void handleAsyncUpdate() override;
 
 private:
-    CQTVMidi& port;
+    MidiPort& port;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MidiNoteReceiveTask)
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

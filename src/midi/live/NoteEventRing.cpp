@@ -1,6 +1,6 @@
 #include "midi/live/NoteEventRing.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 void NoteEventRing::push(std::uint16_t event) noexcept
 {
@@ -21,4 +21,4 @@ bool NoteEventRing::pop(std::uint16_t& event) noexcept
     read.store(next + 1, std::memory_order_relaxed);
     return true;
 }
-} // namespace x40718_midi
+} // namespace solmira::midi

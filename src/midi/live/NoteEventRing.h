@@ -4,7 +4,7 @@
 #include <atomic>
 #include <cstdint>
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** The note events the instrument sent, from the thread that parses the port's input (the one
     writer) to the message thread (the one reader), without a lock.
@@ -29,4 +29,4 @@ private:
     std::atomic<std::uint32_t> written{0};
     std::atomic<std::uint32_t> read{0};
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

@@ -1,6 +1,6 @@
 #include "midi/live/NoteInputState.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 NoteInputState noteInputState;
-} // namespace x40718_midi
+} // namespace solmira::midi

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** What the keyboard guides of the tuning editor show of the notes the instrument plays. One
     instance for the process (noteInputState). The ring is filled on the thread that parses the port's input; every
@@ -26,4 +26,4 @@ struct NoteInputState
 };
 
 extern NoteInputState noteInputState;
-} // namespace x40718_midi
+} // namespace solmira::midi

@@ -7,7 +7,7 @@
 
 #include <unistd.h>
 
-namespace midi::port
+namespace solmira::midi
 {
 namespace
 {
@@ -65,4 +65,4 @@ std::unique_ptr<MidiOutputPort> AlsaMidiBackEnd::openOutput(int index)
     return RtMidiOutputPort::open(RtMidi::LINUX_ALSA, static_cast<unsigned int>(serviceIndex), pieceBytes,
                                   std::make_unique<WireRatePacer>());
 }
-} // namespace midi::port
+} // namespace solmira::midi

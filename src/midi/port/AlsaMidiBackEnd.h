@@ -2,7 +2,7 @@
 
 #include "midi/port/MidiBackEnd.h"
 
-namespace midi::port
+namespace solmira::midi
 {
 /** The ALSA sequencer through RtMidi. Its ports are those RtMidi lists, less this program's own.
     A machine without a sequencer device has none.
@@ -23,4 +23,4 @@ public:
     std::unique_ptr<MidiInputPort> openInput(int index, MidiBytesReceiver& receiver) override;
     std::unique_ptr<MidiOutputPort> openOutput(int index) override;
 };
-} // namespace midi::port
+} // namespace solmira::midi

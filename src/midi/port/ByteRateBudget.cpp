@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace midi::port
+namespace solmira::midi
 {
 ByteRateBudget::ByteRateBudget(int capacityBytes, int bytesPerSecond)
     : capacity(capacityBytes)
@@ -27,4 +27,4 @@ ByteRateBudget::Clock::duration ByteRateBudget::durationOf(int count) const
     using namespace std::chrono;
     return duration_cast<Clock::duration>(nanoseconds(std::int64_t{count} * 1'000'000'000 / rate));
 }
-} // namespace midi::port
+} // namespace solmira::midi

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-namespace midi::port
+namespace solmira::midi
 {
 /** Models a destination buffer that holds capacity bytes and drains at bytesPerSecond: it tells
     how long a sender must wait so that the bytes it hands over never overflow that buffer.
@@ -28,4 +28,4 @@ private:
     const int rate;
     Clock::time_point drainedAt{};
 };
-} // namespace midi::port
+} // namespace solmira::midi

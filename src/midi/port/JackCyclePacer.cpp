@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
-namespace midi::port
+namespace solmira::midi
 {
 namespace
 {
@@ -93,4 +93,4 @@ void JackCyclePacer::cancel()
     }
     cancelled.notify_all();
 }
-} // namespace midi::port
+} // namespace solmira::midi

@@ -7,7 +7,7 @@
 #include <memory>
 #include <mutex>
 
-namespace midi::port
+namespace solmira::midi
 {
 /** Paces output through RtMidi's JACK output, which holds messages in a 16 KiB ring buffer until
     its next process cycle, drops a message that does not fit in the ring, and spins while the
@@ -57,4 +57,4 @@ private:
     bool isCancelled = false;
     int bytesSinceDrain = cycleBudgetBytes;
 };
-} // namespace midi::port
+} // namespace solmira::midi

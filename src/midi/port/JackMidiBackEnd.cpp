@@ -6,7 +6,7 @@
 #include "midi/port/RtMidiInputPort.h"
 #include "midi/port/RtMidiOutputPort.h"
 
-namespace midi::port
+namespace solmira::midi
 {
 // JackServer lists the ports with the same query RtMidi makes, so service indices agree.
 
@@ -39,4 +39,4 @@ std::unique_ptr<MidiOutputPort> JackMidiBackEnd::openOutput(int index)
     return RtMidiOutputPort::open(RtMidi::UNIX_JACK, static_cast<unsigned int>(serviceIndex), pieceBytes,
                                   JackCyclePacer::create(server.getQueryClient()));
 }
-} // namespace midi::port
+} // namespace solmira::midi

@@ -3,7 +3,7 @@
 #include "midi/port/JackServer.h"
 #include "midi/port/MidiBackEnd.h"
 
-namespace midi::port
+namespace solmira::midi
 {
 /** JACK through RtMidi. Its ports are the JACK MIDI ports of the running server, less this
     program's own; without a server there are none, and no server is ever started.
@@ -26,4 +26,4 @@ public:
 private:
     JackServer server;
 };
-} // namespace midi::port
+} // namespace solmira::midi

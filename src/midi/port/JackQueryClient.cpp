@@ -3,7 +3,7 @@
 #include "midi/port/JackServer.h"
 #include "midi/port/RtMidiClient.h"
 
-namespace midi::port
+namespace solmira::midi
 {
 std::shared_ptr<JackQueryClient> JackQueryClient::open()
 {
@@ -33,4 +33,4 @@ void JackQueryClient::serverWentAway(void* queryClient)
 {
     static_cast<JackQueryClient*>(queryClient)->connectionLost = true;
 }
-} // namespace midi::port
+} // namespace solmira::midi

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <memory>
 
-namespace midi::port
+namespace solmira::midi
 {
 /** A JACK client without ports that is never activated: it asks the server for its ports and
     reads the server's frame clock, and nothing wakes it per cycle. Shared by whoever needs to
@@ -35,4 +35,4 @@ private:
     jack_client_t* const client;
     std::atomic<bool> connectionLost{false};
 };
-} // namespace midi::port
+} // namespace solmira::midi

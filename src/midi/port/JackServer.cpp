@@ -1,6 +1,6 @@
 #include "midi/port/JackServer.h"
 
-namespace midi::port
+namespace solmira::midi
 {
 namespace
 {
@@ -59,4 +59,4 @@ void JackServer::silenceDiagnostics()
                        jack_set_info_function(discardMessage);
                    });
 }
-} // namespace midi::port
+} // namespace solmira::midi

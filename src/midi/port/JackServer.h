@@ -7,7 +7,7 @@
 #include <memory>
 #include <mutex>
 
-namespace midi::port
+namespace solmira::midi
 {
 /** What the program asks the JACK server directly: its MIDI ports. Never starts a server.
 
@@ -44,4 +44,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(JackServer)
 };
-} // namespace midi::port
+} // namespace solmira::midi

@@ -4,7 +4,7 @@
 #include "midi/port/LoopbackMidiInputPort.h"
 #include "midi/port/LoopbackMidiOutputPort.h"
 
-namespace midi::port
+namespace solmira::midi
 {
 namespace
 {
@@ -51,4 +51,4 @@ std::unique_ptr<MidiOutputPort> LoopbackMidiBackEnd::openOutput(int index)
         return std::make_unique<LoopbackMidiOutputPort>(std::move(device));
     return nullptr;
 }
-} // namespace midi::port
+} // namespace solmira::midi

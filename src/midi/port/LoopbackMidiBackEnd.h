@@ -2,7 +2,7 @@
 
 #include "midi/port/MidiBackEnd.h"
 
-namespace midi::port
+namespace solmira::midi
 {
 /** The in-process back end: its ports are the LoopbackMidiEndpoint objects that exist, in the
     order they were created. Sending is synchronous: an output hands each message to the
@@ -17,4 +17,4 @@ public:
     std::unique_ptr<MidiInputPort> openInput(int index, MidiBytesReceiver& receiver) override;
     std::unique_ptr<MidiOutputPort> openOutput(int index) override;
 };
-} // namespace midi::port
+} // namespace solmira::midi

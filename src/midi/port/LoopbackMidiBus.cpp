@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace midi::port
+namespace solmira::midi
 {
 namespace
 {
@@ -42,4 +42,4 @@ std::vector<std::shared_ptr<LoopbackMidiEndpoint::State>> LoopbackMidiBus::getDe
     const std::lock_guard<std::mutex> guard(registry.lock);
     return registry.devices;
 }
-} // namespace midi::port
+} // namespace solmira::midi

@@ -5,7 +5,7 @@
 
 #include <mutex>
 
-namespace midi::port
+namespace solmira::midi
 {
 /** Where an open loopback input takes its chunks. The port clears the receiver, under the lock,
     when it closes; a delivery holds the lock, so a closed port's receiver is never called. */
@@ -40,4 +40,4 @@ public:
     static void remove(const LoopbackMidiEndpoint::State* device);
     static std::vector<std::shared_ptr<LoopbackMidiEndpoint::State>> getDevices();
 };
-} // namespace midi::port
+} // namespace solmira::midi

@@ -2,7 +2,7 @@
 
 #include "midi/port/LoopbackMidiBus.h"
 
-namespace midi::port
+namespace solmira::midi
 {
 LoopbackMidiEndpoint::LoopbackMidiEndpoint(const juce::String& deviceName)
     : name(deviceName)
@@ -65,4 +65,4 @@ void LoopbackMidiEndpoint::setRefusesOpen(bool shouldRefuse)
     const std::lock_guard<std::mutex> guard(state->lock);
     state->refusesOpen = shouldRefuse;
 }
-} // namespace midi::port
+} // namespace solmira::midi

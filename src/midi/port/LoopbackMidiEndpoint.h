@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-namespace midi::port
+namespace solmira::midi
 {
 class LoopbackMidiBus;
 
@@ -55,4 +55,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(LoopbackMidiEndpoint)
 };
-} // namespace midi::port
+} // namespace solmira::midi

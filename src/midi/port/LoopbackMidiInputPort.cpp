@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace midi::port
+namespace solmira::midi
 {
 LoopbackMidiInputPort::LoopbackMidiInputPort(std::shared_ptr<LoopbackMidiEndpoint::State> openedDevice,
                                              MidiBytesReceiver& receiver)
@@ -24,4 +24,4 @@ LoopbackMidiInputPort::~LoopbackMidiInputPort()
     const std::lock_guard<std::mutex> guard(link->lock);
     link->receiver = nullptr;
 }
-} // namespace midi::port
+} // namespace solmira::midi

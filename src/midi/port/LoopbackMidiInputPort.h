@@ -3,7 +3,7 @@
 #include "midi/port/LoopbackMidiBus.h"
 #include "midi/port/MidiInputPort.h"
 
-namespace midi::port
+namespace solmira::midi
 {
 /** An input opened on a loopback device: what the device sends reaches the receiver. */
 class LoopbackMidiInputPort : public MidiInputPort
@@ -18,4 +18,4 @@ private:
     std::shared_ptr<LoopbackMidiEndpoint::State> device;
     std::shared_ptr<LoopbackInputLink> link;
 };
-} // namespace midi::port
+} // namespace solmira::midi

@@ -1,6 +1,6 @@
 #include "midi/port/LoopbackMidiOutputPort.h"
 
-namespace midi::port
+namespace solmira::midi
 {
 LoopbackMidiOutputPort::LoopbackMidiOutputPort(std::shared_ptr<LoopbackMidiEndpoint::State> openedDevice)
     : device(std::move(openedDevice))
@@ -35,4 +35,4 @@ bool LoopbackMidiOutputPort::send(const std::uint8_t* bytes, int count)
         receive(bytes, count);
     return true;
 }
-} // namespace midi::port
+} // namespace solmira::midi

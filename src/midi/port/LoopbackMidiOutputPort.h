@@ -5,7 +5,7 @@
 
 #include <atomic>
 
-namespace midi::port
+namespace solmira::midi
 {
 /** An output opened on a loopback device: each send reaches the device's receive function, as
     one chunk, before send() returns. */
@@ -24,4 +24,4 @@ private:
     std::mutex sendLock;
     std::atomic<bool> cancelled{false};
 };
-} // namespace midi::port
+} // namespace solmira::midi

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace midi::port
+namespace solmira::midi
 {
 /** One MIDI service (the ALSA sequencer, a JACK server, the in-process loopback): its ports and
     how to open them. Indices count from 0 in the order of the names lists. A service that is not
@@ -38,4 +38,4 @@ public:
     /** Opens output index; nullptr when it cannot be opened. */
     virtual std::unique_ptr<MidiOutputPort> openOutput(int index) = 0;
 };
-} // namespace midi::port
+} // namespace solmira::midi

@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-namespace midi::port
+namespace solmira::midi
 {
 namespace
 {
@@ -112,4 +112,4 @@ std::unique_ptr<MidiOutputPort> MidiBackEndList::openOutput(int index)
     }
     return nullptr;
 }
-} // namespace midi::port
+} // namespace solmira::midi

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-namespace midi::port
+namespace solmira::midi
 {
 /** The device lists of the whole program: one list per direction, the ports of each back end in
     turn. The index of a port here is its device index everywhere (the port layer, the scanner,
@@ -62,4 +62,4 @@ private:
     std::vector<std::shared_ptr<MidiBackEnd>> backEnds;
     bool selectedByEnvironment = false;
 };
-} // namespace midi::port
+} // namespace solmira::midi

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace midi::port
+namespace solmira::midi
 {
 /** Takes the raw bytes that arrive on an open input port. */
 class MidiBytesReceiver
@@ -16,4 +16,4 @@ public:
         locks that are held briefly. */
     virtual void midiBytesReceived(const std::uint8_t* bytes, int count) = 0;
 };
-} // namespace midi::port
+} // namespace solmira::midi

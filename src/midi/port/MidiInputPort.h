@@ -1,6 +1,6 @@
 #pragma once
 
-namespace midi::port
+namespace solmira::midi
 {
 /** An open MIDI input. It hands what arrives to the receiver it was opened with until it is
     destroyed; once the destructor has returned, the receiver is never called again.
@@ -10,4 +10,4 @@ class MidiInputPort
 public:
     virtual ~MidiInputPort() = default;
 };
-} // namespace midi::port
+} // namespace solmira::midi

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace midi::port
+namespace solmira::midi
 {
 /** An open MIDI output. Destroying it closes it. */
 class MidiOutputPort
@@ -21,4 +21,4 @@ public:
         thread; returns at once. */
     virtual void cancel() = 0;
 };
-} // namespace midi::port
+} // namespace solmira::midi

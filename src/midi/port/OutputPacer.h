@@ -1,6 +1,6 @@
 #pragma once
 
-namespace midi::port
+namespace solmira::midi
 {
 /** Holds an output back until the service can take the next piece of a message without losing
     or reordering bytes. One sending thread at a time. */
@@ -20,4 +20,4 @@ public:
     /** Makes a wait in progress, and every later one, return false at once. Any thread. */
     virtual void cancel() = 0;
 };
-} // namespace midi::port
+} // namespace solmira::midi

@@ -2,7 +2,7 @@
 
 #include "midi/port/RtMidiClient.h"
 
-namespace midi::port
+namespace solmira::midi
 {
 OwnPortFilter::OwnPortFilter(const juce::StringArray& servicePortNames)
 {
@@ -19,4 +19,4 @@ int OwnPortFilter::getServiceIndex(int index) const
 {
     return juce::isPositiveAndBelow(index, serviceIndices.size()) ? serviceIndices[index] : -1;
 }
-} // namespace midi::port
+} // namespace solmira::midi

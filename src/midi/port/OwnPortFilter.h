@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace midi::port
+namespace solmira::midi
 {
 /** A service's port list without this program's own ports, and the way back from an index of
     the filtered list to the service's own index. */
@@ -20,4 +20,4 @@ private:
     juce::StringArray names;
     juce::Array<int> serviceIndices;
 };
-} // namespace midi::port
+} // namespace solmira::midi

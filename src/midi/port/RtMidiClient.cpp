@@ -1,6 +1,6 @@
 #include "midi/port/RtMidiClient.h"
 
-namespace midi::port
+namespace solmira::midi
 {
 namespace
 {
@@ -58,4 +58,4 @@ juce::StringArray RtMidiClient::getPortNames(RtMidi& connection)
     }
     return names;
 }
-} // namespace midi::port
+} // namespace solmira::midi

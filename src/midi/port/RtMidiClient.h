@@ -6,7 +6,7 @@
 #include <atomic>
 #include <memory>
 
-namespace midi::port
+namespace solmira::midi
 {
 /** How the ALSA and JACK back ends use RtMidi: under one client name, with an error callback
     instead of exceptions and messages on standard error. */
@@ -30,4 +30,4 @@ public:
     /** The port names RtMidi reports on an open connection object, own ports included. */
     static juce::StringArray getPortNames(RtMidi& connection);
 };
-} // namespace midi::port
+} // namespace solmira::midi

@@ -1,6 +1,6 @@
 #include "midi/port/RtMidiInputPort.h"
 
-namespace midi::port
+namespace solmira::midi
 {
 std::unique_ptr<RtMidiInputPort> RtMidiInputPort::open(RtMidi::Api api, unsigned int portIndex,
                                                        MidiBytesReceiver& receiver)
@@ -46,4 +46,4 @@ void RtMidiInputPort::messageArrived(double, std::vector<unsigned char>* message
         static_cast<RtMidiInputPort*>(port)->receiver.midiBytesReceived(message->data(),
                                                                         static_cast<int>(message->size()));
 }
-} // namespace midi::port
+} // namespace solmira::midi

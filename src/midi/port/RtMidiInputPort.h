@@ -4,7 +4,7 @@
 #include "midi/port/MidiInputPort.h"
 #include "midi/port/RtMidiClient.h"
 
-namespace midi::port
+namespace solmira::midi
 {
 /** An input connected through RtMidi. RtMidi calls back with whole messages (a system-exclusive
     message concatenated from the service's pieces), every type enabled: system-exclusive, timing
@@ -26,4 +26,4 @@ private:
     std::atomic<bool> errorOccurred{false};
     std::unique_ptr<RtMidiIn> connection;
 };
-} // namespace midi::port
+} // namespace solmira::midi

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace midi::port
+namespace solmira::midi
 {
 std::unique_ptr<RtMidiOutputPort> RtMidiOutputPort::open(RtMidi::Api api, unsigned int portIndex, int pieceBytes,
                                                          std::unique_ptr<OutputPacer> pacer)
@@ -82,4 +82,4 @@ void RtMidiOutputPort::cancel()
 {
     pacer->cancel();
 }
-} // namespace midi::port
+} // namespace solmira::midi

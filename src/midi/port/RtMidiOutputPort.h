@@ -6,7 +6,7 @@
 
 #include <mutex>
 
-namespace midi::port
+namespace solmira::midi
 {
 /** An output connected through RtMidi. A message longer than the service takes in one event goes
     out in pieces of pieceBytes, in order, each one let through by the pacer. */
@@ -32,4 +32,4 @@ private:
     std::unique_ptr<RtMidiOut> connection;
     std::mutex sendLock;
 };
-} // namespace midi::port
+} // namespace solmira::midi

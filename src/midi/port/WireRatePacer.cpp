@@ -1,6 +1,6 @@
 #include "midi/port/WireRatePacer.h"
 
-namespace midi::port
+namespace solmira::midi
 {
 WireRatePacer::WireRatePacer()
     : budget(burstBytes, wireBytesPerSecond)
@@ -33,4 +33,4 @@ void WireRatePacer::cancel()
     }
     cancelled.notify_all();
 }
-} // namespace midi::port
+} // namespace solmira::midi

@@ -6,7 +6,7 @@
 #include <condition_variable>
 #include <mutex>
 
-namespace midi::port
+namespace solmira::midi
 {
 /** Paces output for a destination that cannot refuse bytes and drops what overflows its buffer
     (an ALSA sequencer port in front of a hardware MIDI port). Up to burstBytes go at once;
@@ -32,4 +32,4 @@ private:
     ByteRateBudget budget;
     bool isCancelled = false;
 };
-} // namespace midi::port
+} // namespace solmira::midi

@@ -4,7 +4,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** An incoming system-exclusive message as classified and unpacked by MidiMessageAnalyzer. */
 class AnalyzedInformation
@@ -28,4 +28,4 @@ public:
     /** The unpacked or masked record; for a device inquiry reply the whole message. */
     juce::MemoryBlock payload;
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-namespace x40718_midi::DeviceSearchMessage
+namespace solmira::midi::DeviceSearchMessage
 {
 namespace
 {
@@ -38,4 +38,4 @@ std::optional<int> findReplyEcho(const uint8_t* message, std::size_t length, int
         return std::nullopt;
     return message[replyEchoOffset] & Format::dataMask;
 }
-} // namespace x40718_midi::DeviceSearchMessage
+} // namespace solmira::midi::DeviceSearchMessage

@@ -1,10 +1,10 @@
 #pragma once
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** What an incoming system-exclusive message is. The numbers are fixed; 2, 20, 24 and 25 are
     not used. The transfer procedures wait only for Broken, DeviceInquiryReply, ProgramDump,
-    LivesetDump, UserSlotData, TuneScaleDump, TuneOctDump, DataLoadCompleted, DataLoadError and
+    LiveSetDump, UserSlotData, TuneScaleDump, TuneOctDump, DataLoadCompleted, DataLoadError and
     UserContentError; the other kinds are recognised and discarded. */
 enum class MessageKind : int
 {
@@ -17,8 +17,8 @@ enum class MessageKind : int
     ProgramDump = 7,
     Function0E = 8,
     Function51 = 9,
-    LivesetDumpRequest = 10,
-    LivesetDump = 11,
+    LiveSetDumpRequest = 10,
+    LiveSetDump = 11,
     Function47 = 12,
     Function48 = 13,
     UserSlotData = 14,
@@ -32,4 +32,4 @@ enum class MessageKind : int
     DataLoadError = 23,     ///< negative acknowledgement
     UserContentError = 26
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

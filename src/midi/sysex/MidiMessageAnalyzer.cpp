@@ -3,7 +3,7 @@
 #include "midi/sysex/SevenBitPacking.h"
 #include "midi/sysex/SysExFormat.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 namespace
 {
@@ -142,8 +142,8 @@ AnalyzedInformation MidiMessageAnalyzer::analyzeInstrumentMessage(const uint8_t*
         return withKind(MessageKind::Function0E);
     case currentProgramDumpRequest:
         return withKind(MessageKind::CurrentProgramDumpRequest);
-    case livesetDumpRequest:
-        return withKind(MessageKind::LivesetDumpRequest);
+    case liveSetDumpRequest:
+        return withKind(MessageKind::LiveSetDumpRequest);
     case dataLoadCompleted:
         return withKind(MessageKind::DataLoadCompleted);
     case dataLoadError:
@@ -173,8 +173,8 @@ AnalyzedInformation MidiMessageAnalyzer::analyzeInstrumentMessage(const uint8_t*
         return analyzeDump(message, length, Format::currentProgramDumpLayout, MessageKind::CurrentProgramDump);
     case programDump:
         return analyzeDump(message, length, Format::programDumpLayout, MessageKind::ProgramDump);
-    case livesetDump:
-        return analyzeDump(message, length, Format::livesetDumpLayout, MessageKind::LivesetDump);
+    case liveSetDump:
+        return analyzeDump(message, length, Format::liveSetDumpLayout, MessageKind::LiveSetDump);
     case tuneScaleDump:
         return analyzeDump(message, length, Format::tuneScaleDumpLayout, MessageKind::TuneScaleDump);
     case tuneOctDump:
@@ -187,4 +187,4 @@ AnalyzedInformation MidiMessageAnalyzer::analyzeInstrumentMessage(const uint8_t*
         return withKind(MessageKind::Unrecognised);
     }
 }
-} // namespace x40718_midi
+} // namespace solmira::midi

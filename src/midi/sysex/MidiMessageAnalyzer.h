@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** Classifies an incoming system-exclusive message and unpacks its record.
 
@@ -32,4 +32,4 @@ private:
 
     int familyCode;
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

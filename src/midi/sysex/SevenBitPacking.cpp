@@ -2,7 +2,7 @@
 
 #include "midi/sysex/SysExFormat.h"
 
-namespace x40718_midi::SevenBitPacking
+namespace solmira::midi::SevenBitPacking
 {
 namespace
 {
@@ -73,4 +73,4 @@ juce::MemoryBlock unpack(const uint8_t* packed, std::size_t packedSize, std::siz
     result.setSize(written);
     return result;
 }
-} // namespace x40718_midi::SevenBitPacking
+} // namespace solmira::midi::SevenBitPacking

@@ -11,7 +11,7 @@
     byte whose bit k is bit 7 of the group's k-th byte, and the group's bytes follow with bit 7
     cleared. So 336 bytes pack into 384, 128 into 147 and 32 into 37.
 */
-namespace x40718_midi::SevenBitPacking
+namespace solmira::midi::SevenBitPacking
 {
 /** The packed length of n bytes: (n / 7) * 8, plus (n % 7) + 1 when n % 7 is not 0. */
 std::size_t getPackedSize(std::size_t unpackedSize) noexcept;
@@ -28,4 +28,4 @@ void appendMasked(juce::MemoryBlock& destination, const uint8_t* source, std::si
 /** Unpacks up to unpackedSize bytes from packed data of packedSize bytes. The result is shorter
     only when the packed data runs out first. */
 juce::MemoryBlock unpack(const uint8_t* packed, std::size_t packedSize, std::size_t unpackedSize);
-} // namespace x40718_midi::SevenBitPacking
+} // namespace solmira::midi::SevenBitPacking

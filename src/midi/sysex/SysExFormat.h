@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/library/LivesetBlockLayout.h"
+#include "data/library/LiveSetBlockLayout.h"
 #include "data/program/ProgramRecordLayout.h"
 #include "data/tuning/TuneOctData.h"
 #include "data/tuning/TuneScaleData.h"
@@ -17,7 +17,7 @@
     with the seven-byte maker header; records travel packed (SevenBitPacking) or masked (bit 7
     cleared, for records that hold 7-bit values only).
 */
-namespace x40718_midi::SysExFormat
+namespace solmira::midi::SysExFormat
 {
 inline constexpr uint8_t startOfExclusive = 0xF0;
 inline constexpr uint8_t endOfExclusive = 0xF7;
@@ -94,7 +94,7 @@ inline constexpr uint8_t function0E = 0x0E;
 inline constexpr uint8_t currentProgramDumpRequest = 0x10;
 inline constexpr uint8_t tuneScaleDumpRequest = 0x14;
 inline constexpr uint8_t tuneOctDumpRequest = 0x15;
-inline constexpr uint8_t livesetDumpRequest = 0x16;
+inline constexpr uint8_t liveSetDumpRequest = 0x16;
 inline constexpr uint8_t userSlotDataRequest = 0x19;
 inline constexpr uint8_t userSlotClearRequest = 0x1B;
 inline constexpr uint8_t programDumpRequest = 0x1C;
@@ -107,7 +107,7 @@ inline constexpr uint8_t lastUserContentError = 0x2F;
 inline constexpr uint8_t currentProgramDump = 0x40;
 inline constexpr uint8_t tuneScaleDump = 0x44;
 inline constexpr uint8_t tuneOctDump = 0x45;
-inline constexpr uint8_t livesetDump = 0x46;
+inline constexpr uint8_t liveSetDump = 0x46;
 inline constexpr uint8_t function47 = 0x47;
 inline constexpr uint8_t function48 = 0x48;
 inline constexpr uint8_t userSlotData = 0x49;
@@ -118,11 +118,11 @@ inline constexpr uint8_t function51 = 0x51;
 
 /** Sizes of the records carried by the dumps, in 8-bit bytes before packing or masking: the
     data model's records, which travel unchanged. */
-inline constexpr std::size_t programRecordSize = x40718_data::ProgramRecordLayout::recordSize;
-inline constexpr std::size_t livesetRecordSize = x40718_data::LivesetBlockLayout::blockSize;
-inline constexpr std::size_t tuneScaleRecordSize = x40718_data::TuneScaleData::recordSize;
-inline constexpr std::size_t tuneOctRecordSize = x40718_data::TuneOctData::recordSize;
-inline constexpr std::size_t userSlotHeaderSize = x40718_data::UserUnitHeader::size;
+inline constexpr std::size_t programRecordSize = data::ProgramRecordLayout::recordSize;
+inline constexpr std::size_t liveSetRecordSize = data::LiveSetBlockLayout::blockSize;
+inline constexpr std::size_t tuneScaleRecordSize = data::TuneScaleData::recordSize;
+inline constexpr std::size_t tuneOctRecordSize = data::TuneOctData::recordSize;
+inline constexpr std::size_t userSlotHeaderSize = data::UserUnitHeader::size;
 inline constexpr std::size_t function51PayloadSize = 32;
 
 /** Number byte of a tuning dump that addresses the instrument's current (edit) tuning. */
@@ -133,10 +133,10 @@ inline constexpr int numberOfStoredTunings = 6;
 /** Module numbers of the user slot messages: the kind of unit a module's slots hold. */
 namespace Module
 {
-inline constexpr int modulationEffect = x40718_data::UserUnitKind::modulationEffect;
-inline constexpr int delayEffect = x40718_data::UserUnitKind::delayEffect;
-inline constexpr int reverbEffect = x40718_data::UserUnitKind::reverbEffect;
-inline constexpr int oscillator = x40718_data::UserUnitKind::oscillator;
+inline constexpr int modulationEffect = data::UserUnitKind::modulationEffect;
+inline constexpr int delayEffect = data::UserUnitKind::delayEffect;
+inline constexpr int reverbEffect = data::UserUnitKind::reverbEffect;
+inline constexpr int oscillator = data::UserUnitKind::oscillator;
 } // namespace Module
 
 /** A user unit dump carries the module and the slot, then its block packed. */
@@ -180,7 +180,7 @@ inline constexpr DumpLayout currentProgramDumpLayout{Function::currentProgramDum
                                                      Encoding::packed};
 inline constexpr DumpLayout programDumpLayout{Function::programDump, NumberField::twoBytes, programRecordSize,
                                               Encoding::packed};
-inline constexpr DumpLayout livesetDumpLayout{Function::livesetDump, NumberField::none, livesetRecordSize,
+inline constexpr DumpLayout liveSetDumpLayout{Function::liveSetDump, NumberField::none, liveSetRecordSize,
                                               Encoding::packed};
 inline constexpr DumpLayout tuneScaleDumpLayout{Function::tuneScaleDump, NumberField::oneByte, tuneScaleRecordSize,
                                                 Encoding::masked};
@@ -233,4 +233,4 @@ inline constexpr std::size_t replyMemberOffset = 8;
 inline constexpr std::size_t replyChannelOffset = 4;
 inline constexpr std::size_t replyVersionOffset = 10;
 } // namespace DeviceSearch
-} // namespace x40718_midi::SysExFormat
+} // namespace solmira::midi::SysExFormat

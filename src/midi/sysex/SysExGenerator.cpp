@@ -3,7 +3,7 @@
 #include "midi/sysex/SevenBitPacking.h"
 #include "midi/sysex/SysExFormat.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 namespace
 {
@@ -91,9 +91,9 @@ juce::MemoryBlock SysExGenerator::makeProgramDumpRequest(int number) const
                        {Format::numberLowByte(number), Format::numberHighByte(number)});
 }
 
-juce::MemoryBlock SysExGenerator::makeLivesetDumpRequest() const
+juce::MemoryBlock SysExGenerator::makeLiveSetDumpRequest() const
 {
-    return makeMessage(Format::Function::livesetDumpRequest, {});
+    return makeMessage(Format::Function::liveSetDumpRequest, {});
 }
 
 juce::MemoryBlock SysExGenerator::makeTuneScaleDumpRequest(int number) const
@@ -131,9 +131,9 @@ juce::MemoryBlock SysExGenerator::makeProgramDump(int number, const juce::Memory
     return makeDump(Format::programDumpLayout, number, program);
 }
 
-juce::MemoryBlock SysExGenerator::makeLivesetDump(const juce::MemoryBlock& record) const
+juce::MemoryBlock SysExGenerator::makeLiveSetDump(const juce::MemoryBlock& record) const
 {
-    return makeDump(Format::livesetDumpLayout, 0, record);
+    return makeDump(Format::liveSetDumpLayout, 0, record);
 }
 
 juce::MemoryBlock SysExGenerator::makeCurrentTuneScaleDump(const juce::MemoryBlock& scale) const
@@ -172,4 +172,4 @@ juce::MemoryBlock SysExGenerator::makeUserUnitDump(int module, int slot, const j
     appendEnd(message);
     return message;
 }
-} // namespace x40718_midi
+} // namespace solmira::midi

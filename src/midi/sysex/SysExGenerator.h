@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** Builds the system-exclusive messages that the system sends to the instrument.
 
@@ -25,7 +25,7 @@ public:
     static juce::MemoryBlock makeDeviceInquiry();
 
     juce::MemoryBlock makeProgramDumpRequest(int number) const;
-    juce::MemoryBlock makeLivesetDumpRequest() const;
+    juce::MemoryBlock makeLiveSetDumpRequest() const;
     juce::MemoryBlock makeTuneScaleDumpRequest(int number) const;
     juce::MemoryBlock makeTuneOctDumpRequest(int number) const;
 
@@ -38,7 +38,7 @@ public:
     juce::MemoryBlock makeCurrentProgramDump(const juce::MemoryBlock& program) const;
     juce::MemoryBlock makeProgramDump(int number, const juce::MemoryBlock& program) const;
     /** record: the 128-byte live set record. */
-    juce::MemoryBlock makeLivesetDump(const juce::MemoryBlock& record) const;
+    juce::MemoryBlock makeLiveSetDump(const juce::MemoryBlock& record) const;
     /** scale: the 384-byte user scale record; the current variants address the edit tuning. */
     juce::MemoryBlock makeCurrentTuneScaleDump(const juce::MemoryBlock& scale) const;
     juce::MemoryBlock makeTuneScaleDump(int number, const juce::MemoryBlock& scale) const;
@@ -62,4 +62,4 @@ private:
     uint8_t familyHigh;
     uint8_t familyLow;
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

@@ -5,10 +5,10 @@
 #include "data/CurrentTuneScaleData.h"
 #include "midi/communication/HeadlessMidiCommunicationRunner.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 MidiCommunicationManager::MidiCommunicationManager()
-    : runner(std::make_unique<midi::HeadlessMidiCommunicationRunner>())
+    : runner(std::make_unique<HeadlessMidiCommunicationRunner>())
 {
     setAsTransmissionTarget(this);
 }
@@ -19,25 +19,25 @@ MidiCommunicationManager::~MidiCommunicationManager()
     stopLiveTransmitters();
 }
 
-void MidiCommunicationManager::setAsTransmissionTarget(x40718_data::CurrentDataTransmission* target)
+void MidiCommunicationManager::setAsTransmissionTarget(data::CurrentDataTransmission* target)
 {
     // On the way out, only objects that still exist are told; none is created for it.
     if (target != nullptr)
     {
-        x40718_data::CurrentProgramData::getInstance()->setTransmission(target);
-        x40718_data::CurrentTuneScaleData::getInstance()->setTransmission(target);
-        x40718_data::CurrentTuneOctData::getInstance()->setTransmission(target);
+        data::CurrentProgramData::getInstance()->setTransmission(target);
+        data::CurrentTuneScaleData::getInstance()->setTransmission(target);
+        data::CurrentTuneOctData::getInstance()->setTransmission(target);
         return;
     }
-    if (auto* program = x40718_data::CurrentProgramData::getInstanceWithoutCreating())
+    if (auto* program = data::CurrentProgramData::getInstanceWithoutCreating())
         program->setTransmission(nullptr);
-    if (auto* scale = x40718_data::CurrentTuneScaleData::getInstanceWithoutCreating())
+    if (auto* scale = data::CurrentTuneScaleData::getInstanceWithoutCreating())
         scale->setTransmission(nullptr);
-    if (auto* octave = x40718_data::CurrentTuneOctData::getInstanceWithoutCreating())
+    if (auto* octave = data::CurrentTuneOctData::getInstanceWithoutCreating())
         octave->setTransmission(nullptr);
 }
 
-void MidiCommunicationManager::setRunner(std::unique_ptr<midi::MidiCommunicationRunner> newRunner)
+void MidiCommunicationManager::setRunner(std::unique_ptr<MidiCommunicationRunner> newRunner)
 {
     jassert(!communicating);
     runner = std::move(newRunner);
@@ -53,7 +53,7 @@ void MidiCommunicationManager::stopLiveTransmitters()
     tuneOctTransmitter.waitForThreadToExit(-1);
 }
 
-int MidiCommunicationManager::runProcess(std::unique_ptr<midi::MidiCommunicationProcess> process)
+int MidiCommunicationManager::runProcess(std::unique_ptr<MidiCommunicationProcess> process)
 {
     communicating = true;
     stopLiveTransmitters();
@@ -62,71 +62,71 @@ int MidiCommunicationManager::runProcess(std::unique_ptr<midi::MidiCommunication
     return result;
 }
 
-int MidiCommunicationManager::writeTuneOct(int number, const x40718_data::TuneOctData& octave)
+int MidiCommunicationManager::writeTuneOct(int number, const data::TuneOctData& octave)
 {
     return runProcess(factory.createTransmitTuneOctProcess(number, octave));
 }
 
-int MidiCommunicationManager::receiveTuneOct(int number, x40718_data::TuneOctData& octave)
+int MidiCommunicationManager::receiveTuneOct(int number, data::TuneOctData& octave)
 {
     return runProcess(factory.createReceiveTuneOctProcess(number, octave));
 }
 
-int MidiCommunicationManager::writeTuneScale(int number, const x40718_data::TuneScaleData& scale)
+int MidiCommunicationManager::writeTuneScale(int number, const data::TuneScaleData& scale)
 {
     return runProcess(factory.createTransmitTuneScaleProcess(number, scale));
 }
 
-int MidiCommunicationManager::receiveTuneScale(int number, x40718_data::TuneScaleData& scale)
+int MidiCommunicationManager::receiveTuneScale(int number, data::TuneScaleData& scale)
 {
     return runProcess(factory.createReceiveTuneScaleProcess(number, scale));
 }
 
-int MidiCommunicationManager::writeUserData(x40718_data::UserData& userData)
+int MidiCommunicationManager::writeUserData(data::UserData& userData)
 {
     return runProcess(factory.createWriteUserDataProcess(userData));
 }
 
-int MidiCommunicationManager::receiveUserData(x40718_data::UserData& userData)
+int MidiCommunicationManager::receiveUserData(data::UserData& userData)
 {
     return runProcess(factory.createReceiveUserDataProcess(userData));
 }
 
-int MidiCommunicationManager::writeSelectedPrograms(std::vector<int> selection, const x40718_data::LibraryData& library)
+int MidiCommunicationManager::writeSelectedPrograms(std::vector<int> selection, const data::LibraryData& library)
 {
     return runProcess(factory.createWriteSelectedProgramProcess(std::move(selection), library));
 }
 
-int MidiCommunicationManager::receiveSelectedPrograms(std::vector<int> selection, x40718_data::LibraryData& library)
+int MidiCommunicationManager::receiveSelectedPrograms(std::vector<int> selection, data::LibraryData& library)
 {
     return runProcess(factory.createReceiveSelectedProgramProcess(std::move(selection), library));
 }
 
-int MidiCommunicationManager::writeLibrary(const x40718_data::LibraryData& library)
+int MidiCommunicationManager::writeLibrary(const data::LibraryData& library)
 {
     return runProcess(factory.createWriteLibraryProcess(library));
 }
 
-int MidiCommunicationManager::receiveLibrary(x40718_data::LibraryData& library)
+int MidiCommunicationManager::receiveLibrary(data::LibraryData& library)
 {
     return runProcess(factory.createReceiveLibraryProcess(library));
 }
 
-void MidiCommunicationManager::transmitCurrentProgram(const x40718_data::ProgramData& program)
+void MidiCommunicationManager::transmitCurrentProgram(const data::ProgramData& program)
 {
     if (!communicating)
         programTransmitter.submit(program);
 }
 
-void MidiCommunicationManager::transmitCurrentTuneScale(const x40718_data::TuneScaleData& scale)
+void MidiCommunicationManager::transmitCurrentTuneScale(const data::TuneScaleData& scale)
 {
     if (!communicating)
         tuneScaleTransmitter.submit(scale);
 }
 
-void MidiCommunicationManager::transmitCurrentTuneOct(const x40718_data::TuneOctData& octave)
+void MidiCommunicationManager::transmitCurrentTuneOct(const data::TuneOctData& octave)
 {
     if (!communicating)
         tuneOctTransmitter.submit(octave);
 }
-} // namespace x40718_midi
+} // namespace solmira::midi

@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** The entry point of every transfer with the instrument and of live transmission.
 
@@ -25,51 +25,51 @@ namespace x40718_midi
     handed in is dropped. On creation the manager becomes the live transmission target of the
     current-edit objects.
 */
-class MidiCommunicationManager : public Singleton<MidiCommunicationManager>,
+class MidiCommunicationManager : public base::Singleton<MidiCommunicationManager>,
                                  public juce::DeletedAtShutdown,
-                                 public x40718_data::CurrentDataTransmission
+                                 public data::CurrentDataTransmission
 {
 public:
     MidiCommunicationManager();
     ~MidiCommunicationManager() override;
 
     /** Replaces the runner; the default one runs without a window. */
-    void setRunner(std::unique_ptr<midi::MidiCommunicationRunner> newRunner);
+    void setRunner(std::unique_ptr<MidiCommunicationRunner> newRunner);
 
-    int writeTuneOct(int number, const x40718_data::TuneOctData& octave);
-    int receiveTuneOct(int number, x40718_data::TuneOctData& octave);
-    int writeTuneScale(int number, const x40718_data::TuneScaleData& scale);
-    int receiveTuneScale(int number, x40718_data::TuneScaleData& scale);
-    int writeUserData(x40718_data::UserData& userData);
-    int receiveUserData(x40718_data::UserData& userData);
-    int writeSelectedPrograms(std::vector<int> selection, const x40718_data::LibraryData& library);
-    int receiveSelectedPrograms(std::vector<int> selection, x40718_data::LibraryData& library);
-    int writeLibrary(const x40718_data::LibraryData& library);
-    int receiveLibrary(x40718_data::LibraryData& library);
+    int writeTuneOct(int number, const data::TuneOctData& octave);
+    int receiveTuneOct(int number, data::TuneOctData& octave);
+    int writeTuneScale(int number, const data::TuneScaleData& scale);
+    int receiveTuneScale(int number, data::TuneScaleData& scale);
+    int writeUserData(data::UserData& userData);
+    int receiveUserData(data::UserData& userData);
+    int writeSelectedPrograms(std::vector<int> selection, const data::LibraryData& library);
+    int receiveSelectedPrograms(std::vector<int> selection, data::LibraryData& library);
+    int writeLibrary(const data::LibraryData& library);
+    int receiveLibrary(data::LibraryData& library);
 
     /** True while a transfer operation runs. */
     bool isCommunicating() const noexcept { return communicating; }
 
-    void transmitCurrentProgram(const x40718_data::ProgramData& program) override;
-    void transmitCurrentTuneScale(const x40718_data::TuneScaleData& scale) override;
-    void transmitCurrentTuneOct(const x40718_data::TuneOctData& octave) override;
+    void transmitCurrentProgram(const data::ProgramData& program) override;
+    void transmitCurrentTuneScale(const data::TuneScaleData& scale) override;
+    void transmitCurrentTuneOct(const data::TuneOctData& octave) override;
 
 private:
-    int runProcess(std::unique_ptr<midi::MidiCommunicationProcess> process);
+    int runProcess(std::unique_ptr<MidiCommunicationProcess> process);
     void stopLiveTransmitters();
-    void setAsTransmissionTarget(x40718_data::CurrentDataTransmission* target);
+    void setAsTransmissionTarget(data::CurrentDataTransmission* target);
 
     MidiCommunicationProcessFactory factory;
-    std::unique_ptr<midi::MidiCommunicationRunner> runner;
-    AsyncCurrentProgramTransmitter programTransmitter{[this](const x40718_data::ProgramData& program)
+    std::unique_ptr<MidiCommunicationRunner> runner;
+    AsyncCurrentProgramTransmitter programTransmitter{[this](const data::ProgramData& program)
                                                       { return factory.createTransmitCurrentProgramProcess(program); }};
-    AsyncCurrentTuneScaleTransmitter tuneScaleTransmitter{[this](const x40718_data::TuneScaleData& scale) {
+    AsyncCurrentTuneScaleTransmitter tuneScaleTransmitter{[this](const data::TuneScaleData& scale) {
         return factory.createTransmitCurrentTuneScaleProcess(scale);
     }};
-    AsyncCurrentTuneOctTransmitter tuneOctTransmitter{[this](const x40718_data::TuneOctData& octave)
+    AsyncCurrentTuneOctTransmitter tuneOctTransmitter{[this](const data::TuneOctData& octave)
                                                       { return factory.createTransmitCurrentTuneOctProcess(octave); }};
     bool communicating = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MidiCommunicationManager)
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

@@ -14,77 +14,77 @@
 #include "midi/transfer/WriteSelectedProgramProcess.h"
 #include "midi/transfer/WriteUserDataProcess.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 using Process = MidiCommunicationProcessFactory::Process;
 
-Process MidiCommunicationProcessFactory::createReceiveLibraryProcess(x40718_data::LibraryData& destination)
+Process MidiCommunicationProcessFactory::createReceiveLibraryProcess(data::LibraryData& destination)
 {
     return std::make_unique<ReceiveLibraryProcess>(destination);
 }
 
-Process MidiCommunicationProcessFactory::createWriteLibraryProcess(const x40718_data::LibraryData& source)
+Process MidiCommunicationProcessFactory::createWriteLibraryProcess(const data::LibraryData& source)
 {
     return std::make_unique<WriteLibraryProcess>(source);
 }
 
 Process MidiCommunicationProcessFactory::createReceiveSelectedProgramProcess(std::vector<int> numbers,
-                                                                             x40718_data::LibraryData& destination)
+                                                                             data::LibraryData& destination)
 {
     return std::make_unique<ReceiveSelectedProgramProcess>(std::move(numbers), destination);
 }
 
 Process MidiCommunicationProcessFactory::createWriteSelectedProgramProcess(std::vector<int> numbers,
-                                                                           const x40718_data::LibraryData& source)
+                                                                           const data::LibraryData& source)
 {
     return std::make_unique<WriteSelectedProgramProcess>(std::move(numbers), source);
 }
 
 Process MidiCommunicationProcessFactory::createReceiveTuneScaleProcess(int number,
-                                                                       x40718_data::TuneScaleData& destination)
+                                                                       data::TuneScaleData& destination)
 {
     return std::make_unique<ReceiveTuneScaleProcess>(number, destination);
 }
 
 Process MidiCommunicationProcessFactory::createTransmitTuneScaleProcess(int number,
-                                                                        const x40718_data::TuneScaleData& source)
+                                                                        const data::TuneScaleData& source)
 {
     return std::make_unique<TransmitTuneScaleProcess>(number, source);
 }
 
-Process MidiCommunicationProcessFactory::createReceiveTuneOctProcess(int number, x40718_data::TuneOctData& destination)
+Process MidiCommunicationProcessFactory::createReceiveTuneOctProcess(int number, data::TuneOctData& destination)
 {
     return std::make_unique<ReceiveTuneOctProcess>(number, destination);
 }
 
 Process MidiCommunicationProcessFactory::createTransmitTuneOctProcess(int number,
-                                                                      const x40718_data::TuneOctData& source)
+                                                                      const data::TuneOctData& source)
 {
     return std::make_unique<TransmitTuneOctProcess>(number, source);
 }
 
-Process MidiCommunicationProcessFactory::createReceiveUserDataProcess(x40718_data::UserData& destination)
+Process MidiCommunicationProcessFactory::createReceiveUserDataProcess(data::UserData& destination)
 {
     return std::make_unique<ReceiveUserDataProcess>(destination);
 }
 
-Process MidiCommunicationProcessFactory::createWriteUserDataProcess(x40718_data::UserData& userData)
+Process MidiCommunicationProcessFactory::createWriteUserDataProcess(data::UserData& userData)
 {
     return std::make_unique<WriteUserDataProcess>(userData);
 }
 
-Process MidiCommunicationProcessFactory::createTransmitCurrentProgramProcess(const x40718_data::ProgramData& source)
+Process MidiCommunicationProcessFactory::createTransmitCurrentProgramProcess(const data::ProgramData& source)
 {
     return std::make_unique<TransmitCurrentProgramProcess>(source);
 }
 
-Process MidiCommunicationProcessFactory::createTransmitCurrentTuneScaleProcess(const x40718_data::TuneScaleData& source)
+Process MidiCommunicationProcessFactory::createTransmitCurrentTuneScaleProcess(const data::TuneScaleData& source)
 {
     return std::make_unique<TransmitCurrentTuneScaleProcess>(source);
 }
 
-Process MidiCommunicationProcessFactory::createTransmitCurrentTuneOctProcess(const x40718_data::TuneOctData& source)
+Process MidiCommunicationProcessFactory::createTransmitCurrentTuneOctProcess(const data::TuneOctData& source)
 {
     return std::make_unique<TransmitCurrentTuneOctProcess>(source);
 }
-} // namespace x40718_midi
+} // namespace solmira::midi

@@ -1,9 +1,9 @@
 #include "midi/transfer/ReceiveLibraryProcess.h"
 
-#include "data/library/LivesetBlockLayout.h"
-#include "localisation/CQTVResource.h"
+#include "data/library/LiveSetBlockLayout.h"
+#include "localisation/LocalisationTable.h"
 #include "midi/communication/DeviceInquiry.h"
-#include "midi/communication/LivesetDataReceiver.h"
+#include "midi/communication/LiveSetDataReceiver.h"
 #include "midi/communication/MidiCommunicationResult.h"
 #include "midi/communication/ProgramDataReceiver.h"
 #include "midi/communication/TuneOctDataReceiver.h"
@@ -11,14 +11,14 @@
 
 #include <memory>
 
-namespace x40718_midi
+namespace solmira::midi
 {
 using namespace midi::MidiCommunicationResult;
-using x40718_data::LibraryData;
+using data::LibraryData;
 
 juce::String ReceiveLibraryProcess::getTitle() const
 {
-    return getLocalisedString("ConnectionReceiveLibraryTitle");
+    return localisation::getLocalisedString("ConnectionReceiveLibraryTitle");
 }
 
 int ReceiveLibraryProcess::execute()
@@ -65,10 +65,10 @@ int ReceiveLibraryProcess::receiveInto(LibraryData& received)
         return finishCancelled();
 
     {
-        LivesetDataReceiver receiver(channel);
+        LiveSetDataReceiver receiver(channel);
         if (const auto code = receiver.receive(); code != noError)
             return finishWithTexts(code);
-        x40718_data::LivesetBlockLayout::readEntries(receiver.getRecord(), received.liveSets());
+        data::LiveSetBlockLayout::readEntries(receiver.getRecord(), received.liveSets());
         setProgress(1.0f);
     }
 
@@ -97,4 +97,4 @@ int ReceiveLibraryProcess::receiveInto(LibraryData& received)
     setProgress(1.0f);
     return noError;
 }
-} // namespace x40718_midi
+} // namespace solmira::midi

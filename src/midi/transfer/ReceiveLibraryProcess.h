@@ -3,14 +3,14 @@
 #include "data/library/LibraryData.h"
 #include "midi/communication/MidiCommunicationProcess.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** Receives every program, the live sets and the twelve user tunings into a library the caller made.
     The library changes only when the process returns 0. The data passed in must outlive the process. */
-class ReceiveLibraryProcess : public midi::MidiCommunicationProcess
+class ReceiveLibraryProcess : public MidiCommunicationProcess
 {
 public:
-    explicit ReceiveLibraryProcess(x40718_data::LibraryData& destination)
+    explicit ReceiveLibraryProcess(data::LibraryData& destination)
         : destination(destination)
     {
     }
@@ -21,8 +21,8 @@ public:
     bool isCancelable() const override { return true; }
 
 private:
-    int receiveInto(x40718_data::LibraryData& received);
+    int receiveInto(data::LibraryData& received);
 
-    x40718_data::LibraryData& destination;
+    data::LibraryData& destination;
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

@@ -1,17 +1,17 @@
 #include "midi/transfer/ReceiveSelectedProgramProcess.h"
 
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 #include "midi/communication/DeviceInquiry.h"
 #include "midi/communication/MidiCommunicationResult.h"
 #include "midi/communication/ProgramDataReceiver.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 using namespace midi::MidiCommunicationResult;
 
 juce::String ReceiveSelectedProgramProcess::getTitle() const
 {
-    return getLocalisedString("ConnectionReceiveSelectedProgramTitle");
+    return localisation::getLocalisedString("ConnectionReceiveSelectedProgramTitle");
 }
 
 int ReceiveSelectedProgramProcess::execute()
@@ -27,7 +27,7 @@ int ReceiveSelectedProgramProcess::execute()
 
     // The programs are kept apart and handed over once all have arrived, so a failed or cancelled
     // reception leaves the caller's library as it was.
-    std::vector<x40718_data::ProgramData> received;
+    std::vector<data::ProgramData> received;
     ProgramDataReceiver receiver(channel);
     const auto count = numbers.size();
     received.reserve(count);
@@ -45,4 +45,4 @@ int ReceiveSelectedProgramProcess::execute()
         destination.program(numbers[j]) = received[j];
     return noError;
 }
-} // namespace x40718_midi
+} // namespace solmira::midi

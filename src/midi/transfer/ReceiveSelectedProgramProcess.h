@@ -6,14 +6,14 @@
 #include <utility>
 #include <vector>
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** Receives the programs with the given numbers, in the order given, into the same slots of a library.
     The library changes only when the process returns 0. The data passed in must outlive the process. */
-class ReceiveSelectedProgramProcess : public midi::MidiCommunicationProcess
+class ReceiveSelectedProgramProcess : public MidiCommunicationProcess
 {
 public:
-    ReceiveSelectedProgramProcess(std::vector<int> numbers, x40718_data::LibraryData& destination)
+    ReceiveSelectedProgramProcess(std::vector<int> numbers, data::LibraryData& destination)
         : numbers(std::move(numbers))
         , destination(destination)
     {
@@ -26,6 +26,6 @@ public:
 
 private:
     const std::vector<int> numbers;
-    x40718_data::LibraryData& destination;
+    data::LibraryData& destination;
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

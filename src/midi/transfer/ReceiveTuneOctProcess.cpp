@@ -1,17 +1,17 @@
 #include "midi/transfer/ReceiveTuneOctProcess.h"
 
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 #include "midi/communication/DeviceInquiry.h"
 #include "midi/communication/MidiCommunicationResult.h"
 #include "midi/communication/TuneOctDataReceiver.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 using namespace midi::MidiCommunicationResult;
 
 juce::String ReceiveTuneOctProcess::getTitle() const
 {
-    return getLocalisedString("ConnectionReceiveTuneOctTitle");
+    return localisation::getLocalisedString("ConnectionReceiveTuneOctTitle");
 }
 
 int ReceiveTuneOctProcess::execute()
@@ -32,4 +32,4 @@ int ReceiveTuneOctProcess::execute()
     destination = task.getTuneOct();
     return noError;
 }
-} // namespace x40718_midi
+} // namespace solmira::midi

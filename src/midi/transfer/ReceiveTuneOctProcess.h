@@ -3,14 +3,14 @@
 #include "data/tuning/TuneOctData.h"
 #include "midi/communication/MidiCommunicationProcess.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** Receives one user octave tuning.
     The data passed in must outlive the process. */
-class ReceiveTuneOctProcess : public midi::MidiCommunicationProcess
+class ReceiveTuneOctProcess : public MidiCommunicationProcess
 {
 public:
-    ReceiveTuneOctProcess(int number, x40718_data::TuneOctData& destination)
+    ReceiveTuneOctProcess(int number, data::TuneOctData& destination)
         : number(number)
         , destination(destination)
     {
@@ -23,6 +23,6 @@ public:
 
 private:
     const int number;
-    x40718_data::TuneOctData& destination;
+    data::TuneOctData& destination;
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

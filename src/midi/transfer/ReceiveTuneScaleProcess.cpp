@@ -1,17 +1,17 @@
 #include "midi/transfer/ReceiveTuneScaleProcess.h"
 
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 #include "midi/communication/DeviceInquiry.h"
 #include "midi/communication/MidiCommunicationResult.h"
 #include "midi/communication/TuneScaleDataReceiver.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 using namespace midi::MidiCommunicationResult;
 
 juce::String ReceiveTuneScaleProcess::getTitle() const
 {
-    return getLocalisedString("ConnectionReceiveTuneScaleTitle");
+    return localisation::getLocalisedString("ConnectionReceiveTuneScaleTitle");
 }
 
 int ReceiveTuneScaleProcess::execute()
@@ -30,4 +30,4 @@ int ReceiveTuneScaleProcess::execute()
         destination = task.getTuneScale();
     return code;
 }
-} // namespace x40718_midi
+} // namespace solmira::midi

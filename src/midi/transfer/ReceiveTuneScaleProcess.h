@@ -3,14 +3,14 @@
 #include "data/tuning/TuneScaleData.h"
 #include "midi/communication/MidiCommunicationProcess.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** Receives one user scale tuning. Shows no texts.
     The data passed in must outlive the process. */
-class ReceiveTuneScaleProcess : public midi::MidiCommunicationProcess
+class ReceiveTuneScaleProcess : public MidiCommunicationProcess
 {
 public:
-    ReceiveTuneScaleProcess(int number, x40718_data::TuneScaleData& destination)
+    ReceiveTuneScaleProcess(int number, data::TuneScaleData& destination)
         : number(number)
         , destination(destination)
     {
@@ -23,6 +23,6 @@ public:
 
 private:
     const int number;
-    x40718_data::TuneScaleData& destination;
+    data::TuneScaleData& destination;
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

@@ -1,16 +1,16 @@
 #include "midi/transfer/ReceiveUserDataProcess.h"
 
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 #include "midi/communication/DeviceInquiry.h"
 #include "midi/communication/MidiCommunicationResult.h"
 #include "midi/communication/UserSlotDataReceiver.h"
 
 #include <memory>
 
-namespace x40718_midi
+namespace solmira::midi
 {
 using namespace midi::MidiCommunicationResult;
-using x40718_data::UserData;
+using data::UserData;
 
 namespace
 {
@@ -20,7 +20,7 @@ constexpr int totalSlots =
 
 juce::String ReceiveUserDataProcess::getTitle() const
 {
-    return getLocalisedString("ConnectionReceiveUserDataTitle");
+    return localisation::getLocalisedString("ConnectionReceiveUserDataTitle");
 }
 
 int ReceiveUserDataProcess::execute()
@@ -87,4 +87,4 @@ int ReceiveUserDataProcess::receiveInto(UserData& received)
     setProgress(1.0f);
     return noError;
 }
-} // namespace x40718_midi
+} // namespace solmira::midi

@@ -3,14 +3,14 @@
 #include "data/user/UserData.h"
 #include "midi/communication/MidiCommunicationProcess.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** Receives what every user unit slot of the instrument holds.
     The user data changes only when the process returns 0. The data passed in must outlive the process. */
-class ReceiveUserDataProcess : public midi::MidiCommunicationProcess
+class ReceiveUserDataProcess : public MidiCommunicationProcess
 {
 public:
-    explicit ReceiveUserDataProcess(x40718_data::UserData& destination)
+    explicit ReceiveUserDataProcess(data::UserData& destination)
         : destination(destination)
     {
     }
@@ -21,8 +21,8 @@ public:
     bool isCancelable() const override { return true; }
 
 private:
-    int receiveInto(x40718_data::UserData& received);
+    int receiveInto(data::UserData& received);
 
-    x40718_data::UserData& destination;
+    data::UserData& destination;
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

@@ -1,17 +1,17 @@
 #include "midi/transfer/TransmitCurrentProgramProcess.h"
 
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 #include "midi/communication/CurrentProgramTransmitter.h"
 #include "midi/communication/DeviceInquiry.h"
 #include "midi/communication/MidiCommunicationResult.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 using namespace midi::MidiCommunicationResult;
 
 juce::String TransmitCurrentProgramProcess::getTitle() const
 {
-    return getLocalisedString("ConnectionTransmitCurrentProgramTitle");
+    return localisation::getLocalisedString("ConnectionTransmitCurrentProgramTitle");
 }
 
 int TransmitCurrentProgramProcess::execute()
@@ -29,4 +29,4 @@ int TransmitCurrentProgramProcess::execute()
     const auto code = task.transmit(source);
     return code == noError ? code : finishWithTexts(code);
 }
-} // namespace x40718_midi
+} // namespace solmira::midi

@@ -3,14 +3,14 @@
 #include "data/program/ProgramData.h"
 #include "midi/communication/MidiCommunicationProcess.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** Sends a program to the instrument's current program; run by the live transmitter without a window.
     The data passed in must outlive the process. */
-class TransmitCurrentProgramProcess : public midi::MidiCommunicationProcess
+class TransmitCurrentProgramProcess : public MidiCommunicationProcess
 {
 public:
-    explicit TransmitCurrentProgramProcess(const x40718_data::ProgramData& source)
+    explicit TransmitCurrentProgramProcess(const data::ProgramData& source)
         : source(source)
     {
     }
@@ -21,6 +21,6 @@ public:
     bool isCancelable() const override { return false; }
 
 private:
-    const x40718_data::ProgramData& source;
+    const data::ProgramData& source;
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

@@ -1,17 +1,17 @@
 #include "midi/transfer/TransmitCurrentTuneOctProcess.h"
 
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 #include "midi/communication/CurrentTuneOctTransmitter.h"
 #include "midi/communication/DeviceInquiry.h"
 #include "midi/communication/MidiCommunicationResult.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 using namespace midi::MidiCommunicationResult;
 
 juce::String TransmitCurrentTuneOctProcess::getTitle() const
 {
-    return getLocalisedString("ConnectionTransmitCurrentTuneOctTitle");
+    return localisation::getLocalisedString("ConnectionTransmitCurrentTuneOctTitle");
 }
 
 int TransmitCurrentTuneOctProcess::execute()
@@ -29,4 +29,4 @@ int TransmitCurrentTuneOctProcess::execute()
     const auto code = task.transmit(source);
     return code == noError ? code : finishWithTexts(code);
 }
-} // namespace x40718_midi
+} // namespace solmira::midi

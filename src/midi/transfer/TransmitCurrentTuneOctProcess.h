@@ -3,14 +3,14 @@
 #include "data/tuning/TuneOctData.h"
 #include "midi/communication/MidiCommunicationProcess.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** Sends an octave tuning to the instrument's current tuning; run by the live transmitter without a window.
     The data passed in must outlive the process. */
-class TransmitCurrentTuneOctProcess : public midi::MidiCommunicationProcess
+class TransmitCurrentTuneOctProcess : public MidiCommunicationProcess
 {
 public:
-    explicit TransmitCurrentTuneOctProcess(const x40718_data::TuneOctData& source)
+    explicit TransmitCurrentTuneOctProcess(const data::TuneOctData& source)
         : source(source)
     {
     }
@@ -21,6 +21,6 @@ public:
     bool isCancelable() const override { return false; }
 
 private:
-    const x40718_data::TuneOctData& source;
+    const data::TuneOctData& source;
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

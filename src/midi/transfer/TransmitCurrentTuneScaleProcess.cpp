@@ -1,17 +1,17 @@
 #include "midi/transfer/TransmitCurrentTuneScaleProcess.h"
 
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 #include "midi/communication/CurrentTuneScaleTransmitter.h"
 #include "midi/communication/DeviceInquiry.h"
 #include "midi/communication/MidiCommunicationResult.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 using namespace midi::MidiCommunicationResult;
 
 juce::String TransmitCurrentTuneScaleProcess::getTitle() const
 {
-    return getLocalisedString("ConnectionTransmitCurrentTuneScaleTitle");
+    return localisation::getLocalisedString("ConnectionTransmitCurrentTuneScaleTitle");
 }
 
 int TransmitCurrentTuneScaleProcess::execute()
@@ -29,4 +29,4 @@ int TransmitCurrentTuneScaleProcess::execute()
     const auto code = task.transmit(source);
     return code == noError ? code : finishWithTexts(code);
 }
-} // namespace x40718_midi
+} // namespace solmira::midi

@@ -3,14 +3,14 @@
 #include "data/tuning/TuneScaleData.h"
 #include "midi/communication/MidiCommunicationProcess.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** Sends a scale tuning to the instrument's current tuning; run by the live transmitter without a window.
     The data passed in must outlive the process. */
-class TransmitCurrentTuneScaleProcess : public midi::MidiCommunicationProcess
+class TransmitCurrentTuneScaleProcess : public MidiCommunicationProcess
 {
 public:
-    explicit TransmitCurrentTuneScaleProcess(const x40718_data::TuneScaleData& source)
+    explicit TransmitCurrentTuneScaleProcess(const data::TuneScaleData& source)
         : source(source)
     {
     }
@@ -21,6 +21,6 @@ public:
     bool isCancelable() const override { return false; }
 
 private:
-    const x40718_data::TuneScaleData& source;
+    const data::TuneScaleData& source;
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

@@ -1,17 +1,17 @@
 #include "midi/transfer/TransmitTuneOctProcess.h"
 
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 #include "midi/communication/DeviceInquiry.h"
 #include "midi/communication/MidiCommunicationResult.h"
 #include "midi/communication/TuneOctDataTransmitter.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 using namespace midi::MidiCommunicationResult;
 
 juce::String TransmitTuneOctProcess::getTitle() const
 {
-    return getLocalisedString("ConnectionWriteTuneOctTitle");
+    return localisation::getLocalisedString("ConnectionWriteTuneOctTitle");
 }
 
 int TransmitTuneOctProcess::execute()
@@ -27,4 +27,4 @@ int TransmitTuneOctProcess::execute()
     TuneOctDataTransmitter task(channel);
     return task.transmit(number, source);
 }
-} // namespace x40718_midi
+} // namespace solmira::midi

@@ -3,14 +3,14 @@
 #include "data/tuning/TuneOctData.h"
 #include "midi/communication/MidiCommunicationProcess.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** Stores one user octave tuning in the instrument. Shows no texts and no progress.
     The data passed in must outlive the process. */
-class TransmitTuneOctProcess : public midi::MidiCommunicationProcess
+class TransmitTuneOctProcess : public MidiCommunicationProcess
 {
 public:
-    TransmitTuneOctProcess(int number, const x40718_data::TuneOctData& source)
+    TransmitTuneOctProcess(int number, const data::TuneOctData& source)
         : number(number)
         , source(source)
     {
@@ -23,6 +23,6 @@ public:
 
 private:
     const int number;
-    const x40718_data::TuneOctData& source;
+    const data::TuneOctData& source;
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

@@ -1,17 +1,17 @@
 #include "midi/transfer/TransmitTuneScaleProcess.h"
 
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 #include "midi/communication/DeviceInquiry.h"
 #include "midi/communication/MidiCommunicationResult.h"
 #include "midi/communication/TuneScaleDataTransmitter.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 using namespace midi::MidiCommunicationResult;
 
 juce::String TransmitTuneScaleProcess::getTitle() const
 {
-    return getLocalisedString("ConnectionWriteTuneScaleTitle");
+    return localisation::getLocalisedString("ConnectionWriteTuneScaleTitle");
 }
 
 int TransmitTuneScaleProcess::execute()
@@ -27,4 +27,4 @@ int TransmitTuneScaleProcess::execute()
     TuneScaleDataTransmitter task(channel);
     return task.transmit(number, source);
 }
-} // namespace x40718_midi
+} // namespace solmira::midi

@@ -3,14 +3,14 @@
 #include "data/tuning/TuneScaleData.h"
 #include "midi/communication/MidiCommunicationProcess.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** Stores one user scale tuning in the instrument. Shows no texts and no progress.
     The data passed in must outlive the process. */
-class TransmitTuneScaleProcess : public midi::MidiCommunicationProcess
+class TransmitTuneScaleProcess : public MidiCommunicationProcess
 {
 public:
-    TransmitTuneScaleProcess(int number, const x40718_data::TuneScaleData& source)
+    TransmitTuneScaleProcess(int number, const data::TuneScaleData& source)
         : number(number)
         , source(source)
     {
@@ -23,6 +23,6 @@ public:
 
 private:
     const int number;
-    const x40718_data::TuneScaleData& source;
+    const data::TuneScaleData& source;
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

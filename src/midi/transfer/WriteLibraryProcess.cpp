@@ -1,23 +1,23 @@
 #include "midi/transfer/WriteLibraryProcess.h"
 
-#include "data/library/LivesetBlockLayout.h"
-#include "localisation/CQTVResource.h"
+#include "data/library/LiveSetBlockLayout.h"
+#include "localisation/LocalisationTable.h"
 #include "midi/communication/DeviceInquiry.h"
-#include "midi/communication/LivesetDataReceiver.h"
-#include "midi/communication/LivesetDataTransmitter.h"
+#include "midi/communication/LiveSetDataReceiver.h"
+#include "midi/communication/LiveSetDataTransmitter.h"
 #include "midi/communication/MidiCommunicationResult.h"
 #include "midi/communication/ProgramDataTransmitter.h"
 #include "midi/communication/TuneOctDataTransmitter.h"
 #include "midi/communication/TuneScaleDataTransmitter.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 using namespace midi::MidiCommunicationResult;
-using x40718_data::LibraryData;
+using data::LibraryData;
 
 juce::String WriteLibraryProcess::getTitle() const
 {
-    return getLocalisedString("ConnectionWriteLibraryTitle");
+    return localisation::getLocalisedString("ConnectionWriteLibraryTitle");
 }
 
 int WriteLibraryProcess::execute()
@@ -64,7 +64,7 @@ int WriteLibraryProcess::execute()
     // The block holds more than the entries: send the instrument's own bytes back unchanged.
     juce::MemoryBlock block;
     {
-        LivesetDataReceiver receiver(channel);
+        LiveSetDataReceiver receiver(channel);
         if (const auto code = receiver.receive(); code != noError)
             return finishWithTexts(code);
         block = receiver.getRecord();
@@ -72,10 +72,10 @@ int WriteLibraryProcess::execute()
     if (isCancelled())
         return finishCancelled();
 
-    x40718_data::LivesetBlockLayout::writeEntries(source.liveSets(), block);
-    LivesetDataTransmitter transmitter(channel);
+    data::LiveSetBlockLayout::writeEntries(source.liveSets(), block);
+    LiveSetDataTransmitter transmitter(channel);
     if (const auto code = transmitter.transmit(block); code != noError)
         return finishWithTexts(code);
     return noError;
 }
-} // namespace x40718_midi
+} // namespace solmira::midi

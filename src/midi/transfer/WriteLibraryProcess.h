@@ -3,14 +3,14 @@
 #include "data/library/LibraryData.h"
 #include "midi/communication/MidiCommunicationProcess.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** Stores every program, the twelve user tunings and the live set entries of a library in the instrument.
     The data passed in must outlive the process. */
-class WriteLibraryProcess : public midi::MidiCommunicationProcess
+class WriteLibraryProcess : public MidiCommunicationProcess
 {
 public:
-    explicit WriteLibraryProcess(const x40718_data::LibraryData& source)
+    explicit WriteLibraryProcess(const data::LibraryData& source)
         : source(source)
     {
     }
@@ -21,6 +21,6 @@ public:
     bool isCancelable() const override { return true; }
 
 private:
-    const x40718_data::LibraryData& source;
+    const data::LibraryData& source;
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

@@ -1,17 +1,17 @@
 #include "midi/transfer/WriteSelectedProgramProcess.h"
 
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 #include "midi/communication/DeviceInquiry.h"
 #include "midi/communication/MidiCommunicationResult.h"
 #include "midi/communication/ProgramDataTransmitter.h"
 
-namespace x40718_midi
+namespace solmira::midi
 {
 using namespace midi::MidiCommunicationResult;
 
 juce::String WriteSelectedProgramProcess::getTitle() const
 {
-    return getLocalisedString("ConnectionWriteSelectedProgramTitle");
+    return localisation::getLocalisedString("ConnectionWriteSelectedProgramTitle");
 }
 
 int WriteSelectedProgramProcess::execute()
@@ -35,4 +35,4 @@ int WriteSelectedProgramProcess::execute()
     }
     return isCancelled() ? finishCancelled() : noError;
 }
-} // namespace x40718_midi
+} // namespace solmira::midi

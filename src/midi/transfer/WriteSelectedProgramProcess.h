@@ -6,14 +6,14 @@
 #include <utility>
 #include <vector>
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** Stores the programs with the given numbers of a library in the same slots of the instrument.
     The data passed in must outlive the process. */
-class WriteSelectedProgramProcess : public midi::MidiCommunicationProcess
+class WriteSelectedProgramProcess : public MidiCommunicationProcess
 {
 public:
-    WriteSelectedProgramProcess(std::vector<int> numbers, const x40718_data::LibraryData& source)
+    WriteSelectedProgramProcess(std::vector<int> numbers, const data::LibraryData& source)
         : numbers(std::move(numbers))
         , source(source)
     {
@@ -26,6 +26,6 @@ public:
 
 private:
     const std::vector<int> numbers;
-    const x40718_data::LibraryData& source;
+    const data::LibraryData& source;
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

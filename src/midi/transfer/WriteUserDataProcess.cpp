@@ -1,17 +1,17 @@
 #include "midi/transfer/WriteUserDataProcess.h"
 
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 #include "midi/communication/DeviceInquiry.h"
 #include "midi/communication/MidiCommunicationResult.h"
 #include "midi/communication/UserSlotDataTransmitter.h"
 
 #include <deque>
 
-namespace x40718_midi
+namespace solmira::midi
 {
 using namespace midi::MidiCommunicationResult;
-using x40718_data::UserData;
-using x40718_data::UserSlotData;
+using data::UserData;
+using data::UserSlotData;
 
 namespace
 {
@@ -28,7 +28,7 @@ struct Placement
 
 juce::String WriteUserDataProcess::getTitle() const
 {
-    return getLocalisedString("ConnectionWriteUserDataTitle");
+    return localisation::getLocalisedString("ConnectionWriteUserDataTitle");
 }
 
 int WriteUserDataProcess::execute()
@@ -144,4 +144,4 @@ void WriteUserDataProcess::countStep()
 {
     setProgress((float) ++steps / totalSlots);
 }
-} // namespace x40718_midi
+} // namespace solmira::midi

@@ -5,15 +5,15 @@
 
 #include <functional>
 
-namespace x40718_midi
+namespace solmira::midi
 {
 /** Brings the instrument's user unit slots in line with the user data: moves, then clears and
     unit dumps. The slots' device slot and state follow what the instrument holds as far as it got.
     The data passed in must outlive the process. */
-class WriteUserDataProcess : public midi::MidiCommunicationProcess
+class WriteUserDataProcess : public MidiCommunicationProcess
 {
 public:
-    explicit WriteUserDataProcess(x40718_data::UserData& userData)
+    explicit WriteUserDataProcess(data::UserData& userData)
         : userData(userData)
     {
     }
@@ -25,7 +25,7 @@ public:
 
 private:
     /** The user data's slot of one module at a list index. */
-    using SlotOf = std::function<x40718_data::UserSlotData&(int)>;
+    using SlotOf = std::function<data::UserSlotData&(int)>;
 
     /** Brings the slotCount slots of one module in line, through a Transmitter of that module on
         channel: the moves, then the clears and unit dumps. 0, or the code of the first failure or
@@ -42,7 +42,7 @@ private:
 
     void countStep();
 
-    x40718_data::UserData& userData;
+    data::UserData& userData;
     int steps = 0;
 };
-} // namespace x40718_midi
+} // namespace solmira::midi

@@ -4,7 +4,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace x40718_ui
+namespace solmira::ui
 {
 /** The desktop's clipboard, so that a copied program can be pasted in another librarian window. */
 class DesktopTextClipboard : public application::TextClipboard
@@ -18,4 +18,4 @@ public:
 
     juce::String getText() override { return juce::SystemClipboard::getTextFromClipboard(); }
 };
-} // namespace x40718_ui
+} // namespace solmira::ui

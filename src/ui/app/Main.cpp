@@ -5,11 +5,11 @@
 int main(int argc, char* argv[])
 {
     // First of all, before any thread starts, so every thread leaves the quit signals to it.
-    const x40718_application::QuitSignalHandler quitSignals(
+    const solmira::application::QuitSignalHandler quitSignals(
         []
         {
             if (auto* application =
-                    dynamic_cast<solmiraLibrarianApplication*>(juce::JUCEApplicationBase::getInstance()))
+                    dynamic_cast<solmira::ui::solmiraLibrarianApplication*>(juce::JUCEApplicationBase::getInstance()))
                 application->quitOnSignal();
         });
 
@@ -20,13 +20,13 @@ int main(int argc, char* argv[])
         const auto argument = juce::String::fromUTF8(argv[i]);
         arguments.add(argument.containsChar(' ') ? argument.quoted() : argument);
     }
-    using x40718_application::SecondStartChannel;
+    using solmira::application::SecondStartChannel;
     const auto commandLine =
         SecondStartChannel::withAbsolutePaths(arguments.joinIntoString(" "), juce::File::getCurrentWorkingDirectory());
     if (SecondStartChannel::handOver(commandLine, SecondStartChannel::defaultSocketFile()))
         return 0;
 
     juce::JUCEApplicationBase::createInstance = []() -> juce::JUCEApplicationBase*
-    { return new solmiraLibrarianApplication(); };
+    { return new solmira::ui::solmiraLibrarianApplication(); };
     return juce::JUCEApplicationBase::main(argc, const_cast<const char**>(argv));
 }

@@ -1,6 +1,6 @@
 #include "ui/app/SolmiraLibrarianApplication.h"
 
-#include "application/CQTVClipboard.h"
+#include "application/ProgramClipboard.h"
 #include "application/commands/CommandId.h"
 #include "application/commands/WriteWarning.h"
 #include "application/filecommands/FileAccessProcessor.h"
@@ -30,6 +30,8 @@
 
 #include <iostream>
 
+namespace solmira::ui
+{
 namespace
 {
 /** How long the teardown after shutdown() may take: deleting the singletons and closing the
@@ -56,17 +58,17 @@ const juce::String solmiraLibrarianApplication::getApplicationName()
 
 const juce::String solmiraLibrarianApplication::getApplicationVersion()
 {
-    return application::getProductVersion();
+    return base::getProductVersion();
 }
 
 void solmiraLibrarianApplication::initialise(const juce::String& commandLine)
 {
-    secondStarts = std::make_unique<x40718_application::SecondStartChannel>([this](const juce::String& handedOver)
+    secondStarts = std::make_unique<application::SecondStartChannel>([this](const juce::String& handedOver)
                                                                             { anotherInstanceStarted(handedOver); });
     // Two starts at once: the one that does not get to listen hands its files to the other.
-    const auto socket = x40718_application::SecondStartChannel::defaultSocketFile();
+    const auto socket = application::SecondStartChannel::defaultSocketFile();
     if (!secondStarts->listen(socket) &&
-        x40718_application::SecondStartChannel::handOver(x40718_application::SecondStartChannel::withAbsolutePaths(
+        application::SecondStartChannel::handOver(application::SecondStartChannel::withAbsolutePaths(
                                                              commandLine, juce::File::getCurrentWorkingDirectory()),
                                                          socket))
     {
@@ -74,38 +76,38 @@ void solmiraLibrarianApplication::initialise(const juce::String& commandLine)
         return;
     }
 
-    x40718_application::determineLanguage();
+    localisation::determineLanguage();
     // The application's look is the default one before the fonts are set up, so it carries the typeface.
     juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel);
-    ui::setUpFontLibrary();
-    x40718_preferences::registerDefaultPreferences();
-    x40718_application::createStartupSingletons(application::getSettingsFolder(),
-                                                [] { x40718_menu::ApplicationMenuManager::getInstance(); });
-    midi::MidiDeviceManager::getInstance()->setFamilyCode(x40718_midi::SysExFormat::instrumentFamilyCode);
-    ui::registerFonts();
+    setUpFontLibrary();
+    preferences::registerDefaultPreferences();
+    application::createStartupSingletons(base::getSettingsFolder(),
+                                                [] { ApplicationMenuManager::getInstance(); });
+    midi::MidiDeviceManager::getInstance()->setFamilyCode(midi::SysExFormat::instrumentFamilyCode);
+    registerFonts();
 
-    const x40718_preferences::PreferencesDataUpdater updater;
+    const preferences::PreferencesDataUpdater updater;
     updater.applyMidiPorts();
-    x40718_preferences::PreferencesDataUpdater::setListFontSizer(ui::setListFontHeight);
+    preferences::PreferencesDataUpdater::setListFontSizer(setListFontHeight);
     updater.applyListFonts();
 
-    x40718_file::FactoryPresetInstaller::installIfNoPresets();
-    x40718_application::installFrameworkTextTranslation();
-    x40718_data::DataCenter::getInstance()->initializeLibrary();
-    x40718_application::FileAccessProcessor().loadPresetList();
+    file::FactoryPresetInstaller::installIfNoPresets();
+    localisation::installFrameworkTextTranslation();
+    data::DataCenter::getInstance()->initializeLibrary();
+    application::FileAccessProcessor().loadPresetList();
 
-    x40718_application::FileCommandDialogsHolder::getInstance()->setDialogs(
-        std::make_unique<x40718_ui::DesktopFileCommandDialogs>());
-    x40718_application::WriteWarningHolder::getInstance()->setWarning(
-        std::make_unique<x40718_ui::DesktopWriteWarning>());
-    CQTVClipboard::getInstance()->setTextClipboard(std::make_unique<x40718_ui::DesktopTextClipboard>());
-    x40718_midi::MidiCommunicationManager::getInstance()->setRunner(
-        std::make_unique<midi::MidiCommunicationDialogRunner>());
-    x40718_ui::MainWindowManager::getInstance()->createMainWindow();
+    application::FileCommandDialogsHolder::getInstance()->setDialogs(
+        std::make_unique<DesktopFileCommandDialogs>());
+    application::WriteWarningHolder::getInstance()->setWarning(
+        std::make_unique<DesktopWriteWarning>());
+    application::ProgramClipboard::getInstance()->setTextClipboard(std::make_unique<DesktopTextClipboard>());
+    midi::MidiCommunicationManager::getInstance()->setRunner(
+        std::make_unique<MidiCommunicationDialogRunner>());
+    MainWindowManager::getInstance()->createMainWindow();
     // The shortcuts work in the preset window too, so that Undo after a drop needs no click elsewhere.
-    x40718_ui::PresetWindowManager::getInstance()->setShortcuts(
-        x40718_menu::ApplicationMenuManager::getInstance()->getCommandManager().getKeyMappings());
-    x40718_application::CommandLineProcessor(startupProcess).processCommandLine(commandLine);
+    PresetWindowManager::getInstance()->setShortcuts(
+        ApplicationMenuManager::getInstance()->getCommandManager().getKeyMappings());
+    application::CommandLineProcessor(startupProcess).processCommandLine(commandLine);
     startupProcess.start();
 }
 
@@ -113,30 +115,30 @@ void solmiraLibrarianApplication::shutdown()
 {
     secondStarts.reset();
     // The preset window saves its bounds and stays recorded as open, so that the next start shows it.
-    if (auto* presetWindows = x40718_ui::PresetWindowManager::getInstanceWithoutCreating())
+    if (auto* presetWindows = ui::PresetWindowManager::getInstanceWithoutCreating())
         presetWindows->deleteWindow();
-    if (auto* windowManager = x40718_ui::MainWindowManager::getInstanceWithoutCreating())
+    if (auto* windowManager = ui::MainWindowManager::getInstanceWithoutCreating())
         windowManager->deleteMainWindow();
-    x40718_preferences::PreferencesDataUpdater::setListFontSizer({});
-    x40718_application::removeFrameworkTextTranslation();
+    preferences::PreferencesDataUpdater::setListFontSizer({});
+    localisation::removeFrameworkTextTranslation();
     juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
     // The preferences (with the window's bounds) are all that a quit keeps; once they are saved, the
     // rest of the teardown, closing the MIDI connections among it, may not hold the quit.
-    if (auto* preferences = x40718_preferences::PreferencesData::getInstanceWithoutCreating())
+    if (auto* preferences = preferences::PreferencesData::getInstanceWithoutCreating())
         preferences->save();
     std::cout.flush();
-    application::startExitDeadline(getApplicationReturnValue(), quitDeadlineMs);
+    base::startExitDeadline(getApplicationReturnValue(), quitDeadlineMs);
 }
 
 void solmiraLibrarianApplication::anotherInstanceStarted(const juce::String& commandLine)
 {
-    x40718_application::CommandLineProcessor(startupProcess).processCommandLine(commandLine);
+    application::CommandLineProcessor(startupProcess).processCommandLine(commandLine);
 }
 
 void solmiraLibrarianApplication::systemRequestedQuit()
 {
     bringMainWindowToFront();
-    if (x40718_application::mayQuit())
+    if (application::mayQuit())
         quit();
 }
 
@@ -155,20 +157,21 @@ void solmiraLibrarianApplication::deviceScanFinished()
 
 void solmiraLibrarianApplication::bringMainWindowToFront()
 {
-    if (auto* windowManager = x40718_ui::MainWindowManager::getInstanceWithoutCreating())
+    if (auto* windowManager = ui::MainWindowManager::getInstanceWithoutCreating())
         if (auto* window = windowManager->getMainWindow())
             window->toFront(true);
 }
 
 void solmiraLibrarianApplication::showPresetWindow()
 {
-    x40718_ui::PresetWindowManager::getInstance()->show();
+    PresetWindowManager::getInstance()->show();
     bringMainWindowToFront();
 }
 
 void solmiraLibrarianApplication::receiveInstrumentMemory()
 {
-    auto& commands = x40718_menu::ApplicationMenuManager::getInstance()->getCommandManager();
-    commands.invokeDirectly(x40718_application::CommandId::midiReceiveLibrary, false);
-    commands.invokeDirectly(x40718_application::CommandId::midiReceiveUserData, false);
+    auto& commands = ui::ApplicationMenuManager::getInstance()->getCommandManager();
+    commands.invokeDirectly(application::CommandId::midiReceiveLibrary, false);
+    commands.invokeDirectly(application::CommandId::midiReceiveUserData, false);
 }
+} // namespace solmira::ui

@@ -9,10 +9,12 @@
 
 #include <memory>
 
+namespace solmira::ui
+{
 /** The application object that the framework creates: runs the start-up sequence, opens the files
     of its own and of later starts' command lines, and the quit path. Message thread only. */
 class solmiraLibrarianApplication : public juce::JUCEApplication,
-                                    private x40718_application::ApplicationStartupProcess::Host,
+                                    private application::ApplicationStartupProcess::Host,
                                     private midi::MidiDeviceManagerListener
 {
 public:
@@ -41,8 +43,9 @@ private:
     void bringMainWindowToFront();
     void deviceScanFinished() override;
 
-    x40718_application::ApplicationStartupProcess startupProcess;
-    x40718_ui::DefaultLookAndFeel lookAndFeel;
-    std::unique_ptr<x40718_application::SecondStartChannel> secondStarts;
+    application::ApplicationStartupProcess startupProcess;
+    DefaultLookAndFeel lookAndFeel;
+    std::unique_ptr<application::SecondStartChannel> secondStarts;
     bool quitWhenScanEnds = false;
 };
+} // namespace solmira::ui

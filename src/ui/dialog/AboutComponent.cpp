@@ -2,7 +2,7 @@
 
 #include "application/ModalDialogState.h"
 #include "base/ProductVersion.h"
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 #include "ui/dialog/ModalDialogLauncher.h"
 #include "ui/lookandfeel/Artwork.h"
 
@@ -18,10 +18,10 @@ void setUpLabel(juce::Label& label, const juce::String& text, juce::Justificatio
 }
 } // namespace
 
-AboutComponent::AboutComponent()
-    : picture(x40718_ui::Artwork::drawAboutPicture())
+solmira::ui::AboutComponent::AboutComponent()
+    : picture(solmira::ui::Artwork::drawAboutPicture())
 {
-    setUpLabel(versionLabel, juce::String("version: ") + application::getProductVersion(),
+    setUpLabel(versionLabel, juce::String("version: ") + solmira::base::getProductVersion(),
                juce::Justification::centredRight);
     setUpLabel(noticeLabel, juce::String::fromUTF8("\xc2\xa9 2026 solmira Sound Librarian, GPL-3.0-or-later"),
                juce::Justification::centredLeft);
@@ -32,20 +32,20 @@ AboutComponent::AboutComponent()
     setSize(600, 400);
 }
 
-void AboutComponent::paint(juce::Graphics& g)
+void solmira::ui::AboutComponent::paint(juce::Graphics& g)
 {
     g.fillAll(juce::Colours::black);
     g.drawImage(picture, getLocalBounds().toFloat(), juce::RectanglePlacement::stretchToFit);
 }
 
-void AboutComponent::mouseDown(const juce::MouseEvent&)
+void solmira::ui::AboutComponent::mouseDown(const juce::MouseEvent&)
 {
-    x40718_ui::endModalDialog(*this, 0);
+    solmira::ui::endModalDialog(*this, 0);
 }
 
-void AboutComponent::show()
+void solmira::ui::AboutComponent::show()
 {
-    const ui::ModalDialogScope scope;
+    const solmira::application::ModalDialogScope scope;
     if (!scope.isNested())
-        x40718_ui::runModalDialog(std::make_unique<AboutComponent>(), getLocalisedString("AboutDialogTitle"));
+        solmira::ui::runModalDialog(std::make_unique<solmira::ui::AboutComponent>(), solmira::localisation::getLocalisedString("AboutDialogTitle"));
 }

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+namespace solmira::ui
+{
 /** The about box: the picture, the version and the notice; a click anywhere closes it. */
 class AboutComponent : public juce::Component
 {
@@ -21,3 +23,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(AboutComponent)
 };
+} // namespace solmira::ui

@@ -1,8 +1,10 @@
 #include "ui/dialog/AlertDialog.h"
 
 #include "application/ModalDialogState.h"
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 
+namespace solmira::ui
+{
 namespace
 {
 constexpr int margin = 16;
@@ -13,10 +15,10 @@ constexpr int buttonHeight = 24;
 
 int run(AlertDialogComponent::Kind kind, const juce::String& title, const juce::String& message, int refusal)
 {
-    const ui::ModalDialogScope scope;
+    const application::ModalDialogScope scope;
     if (scope.isNested())
         return refusal;
-    return x40718_ui::runModalDialog(std::make_unique<AlertDialogComponent>(kind, message), title);
+    return runModalDialog(std::make_unique<AlertDialogComponent>(kind, message), title);
 }
 } // namespace
 
@@ -39,27 +41,27 @@ AlertDialogComponent::AlertDialogComponent(Kind dialogKind, const juce::String& 
     textBox.setText(messageText, false);
     addAndMakeVisible(textBox);
 
-    firstButton.setButtonText(getLocalisedString(kind == question ? "CommonYes" : "CommonOK"));
-    secondButton.setButtonText(getLocalisedString("CommonNo"));
-    thirdButton.setButtonText(getLocalisedString("CommonCancel"));
-    x40718_ui::styleDialogButton(firstButton);
-    x40718_ui::styleDialogButton(secondButton, juce::Colour(0x49333333));
-    x40718_ui::styleDialogButton(thirdButton);
-    firstButton.onClick = [this] { x40718_ui::endModalDialog(*this, 1); };
-    secondButton.onClick = [this] { x40718_ui::endModalDialog(*this, 2); };
-    thirdButton.onClick = [this] { x40718_ui::endModalDialog(*this, 0); };
+    firstButton.setButtonText(localisation::getLocalisedString(kind == question ? "CommonYes" : "CommonOK"));
+    secondButton.setButtonText(localisation::getLocalisedString("CommonNo"));
+    thirdButton.setButtonText(localisation::getLocalisedString("CommonCancel"));
+    styleDialogButton(firstButton);
+    styleDialogButton(secondButton, juce::Colour(0x49333333));
+    styleDialogButton(thirdButton);
+    firstButton.onClick = [this] { endModalDialog(*this, 1); };
+    secondButton.onClick = [this] { endModalDialog(*this, 2); };
+    thirdButton.onClick = [this] { endModalDialog(*this, 0); };
     addAndMakeVisible(firstButton);
     addChildComponent(secondButton);
     addChildComponent(thirdButton);
     secondButton.setVisible(kind == question);
     thirdButton.setVisible(kind != message);
-    x40718_ui::setLookOfChildren(*this, &lookAndFeel);
+    setLookOfChildren(*this, &lookAndFeel);
     layOut();
 }
 
 AlertDialogComponent::~AlertDialogComponent()
 {
-    x40718_ui::setLookOfChildren(*this, nullptr);
+    setLookOfChildren(*this, nullptr);
 }
 
 void AlertDialogComponent::layOut()
@@ -99,3 +101,4 @@ int AlertDialog::showQuestion(const juce::String& title, const juce::String& mes
 {
     return run(AlertDialogComponent::question, title, message, 0);
 }
+} // namespace solmira::ui

@@ -3,6 +3,8 @@
 #include "ui/dialog/ModalDialogLauncher.h"
 #include "ui/lookandfeel/DefaultLookAndFeel.h"
 
+namespace solmira::ui
+{
 /** The message box's content: the message in a read-only text box and one to three buttons, laid
     out so that the dialog grows with the wrapped message. */
 class AlertDialogComponent : public juce::Component
@@ -28,7 +30,7 @@ public:
 private:
     void layOut();
 
-    x40718_ui::DefaultLookAndFeel lookAndFeel;
+    DefaultLookAndFeel lookAndFeel;
     const Kind kind;
     juce::TextEditor textBox;
     juce::TextButton firstButton;
@@ -49,3 +51,4 @@ public:
     /** 1 Yes, 2 No, 0 Cancel or closed. */
     static int showQuestion(const juce::String& title, const juce::String& message);
 };
+} // namespace solmira::ui

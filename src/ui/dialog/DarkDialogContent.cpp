@@ -2,9 +2,11 @@
 
 #include "ui/dialog/ModalDialogLauncher.h"
 
+namespace solmira::ui
+{
 DarkDialogContent::~DarkDialogContent()
 {
-    x40718_ui::setLookOfChildren(*this, nullptr);
+    setLookOfChildren(*this, nullptr);
 }
 
 void DarkDialogContent::paint(juce::Graphics& g)
@@ -14,5 +16,6 @@ void DarkDialogContent::paint(juce::Graphics& g)
 
 void DarkDialogContent::useDarkLook()
 {
-    x40718_ui::setLookOfChildren(*this, &lookAndFeel);
+    setLookOfChildren(*this, &lookAndFeel);
 }
+} // namespace solmira::ui

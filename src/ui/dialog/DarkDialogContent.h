@@ -4,6 +4,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+namespace solmira::ui
+{
 /** The content of a small modal dialog: the dark ground (0xff333333) and the dark look for its
     children, taken back before the look goes. */
 class DarkDialogContent : public juce::Component
@@ -17,5 +19,6 @@ protected:
     void useDarkLook();
 
 private:
-    x40718_ui::DefaultLookAndFeel lookAndFeel;
+    DefaultLookAndFeel lookAndFeel;
 };
+} // namespace solmira::ui

@@ -8,6 +8,8 @@
 #include "data/TuningEditState.h"
 #include "midi/MidiDeviceManager.h"
 
+namespace solmira::ui
+{
 namespace
 {
 DebugWindow* openWindow = nullptr;
@@ -71,7 +73,7 @@ void DebugWindow::timerCallback()
 juce::String DebugWindow::describeState()
 {
     juce::StringArray lines;
-    lines.add("solmira Sound Librarian " + juce::String(application::getProductVersion()));
+    lines.add("solmira Sound Librarian " + juce::String(base::getProductVersion()));
     if (auto* devices = midi::MidiDeviceManager::getInstanceWithoutCreating())
     {
         lines.add("automatic port search: " + yesNo(devices->isAutoScan()));
@@ -85,15 +87,16 @@ juce::String DebugWindow::describeState()
     {
         lines.add("MIDI: not started");
     }
-    const auto& selection = ui::SelectedProgramStatus::getInstance()->getSelection();
+    const auto& selection = application::SelectedProgramStatus::getInstance()->getSelection();
     lines.add("selected programs: " + juce::String((int) selection.size()) +
               (selection.empty() ? juce::String() : ", first " + juce::String(selection.front() + 1)));
-    lines.add("page: " + juce::String(ui::SelectedTabStatus::getInstance()->getTab()));
-    auto* tuning = x40718_data::TuningEditState::getInstance();
+    lines.add("page: " + juce::String(application::SelectedTabStatus::getInstance()->getTab()));
+    auto* tuning = data::TuningEditState::getInstance();
     lines.add("tuning slot: " + juce::String(tuning->getSelectedSlot()) +
               ", live changes held: " + yesNo(tuning->isTransmissionHeld()));
-    lines.add("modal dialog open: " + yesNo(ui::ModalDialogState::getInstance()->isModal()));
+    lines.add("modal dialog open: " + yesNo(application::ModalDialogState::getInstance()->isModal()));
     auto* undo = application::ApplicationUndoManager::getInstance();
     lines.add("undo: " + yesNo(undo->canUndo()) + ", redo: " + yesNo(undo->canRedo()));
     return lines.joinIntoString("\n");
 }
+} // namespace solmira::ui

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+namespace solmira::ui
+{
 /** The developer's diagnostic window ("Open Debug Window"): what the librarian knows of the
     instrument's connection and of its own state, read again twice a second. One at a time; closing
     it deletes it. */
@@ -28,3 +30,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(DebugWindow)
 };
+} // namespace solmira::ui

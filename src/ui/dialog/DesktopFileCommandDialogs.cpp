@@ -1,6 +1,6 @@
 #include "ui/dialog/DesktopFileCommandDialogs.h"
 
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 #include "ui/dialog/AlertDialog.h"
 #include "ui/dialog/ModalDialogLauncher.h"
 #include "ui/dialog/PresetInformationEditComponent.h"
@@ -8,14 +8,14 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace x40718_ui
+namespace solmira::ui
 {
 namespace
 {
 // The caller (the write warning holder) has entered the modal dialog scope.
 bool confirm(std::unique_ptr<juce::Component> warning, const char* titleId)
 {
-    return runModalDialog(std::move(warning), getLocalisedString(titleId)) == 1;
+    return runModalDialog(std::move(warning), localisation::getLocalisedString(titleId)) == 1;
 }
 } // namespace
 
@@ -52,7 +52,7 @@ juce::File DesktopFileCommandDialogs::chooseFileToOpen(const juce::String& title
 }
 
 bool DesktopFileCommandDialogs::editPresetInformation(const juce::String& title,
-                                                      x40718_data::PresetInformation& information)
+                                                      data::PresetInformation& information)
 {
     return PresetInformationEditComponent::edit(title, information);
 }
@@ -66,4 +66,4 @@ bool DesktopWriteWarning::confirmUserDataWrite()
 {
     return confirm(std::make_unique<WriteUserDataWarningComponent>(), "WriteUserDataWarningDialogTitle");
 }
-} // namespace x40718_ui
+} // namespace solmira::ui

@@ -1,14 +1,14 @@
 #include "ui/dialog/MidiCommunicationDialog.h"
 
 #include "application/ModalDialogState.h"
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 #include "midi/MidiDeviceManager.h"
 #include "ui/lookandfeel/FontLibrary.h"
 #include "ui/lookandfeel/SolmiraColours.h"
 
 #include <cstdio>
 
-namespace midi
+namespace solmira::ui
 {
 namespace
 {
@@ -21,13 +21,13 @@ class DialogWithNoCloseButton : public juce::DocumentWindow
 {
 public:
     explicit DialogWithNoCloseButton(const juce::String& title)
-        : juce::DocumentWindow(title, juce::Colour(x40718_ui::SolmiraColours::panelBackgroundArgb), 0, true)
+        : juce::DocumentWindow(title, juce::Colour(ui::SolmiraColours::panelBackgroundArgb), 0, true)
     {
     }
 };
 } // namespace
 
-MidiCommunicationDialog::MidiCommunicationDialog(MidiCommunicationProcess& processToRun)
+MidiCommunicationDialog::MidiCommunicationDialog(midi::MidiCommunicationProcess& processToRun)
     : juce::Component("MidiCommunicationDialog")
     , process(processToRun)
 {
@@ -49,7 +49,7 @@ MidiCommunicationDialog::MidiCommunicationDialog(MidiCommunicationProcess& proce
     addChildComponent(detailEditor);
 
     cancelButton.setName("CancelButton");
-    cancelButton.setButtonText(getLocalisedString("CommonCancel"));
+    cancelButton.setButtonText(localisation::getLocalisedString("CommonCancel"));
     cancelButton.onClick = [this]
     {
         cancelButton.setEnabled(false);
@@ -60,7 +60,7 @@ MidiCommunicationDialog::MidiCommunicationDialog(MidiCommunicationProcess& proce
     cancelButton.setVisible(process.isCancelable());
 
     okButton.setName("Button");
-    okButton.setButtonText(getLocalisedString("CommonCancel"));
+    okButton.setButtonText(localisation::getLocalisedString("CommonCancel"));
     okButton.setEnabled(false);
     okButton.onClick = [this] { endModalLoop(succeeded ? 0 : 1); };
     addChildComponent(okButton);
@@ -73,7 +73,7 @@ MidiCommunicationDialog::MidiCommunicationDialog(MidiCommunicationProcess& proce
     addAndMakeVisible(progressBar);
 
     setSize(width, height);
-    thread = std::make_unique<MidiCommunicationThread>(process);
+    thread = std::make_unique<midi::MidiCommunicationThread>(process);
     thread->addListener(this);
     process.addListener(this);
 }
@@ -93,13 +93,13 @@ MidiCommunicationDialog::~MidiCommunicationDialog()
     setLookAndFeel(nullptr);
 }
 
-int MidiCommunicationDialog::showModal(const juce::String& title, MidiCommunicationProcess& process)
+int MidiCommunicationDialog::showModal(const juce::String& title, midi::MidiCommunicationProcess& process)
 {
     // A transfer started from inside another dialog leaves that dialog's mark alone.
-    const ui::ModalDialogScope scope;
+    const application::ModalDialogScope scope;
     auto dialog = std::make_unique<MidiCommunicationDialog>(process);
     DialogWithNoCloseButton window(title);
-    x40718_ui::DefaultLookAndFeel windowLook;
+    DefaultLookAndFeel windowLook;
     window.setLookAndFeel(&windowLook);
     window.setUsingNativeTitleBar(true);
     window.setContentNonOwned(dialog.get(), true);
@@ -132,7 +132,7 @@ void MidiCommunicationDialog::visibilityChanged()
     if (!isVisible() || started)
         return;
     started = true;
-    if (MidiDeviceManager::getInstance()->openPorts())
+    if (midi::MidiDeviceManager::getInstance()->openPorts())
         thread->startThread();
     else
         triggerAsyncUpdate();
@@ -140,10 +140,10 @@ void MidiCommunicationDialog::visibilityChanged()
 
 void MidiCommunicationDialog::handleAsyncUpdate()
 {
-    auto* manager = MidiDeviceManager::getInstance();
+    auto* manager = midi::MidiDeviceManager::getInstance();
     const auto found = !manager->isAutoScan() || manager->isDeviceFound();
     statusLabel.setText(
-        getLocalisedString(found ? "ConnectionErrorFailedToOpenPort" : "ConnectionErrorNotFoundsolmira"),
+        localisation::getLocalisedString(found ? "ConnectionErrorFailedToOpenPort" : "ConnectionErrorNotFoundsolmira"),
         juce::dontSendNotification);
     detailEditor.clear();
     detailEditor.setVisible(false);
@@ -175,7 +175,7 @@ void MidiCommunicationDialog::threadFinished()
 
 void MidiCommunicationDialog::showOkButton()
 {
-    okButton.setButtonText(getLocalisedString("CommonOK"));
+    okButton.setButtonText(localisation::getLocalisedString("CommonOK"));
     okButton.setVisible(true);
     okButton.setEnabled(true);
     cancelButton.setVisible(false);
@@ -194,4 +194,4 @@ void MidiCommunicationDialog::endModalLoop(int result)
     if (auto* window = findParentComponentOfClass<juce::DocumentWindow>())
         window->exitModalState(result);
 }
-} // namespace midi
+} // namespace solmira::ui

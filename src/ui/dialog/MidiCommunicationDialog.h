@@ -8,15 +8,15 @@
 #include "ui/dialog/ProgressBarComponent.h"
 #include "ui/lookandfeel/DefaultLookAndFeel.h"
 
-namespace midi
+namespace solmira::ui
 {
 /** The modal window a transfer runs in: opens the instrument's ports when shown, runs the process on
     its own thread, shows progress, status and detail, lets the user cancel a cancelable transfer,
     closes by itself on success and waits for OK on failure. Message thread only.
 */
 class MidiCommunicationDialog : public juce::Component,
-                                private MidiCommunicationProcessObserver,
-                                private MidiCommunicationThreadListener,
+                                private midi::MidiCommunicationProcessObserver,
+                                private midi::MidiCommunicationThreadListener,
                                 private juce::AsyncUpdater
 {
 public:
@@ -25,12 +25,12 @@ public:
     static constexpr int heightWithDetail = 193;
 
     /** process must outlive the dialog. */
-    explicit MidiCommunicationDialog(MidiCommunicationProcess& process);
+    explicit MidiCommunicationDialog(midi::MidiCommunicationProcess& process);
     ~MidiCommunicationDialog() override;
 
     /** Runs process in the modal dialog titled title, with the modal dialog state set meanwhile:
         0 when it succeeded, 1 for anything else. */
-    static int showModal(const juce::String& title, MidiCommunicationProcess& process);
+    static int showModal(const juce::String& title, midi::MidiCommunicationProcess& process);
 
     juce::Button& getOkButton() noexcept { return okButton; }
     juce::Button& getCancelButton() noexcept { return cancelButton; }
@@ -49,13 +49,13 @@ private:
     void fitHeight(int newHeight);
     void endModalLoop(int result);
 
-    x40718_ui::DefaultLookAndFeel lookAndFeel;
-    MidiCommunicationProcess& process;
-    std::unique_ptr<MidiCommunicationThread> thread;
+    DefaultLookAndFeel lookAndFeel;
+    midi::MidiCommunicationProcess& process;
+    std::unique_ptr<midi::MidiCommunicationThread> thread;
     const bool keepOpenOnSuccess = false;
     bool succeeded = false;
     bool started = false;
-    ui::ProgressBarComponent progressBar;
+    ProgressBarComponent progressBar;
     juce::TextButton okButton{{}, {}};
     juce::TextButton cancelButton{{}, {}};
     juce::Label statusLabel;
@@ -65,12 +65,12 @@ private:
 };
 
 /** Runs the manager's transfers in the progress dialog. */
-class MidiCommunicationDialogRunner : public MidiCommunicationRunner
+class MidiCommunicationDialogRunner : public midi::MidiCommunicationRunner
 {
 public:
-    int run(const juce::String& title, MidiCommunicationProcess& process) override
+    int run(const juce::String& title, midi::MidiCommunicationProcess& process) override
     {
         return MidiCommunicationDialog::showModal(title, process);
     }
 };
-} // namespace midi
+} // namespace solmira::ui

@@ -1,6 +1,6 @@
 #include "ui/dialog/ModalDialogLauncher.h"
 
-namespace x40718_ui
+namespace solmira::ui
 {
 int runModalDialog(std::unique_ptr<juce::Component> content, const juce::String& title)
 {
@@ -33,4 +33,4 @@ void styleDialogButton(juce::Button& button, juce::Colour colour)
     button.setColour(juce::TextButton::textColourOffId, juce::Colours::white);
     button.setColour(juce::TextButton::textColourOnId, juce::Colours::white);
 }
-} // namespace x40718_ui
+} // namespace solmira::ui

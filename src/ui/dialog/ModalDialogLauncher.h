@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace x40718_ui
+namespace solmira::ui
 {
 /** Runs a dialog content in the framework's dialog window, modally: a drawn title bar with a close
     button, not resizable, closed by Escape, centred on the screen. Returns the result the content
@@ -20,4 +20,4 @@ void setLookOfChildren(juce::Component& parent, juce::LookAndFeel* look);
 
 /** The buttons of the small dialogs: dark grey, lighter when on, white captions. */
 void styleDialogButton(juce::Button& button, juce::Colour colour = juce::Colour(0x49666666));
-} // namespace x40718_ui
+} // namespace solmira::ui

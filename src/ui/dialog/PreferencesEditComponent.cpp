@@ -1,7 +1,7 @@
 #include "ui/dialog/PreferencesEditComponent.h"
 
 #include "application/ModalDialogState.h"
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 #include "midi/port/MidiBackEndList.h"
 #include "preferences/PreferencesData.h"
 #include "preferences/PreferencesDataChangeBroadcaster.h"
@@ -9,6 +9,8 @@
 #include "ui/dialog/ModalDialogLauncher.h"
 #include "ui/lookandfeel/SolmiraColours.h"
 
+namespace solmira::ui
+{
 namespace
 {
 constexpr int width = 480;
@@ -26,15 +28,15 @@ void fillPorts(juce::ComboBox& box, const juce::StringArray& names, const juce::
 
 void setUpToggle(juce::ToggleButton& toggle, const char* textId, bool state)
 {
-    toggle.setButtonText(getLocalisedString(textId));
+    toggle.setButtonText(localisation::getLocalisedString(textId));
     toggle.setToggleState(state, juce::dontSendNotification);
 }
 } // namespace
 
 PreferencesEditComponent::PreferencesEditComponent()
 {
-    portGroup.setText(getLocalisedString("PreferencesDialogGroupMidiPort"));
-    otherGroup.setText(getLocalisedString("PreferencesDialogGroupOther"));
+    portGroup.setText(localisation::getLocalisedString("PreferencesDialogGroupMidiPort"));
+    otherGroup.setText(localisation::getLocalisedString("PreferencesDialogGroupOther"));
     for (auto* group : {&portGroup, &otherGroup})
     {
         group->setColour(juce::GroupComponent::outlineColourId, juce::Colour(0xff666666));
@@ -43,9 +45,9 @@ PreferencesEditComponent::PreferencesEditComponent()
     setUpToggle(manualPorts, "PreferencesDialogMidiPortManualSetting", model.manualPorts);
     setUpToggle(autoReceive, "PreferencesDialogAutoReceive", model.autoReceive);
     setUpToggle(warnBeforeWriting, "PreferencesDialogWarningBeforeWriting", model.warnBeforeWriting);
-    inLabel.setText(getLocalisedString("PreferencesDialogMidiInPort"), juce::dontSendNotification);
-    outLabel.setText(getLocalisedString("PreferencesDialogMidiOutPort"), juce::dontSendNotification);
-    fontSizeLabel.setText(getLocalisedString("PreferencesDialogFontSize"), juce::dontSendNotification);
+    inLabel.setText(localisation::getLocalisedString("PreferencesDialogMidiInPort"), juce::dontSendNotification);
+    outLabel.setText(localisation::getLocalisedString("PreferencesDialogMidiOutPort"), juce::dontSendNotification);
+    fontSizeLabel.setText(localisation::getLocalisedString("PreferencesDialogFontSize"), juce::dontSendNotification);
     updatePortLists();
 
     manualPorts.onClick = [this]
@@ -60,7 +62,7 @@ PreferencesEditComponent::PreferencesEditComponent()
 
     fontSize.setSliderStyle(juce::Slider::LinearHorizontal);
     fontSize.setTextBoxStyle(juce::Slider::NoTextBox, true, 0, 0);
-    fontSize.setRange(0.0, (double) std::size(x40718_preferences::PreferencesEditModel::rowHeights) - 1.0, 1.0);
+    fontSize.setRange(0.0, (double) std::size(preferences::PreferencesEditModel::rowHeights) - 1.0, 1.0);
     fontSize.setValue(model.fontSizePosition, juce::dontSendNotification);
     fontSizeValue.setText(juce::String(model.fontSizePosition + 1), juce::dontSendNotification);
     fontSize.onValueChange = [this]
@@ -69,19 +71,19 @@ PreferencesEditComponent::PreferencesEditComponent()
         fontSizeValue.setText(juce::String(model.fontSizePosition + 1), juce::dontSendNotification);
     };
 
-    okButton.setButtonText(getLocalisedString("CommonOK"));
-    cancelButton.setButtonText(getLocalisedString("CommonCancel"));
-    x40718_ui::styleDialogButton(okButton);
-    x40718_ui::styleDialogButton(cancelButton);
+    okButton.setButtonText(localisation::getLocalisedString("CommonOK"));
+    cancelButton.setButtonText(localisation::getLocalisedString("CommonCancel"));
+    styleDialogButton(okButton);
+    styleDialogButton(cancelButton);
     okButton.onClick = [this]
     {
         model.accept();
-        x40718_ui::endModalDialog(*this, 1);
+        endModalDialog(*this, 1);
     };
     cancelButton.onClick = [this]
     {
         model.cancel();
-        x40718_ui::endModalDialog(*this, 0);
+        endModalDialog(*this, 0);
     };
 
     const struct
@@ -109,18 +111,18 @@ PreferencesEditComponent::PreferencesEditComponent()
         place.component->setBounds(place.bounds);
         addAndMakeVisible(place.component);
     }
-    x40718_ui::setLookOfChildren(*this, &lookAndFeel);
+    setLookOfChildren(*this, &lookAndFeel);
     setSize(width, height);
 }
 
 PreferencesEditComponent::~PreferencesEditComponent()
 {
-    x40718_ui::setLookOfChildren(*this, nullptr);
+    setLookOfChildren(*this, nullptr);
 }
 
 void PreferencesEditComponent::updatePortLists()
 {
-    const auto ports = midi::port::MidiBackEndList::getDefault();
+    const auto ports = midi::MidiBackEndList::getDefault();
     fillPorts(inPorts, ports->getInputNames(), model.inPort);
     fillPorts(outPorts, ports->getOutputNames(), model.outPort);
     inPorts.setEnabled(model.manualPorts);
@@ -129,18 +131,19 @@ void PreferencesEditComponent::updatePortLists()
 
 void PreferencesEditComponent::paint(juce::Graphics& g)
 {
-    g.fillAll(juce::Colour(x40718_ui::SolmiraColours::panelBackgroundArgb));
+    g.fillAll(juce::Colour(ui::SolmiraColours::panelBackgroundArgb));
 }
 
 void PreferencesEditComponent::show()
 {
-    const ui::ModalDialogScope scope;
+    const application::ModalDialogScope scope;
     if (scope.isNested())
         return;
-    if (x40718_ui::runModalDialog(std::make_unique<PreferencesEditComponent>(),
-                                  getLocalisedString("PreferencesDialogTitle")) != 1)
+    if (runModalDialog(std::make_unique<PreferencesEditComponent>(),
+                                  localisation::getLocalisedString("PreferencesDialogTitle")) != 1)
         return;
-    x40718_preferences::PreferencesData::getInstance()->save();
-    x40718_preferences::PreferencesDataUpdater().applyAfterDialog();
-    application::PreferencesDataChangeBroadcaster::getInstance()->notifyPreferencesChanged();
+    preferences::PreferencesData::getInstance()->save();
+    preferences::PreferencesDataUpdater().applyAfterDialog();
+    preferences::PreferencesDataChangeBroadcaster::getInstance()->notifyPreferencesChanged();
 }
+} // namespace solmira::ui

@@ -3,6 +3,8 @@
 #include "preferences/PreferencesEditModel.h"
 #include "ui/lookandfeel/DefaultLookAndFeel.h"
 
+namespace solmira::ui
+{
 /** The preferences dialog: the MIDI ports, automatic reception, the write warning and the list font
     size, which the lists show at once while the slider moves. Ends with 1 on OK, having written the
     values, and 0 on Cancel, having put the font size back. */
@@ -27,8 +29,8 @@ public:
 private:
     void updatePortLists();
 
-    x40718_preferences::PreferencesEditModel model;
-    x40718_ui::DefaultLookAndFeel lookAndFeel;
+    preferences::PreferencesEditModel model;
+    DefaultLookAndFeel lookAndFeel;
     juce::GroupComponent portGroup;
     juce::GroupComponent otherGroup;
     juce::ToggleButton manualPorts;
@@ -46,3 +48,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(PreferencesEditComponent)
 };
+} // namespace solmira::ui

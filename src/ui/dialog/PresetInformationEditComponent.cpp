@@ -11,7 +11,7 @@ constexpr juce::uint32 fieldOutlineArgb = 0xff666666;
 void setUpSlider(juce::Slider& slider, double minimum, double maximum, int value)
 {
     slider.setColour(juce::Slider::textBoxBackgroundColourId,
-                     juce::Colour(x40718_ui::SolmiraColours::listBackgroundArgb));
+                     juce::Colour(solmira::ui::SolmiraColours::listBackgroundArgb));
     slider.setColour(juce::Slider::textBoxOutlineColourId, juce::Colour(fieldOutlineArgb));
     slider.setSliderStyle(juce::Slider::LinearHorizontal);
     slider.setTextBoxStyle(juce::Slider::TextBoxRight, false, 44, 20);
@@ -20,7 +20,7 @@ void setUpSlider(juce::Slider& slider, double minimum, double maximum, int value
 }
 } // namespace
 
-PresetInformationEditComponent::PresetInformationEditComponent(x40718_data::PresetInformation& informationToEdit)
+solmira::ui::PresetInformationEditComponent::PresetInformationEditComponent(solmira::data::PresetInformation& informationToEdit)
     : information(informationToEdit)
 {
     const struct
@@ -51,17 +51,17 @@ PresetInformationEditComponent::PresetInformationEditComponent(x40718_data::Pres
             field.editor->setEscapeAndReturnKeysConsumed(false);
             field.editor->setBounds(152, y, 288, 24);
             field.editor->setColour(juce::TextEditor::backgroundColourId,
-                                    juce::Colour(x40718_ui::SolmiraColours::listBackgroundArgb));
+                                    juce::Colour(solmira::ui::SolmiraColours::listBackgroundArgb));
             field.editor->setColour(juce::TextEditor::outlineColourId, juce::Colour(fieldOutlineArgb));
             field.editor->setColour(juce::TextEditor::focusedOutlineColourId,
-                                    juce::Colour(x40718_ui::SolmiraColours::textArgb));
+                                    juce::Colour(solmira::ui::SolmiraColours::textArgb));
             addAndMakeVisible(field.editor);
         }
         y += 40;
     }
 
     setUpSlider(version, 0.0, maximumVersion, information.version);
-    setUpSlider(programCount, 1.0, x40718_data::PresetInformation::maximumProgramCount, information.programCount());
+    setUpSlider(programCount, 1.0, solmira::data::PresetInformation::maximumProgramCount, information.programCount());
     version.setBounds(152, 224, 150, 24);
     programCount.setBounds(152, 264, 150, 24);
     addAndMakeVisible(version);
@@ -69,12 +69,12 @@ PresetInformationEditComponent::PresetInformationEditComponent(x40718_data::Pres
 
     okButton.setButtonText("OK");
     cancelButton.setButtonText("Cancel");
-    x40718_ui::styleDialogButton(okButton);
-    x40718_ui::styleDialogButton(cancelButton);
+    solmira::ui::styleDialogButton(okButton);
+    solmira::ui::styleDialogButton(cancelButton);
     okButton.setBounds(272, 320, 78, 24);
     cancelButton.setBounds(360, 320, 78, 24);
     okButton.onClick = [this] { accept(); };
-    cancelButton.onClick = [this] { x40718_ui::endModalDialog(*this, 0); };
+    cancelButton.onClick = [this] { solmira::ui::endModalDialog(*this, 0); };
     addAndMakeVisible(okButton);
     addAndMakeVisible(cancelButton);
     const auto updateOk = [this] { okButton.setEnabled(dataId.getText().trim().isNotEmpty()); };
@@ -85,7 +85,7 @@ PresetInformationEditComponent::PresetInformationEditComponent(x40718_data::Pres
     setSize(width, height);
 }
 
-void PresetInformationEditComponent::accept()
+void solmira::ui::PresetInformationEditComponent::accept()
 {
     information.dataID = dataId.getText().trim();
     information.name = displayName.getText();
@@ -94,10 +94,10 @@ void PresetInformationEditComponent::accept()
     information.copyright = copyright.getText();
     information.version = juce::roundToInt(version.getValue());
     information.numOfProg = juce::roundToInt(programCount.getValue());
-    x40718_ui::endModalDialog(*this, 1);
+    solmira::ui::endModalDialog(*this, 1);
 }
 
-bool PresetInformationEditComponent::keyPressed(const juce::KeyPress& key)
+bool solmira::ui::PresetInformationEditComponent::keyPressed(const juce::KeyPress& key)
 {
     if (key != juce::KeyPress::returnKey)
         return false;
@@ -106,10 +106,10 @@ bool PresetInformationEditComponent::keyPressed(const juce::KeyPress& key)
     return true;
 }
 
-bool PresetInformationEditComponent::edit(const juce::String& title, x40718_data::PresetInformation& information)
+bool solmira::ui::PresetInformationEditComponent::edit(const juce::String& title, solmira::data::PresetInformation& information)
 {
     auto edited = information;
-    if (x40718_ui::runModalDialog(std::make_unique<PresetInformationEditComponent>(edited), title) != 1)
+    if (solmira::ui::runModalDialog(std::make_unique<solmira::ui::PresetInformationEditComponent>(edited), title) != 1)
         return false;
     information = edited;
     return true;

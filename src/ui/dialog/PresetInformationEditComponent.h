@@ -3,6 +3,8 @@
 #include "data/library/PresetInformation.h"
 #include "ui/dialog/DarkDialogContent.h"
 
+namespace solmira::ui
+{
 /** The description of a preset file being made: data ID, display name, author, date, copyright,
     version and the number of programs it holds. OK (or Return) copies the entries into the
     information and ends the dialog with 1; Cancel, Escape and the close button end it with 0 and
@@ -15,11 +17,11 @@ public:
     static constexpr int maximumVersion = 99;
 
     /** Shows information's values; information must outlive the component. */
-    explicit PresetInformationEditComponent(x40718_data::PresetInformation& information);
+    explicit PresetInformationEditComponent(data::PresetInformation& information);
 
     /** Runs the dialog modally with the given title (the caller holds the modal dialog scope); true
         when it ended with OK. */
-    static bool edit(const juce::String& title, x40718_data::PresetInformation& information);
+    static bool edit(const juce::String& title, data::PresetInformation& information);
 
     juce::TextEditor& getDataIdEditor() noexcept { return dataId; }
     juce::TextEditor& getNameEditor() noexcept { return displayName; }
@@ -34,7 +36,7 @@ public:
 private:
     void accept();
 
-    x40718_data::PresetInformation& information;
+    data::PresetInformation& information;
     juce::Label dataIdLabel, displayNameLabel, authorLabel, dateLabel, copyrightLabel, versionLabel, programCountLabel;
     juce::TextEditor dataId, displayName, author, date, copyright;
     juce::Slider version, programCount;
@@ -42,3 +44,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(PresetInformationEditComponent)
 };
+} // namespace solmira::ui

@@ -2,7 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace ui
+namespace solmira::ui
 {
 /** A bar that shows a percentage and cannot be moved by the mouse. */
 class ProgressBarComponent : public juce::Slider
@@ -19,4 +19,4 @@ public:
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ProgressBarComponent)
 };
-} // namespace ui
+} // namespace solmira::ui

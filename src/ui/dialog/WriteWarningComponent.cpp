@@ -1,6 +1,6 @@
 #include "ui/dialog/WriteWarningComponent.h"
 
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 #include "preferences/PreferenceKeys.h"
 #include "preferences/PreferencesData.h"
 #include "ui/dialog/ModalDialogLauncher.h"
@@ -22,25 +22,25 @@ void connectButtons(juce::Component& content, juce::Button& accept, juce::Button
 {
     toggle.setColour(juce::ToggleButton::textColourId, toggleText);
     toggle.setToggleState(false, juce::dontSendNotification);
-    x40718_ui::styleDialogButton(accept);
-    x40718_ui::styleDialogButton(cancel);
-    cancel.setButtonText(getLocalisedString("CommonCancel"));
+    solmira::ui::styleDialogButton(accept);
+    solmira::ui::styleDialogButton(cancel);
+    cancel.setButtonText(solmira::localisation::getLocalisedString("CommonCancel"));
     accept.onClick = [&content, &toggle]
     {
-        x40718_preferences::PreferencesData::getInstance()->setBool(
-            x40718_preferences::PreferenceKeys::warnBeforeWriting, !toggle.getToggleState());
-        x40718_ui::endModalDialog(content, 1);
+        solmira::preferences::PreferencesData::getInstance()->setBool(
+            solmira::preferences::PreferenceKeys::warnBeforeWriting, !toggle.getToggleState());
+        solmira::ui::endModalDialog(content, 1);
     };
-    cancel.onClick = [&content] { x40718_ui::endModalDialog(content, 0); };
+    cancel.onClick = [&content] { solmira::ui::endModalDialog(content, 0); };
 }
 } // namespace
 
-WriteWarningComponent::WriteWarningComponent()
+solmira::ui::WriteWarningComponent::WriteWarningComponent()
 {
-    setUpLabel(firstLine, getLocalisedString("WriteWarningDialogLine1"), juce::Justification::centredLeft);
-    setUpLabel(secondLine, getLocalisedString("WriteWarningDialogLine2"), juce::Justification::centredLeft);
-    toggle.setButtonText(getLocalisedString("WriteWarningDialogDontConfirmNext"));
-    okButton.setButtonText(getLocalisedString("CommonOK"));
+    setUpLabel(firstLine, solmira::localisation::getLocalisedString("WriteWarningDialogLine1"), juce::Justification::centredLeft);
+    setUpLabel(secondLine, solmira::localisation::getLocalisedString("WriteWarningDialogLine2"), juce::Justification::centredLeft);
+    toggle.setButtonText(solmira::localisation::getLocalisedString("WriteWarningDialogDontConfirmNext"));
+    okButton.setButtonText(solmira::localisation::getLocalisedString("CommonOK"));
     connectButtons(*this, okButton, cancelButton, toggle);
 
     firstLine.setBounds(16, 16, 424, 16);
@@ -55,14 +55,14 @@ WriteWarningComponent::WriteWarningComponent()
     setSize(455, 110);
 }
 
-WriteUserDataWarningComponent::WriteUserDataWarningComponent()
+solmira::ui::WriteUserDataWarningComponent::WriteUserDataWarningComponent()
 {
     juce::String text;
     for (int line = 1; line <= 4; ++line)
-        text += getLocalisedString("WriteUserDataWarningDialogLine" + juce::String(line));
+        text += solmira::localisation::getLocalisedString("WriteUserDataWarningDialogLine" + juce::String(line));
     setUpLabel(message, text, juce::Justification::topLeft);
-    toggle.setButtonText(getLocalisedString("WriteUserDataWarningDialogDontConfirmNext"));
-    acceptButton.setButtonText(getLocalisedString("WriteUserDataWarningDialogOk"));
+    toggle.setButtonText(solmira::localisation::getLocalisedString("WriteUserDataWarningDialogDontConfirmNext"));
+    acceptButton.setButtonText(solmira::localisation::getLocalisedString("WriteUserDataWarningDialogOk"));
     connectButtons(*this, acceptButton, cancelButton, toggle);
 
     message.setBounds(16, 16, 504, 112);

@@ -2,6 +2,8 @@
 
 #include "ui/dialog/DarkDialogContent.h"
 
+namespace solmira::ui
+{
 /** The warning before programs or the library are written to the instrument. Ends with 1 when the
     user goes ahead; its toggle then switches further warnings off. */
 class WriteWarningComponent : public DarkDialogContent
@@ -41,3 +43,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(WriteUserDataWarningComponent)
 };
+} // namespace solmira::ui

@@ -3,7 +3,7 @@
 #include "ui/lookandfeel/FontLibrary.h"
 #include "ui/lookandfeel/SolmiraColours.h"
 
-namespace x40718_ui
+namespace solmira::ui
 {
 namespace
 {
@@ -12,7 +12,7 @@ const juce::Colour accent{SolmiraColours::accentArgb};
 
 juce::Font fontOf(float height, int style = juce::Font::plain)
 {
-    return juce::Font(ui::FontLibrary::getInstance()->getTypefaceName(), height, style);
+    return juce::Font(FontLibrary::getInstance()->getTypefaceName(), height, style);
 }
 
 void drawSpacedText(juce::Graphics& g, const juce::String& text, juce::Rectangle<float> area, float height,
@@ -302,4 +302,4 @@ juce::Image Artwork::draw(Picture picture, float pixelsPerPoint)
     }
     return image;
 }
-} // namespace x40718_ui
+} // namespace solmira::ui

@@ -6,14 +6,14 @@
 
 #include <map>
 
-namespace x40718_ui
+namespace solmira::ui
 {
 /** The program's pictures, drawn in code at twice their drawn size so they stay sharp on
     high-density screens: the logo, the program display's frame, the column captions, the header
     buttons, the lower pane's background and the window icon. Each is drawn once, when first asked
     for. Message thread only.
 */
-class Artwork : public Singleton<Artwork>, public juce::DeletedAtShutdown
+class Artwork : public base::Singleton<Artwork>, public juce::DeletedAtShutdown
 {
 public:
     enum class Picture
@@ -59,4 +59,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(Artwork)
 };
-} // namespace x40718_ui
+} // namespace solmira::ui

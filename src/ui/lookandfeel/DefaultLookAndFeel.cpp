@@ -4,13 +4,13 @@
 #include "ui/lookandfeel/FontLibrary.h"
 #include "ui/lookandfeel/SolmiraColours.h"
 
-namespace x40718_ui
+namespace solmira::ui
 {
 namespace
 {
 juce::Font libraryFont(const char* name)
 {
-    return ui::FontLibrary::getInstance()->getFont(name);
+    return FontLibrary::getInstance()->getFont(name);
 }
 
 constexpr juce::uint32 grey66 = 0xff666666;
@@ -134,8 +134,8 @@ void DefaultLookAndFeel::drawMenuBarBackground(juce::Graphics& g, int, int, bool
 
 int DefaultLookAndFeel::getMenuBarItemWidth(juce::MenuBarComponent&, int itemIndex, const juce::String&)
 {
-    const auto japanese = x40718_application::CurrentLanguageModel::getInstance()->getLanguage() ==
-                          x40718_application::CurrentLanguageModel::japanese;
+    const auto japanese = localisation::CurrentLanguageModel::getInstance()->getLanguage() ==
+                          localisation::CurrentLanguageModel::japanese;
     switch (itemIndex)
     {
     case 0:
@@ -202,4 +202,4 @@ void DefaultLookAndFeel::drawTabAreaBehindFrontButton(juce::TabbedButtonBar& bar
     g.setColour(bar.findColour(SolmiraColours::tabBackground).brighter(0.25f));
     g.fillRect(0, h - 1, w, 1);
 }
-} // namespace x40718_ui
+} // namespace solmira::ui

@@ -2,7 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace x40718_ui
+namespace solmira::ui
 {
 /** The application's dark look: the palette, the named fonts of the font library for buttons,
     labels, alerts, menus and tabs, and the menu bar. Everything else is LookAndFeel_V3's. */
@@ -36,4 +36,4 @@ public:
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(DefaultLookAndFeel)
 };
-} // namespace x40718_ui
+} // namespace solmira::ui

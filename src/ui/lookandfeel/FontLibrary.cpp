@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-namespace ui
+namespace solmira::ui
 {
 namespace
 {
@@ -138,7 +138,7 @@ void setUpFontLibrary()
     library->setTypefaceName(name);
     library->setLoadedTypeface(typeface);
     library->setDefaultFont(library->makeFont(FontLibrary::sizeTable[2]));
-    x40718_application::CurrentLanguageModel::getInstance()->setFontName(name);
+    localisation::CurrentLanguageModel::getInstance()->setFontName(name);
     juce::LookAndFeel::getDefaultLookAndFeel().setDefaultSansSerifTypeface(typeface);
     juce::Typeface::clearTypefaceCache();
 }
@@ -156,4 +156,4 @@ void setListFontHeight(int height)
     for (const auto* name : listFonts)
         library->setFontHeight(name, height);
 }
-} // namespace ui
+} // namespace solmira::ui

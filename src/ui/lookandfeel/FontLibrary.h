@@ -6,14 +6,14 @@
 
 #include <map>
 
-namespace ui
+namespace solmira::ui
 {
 /** The named fonts every view draws with, all plain and in the interface typeface.
 
     A name that was never registered is not an error: the lookup prints "Font not found: %s\n" and
     returns the default font. Registering a name twice keeps the first font. Message thread only.
 */
-class FontLibrary : public Singleton<FontLibrary>, public juce::DeletedAtShutdown
+class FontLibrary : public base::Singleton<FontLibrary>, public juce::DeletedAtShutdown
 {
 public:
     /** The interface typeface: it draws Latin and Japanese alike. */
@@ -64,4 +64,4 @@ void registerFonts();
 
 /** Gives the thirteen list fonts the height h (points), in their fixed order. */
 void setListFontHeight(int height);
-} // namespace ui
+} // namespace solmira::ui

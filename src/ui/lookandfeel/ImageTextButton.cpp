@@ -2,7 +2,7 @@
 
 #include "ui/lookandfeel/FontLibrary.h"
 
-namespace ui
+namespace solmira::ui
 {
 ImageTextButton::ImageTextButton()
     : captionFont(FontLibrary::getInstance()->getFont("ImageTextButton"))
@@ -28,4 +28,4 @@ void ImageTextButton::paintButton(juce::Graphics& g, bool shouldDrawButtonAsHigh
     g.setColour(isEnabled() ? captionColour : captionColour.withMultipliedAlpha(0.4f));
     g.drawText(getButtonText(), getLocalBounds(), juce::Justification::centred, true);
 }
-} // namespace ui
+} // namespace solmira::ui

@@ -2,7 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace ui
+namespace solmira::ui
 {
 /** An image button with a caption drawn over its images, in a caption font and colour. */
 class ImageTextButton : public juce::ImageButton
@@ -21,4 +21,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ImageTextButton)
 };
-} // namespace ui
+} // namespace solmira::ui

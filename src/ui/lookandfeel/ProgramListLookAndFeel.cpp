@@ -3,7 +3,7 @@
 #include "ui/lookandfeel/FontLibrary.h"
 #include "ui/lookandfeel/SolmiraColours.h"
 
-namespace x40718_ui
+namespace solmira::ui
 {
 namespace
 {
@@ -84,6 +84,6 @@ ProgramListItemComboBoxLookAndFeel::ProgramListItemComboBoxLookAndFeel()
 
 juce::Font ProgramListItemComboBoxLookAndFeel::getComboBoxFont(juce::ComboBox&)
 {
-    return ui::FontLibrary::getInstance()->getFont("ProgramListScaleSet");
+    return FontLibrary::getInstance()->getFont("ProgramListScaleSet");
 }
-} // namespace x40718_ui
+} // namespace solmira::ui

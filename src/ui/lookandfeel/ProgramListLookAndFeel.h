@@ -2,7 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace x40718_ui
+namespace solmira::ui
 {
 /** The lists' look: a bare near-black table header and the classic shaded scroll bar in near-black,
     with its triangle arrow buttons. */
@@ -32,4 +32,4 @@ public:
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ProgramListItemComboBoxLookAndFeel)
 };
-} // namespace x40718_ui
+} // namespace solmira::ui

@@ -2,7 +2,7 @@
 
 #include <juce_graphics/juce_graphics.h>
 
-namespace x40718_ui
+namespace solmira::ui
 {
 /** The palette: near-black lists, dark grey panels and menus, light grey and white text. Views ask
     their look and feel with these ids; DefaultLookAndFeel sets them. */
@@ -45,4 +45,4 @@ inline constexpr juce::uint32 listEditHighlightArgb = 0xff555555;
 // The one colour of our own: the warm glow of the instrument's display.
 inline constexpr juce::uint32 accentArgb = 0xffe8a33d;
 } // namespace SolmiraColours
-} // namespace x40718_ui
+} // namespace solmira::ui

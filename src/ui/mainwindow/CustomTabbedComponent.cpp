@@ -2,7 +2,7 @@
 
 #include "application/SelectedTabStatus.h"
 
-namespace ui
+namespace solmira::ui
 {
 CustomTabbedComponent::CustomTabbedComponent()
     : juce::TabbedComponent(juce::TabbedButtonBar::TabsAtTop)
@@ -11,6 +11,6 @@ CustomTabbedComponent::CustomTabbedComponent()
 
 void CustomTabbedComponent::currentTabChanged(int newCurrentTabIndex, const juce::String&)
 {
-    SelectedTabStatus::getInstance()->setTab(newCurrentTabIndex);
+    application::SelectedTabStatus::getInstance()->setTab(newCurrentTabIndex);
 }
-} // namespace ui
+} // namespace solmira::ui

@@ -2,7 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace ui
+namespace solmira::ui
 {
 /** The page tabs; tells SelectedTabStatus which page is in front. */
 class CustomTabbedComponent : public juce::TabbedComponent
@@ -15,4 +15,4 @@ public:
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(CustomTabbedComponent)
 };
-} // namespace ui
+} // namespace solmira::ui

@@ -3,9 +3,11 @@
 #include "ui/lookandfeel/Artwork.h"
 #include "ui/lookandfeel/SolmiraColours.h"
 
+namespace solmira::ui
+{
 namespace
 {
-using Picture = x40718_ui::Artwork::Picture;
+using Picture = ui::Artwork::Picture;
 
 struct ButtonPlace
 {
@@ -29,7 +31,7 @@ const juce::Rectangle<int> userDataCaptionArea{765, 5, 70, 10};
 
 void drawPicture(juce::Graphics& g, Picture picture, juce::Rectangle<int> area, juce::RectanglePlacement placement)
 {
-    g.drawImage(x40718_ui::Artwork::getInstance()->get(picture), area.toFloat(), placement);
+    g.drawImage(Artwork::getInstance()->get(picture), area.toFloat(), placement);
 }
 } // namespace
 
@@ -39,7 +41,7 @@ HeaderComponent::HeaderComponent(std::function<void(int)> commandRunner)
     addAndMakeVisible(display);
     display.setTopLeftPosition(283, 23);
 
-    auto* artwork = x40718_ui::Artwork::getInstance();
+    auto* artwork = ui::Artwork::getInstance();
     const auto& normal = artwork->get(Picture::buttonNormal);
     const auto& pressed = artwork->get(Picture::buttonPressed);
     for (int i = 0; i < numButtons; ++i)
@@ -58,17 +60,17 @@ HeaderComponent::HeaderComponent(std::function<void(int)> commandRunner)
         addAndMakeVisible(button);
     }
 
-    x40718_data::CurrentProgramData::getInstance()->addListener(this);
+    data::CurrentProgramData::getInstance()->addListener(this);
     data::DataChangeBroadcaster::getInstance()->addListener(this);
-    x40718_ui::RightPanePageModel::getInstance()->addListener(this);
+    application::RightPanePageModel::getInstance()->addListener(this);
     updateDisplay();
 }
 
 HeaderComponent::~HeaderComponent()
 {
-    x40718_data::CurrentProgramData::getInstance()->removeListener(this);
+    data::CurrentProgramData::getInstance()->removeListener(this);
     data::DataChangeBroadcaster::getInstance()->removeListener(this);
-    x40718_ui::RightPanePageModel::getInstance()->removeListener(this);
+    application::RightPanePageModel::getInstance()->removeListener(this);
 }
 
 void HeaderComponent::setCommandEnabled(int command, bool enabled)
@@ -80,8 +82,8 @@ void HeaderComponent::setCommandEnabled(int command, bool enabled)
 
 void HeaderComponent::updateDisplay()
 {
-    auto* current = x40718_data::CurrentProgramData::getInstance();
-    using Current = x40718_data::CurrentProgramData;
+    auto* current = data::CurrentProgramData::getInstance();
+    using Current = data::CurrentProgramData;
     if (current->getSource() == Current::sourceNone)
     {
         display.setLines("Prog ---", "------------");
@@ -94,7 +96,7 @@ void HeaderComponent::updateDisplay()
 
 void HeaderComponent::paint(juce::Graphics& g)
 {
-    using x40718_ui::SolmiraColours::Id;
+    using ui::SolmiraColours::Id;
     g.fillAll(findColour(Id::listBackground));
     g.setColour(findColour(Id::displayBackground));
     g.fillRect(displayBackground);
@@ -106,3 +108,4 @@ void HeaderComponent::paint(juce::Graphics& g)
     drawPicture(g, Picture::programCaption, programCaptionArea, reduceOnly);
     drawPicture(g, Picture::userDataCaption, userDataCaptionArea, reduceOnly);
 }
+} // namespace solmira::ui

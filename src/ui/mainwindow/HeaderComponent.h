@@ -10,23 +10,25 @@
 #include <array>
 #include <functional>
 
+namespace solmira::ui
+{
 /** The strip above the tabs: the logo, the program display and the six transfer buttons. Shows the
     current program and follows its changes; the buttons ask their commands to run. */
 class HeaderComponent : public juce::Component,
-                        private x40718_data::CurrentProgramDataObserver,
+                        private data::CurrentProgramDataObserver,
                         private data::DataChangeObserver,
-                        private x40718_ui::RightPanePageModelObserver
+                        private application::RightPanePageModelObserver
 {
 public:
     /** The commands behind the buttons. */
     enum Command
     {
-        receiveLibrary = x40718_application::CommandId::midiReceiveLibrary,
-        writeLibrary = x40718_application::CommandId::midiWriteLibrary,
-        receiveProgram = x40718_application::CommandId::midiReceiveProgram,
-        writeProgram = x40718_application::CommandId::midiWriteProgram,
-        receiveUserData = x40718_application::CommandId::midiReceiveUserData,
-        writeUserData = x40718_application::CommandId::midiWriteUserData
+        receiveLibrary = application::CommandId::midiReceiveLibrary,
+        writeLibrary = application::CommandId::midiWriteLibrary,
+        receiveProgram = application::CommandId::midiReceiveProgram,
+        writeProgram = application::CommandId::midiWriteProgram,
+        receiveUserData = application::CommandId::midiReceiveUserData,
+        writeUserData = application::CommandId::midiWriteUserData
     };
     static constexpr int numButtons = 6;
 
@@ -38,7 +40,7 @@ public:
     void setCommandEnabled(int command, bool enabled);
 
     const ProgramNameDisplayComponent& getDisplay() const noexcept { return display; }
-    ui::ImageTextButton& getButton(int index) { return buttons[(size_t) index]; }
+    ImageTextButton& getButton(int index) { return buttons[(size_t) index]; }
 
     void paint(juce::Graphics&) override;
 
@@ -50,7 +52,8 @@ private:
 
     std::function<void(int)> runCommand;
     ProgramNameDisplayComponent display;
-    std::array<ui::ImageTextButton, numButtons> buttons;
+    std::array<ImageTextButton, numButtons> buttons;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(HeaderComponent)
 };
+} // namespace solmira::ui

@@ -9,12 +9,14 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+namespace solmira::ui
+{
 /** The upper part of the PROGRAM page: the program list with its view and controller, bound to the
     data center's library; follows the row height preference. */
-class LeftPaneComponent : public juce::Component, private application::PreferencesDataChangeBroadcasterObserver
+class LeftPaneComponent : public juce::Component, private preferences::PreferencesDataChangeBroadcasterObserver
 {
 public:
-    static constexpr int headerHeight = x40718_ui::listHeaderHeight;
+    static constexpr int headerHeight = ui::listHeaderHeight;
 
     LeftPaneComponent();
     ~LeftPaneComponent() override;
@@ -30,10 +32,11 @@ private:
     void preferencesChanged() override;
 
     int rowHeight = 25;
-    x40718_ui::ProgramListController controller;
-    x40718_ui::ProgramListView view;
-    x40718_ui::ProgramListLookAndFeel lookAndFeel;
+    application::ProgramListController controller;
+    ProgramListView view;
+    ProgramListLookAndFeel lookAndFeel;
     ProgramListComponent programList;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(LeftPaneComponent)
 };
+} // namespace solmira::ui

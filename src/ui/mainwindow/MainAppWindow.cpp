@@ -1,6 +1,6 @@
 #include "ui/mainwindow/MainAppWindow.h"
 
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 #include "preferences/PreferenceKeys.h"
 #include "preferences/PreferencesData.h"
 #include "ui/lookandfeel/Artwork.h"
@@ -9,28 +9,30 @@
 #include "ui/mainwindow/TooltipWindowManager.h"
 #include "ui/menu/ApplicationMenuManager.h"
 
+namespace solmira::ui
+{
 namespace
 {
-const juce::Colour windowBackground{x40718_ui::SolmiraColours::listBackgroundArgb};
+const juce::Colour windowBackground{ui::SolmiraColours::listBackgroundArgb};
 } // namespace
 
 MainAppWindow::MainAppWindow()
-    : juce::DocumentWindow(getLocalisedString("CommonApplicationName"), windowBackground,
+    : juce::DocumentWindow(localisation::getLocalisedString("CommonApplicationName"), windowBackground,
                            juce::DocumentWindow::allButtons)
 {
     setUsingNativeTitleBar(true);
     setLookAndFeel(&lookAndFeel);
     setContentOwned(new MainComponent(), true);
     restoreBounds();
-    auto* menus = x40718_menu::ApplicationMenuManager::getInstance();
+    auto* menus = ui::ApplicationMenuManager::getInstance();
     setMenuBar(menus);
     addKeyListener(menus->getCommandManager().getKeyMappings());
 
     updateTitle();
     setVisible(true);
     setResizable(true, false);
-    setIcon(x40718_ui::Artwork::getInstance()->get(x40718_ui::Artwork::Picture::windowIcon));
-    x40718_ui::TooltipWindowManager::getInstance()->createTooltipWindow();
+    setIcon(Artwork::getInstance()->get(Artwork::Picture::windowIcon));
+    TooltipWindowManager::getInstance()->createTooltipWindow();
 
     application::DataEditStatus::getInstance()->addListener(this);
     application::LastSavedFileStatus::getInstance()->addListener(this);
@@ -41,9 +43,9 @@ MainAppWindow::~MainAppWindow()
     saveBounds();
     application::DataEditStatus::getInstance()->removeListener(this);
     application::LastSavedFileStatus::getInstance()->removeListener(this);
-    if (auto* tooltips = x40718_ui::TooltipWindowManager::getInstanceWithoutCreating())
+    if (auto* tooltips = ui::TooltipWindowManager::getInstanceWithoutCreating())
         tooltips->deleteTooltipWindow();
-    if (auto* menus = x40718_menu::ApplicationMenuManager::getInstanceWithoutCreating())
+    if (auto* menus = ui::ApplicationMenuManager::getInstanceWithoutCreating())
         removeKeyListener(menus->getCommandManager().getKeyMappings());
     setMenuBar(nullptr);
     clearContentComponent();
@@ -57,10 +59,10 @@ MainComponent& MainAppWindow::getMainComponent()
 
 juce::String MainAppWindow::buildTitle(const juce::String& filePath, bool modified)
 {
-    const auto filePart = filePath.isEmpty() ? getLocalisedString("CommonUntitledFileName")
+    const auto filePart = filePath.isEmpty() ? localisation::getLocalisedString("CommonUntitledFileName")
                                              : juce::File::createFileWithoutCheckingPath(filePath).getFileName();
-    const auto marker = modified ? getLocalisedString("CommonWindowTitleModified") : juce::String();
-    return getLocalisedString("CommonApplicationName") + " - " + filePart + marker;
+    const auto marker = modified ? localisation::getLocalisedString("CommonWindowTitleModified") : juce::String();
+    return localisation::getLocalisedString("CommonApplicationName") + " - " + filePart + marker;
 }
 
 void MainAppWindow::updateTitle()
@@ -71,7 +73,7 @@ void MainAppWindow::updateTitle()
 
 void MainAppWindow::restoreBounds()
 {
-    using namespace x40718_preferences;
+    using namespace preferences  ;
     auto* preferences = PreferencesData::getInstance();
     const auto x = preferences->getInt(PreferenceKeys::mainWindowPositionX, -1);
     const auto y = preferences->getInt(PreferenceKeys::mainWindowPositionY, -1);
@@ -96,7 +98,7 @@ void MainAppWindow::rememberBounds()
 
 void MainAppWindow::saveBounds() const
 {
-    using namespace x40718_preferences;
+      
     auto* preferences = PreferencesData::getInstance();
     preferences->setInt(PreferenceKeys::mainWindowPositionX, lastBounds.getX());
     preferences->setInt(PreferenceKeys::mainWindowPositionY, lastBounds.getY());
@@ -120,3 +122,4 @@ void MainAppWindow::resized()
     juce::DocumentWindow::resized();
     rememberBounds();
 }
+} // namespace solmira::ui

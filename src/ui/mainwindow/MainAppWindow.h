@@ -6,6 +6,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+namespace solmira::ui
+{
 class MainComponent;
 
 /** The application's one main window, holding the MainComponent.
@@ -44,8 +46,9 @@ private:
     void saveBounds() const;
     void rememberBounds();
 
-    x40718_ui::DefaultLookAndFeel lookAndFeel;
+    DefaultLookAndFeel lookAndFeel;
     juce::Rectangle<int> lastBounds;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MainAppWindow)
 };
+} // namespace solmira::ui

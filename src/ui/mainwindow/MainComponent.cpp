@@ -8,13 +8,15 @@
 #include "ui/tuning/TuningPaneComponent.h"
 #include "ui/userunit/UserPaneComponent.h"
 
+namespace solmira::ui
+{
 namespace
 {
-const juce::Colour tabColour{x40718_ui::SolmiraColours::tabBackgroundArgb};
+const juce::Colour tabColour{ui::SolmiraColours::tabBackgroundArgb};
 
 juce::ApplicationCommandManager& commandManager()
 {
-    return x40718_menu::ApplicationMenuManager::getInstance()->getCommandManager();
+    return ApplicationMenuManager::getInstance()->getCommandManager();
 }
 } // namespace
 
@@ -26,9 +28,9 @@ MainComponent::MainComponent()
     auto* programPane = new ProgramPaneComponent();
     tabs.addTab(pageNames[0], tabColour, programPane, true);
     programPane->getLeftPane().getProgramList().listenToTabBar(tabs.getTabbedButtonBar());
-    for (const auto& userList : x40718_ui::UserUnitFamily::all())
+    for (const auto& userList : application::UserUnitFamily::all())
         tabs.addTab(pageNames[userList.tab], tabColour, new UserPaneComponent(userList), true);
-    const auto tuningTab = ui::SelectedTabStatus::microtuningTab;
+    const auto tuningTab = application::SelectedTabStatus::microtuningTab;
     tabs.addTab(pageNames[tuningTab], tabColour,
                 new TuningPaneComponent([](int command) { commandManager().invokeDirectly(command, false); }), true);
     tabs.setOutline(0);
@@ -44,7 +46,7 @@ MainComponent::MainComponent()
 
 MainComponent::~MainComponent()
 {
-    if (auto* menus = x40718_menu::ApplicationMenuManager::getInstanceWithoutCreating())
+    if (auto* menus = ui::ApplicationMenuManager::getInstanceWithoutCreating())
         menus->getCommandManager().removeListener(this);
     setLookAndFeel(nullptr);
 }
@@ -54,12 +56,12 @@ void MainComponent::updateCommandStates()
     for (const auto command :
          {HeaderComponent::receiveLibrary, HeaderComponent::writeLibrary, HeaderComponent::receiveProgram,
           HeaderComponent::writeProgram, HeaderComponent::receiveUserData, HeaderComponent::writeUserData})
-        header.setCommandEnabled(command, x40718_application::isCommandEnabled(command));
+        header.setCommandEnabled(command, application::isCommandEnabled(command));
 }
 
 void MainComponent::paint(juce::Graphics& g)
 {
-    g.fillAll(findColour(x40718_ui::SolmiraColours::mainBackground));
+    g.fillAll(findColour(ui::SolmiraColours::mainBackground));
 }
 
 void MainComponent::resized()
@@ -70,10 +72,11 @@ void MainComponent::resized()
 
 bool MainComponent::isInterestedInFileDrag(const juce::StringArray& files)
 {
-    return x40718_application::FileDropProcessor::isInterestedIn(files);
+    return application::FileDropProcessor::isInterestedIn(files);
 }
 
 void MainComponent::filesDropped(const juce::StringArray& files, int, int)
 {
-    x40718_application::FileDropProcessor().dropFiles(files);
+    application::FileDropProcessor().dropFiles(files);
 }
+} // namespace solmira::ui

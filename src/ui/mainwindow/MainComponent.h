@@ -4,6 +4,8 @@
 #include "ui/mainwindow/CustomTabbedComponent.h"
 #include "ui/mainwindow/HeaderComponent.h"
 
+namespace solmira::ui
+{
 /** The main window's content: the header above the six page tabs. Takes dropped library, program
     and preset files. */
 class MainComponent : public juce::Component,
@@ -22,7 +24,7 @@ public:
     ~MainComponent() override;
 
     HeaderComponent& getHeader() noexcept { return header; }
-    ui::CustomTabbedComponent& getTabs() noexcept { return tabs; }
+    CustomTabbedComponent& getTabs() noexcept { return tabs; }
 
     void paint(juce::Graphics&) override;
     void resized() override;
@@ -35,9 +37,10 @@ private:
     void applicationCommandListChanged() override { updateCommandStates(); }
     void updateCommandStates();
 
-    x40718_ui::DefaultLookAndFeel lookAndFeel;
+    DefaultLookAndFeel lookAndFeel;
     HeaderComponent header;
-    ui::CustomTabbedComponent tabs;
+    CustomTabbedComponent tabs;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MainComponent)
 };
+} // namespace solmira::ui

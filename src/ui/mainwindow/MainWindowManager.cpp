@@ -1,6 +1,6 @@
 #include "ui/mainwindow/MainWindowManager.h"
 
-namespace x40718_ui
+namespace solmira::ui
 {
 MainWindowManager::~MainWindowManager()
 {
@@ -17,4 +17,4 @@ void MainWindowManager::deleteMainWindow()
 {
     mainWindow.reset();
 }
-} // namespace x40718_ui
+} // namespace solmira::ui

@@ -3,10 +3,10 @@
 #include "base/Singleton.h"
 #include "ui/mainwindow/MainAppWindow.h"
 
-namespace x40718_ui
+namespace solmira::ui
 {
 /** Owns the main window from its creation until shutdown. Message thread only. */
-class MainWindowManager : public Singleton<MainWindowManager>, public juce::DeletedAtShutdown
+class MainWindowManager : public base::Singleton<MainWindowManager>, public juce::DeletedAtShutdown
 {
 public:
     ~MainWindowManager() override;
@@ -23,4 +23,4 @@ public:
 private:
     std::unique_ptr<MainAppWindow> mainWindow;
 };
-} // namespace x40718_ui
+} // namespace solmira::ui

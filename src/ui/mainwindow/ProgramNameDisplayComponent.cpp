@@ -3,13 +3,13 @@
 #include "ui/lookandfeel/FontLibrary.h"
 #include "ui/lookandfeel/SolmiraColours.h"
 
-ProgramNameDisplayComponent::ProgramNameDisplayComponent()
+solmira::ui::ProgramNameDisplayComponent::ProgramNameDisplayComponent()
 {
     setSize(200, 40);
     setInterceptsMouseClicks(false, false);
 }
 
-void ProgramNameDisplayComponent::setLines(const juce::String& slotLine, const juce::String& nameLine)
+void solmira::ui::ProgramNameDisplayComponent::setLines(const juce::String& slotLine, const juce::String& nameLine)
 {
     if (slotLine == slotText && nameLine == nameText)
         return;
@@ -18,10 +18,10 @@ void ProgramNameDisplayComponent::setLines(const juce::String& slotLine, const j
     repaint();
 }
 
-void ProgramNameDisplayComponent::paint(juce::Graphics& g)
+void solmira::ui::ProgramNameDisplayComponent::paint(juce::Graphics& g)
 {
-    g.setColour(findColour(x40718_ui::SolmiraColours::brightText));
-    g.setFont(ui::FontLibrary::getInstance()->getFont("HeaderProgDisplay"));
+    g.setColour(findColour(solmira::ui::SolmiraColours::brightText));
+    g.setFont(solmira::ui::FontLibrary::getInstance()->getFont("HeaderProgDisplay"));
     g.drawText(slotText, 0, 0, 192, 18, juce::Justification::centred, false);
     g.drawText(nameText, 0, 18, 192, 18, juce::Justification::centred, false);
 }

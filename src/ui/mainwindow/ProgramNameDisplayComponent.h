@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+namespace solmira::ui
+{
 /** The header's program display: the slot on line 1 ("Prog 001"), the program's name on line 2. */
 class ProgramNameDisplayComponent : public juce::Component
 {
@@ -21,3 +23,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ProgramNameDisplayComponent)
 };
+} // namespace solmira::ui

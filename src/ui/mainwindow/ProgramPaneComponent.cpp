@@ -3,30 +3,30 @@
 #include "application/filecommands/FileDropProcessor.h"
 #include "ui/lookandfeel/SolmiraColours.h"
 
-ProgramPaneComponent::ProgramPaneComponent()
+solmira::ui::ProgramPaneComponent::ProgramPaneComponent()
 {
     addAndMakeVisible(leftPane);
     addAndMakeVisible(rightPane);
     setSize(790, 550);
 }
 
-void ProgramPaneComponent::paint(juce::Graphics& g)
+void solmira::ui::ProgramPaneComponent::paint(juce::Graphics& g)
 {
-    g.fillAll(findColour(x40718_ui::SolmiraColours::listBackground));
+    g.fillAll(findColour(solmira::ui::SolmiraColours::listBackground));
 }
 
-void ProgramPaneComponent::resized()
+void solmira::ui::ProgramPaneComponent::resized()
 {
     leftPane.setBounds(0, 0, getWidth(), getHeight() - rightPaneTop);
     rightPane.setBounds(0, getHeight() - rightPaneTop, getWidth(), rightPaneHeight);
 }
 
-bool ProgramPaneComponent::isInterestedInFileDrag(const juce::StringArray& files)
+bool solmira::ui::ProgramPaneComponent::isInterestedInFileDrag(const juce::StringArray& files)
 {
-    return x40718_application::FileDropProcessor::isInterestedIn(files);
+    return solmira::application::FileDropProcessor::isInterestedIn(files);
 }
 
-void ProgramPaneComponent::filesDropped(const juce::StringArray& files, int, int)
+void solmira::ui::ProgramPaneComponent::filesDropped(const juce::StringArray& files, int, int)
 {
-    x40718_application::FileDropProcessor().dropFiles(files);
+    solmira::application::FileDropProcessor().dropFiles(files);
 }

@@ -3,6 +3,8 @@
 #include "ui/mainwindow/LeftPaneComponent.h"
 #include "ui/mainwindow/RightPaneComponent.h"
 
+namespace solmira::ui
+{
 /** The PROGRAM page: the program list above, the live set editor below. Takes dropped files as
     the main window does. */
 class ProgramPaneComponent : public juce::Component,
@@ -30,3 +32,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ProgramPaneComponent)
 };
+} // namespace solmira::ui

@@ -1,9 +1,11 @@
 #include "ui/mainwindow/RightPaneComponent.h"
 
-#include "ui/liveset/FavoriteEditComponent.h"
+#include "ui/liveset/LiveSetEditComponent.h"
 #include "ui/lookandfeel/Artwork.h"
 #include "ui/lookandfeel/SolmiraColours.h"
 
+namespace solmira::ui
+{
 namespace
 {
 // The program information panel's size.
@@ -23,28 +25,28 @@ RightPaneComponent::RightPaneComponent()
     viewport.setScrollBarThickness(18);
     addAndMakeVisible(viewport);
     setSize(870, 220);
-    x40718_ui::RightPanePageModel::getInstance()->addListener(this);
+    application::RightPanePageModel::getInstance()->addListener(this);
     showCurrentPage();
 }
 
 RightPaneComponent::~RightPaneComponent()
 {
-    x40718_ui::RightPanePageModel::getInstance()->removeListener(this);
+    application::RightPanePageModel::getInstance()->removeListener(this);
 }
 
 void RightPaneComponent::showCurrentPage()
 {
-    const auto page = x40718_ui::RightPanePageModel::getInstance()->getPage();
-    if (page == x40718_ui::RightPanePageModel::livesetPage)
-        viewport.setViewedComponent(new FavoriteEditComponent(), true);
+    const auto page = application::RightPanePageModel::getInstance()->getPage();
+    if (page == application::RightPanePageModel::liveSetPage)
+        viewport.setViewedComponent(new LiveSetEditComponent(), true);
     else
         viewport.setViewedComponent(new PagePanel(informationPanel), true);
 }
 
 void RightPaneComponent::paint(juce::Graphics& g)
 {
-    g.fillAll(findColour(x40718_ui::SolmiraColours::listBackground));
-    g.setTiledImageFill(x40718_ui::Artwork::getInstance()->get(x40718_ui::Artwork::Picture::backgroundTile), 0, 0,
+    g.fillAll(findColour(ui::SolmiraColours::listBackground));
+    g.setTiledImageFill(Artwork::getInstance()->get(Artwork::Picture::backgroundTile), 0, 0,
                         1.0f);
     g.fillRect(getLocalBounds());
 }
@@ -53,3 +55,4 @@ void RightPaneComponent::resized()
 {
     viewport.setBounds(getLocalBounds());
 }
+} // namespace solmira::ui

@@ -4,9 +4,11 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+namespace solmira::ui
+{
 /** The lower part of the PROGRAM page: a scrolling view of the current page's panel over the
     background tile. Makes a new panel whenever the page changes. */
-class RightPaneComponent : public juce::Component, private x40718_ui::RightPanePageModelObserver
+class RightPaneComponent : public juce::Component, private application::RightPanePageModelObserver
 {
 public:
     RightPaneComponent();
@@ -23,3 +25,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(RightPaneComponent)
 };
+} // namespace solmira::ui

@@ -1,6 +1,6 @@
 #include "ui/mainwindow/TooltipWindowManager.h"
 
-namespace x40718_ui
+namespace solmira::ui
 {
 TooltipWindowManager::TooltipWindowManager() = default;
 TooltipWindowManager::~TooltipWindowManager() = default;
@@ -15,4 +15,4 @@ void TooltipWindowManager::deleteTooltipWindow()
 {
     tooltipWindow.reset();
 }
-} // namespace x40718_ui
+} // namespace solmira::ui

@@ -4,10 +4,10 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace x40718_ui
+namespace solmira::ui
 {
 /** Owns the application's one tooltip window, without a parent. Message thread only. */
-class TooltipWindowManager : public Singleton<TooltipWindowManager>, public juce::DeletedAtShutdown
+class TooltipWindowManager : public base::Singleton<TooltipWindowManager>, public juce::DeletedAtShutdown
 {
 public:
     TooltipWindowManager();
@@ -23,4 +23,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(TooltipWindowManager)
 };
-} // namespace x40718_ui
+} // namespace solmira::ui

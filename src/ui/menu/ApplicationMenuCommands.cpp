@@ -10,18 +10,18 @@
 #include "application/startup/QuitCheck.h"
 #include "data/DataChangeBroadcaster.h"
 #include "file/container/PresetFileManager.h"
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 #include "ui/dialog/AboutComponent.h"
 #include "ui/dialog/DebugWindow.h"
 #include "ui/dialog/PreferencesEditComponent.h"
 #include "ui/preset/PresetWindowManager.h"
 #include "ui/tuning/TuningDialogs.h"
 
-namespace x40718_menu
+namespace solmira::ui
 {
 namespace
 {
-namespace Id = x40718_application::CommandId;
+namespace Id = application::CommandId;
 
 struct CommandRow
 {
@@ -82,16 +82,16 @@ static_assert(std::size(table) == Id::last, "one row per command");
 
 void quitIfAllowed()
 {
-    if (x40718_application::mayQuit())
+    if (application::mayQuit())
         juce::JUCEApplication::getInstance()->quit();
 }
 
 void run(int commandId)
 {
-    x40718_application::FileDialogProcessor files;
-    x40718_application::EditCommands edits;
-    x40718_application::TransferCommands transfers;
-    x40718_application::TuningCommands tunings;
+    application::FileDialogProcessor files;
+    application::EditCommands edits;
+    application::TransferCommands transfers;
+    application::TuningCommands tunings;
     auto* undoManager = application::ApplicationUndoManager::getInstance();
     switch (commandId)
     {
@@ -200,15 +200,15 @@ void run(int commandId)
         PreferencesEditComponent::show();
         break;
     case Id::optionOpenPresetWindow:
-        x40718_ui::PresetWindowManager::getInstance()->show();
+        PresetWindowManager::getInstance()->show();
         break;
     case Id::optionAbout:
         AboutComponent::show();
         break;
     case Id::optionInit:
-        if (x40718_application::mayQuit())
+        if (application::mayQuit())
         {
-            x40718_file::PresetFileManager::getInstance()->uninstallAllPresets();
+            file::PresetFileManager::getInstance()->uninstallAllPresets();
             juce::JUCEApplication::getInstance()->quit();
         }
         break;
@@ -238,19 +238,19 @@ void ApplicationMenuCommands::getCommandInfo(juce::CommandID commandId, juce::Ap
     if (!juce::isPositiveAndNotGreaterThan(commandId, (int) Id::last) || commandId == 0)
         return;
     const auto& row = table[commandId - 1];
-    const auto text = row.stringId != nullptr ? getLocalisedString(row.stringId) : juce::String("Open Debug Window");
+    const auto text = row.stringId != nullptr ? localisation::getLocalisedString(row.stringId) : juce::String("Open Debug Window");
     result.setInfo(text, {}, row.category, 0);
     if (row.key != 0)
         result.addDefaultKeypress(row.key, row.modifiers);
-    result.setActive(x40718_application::isCommandEnabled(commandId));
+    result.setActive(application::isCommandEnabled(commandId));
 }
 
 bool ApplicationMenuCommands::perform(const InvocationInfo& info)
 {
     if (!juce::isPositiveAndNotGreaterThan(info.commandID, (int) Id::last) || info.commandID == 0)
         return false;
-    if (!ui::ModalDialogState::getInstance()->isModal())
+    if (!application::ModalDialogState::getInstance()->isModal())
         run(info.commandID);
     return true;
 }
-} // namespace x40718_menu
+} // namespace solmira::ui

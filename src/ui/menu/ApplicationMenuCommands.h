@@ -2,7 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace x40718_menu
+namespace solmira::ui
 {
 /** The command table: texts, categories and default keys of the 39 commands, their enabled
     state, and what each one does. The next target is the application object. Message thread only.
@@ -22,4 +22,4 @@ public:
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ApplicationMenuCommands)
 };
-} // namespace x40718_menu
+} // namespace solmira::ui

@@ -3,13 +3,13 @@
 #include "application/ApplicationUndoManager.h"
 #include "application/commands/CommandId.h"
 #include "application/startup/DebugModeModel.h"
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 
-namespace x40718_menu
+namespace solmira::ui
 {
 namespace
 {
-namespace Id = x40718_application::CommandId;
+namespace Id = application::CommandId;
 constexpr int separator = 0;
 
 /** The menus' entries in order; 0 marks a separator. */
@@ -49,13 +49,13 @@ const std::vector<int>& entriesOf(int menu)
 
 bool isDeveloperMode()
 {
-    const auto* model = x40718_application::DebugModeModel::getInstanceWithoutCreating();
+    const auto* model = application::DebugModeModel::getInstanceWithoutCreating();
     return model != nullptr && model->isDeveloperMode();
 }
 
 bool isDebugMode()
 {
-    const auto* model = x40718_application::DebugModeModel::getInstanceWithoutCreating();
+    const auto* model = application::DebugModeModel::getInstanceWithoutCreating();
     return model != nullptr && model->isDebugMode();
 }
 } // namespace
@@ -64,19 +64,19 @@ ApplicationMenuManager::ApplicationMenuManager()
 {
     commandManager.registerAllCommandsForTarget(&commands);
     commandManager.setFirstCommandTarget(&commands);
-    ui::SelectedProgramStatus::getInstance()->addListener(this);
-    ui::SelectedTabStatus::getInstance()->addListener(this);
-    ui::ModalDialogState::getInstance()->addListener(this);
+    application::SelectedProgramStatus::getInstance()->addListener(this);
+    application::SelectedTabStatus::getInstance()->addListener(this);
+    application::ModalDialogState::getInstance()->addListener(this);
     application::ApplicationUndoManager::getInstance()->addChangeListener(this);
 }
 
 ApplicationMenuManager::~ApplicationMenuManager()
 {
-    if (auto* status = ui::SelectedProgramStatus::getInstanceWithoutCreating())
+    if (auto* status = application::SelectedProgramStatus::getInstanceWithoutCreating())
         status->removeListener(this);
-    if (auto* tabs = ui::SelectedTabStatus::getInstanceWithoutCreating())
+    if (auto* tabs = application::SelectedTabStatus::getInstanceWithoutCreating())
         tabs->removeListener(this);
-    if (auto* modal = ui::ModalDialogState::getInstanceWithoutCreating())
+    if (auto* modal = application::ModalDialogState::getInstanceWithoutCreating())
         modal->removeListener(this);
     if (auto* undoManager = application::ApplicationUndoManager::getInstanceWithoutCreating())
         undoManager->removeChangeListener(this);
@@ -90,8 +90,8 @@ void ApplicationMenuManager::refresh()
 
 juce::StringArray ApplicationMenuManager::getMenuBarNames()
 {
-    return {getLocalisedString("MenuCategoryFile"), getLocalisedString("MenuCategoryEdit"),
-            getLocalisedString("MenuCategoryMidi"), getLocalisedString("MenuCategoryOption")};
+    return {localisation::getLocalisedString("MenuCategoryFile"), localisation::getLocalisedString("MenuCategoryEdit"),
+            localisation::getLocalisedString("MenuCategoryMidi"), localisation::getLocalisedString("MenuCategoryOption")};
 }
 
 juce::PopupMenu ApplicationMenuManager::getMenuForIndex(int topLevelMenuIndex, const juce::String&)
@@ -119,4 +119,4 @@ juce::PopupMenu ApplicationMenuManager::getMenuForIndex(int topLevelMenuIndex, c
         addEntries({separator, Id::optionDebugWindow});
     return menu;
 }
-} // namespace x40718_menu
+} // namespace solmira::ui

@@ -7,18 +7,18 @@
 #include "ui/lookandfeel/DefaultLookAndFeel.h"
 #include "ui/menu/ApplicationMenuCommands.h"
 
-namespace x40718_menu
+namespace solmira::ui
 {
 /** The menu bar and the one command manager: builds the four menus from the command table, and
     refreshes their enabled states when the selection, the tab, the modal dialog state or the undo
     history change. Message thread only.
 */
-class ApplicationMenuManager : public Singleton<ApplicationMenuManager>,
+class ApplicationMenuManager : public base::Singleton<ApplicationMenuManager>,
                                public juce::DeletedAtShutdown,
                                public juce::MenuBarModel,
-                               private ui::SelectedProgramStatusObserver,
-                               private ui::SelectedTabStatusObserver,
-                               private ui::ModalDialogStateObserver,
+                               private application::SelectedProgramStatusObserver,
+                               private application::SelectedTabStatusObserver,
+                               private application::ModalDialogStateObserver,
                                private juce::ChangeListener
 {
 public:
@@ -42,8 +42,8 @@ private:
 
     juce::ApplicationCommandManager commandManager;
     ApplicationMenuCommands commands;
-    x40718_ui::DefaultLookAndFeel lookAndFeel;
+    DefaultLookAndFeel lookAndFeel;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ApplicationMenuManager)
 };
-} // namespace x40718_menu
+} // namespace solmira::ui

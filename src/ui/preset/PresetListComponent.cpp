@@ -4,14 +4,16 @@
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
 #include "data/program/ProgramParameterTable.h"
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 #include "ui/lookandfeel/FontLibrary.h"
 #include "ui/lookandfeel/SolmiraColours.h"
 #include "ui/programlist/ListStyle.h"
 
+namespace solmira::ui
+{
 namespace
 {
-using x40718_ui::SolmiraColours::Id;
+using ui::SolmiraColours::Id;
 
 constexpr juce::uint32 linesArgb = 0x80ffffff;
 constexpr int textX = 5;
@@ -60,17 +62,17 @@ public:
     {
         if (auto* tree = getOwnerView(); tree != nullptr && isSelected())
             g.fillAll(tree->findColour(juce::TreeView::selectedItemBackgroundColourId));
-        const auto& program = x40718_data::DataCenter::getInstance()->presetProgram(presetIndex, programIndex);
+        const auto& program = data::DataCenter::getInstance()->presetProgram(presetIndex, programIndex);
         const auto name = juce::String::formatted("[%03d] ", programIndex + 1) + program.getName();
         const auto category =
-            x40718_data::ProgramData::parameterText(program.getRecord(), x40718_data::ProgramParameterTable::category);
+            data::ProgramData::parameterText(program.getRecord(), data::ProgramParameterTable::category);
         drawNameAndHint(g, *this, name, category, width, itemHeight);
     }
 
     void itemSelectionChanged(bool isNowSelected) override
     {
         if (isNowSelected)
-            x40718_data::CurrentProgramData::getInstance()->selectPresetProgram(presetIndex, programIndex);
+            data::CurrentProgramData::getInstance()->selectPresetProgram(presetIndex, programIndex);
     }
 
     juce::var getDragSourceDescription() override
@@ -81,8 +83,8 @@ public:
         std::vector<int> codes;
         for (int i = 0; i < tree->getNumSelectedItems(); ++i)
             if (const auto* leaf = dynamic_cast<PresetDataItem*>(tree->getSelectedItem(i)))
-                codes.push_back(ui::PresetDataDragItem::code(leaf->presetIndex, leaf->programIndex));
-        return codes.empty() ? juce::var() : ui::PresetDataDragItem::describe(codes);
+                codes.push_back(application::PresetDataDragItem::code(leaf->presetIndex, leaf->programIndex));
+        return codes.empty() ? juce::var() : application::PresetDataDragItem::describe(codes);
     }
 
 private:
@@ -105,7 +107,7 @@ public:
     int getItemHeight() const override { return height; }
     juce::String getUniqueName() const override
     {
-        const auto& information = x40718_data::DataCenter::getInstance()->preset(presetIndex).information;
+        const auto& information = data::DataCenter::getInstance()->preset(presetIndex).information;
         return information.name.isNotEmpty() ? information.name : information.dataID;
     }
 
@@ -130,10 +132,10 @@ public:
 
 PresetListComponent::PresetListComponent()
 {
-    lookAndFeel.setColour(Id::listRowText, juce::Colour(x40718_ui::SolmiraColours::listRowTextArgb));
+    lookAndFeel.setColour(Id::listRowText, juce::Colour(ui::SolmiraColours::listRowTextArgb));
     setLookAndFeel(&lookAndFeel);
-    searchField.setTextToShowWhenEmpty(getLocalisedString("PresetWindowSearchHint"), findColour(Id::listRowText));
-    searchField.setTitle(getLocalisedString("PresetWindowSearchHint"));
+    searchField.setTextToShowWhenEmpty(localisation::getLocalisedString("PresetWindowSearchHint"), findColour(Id::listRowText));
+    searchField.setTitle(localisation::getLocalisedString("PresetWindowSearchHint"));
     searchField.setIndents(6, 5);
     searchField.onTextChange = [this] { rebuildTree(); };
     searchField.onEscapeKey = [this]
@@ -149,16 +151,16 @@ PresetListComponent::PresetListComponent()
     addAndMakeVisible(tree);
     setSize(initialWidth, initialHeight);
 
-    filter.build(x40718_data::DataCenter::getInstance()->getPresets());
+    filter.build(data::DataCenter::getInstance()->getPresets());
     rebuildTree();
-    x40718_data::PresetDataChangeBroadcaster::getInstance()->addListener(this);
-    application::PreferencesDataChangeBroadcaster::getInstance()->addListener(this);
+    data::PresetDataChangeBroadcaster::getInstance()->addListener(this);
+    preferences::PreferencesDataChangeBroadcaster::getInstance()->addListener(this);
 }
 
 PresetListComponent::~PresetListComponent()
 {
-    application::PreferencesDataChangeBroadcaster::getInstance()->removeListener(this);
-    x40718_data::PresetDataChangeBroadcaster::getInstance()->removeListener(this);
+    preferences::PreferencesDataChangeBroadcaster::getInstance()->removeListener(this);
+    data::PresetDataChangeBroadcaster::getInstance()->removeListener(this);
     tree.setRootItem(nullptr);
     root.reset();
     setLookAndFeel(nullptr);
@@ -173,8 +175,8 @@ void PresetListComponent::rebuildTree()
     tree.setRootItem(nullptr);
     root = std::make_unique<RootItem>();
     root->setLinesDrawnForSubItems(false);
-    const auto rowHeight = x40718_ui::preferredListRowHeight();
-    const auto& presets = x40718_data::DataCenter::getInstance()->getPresets();
+    const auto rowHeight = ui::preferredListRowHeight();
+    const auto& presets = data::DataCenter::getInstance()->getPresets();
     for (int i = 0; i < presets.count(); ++i)
     {
         const auto programs = filter.matchingPrograms(i, query);
@@ -200,7 +202,7 @@ void PresetListComponent::rebuildTree()
 
 void PresetListComponent::presetDataChanged()
 {
-    filter.build(x40718_data::DataCenter::getInstance()->getPresets());
+    filter.build(data::DataCenter::getInstance()->getPresets());
     rebuildTree();
 }
 
@@ -211,7 +213,7 @@ void PresetListComponent::preferencesChanged()
 
 void PresetListComponent::paint(juce::Graphics& g)
 {
-    g.fillAll(findColour(x40718_ui::SolmiraColours::listBackground));
+    g.fillAll(findColour(ui::SolmiraColours::listBackground));
 }
 
 void PresetListComponent::resized()
@@ -220,3 +222,4 @@ void PresetListComponent::resized()
     searchField.setBounds(area.removeFromTop(searchFieldHeight).reduced(2));
     tree.setBounds(area);
 }
+} // namespace solmira::ui

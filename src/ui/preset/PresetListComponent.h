@@ -5,6 +5,8 @@
 #include "preferences/PreferencesDataChangeBroadcaster.h"
 #include "ui/lookandfeel/DefaultLookAndFeel.h"
 
+namespace solmira::ui
+{
 /** The preset window's content: a search field above the tree of the installed presets, one branch
     per preset with one leaf per listed program.
 
@@ -15,8 +17,8 @@
 */
 class PresetListComponent : public juce::Component,
                             public juce::DragAndDropContainer,
-                            private x40718_data::PresetDataChangeBroadcasterObserver,
-                            private application::PreferencesDataChangeBroadcasterObserver
+                            private data::PresetDataChangeBroadcasterObserver,
+                            private preferences::PreferencesDataChangeBroadcasterObserver
 {
 public:
     static constexpr int initialWidth = 250;
@@ -41,14 +43,15 @@ private:
     void presetDataChanged() override;
     void preferencesChanged() override;
 
-    x40718_ui::DefaultLookAndFeel lookAndFeel;
+    DefaultLookAndFeel lookAndFeel;
     juce::TextEditor searchField;
     juce::TreeView tree{"Preset List"};
     std::unique_ptr<RootItem> root;
-    x40718_ui::PresetProgramFilter filter;
+    application::PresetProgramFilter filter;
     // Which presets were open before a search opened every preset it found something in.
     std::unique_ptr<juce::XmlElement> opennessBeforeSearch;
     bool treeIsFiltered = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(PresetListComponent)
 };
+} // namespace solmira::ui

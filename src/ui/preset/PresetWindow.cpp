@@ -1,15 +1,15 @@
 #include "ui/preset/PresetWindow.h"
 
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 #include "preferences/PreferenceKeys.h"
 #include "preferences/PreferencesData.h"
 #include "ui/lookandfeel/Artwork.h"
 #include "ui/preset/PresetWindowManager.h"
 
-namespace x40718_ui
+namespace solmira::ui
 {
 PresetWindow::PresetWindow(juce::KeyListener* shortcutKeys)
-    : juce::DocumentWindow(getLocalisedString("PresetWindowTitle"), juce::Colours::white,
+    : juce::DocumentWindow(localisation::getLocalisedString("PresetWindowTitle"), juce::Colours::white,
                            juce::DocumentWindow::closeButton)
     , shortcuts(shortcutKeys)
 {
@@ -26,7 +26,7 @@ PresetWindow::PresetWindow(juce::KeyListener* shortcutKeys)
 
 PresetWindow::~PresetWindow()
 {
-    using namespace x40718_preferences;
+    using namespace preferences  ;
     auto* preferences = PreferencesData::getInstance();
     preferences->setInt(PreferenceKeys::presetWindowPositionX, lastBounds.getX());
     preferences->setInt(PreferenceKeys::presetWindowPositionY, lastBounds.getY());
@@ -44,7 +44,7 @@ PresetListComponent& PresetWindow::getPresetList()
 
 void PresetWindow::restoreBounds()
 {
-    using namespace x40718_preferences;
+      
     auto* preferences = PreferencesData::getInstance();
     const auto x = preferences->getInt(PreferenceKeys::presetWindowPositionX, -1);
     const auto y = preferences->getInt(PreferenceKeys::presetWindowPositionY, -1);
@@ -73,4 +73,4 @@ void PresetWindow::resized()
     juce::DocumentWindow::resized();
     lastBounds = getBounds();
 }
-} // namespace x40718_ui
+} // namespace solmira::ui

@@ -2,7 +2,7 @@
 
 #include "ui/preset/PresetListComponent.h"
 
-namespace x40718_ui
+namespace solmira::ui
 {
 /** The second, non-modal window: the tree of installed presets, resizable by its border.
 
@@ -36,4 +36,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(PresetWindow)
 };
-} // namespace x40718_ui
+} // namespace solmira::ui

@@ -3,13 +3,13 @@
 #include "preferences/PreferenceKeys.h"
 #include "preferences/PreferencesData.h"
 
-namespace x40718_ui
+namespace solmira::ui
 {
 namespace
 {
 void recordShown(bool shown)
 {
-    x40718_preferences::PreferencesData::getInstance()->setBool(x40718_preferences::PreferenceKeys::showPresetWindow,
+    preferences::PreferencesData::getInstance()->setBool(preferences::PreferenceKeys::showPresetWindow,
                                                                 shown);
 }
 } // namespace
@@ -38,4 +38,4 @@ void PresetWindowManager::handleAsyncUpdate()
     deleteWindow();
     recordShown(false);
 }
-} // namespace x40718_ui
+} // namespace solmira::ui

@@ -3,12 +3,12 @@
 #include "base/Singleton.h"
 #include "ui/preset/PresetWindow.h"
 
-namespace x40718_ui
+namespace solmira::ui
 {
 /** Holds the preset window, or none, and keeps the preference "ShowPresetWindow" telling whether it
     is open, so that the next start restores it. Message thread only.
 */
-class PresetWindowManager : public Singleton<PresetWindowManager>,
+class PresetWindowManager : public base::Singleton<PresetWindowManager>,
                             public juce::AsyncUpdater,
                             public juce::DeletedAtShutdown
 {
@@ -40,4 +40,4 @@ private:
     juce::KeyListener* shortcuts = nullptr;
     std::unique_ptr<PresetWindow> window;
 };
-} // namespace x40718_ui
+} // namespace solmira::ui

@@ -2,7 +2,7 @@
 
 #include "ui/lookandfeel/SolmiraColours.h"
 
-namespace ui
+namespace solmira::ui
 {
 DraggableTableListBox::DraggableTableListBox(const juce::String& name, juce::TableListBoxModel* model)
     : juce::TableListBox(name, model)
@@ -22,10 +22,10 @@ void DraggableTableListBox::setUpColumns(const ListColumns& columns)
     for (int id = 1; id <= columns.size(); ++id)
         header.addColumn(columns.headerText(id), id, columns.find(id)->width, ListColumns::minimumWidth, -1,
                          ListColumns::propertyFlags);
-    header.setColour(juce::TableHeaderComponent::textColourId, juce::Colour(x40718_ui::SolmiraColours::brightTextArgb));
+    header.setColour(juce::TableHeaderComponent::textColourId, juce::Colour(ui::SolmiraColours::brightTextArgb));
     for (const auto id :
          {juce::TableHeaderComponent::backgroundColourId, juce::TableHeaderComponent::highlightColourId})
-        header.setColour(id, juce::Colour(x40718_ui::SolmiraColours::listBackgroundArgb));
+        header.setColour(id, juce::Colour(ui::SolmiraColours::listBackgroundArgb));
 }
 
 std::vector<int> DraggableTableListBox::getSelectedRowNumbers() const
@@ -75,9 +75,9 @@ ProgramListDropFeedback DraggableTableListBox::getDropFeedback(bool copyMode) co
     return {dragOver, copyMode, hoveredRow, insertionGap};
 }
 
-DropHoverGeometry DraggableTableListBox::currentGeometry() const
+application::DropHoverGeometry DraggableTableListBox::currentGeometry() const
 {
-    DropHoverGeometry geometry;
+    application::DropHoverGeometry geometry;
     geometry.headerHeight = getHeaderHeight();
     geometry.rowHeight = juce::jmax(1, getRowHeight());
     geometry.rowCount = getModel() != nullptr ? getModel()->getNumRows() : 0;
@@ -166,4 +166,4 @@ void DraggableTableListBox::timerCallback()
     // The rows moved under a still pointer.
     follow(lastPosition);
 }
-} // namespace ui
+} // namespace solmira::ui

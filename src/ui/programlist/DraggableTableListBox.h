@@ -6,7 +6,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace ui
+namespace solmira::ui
 {
 class DraggableTableListBoxListener
 {
@@ -58,7 +58,7 @@ public:
     void itemDropped(const SourceDetails&) override;
 
     /** The drop arithmetic of the list as it is now scrolled. */
-    DropHoverGeometry currentGeometry() const;
+    application::DropHoverGeometry currentGeometry() const;
 
 private:
     void follow(juce::Point<int> position);
@@ -75,4 +75,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(DraggableTableListBox)
 };
-} // namespace ui
+} // namespace solmira::ui

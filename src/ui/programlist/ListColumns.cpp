@@ -1,9 +1,9 @@
 #include "ui/programlist/ListColumns.h"
 
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 #include "ui/lookandfeel/FontLibrary.h"
 
-namespace ui
+namespace solmira::ui
 {
 namespace
 {
@@ -19,7 +19,7 @@ const ListColumn* ListColumns::find(int columnId) const noexcept
 juce::String ListColumns::headerText(int columnId) const
 {
     const auto* column = find(columnId);
-    return column != nullptr && column->headerId != nullptr ? getLocalisedString(column->headerId) : juce::String();
+    return column != nullptr && column->headerId != nullptr ? localisation::getLocalisedString(column->headerId) : juce::String();
 }
 
 void ListColumns::paintText(juce::Graphics& g, int columnId, const juce::String& text, int width, int height) const
@@ -31,4 +31,4 @@ void ListColumns::paintText(juce::Graphics& g, int columnId, const juce::String&
     const auto x = columnId == 1 ? numberTextX : cellTextInset;
     g.drawText(text, x, 0, width - x, height, juce::Justification::centredLeft, false);
 }
-} // namespace ui
+} // namespace solmira::ui

@@ -2,7 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace ui
+namespace solmira::ui
 {
 /** One column of a list: its header, its width and the font of its painted cells. */
 struct ListColumn
@@ -43,4 +43,4 @@ private:
     const ListColumn* table;
     int count;
 };
-} // namespace ui
+} // namespace solmira::ui

@@ -2,7 +2,7 @@
 
 #include "ui/lookandfeel/SolmiraColours.h"
 
-namespace ui
+namespace solmira::ui
 {
 namespace
 {
@@ -12,7 +12,7 @@ constexpr int insertBarHeight = 2;
 void paintListRowBackground(juce::Graphics& g, const juce::Component& colourSource, int row, int rowCount, int width,
                             int height, bool selected, const ProgramListDropFeedback& drop)
 {
-    using namespace x40718_ui;
+      
     g.setColour(colourSource.findColour(SolmiraColours::listSelectedRow));
     if (selected)
         g.fillRect(0, 0, width, height);
@@ -36,4 +36,4 @@ void paintListRowBackground(juce::Graphics& g, const juce::Component& colourSour
     else if (row == rowCount - 1 && drop.insertionGap == rowCount)
         g.fillRect(0, height - insertBarHeight, width, insertBarHeight);
 }
-} // namespace ui
+} // namespace solmira::ui

@@ -2,7 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace ui
+namespace solmira::ui
 {
 /** While a drag hovers over a list: what the rows show of where it would land. */
 struct ProgramListDropFeedback
@@ -19,4 +19,4 @@ struct ProgramListDropFeedback
     copy lands on, or the bar where an insert goes). Colours come from colourSource's look. */
 void paintListRowBackground(juce::Graphics&, const juce::Component& colourSource, int row, int rowCount, int width,
                             int height, bool selected, const ProgramListDropFeedback&);
-} // namespace ui
+} // namespace solmira::ui

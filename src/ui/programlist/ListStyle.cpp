@@ -4,14 +4,14 @@
 #include "preferences/PreferencesData.h"
 #include "ui/lookandfeel/SolmiraColours.h"
 
-namespace x40718_ui
+namespace solmira::ui
 {
 namespace
 {
 constexpr int defaultRowHeight = 25;
 } // namespace
 
-void applyListStyle(juce::Component& list, ui::DraggableTableListBox& table, juce::LookAndFeel& look)
+void applyListStyle(juce::Component& list, DraggableTableListBox& table, juce::LookAndFeel& look)
 {
     list.setLookAndFeel(&look);
     table.setHeaderHeight(listHeaderHeight);
@@ -22,8 +22,8 @@ void applyListStyle(juce::Component& list, ui::DraggableTableListBox& table, juc
 
 int preferredListRowHeight()
 {
-    const auto stored = x40718_preferences::PreferencesData::getInstance()->getInt(
-        x40718_preferences::PreferenceKeys::programListHeight, defaultRowHeight);
+    const auto stored = preferences::PreferencesData::getInstance()->getInt(
+        preferences::PreferenceKeys::programListHeight, defaultRowHeight);
     return juce::jmax(1, stored);
 }
-} // namespace x40718_ui
+} // namespace solmira::ui

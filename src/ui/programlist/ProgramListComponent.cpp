@@ -8,8 +8,10 @@
 
 #include <algorithm>
 
-ProgramListComponent::ProgramListComponent(x40718_ui::ProgramListView& listView,
-                                           ui::ProgramListControllerInterface& listController, std::vector<int> mapping)
+namespace solmira::ui
+{
+ProgramListComponent::ProgramListComponent(ProgramListView& listView,
+                                           application::ProgramListControllerInterface& listController, std::vector<int> mapping)
     : view(listView)
     , controller(listController)
     , rowToProgram(std::move(mapping))
@@ -25,7 +27,7 @@ ProgramListComponent::ProgramListComponent(x40718_ui::ProgramListView& listView,
     view.addListener(this);
     view.setColourSource(this);
     data::DataChangeBroadcaster::getInstance()->addListener(this);
-    ui::SelectedProgramStatus::getInstance()->addListener(this);
+    application::SelectedProgramStatus::getInstance()->addListener(this);
     selectedProgramStatusChanged();
 }
 
@@ -33,7 +35,7 @@ ProgramListComponent::~ProgramListComponent()
 {
     if (tabBar != nullptr)
         tabBar->removeChangeListener(this);
-    ui::SelectedProgramStatus::getInstance()->removeListener(this);
+    application::SelectedProgramStatus::getInstance()->removeListener(this);
     data::DataChangeBroadcaster::getInstance()->removeListener(this);
     view.setColourSource(nullptr);
     view.removeListener(this);
@@ -116,21 +118,21 @@ void ProgramListComponent::selectedRowsChanged(int)
 void ProgramListComponent::publishSelection()
 {
     const auto programs = selectedPrograms();
-    ui::SelectedProgramStatus::getInstance()->setSelection(programs);
+    application::SelectedProgramStatus::getInstance()->setSelection(programs);
     controller.updateCurrentProgram(programs);
 }
 
 void ProgramListComponent::changeListenerCallback(juce::ChangeBroadcaster*)
 {
     const auto programs = selectedPrograms();
-    ui::SelectedProgramStatus::getInstance()->setSelection(programs);
+    application::SelectedProgramStatus::getInstance()->setSelection(programs);
     controller.updateCurrentProgramWithForcedReset(programs);
 }
 
 void ProgramListComponent::selectedProgramStatusChanged()
 {
     juce::SparseSet<int> rows;
-    for (const auto program : ui::SelectedProgramStatus::getInstance()->getSelection())
+    for (const auto program : application::SelectedProgramStatus::getInstance()->getSelection())
         if (const auto row = rowOf(program); row >= 0)
             rows.addRange({row, row + 1});
     if (rows == table.getSelectedRows())
@@ -163,12 +165,12 @@ void ProgramListComponent::mouseDrag(const juce::MouseEvent& e)
 
 void ProgramListComponent::startDragIfFarEnough(const juce::MouseEvent& e)
 {
-    if (dragStarted || !ui::DraggableTableListBox::hasTravelledFarEnough(e))
+    if (dragStarted || !DraggableTableListBox::hasTravelledFarEnough(e))
         return;
     const auto rows = table.getSelectedRowNumbers();
     if (rows.empty())
         return;
-    if (table.startDraggingRows(ui::ProgramListDragItem::describe(rows), e))
+    if (table.startDraggingRows(application::ProgramListDragItem::describe(rows), e))
     {
         dragStarted = true;
         rowToSelectOnMouseUp = -1;
@@ -206,9 +208,9 @@ bool ProgramListComponent::isCopyDrag() const
 
 bool ProgramListComponent::isInterestedInDragSource(const juce::DragAndDropTarget::SourceDetails& details)
 {
-    if (ui::ProgramListDragItem::rowsOf(details.description))
+    if (application::ProgramListDragItem::rowsOf(details.description))
         dropMode = DropMode::programs;
-    else if (ui::PresetDataDragItem::codesOf(details.description))
+    else if (application::PresetDataDragItem::codesOf(details.description))
         dropMode = DropMode::presets;
     else
         dropMode = DropMode::none;
@@ -219,13 +221,13 @@ void ProgramListComponent::itemDropped(const juce::DragAndDropTarget::SourceDeta
                                        int hoveredRow)
 {
     const auto rowCount = view.getNumRows();
-    if (const auto codes = ui::PresetDataDragItem::codesOf(details.description))
+    if (const auto codes = application::PresetDataDragItem::codesOf(details.description))
     {
         if (hoveredRow < 0)
             return;
         std::map<int, int> targets;
         std::vector<int> targetRows;
-        for (const auto& [row, code] : ui::DragCopyPreset(rowCount).map(hoveredRow, *codes))
+        for (const auto& [row, code] : application::DragCopyPreset(rowCount).map(hoveredRow, *codes))
         {
             targets[programOf(row)] = code;
             targetRows.push_back(row);
@@ -234,7 +236,7 @@ void ProgramListComponent::itemDropped(const juce::DragAndDropTarget::SourceDeta
         table.selectRowNumbers(targetRows);
         return;
     }
-    const auto rows = ui::ProgramListDragItem::rowsOf(details.description);
+    const auto rows = application::ProgramListDragItem::rowsOf(details.description);
     if (!rows || rows->empty())
         return;
     if (juce::ModifierKeys::currentModifiers.isCtrlDown())
@@ -243,7 +245,7 @@ void ProgramListComponent::itemDropped(const juce::DragAndDropTarget::SourceDeta
             return;
         std::map<int, int> targets;
         std::vector<int> targetRows;
-        for (const auto& [target, source] : ui::DragCopyTarget(rowCount).map(hoveredRow, *rows))
+        for (const auto& [target, source] : application::DragCopyTarget(rowCount).map(hoveredRow, *rows))
         {
             targets[programOf(target)] = programOf(source);
             targetRows.push_back(target);
@@ -254,7 +256,7 @@ void ProgramListComponent::itemDropped(const juce::DragAndDropTarget::SourceDeta
     }
     if (insertionGap < 0)
         return;
-    ui::DragInsertOrder order(rowCount);
+    application::DragInsertOrder order(rowCount);
     order.compute(*rows, insertionGap);
     auto programs = order.getOrder();
     for (auto& row : programs)
@@ -262,3 +264,4 @@ void ProgramListComponent::itemDropped(const juce::DragAndDropTarget::SourceDeta
     controller.dragInsert(programs, insertionGap);
     table.selectRowNumbers(order.getNewPositions());
 }
+} // namespace solmira::ui

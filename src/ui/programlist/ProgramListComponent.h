@@ -5,6 +5,8 @@
 #include "ui/programlist/DraggableTableListBox.h"
 #include "ui/programlist/ProgramListView.h"
 
+namespace solmira::ui
+{
 /** The program list: 500 rows of programs, where the user selects, renames, chooses a tuning and
     drags programs to reorder or copy them, or drops programs of a preset.
 
@@ -16,12 +18,12 @@ class ProgramListComponent : public juce::Component,
                              public juce::TableListBoxModel,
                              public juce::ChangeListener,
                              private data::DataChangeObserver,
-                             private ui::DraggableTableListBoxListener,
-                             private ui::SelectedProgramStatusObserver,
-                             private ui::ProgramListViewListener
+                             private DraggableTableListBoxListener,
+                             private application::SelectedProgramStatusObserver,
+                             private ProgramListViewListener
 {
 public:
-    ProgramListComponent(x40718_ui::ProgramListView& view, ui::ProgramListControllerInterface& controller,
+    ProgramListComponent(ProgramListView& view, application::ProgramListControllerInterface& controller,
                          std::vector<int> rowToProgram = {});
     ~ProgramListComponent() override;
 
@@ -29,7 +31,7 @@ public:
     void listenToTabBar(juce::ChangeBroadcaster& tabBar);
 
     void setRowHeight(int height);
-    ui::DraggableTableListBox& getTable() noexcept { return table; }
+    DraggableTableListBox& getTable() noexcept { return table; }
 
     void resized() override;
 
@@ -69,10 +71,10 @@ private:
         presets
     };
 
-    x40718_ui::ProgramListView& view;
-    ui::ProgramListControllerInterface& controller;
+    ProgramListView& view;
+    application::ProgramListControllerInterface& controller;
     const std::vector<int> rowToProgram;
-    ui::DraggableTableListBox table{"ProgramList", this};
+    DraggableTableListBox table{"ProgramList", this};
     juce::ChangeBroadcaster* tabBar = nullptr;
     DropMode dropMode = DropMode::none;
     bool followingStatus = false;
@@ -81,3 +83,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ProgramListComponent)
 };
+} // namespace solmira::ui

@@ -4,6 +4,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+namespace solmira::ui
+{
 /** What a program list cell's component knows of its row, and the passing on of its mouse events:
     shared by the name label and the tuning box. */
 class ProgramListItem
@@ -44,3 +46,4 @@ private:
     bool rowSelected = false;
     ProgramListItemMouseListener* mouseListener = nullptr;
 };
+} // namespace solmira::ui

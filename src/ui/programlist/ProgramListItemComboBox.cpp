@@ -3,12 +3,14 @@
 #include "data/program/ProgramListTexts.h"
 #include "ui/lookandfeel/SolmiraColours.h"
 
+namespace solmira::ui
+{
 ProgramListItemComboBox::ProgramListItemComboBox()
 {
     setLookAndFeel(&lookAndFeel);
     // The choices never change, so they are added once and every refresh only selects.
-    for (int i = 0; i < x40718_data::ProgramListTexts::microtuningChoiceCount; ++i)
-        addItem(x40718_data::ProgramListTexts::microtuningChoice(i), i + 1);
+    for (int i = 0; i < data::ProgramListTexts::microtuningChoiceCount; ++i)
+        addItem(data::ProgramListTexts::microtuningChoice(i), i + 1);
     for (const auto id : {juce::ComboBox::buttonColourId, juce::ComboBox::backgroundColourId,
                           juce::ComboBox::outlineColourId, juce::ComboBox::focusedOutlineColourId})
         setColour(id, juce::Colours::transparentBlack);
@@ -34,7 +36,7 @@ void ProgramListItemComboBox::parentHierarchyChanged()
 
 void ProgramListItemComboBox::applyRowColours()
 {
-    using namespace x40718_ui;
+      
     setColour(juce::ComboBox::textColourId,
               findColour(isRowSelected() ? SolmiraColours::brightText : SolmiraColours::text));
     setColour(juce::ComboBox::arrowColourId, findColour(SolmiraColours::text));
@@ -57,3 +59,4 @@ void ProgramListItemComboBox::mouseUp(const juce::MouseEvent& e)
     juce::ComboBox::mouseUp(e);
     forwardMouseUp(e);
 }
+} // namespace solmira::ui

@@ -3,6 +3,8 @@
 #include "ui/lookandfeel/ProgramListLookAndFeel.h"
 #include "ui/programlist/ProgramListItem.h"
 
+namespace solmira::ui
+{
 /** The microtuning of a program in its row: the 35 choices of the list. */
 class ProgramListItemComboBox : public juce::ComboBox, public ProgramListItem
 {
@@ -22,7 +24,8 @@ public:
 private:
     void applyRowColours();
 
-    x40718_ui::ProgramListItemComboBoxLookAndFeel lookAndFeel;
+    ProgramListItemComboBoxLookAndFeel lookAndFeel;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ProgramListItemComboBox)
 };
+} // namespace solmira::ui

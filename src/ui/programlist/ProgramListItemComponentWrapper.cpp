@@ -1,6 +1,6 @@
 #include "ui/programlist/ProgramListItemComponentWrapper.h"
 
-ProgramListItemComponentWrapper::ProgramListItemComponentWrapper()
+solmira::ui::ProgramListItemComponentWrapper::ProgramListItemComponentWrapper()
 {
     addChildComponent(label);
     addChildComponent(comboBox);
@@ -8,21 +8,21 @@ ProgramListItemComponentWrapper::ProgramListItemComponentWrapper()
     setInterceptsMouseClicks(false, true);
 }
 
-ProgramListItemLabel& ProgramListItemComponentWrapper::showLabel()
+solmira::ui::ProgramListItemLabel& solmira::ui::ProgramListItemComponentWrapper::showLabel()
 {
     comboBox.setVisible(false);
     label.setVisible(true);
     return label;
 }
 
-ProgramListItemComboBox& ProgramListItemComponentWrapper::showComboBox()
+solmira::ui::ProgramListItemComboBox& solmira::ui::ProgramListItemComponentWrapper::showComboBox()
 {
     label.setVisible(false);
     comboBox.setVisible(true);
     return comboBox;
 }
 
-void ProgramListItemComponentWrapper::resized()
+void solmira::ui::ProgramListItemComponentWrapper::resized()
 {
     label.setBounds(getLocalBounds());
     comboBox.setBounds(getLocalBounds());

@@ -3,6 +3,8 @@
 #include "ui/programlist/ProgramListItemComboBox.h"
 #include "ui/programlist/ProgramListItemLabel.h"
 
+namespace solmira::ui
+{
 /** The component of a NAME or MICROTUNING cell: holds both the label and the box and shows the
     one its column needs. The list keeps it and reuses it for whichever row the cell shows. */
 class ProgramListItemComponentWrapper : public juce::Component
@@ -24,3 +26,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ProgramListItemComponentWrapper)
 };
+} // namespace solmira::ui

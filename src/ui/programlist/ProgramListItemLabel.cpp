@@ -3,7 +3,7 @@
 #include "ui/lookandfeel/FontLibrary.h"
 #include "ui/lookandfeel/SolmiraColours.h"
 
-ProgramListItemLabel::ProgramListItemLabel()
+solmira::ui::ProgramListItemLabel::ProgramListItemLabel()
 {
     setEditable(false, true, false);
     setColour(juce::Label::backgroundColourId, juce::Colours::transparentBlack);
@@ -14,45 +14,45 @@ ProgramListItemLabel::ProgramListItemLabel()
     setMinimumHorizontalScale(1.0f);
 }
 
-void ProgramListItemLabel::showRow(int programNumber, bool selected, const juce::String& name)
+void solmira::ui::ProgramListItemLabel::showRow(int programNumber, bool selected, const juce::String& name)
 {
     // A row refreshed while its name is being typed (a late selection change) keeps the editor:
     // setting the text would close it and lose what was typed.
     const auto editingThisRow = isBeingEdited() && getProgramNumber() == programNumber;
     setRow(programNumber, selected);
-    setFont(ui::FontLibrary::getInstance()->getFont("ProgramListName"));
+    setFont(solmira::ui::FontLibrary::getInstance()->getFont("ProgramListName"));
     applyRowColours();
     if (!editingThisRow)
         setText(name, juce::dontSendNotification);
 }
 
-void ProgramListItemLabel::parentHierarchyChanged()
+void solmira::ui::ProgramListItemLabel::parentHierarchyChanged()
 {
     juce::Label::parentHierarchyChanged();
     applyRowColours();
 }
 
-void ProgramListItemLabel::applyRowColours()
+void solmira::ui::ProgramListItemLabel::applyRowColours()
 {
-    using namespace x40718_ui;
+    using namespace solmira::ui  ;
     setColour(juce::Label::textColourId,
               findColour(isRowSelected() ? SolmiraColours::brightText : SolmiraColours::text));
     setColour(juce::Label::textWhenEditingColourId, findColour(SolmiraColours::brightText));
 }
 
-void ProgramListItemLabel::mouseDown(const juce::MouseEvent& e)
+void solmira::ui::ProgramListItemLabel::mouseDown(const juce::MouseEvent& e)
 {
     juce::Label::mouseDown(e);
     forwardMouseDown(e);
 }
 
-void ProgramListItemLabel::mouseDrag(const juce::MouseEvent& e)
+void solmira::ui::ProgramListItemLabel::mouseDrag(const juce::MouseEvent& e)
 {
     juce::Label::mouseDrag(e);
     forwardMouseDrag(e);
 }
 
-void ProgramListItemLabel::mouseUp(const juce::MouseEvent& e)
+void solmira::ui::ProgramListItemLabel::mouseUp(const juce::MouseEvent& e)
 {
     juce::Label::mouseUp(e);
     forwardMouseUp(e);

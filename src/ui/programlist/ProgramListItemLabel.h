@@ -2,6 +2,8 @@
 
 #include "ui/programlist/ProgramListItem.h"
 
+namespace solmira::ui
+{
 /** The program name in its row; a double-click edits it in place. */
 class ProgramListItemLabel : public juce::Label, public ProgramListItem
 {
@@ -22,3 +24,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ProgramListItemLabel)
 };
+} // namespace solmira::ui

@@ -5,12 +5,12 @@
 
 #include <cstring>
 
-namespace x40718_ui
+namespace solmira::ui
 {
 namespace
 {
 // Indexed by column id - 1.
-constexpr ui::ListColumn columnTable[] = {
+constexpr ListColumn columnTable[] = {
     {nullptr, 48, "ProgramListNumber"},
     {"ProgramListColumnProgramName", 180, "ProgramListName"},
     {"ProgramListColumnCategory", 110, "ProgramListCategory"},
@@ -21,9 +21,9 @@ constexpr ui::ListColumn columnTable[] = {
     {"ProgramListColumnMultiType", 80, "ProgramListMultiType"},
     {"ProgramListColumnScaleSet", 140, "ProgramListScaleSet"},
 };
-constexpr ui::ListColumns columns{columnTable};
+constexpr ListColumns columns{columnTable};
 
-const juce::String& paintedText(const x40718_data::ProgramListTexts& texts, int columnId)
+const juce::String& paintedText(const data::ProgramListTexts& texts, int columnId)
 {
     switch (columnId)
     {
@@ -47,17 +47,17 @@ const juce::String& paintedText(const x40718_data::ProgramListTexts& texts, int 
 }
 } // namespace
 
-ProgramListView::ProgramListView(x40718_data::LibraryData& libraryToShow, ProgramListController& listController)
+ProgramListView::ProgramListView(data::LibraryData& libraryToShow, application::ProgramListController& listController)
     : library(libraryToShow)
     , controller(listController)
-    , shown((std::size_t) x40718_data::LibraryData::programCount)
+    , shown((std::size_t) data::LibraryData::programCount)
 {
     takeChangedPrograms();
 }
 
 ProgramListView::~ProgramListView() = default;
 
-const ui::ListColumns& ProgramListView::getColumns() const
+const ListColumns& ProgramListView::getColumns() const
 {
     return columns;
 }
@@ -79,16 +79,16 @@ std::vector<int> ProgramListView::takeChangedPrograms()
     return changed;
 }
 
-const x40718_data::ProgramListTexts& ProgramListView::textsOf(int programNumber)
+const data::ProgramListTexts& ProgramListView::textsOf(int programNumber)
 {
     if (programNumber < 0 || programNumber >= (int) shown.size())
     {
-        spareTexts = x40718_data::ProgramListTexts::of(library.program(programNumber), programNumber);
+        spareTexts = data::ProgramListTexts::of(library.program(programNumber), programNumber);
         return spareTexts;
     }
     auto& row = shown[(std::size_t) programNumber];
     if (!row.texts)
-        row.texts = x40718_data::ProgramListTexts::of(library.program(programNumber), programNumber);
+        row.texts = data::ProgramListTexts::of(library.program(programNumber), programNumber);
     return *row.texts;
 }
 
@@ -98,10 +98,10 @@ juce::Colour ProgramListView::colourOf(int colourId) const
 }
 
 void ProgramListView::paintRowBackground(juce::Graphics& g, int row, int width, int height, bool selected,
-                                         const ui::ProgramListDropFeedback& drop)
+                                         const ProgramListDropFeedback& drop)
 {
     if (colourSource != nullptr)
-        ui::paintListRowBackground(g, *colourSource, row, getNumRows(), width, height, selected, drop);
+        paintListRowBackground(g, *colourSource, row, getNumRows(), width, height, selected, drop);
 }
 
 void ProgramListView::paintCell(juce::Graphics& g, int programNumber, int columnId, int width, int height,
@@ -140,17 +140,17 @@ juce::Component* ProgramListView::refreshComponentForCell(int programNumber, int
 
 void ProgramListView::itemMouseDown(int programNumber, const juce::MouseEvent& e)
 {
-    callListeners([&](ui::ProgramListViewListener& l) { l.programListItemMouseDown(programNumber, e); });
+    callListeners([&](ProgramListViewListener& l) { l.programListItemMouseDown(programNumber, e); });
 }
 
 void ProgramListView::itemMouseDrag(int programNumber, const juce::MouseEvent& e)
 {
-    callListeners([&](ui::ProgramListViewListener& l) { l.programListItemMouseDrag(programNumber, e); });
+    callListeners([&](ProgramListViewListener& l) { l.programListItemMouseDrag(programNumber, e); });
 }
 
 void ProgramListView::itemMouseUp(int programNumber, const juce::MouseEvent& e)
 {
-    callListeners([&](ui::ProgramListViewListener& l) { l.programListItemMouseUp(programNumber, e); });
+    callListeners([&](ProgramListViewListener& l) { l.programListItemMouseUp(programNumber, e); });
 }
 
 void ProgramListView::labelTextChanged(juce::Label* label)
@@ -159,7 +159,7 @@ void ProgramListView::labelTextChanged(juce::Label* label)
     if (item == nullptr)
         return;
     const auto program = item->getProgramNumber();
-    if (controller.renameProgram(program, label->getText()) == ProgramListController::RenameResult::rejected)
+    if (controller.renameProgram(program, label->getText()) == application::ProgramListController::RenameResult::rejected)
         label->setText(library.program(program).getName(), juce::dontSendNotification);
 }
 
@@ -180,4 +180,4 @@ void ProgramListView::comboBoxChanged(juce::ComboBox* comboBox)
     if (auto* item = dynamic_cast<ProgramListItemComboBox*>(comboBox))
         controller.setMicrotuning(item->getProgramNumber(), comboBox->getSelectedId() - 1);
 }
-} // namespace x40718_ui
+} // namespace solmira::ui

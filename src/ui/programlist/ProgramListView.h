@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace x40718_ui
+namespace solmira::ui
 {
 /** The program list's columns and cells: paints the plain cells, keeps the name label and the
     tuning box of the others, and hands the user's renames and tuning choices to the controller.
@@ -16,8 +16,8 @@ namespace x40718_ui
     Each row's texts are worked out once and kept until the row's program record changes, so that
     scrolling and repainting read no parameter tables. Message thread only.
 */
-class ProgramListView : public ui::ProgramListViewInterface,
-                        public ListenerHolder<ui::ProgramListViewListener>,
+class ProgramListView : public ProgramListViewInterface,
+                        public base::ListenerHolder<ProgramListViewListener>,
                         private ProgramListItemMouseListener,
                         private juce::Label::Listener,
                         private juce::ComboBox::Listener
@@ -36,13 +36,13 @@ public:
         microtuningColumn
     };
 
-    ProgramListView(x40718_data::LibraryData& library, ProgramListController& controller);
+    ProgramListView(data::LibraryData& library, application::ProgramListController& controller);
     ~ProgramListView() override;
 
-    int getNumRows() const override { return x40718_data::LibraryData::programCount; }
-    const ui::ListColumns& getColumns() const override;
+    int getNumRows() const override { return data::LibraryData::programCount; }
+    const ListColumns& getColumns() const override;
     void paintRowBackground(juce::Graphics&, int row, int width, int height, bool selected,
-                            const ui::ProgramListDropFeedback&) override;
+                            const ProgramListDropFeedback&) override;
     void paintCell(juce::Graphics&, int programNumber, int columnId, int width, int height, bool selected) override;
     juce::Component* refreshComponentForCell(int programNumber, int columnId, bool selected,
                                              juce::Component* existing) override;
@@ -56,11 +56,11 @@ public:
 private:
     struct ShownProgram
     {
-        x40718_data::ProgramData::Record record{};
-        std::optional<x40718_data::ProgramListTexts> texts;
+        data::ProgramData::Record record{};
+        std::optional<data::ProgramListTexts> texts;
     };
 
-    const x40718_data::ProgramListTexts& textsOf(int programNumber);
+    const data::ProgramListTexts& textsOf(int programNumber);
     juce::Colour colourOf(int colourId) const;
 
     void itemMouseDown(int programNumber, const juce::MouseEvent&) override;
@@ -70,10 +70,10 @@ private:
     void editorShown(juce::Label*, juce::TextEditor&) override;
     void comboBoxChanged(juce::ComboBox*) override;
 
-    x40718_data::LibraryData& library;
-    ProgramListController& controller;
+    data::LibraryData& library;
+    application::ProgramListController& controller;
     std::vector<ShownProgram> shown;
     juce::Component* colourSource = nullptr;
-    x40718_data::ProgramListTexts spareTexts;
+    data::ProgramListTexts spareTexts;
 };
-} // namespace x40718_ui
+} // namespace solmira::ui

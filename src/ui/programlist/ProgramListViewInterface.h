@@ -3,7 +3,7 @@
 #include "ui/programlist/ListColumns.h"
 #include "ui/programlist/ListRowBackground.h"
 
-namespace ui
+namespace solmira::ui
 {
 /** Hears what the program list's cells pass on: the mouse on a cell's own component. */
 class ProgramListViewListener
@@ -31,4 +31,4 @@ public:
     virtual juce::Component* refreshComponentForCell(int programNumber, int columnId, bool selected,
                                                      juce::Component* existing) = 0;
 };
-} // namespace ui
+} // namespace solmira::ui

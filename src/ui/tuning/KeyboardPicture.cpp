@@ -2,7 +2,7 @@
 
 #include "ui/lookandfeel/SolmiraColours.h"
 
-namespace x40718_ui
+namespace solmira::ui
 {
 namespace
 {
@@ -67,4 +67,4 @@ void KeyboardPicture::drawHeldKey(juce::Graphics& g, int pitchClass, juce::Recta
     g.setColour(juce::Colour(SolmiraColours::accentArgb).withAlpha(0.85f));
     g.fillRoundedRectangle(area.reduced(0.5f), juce::jmin(3.0f, area.getWidth() / 6.0f));
 }
-} // namespace x40718_ui
+} // namespace solmira::ui

@@ -2,7 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace x40718_ui
+namespace solmira::ui
 {
 /** The one-octave keyboard the tuning editor draws in two sizes: behind the twelve key boxes and in
     each octave box. The black keys sit where the key boxes of the editor sit above them. */
@@ -21,4 +21,4 @@ struct KeyboardPicture
     /** Draws the glow of a held key over a drawn keyboard. */
     static void drawHeldKey(juce::Graphics& g, int pitchClass, juce::Rectangle<float> bounds);
 };
-} // namespace x40718_ui
+} // namespace solmira::ui

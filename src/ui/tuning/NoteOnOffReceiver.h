@@ -2,11 +2,11 @@
 
 #include "midi/live/MidiNoteReceiveTask.h"
 
-namespace x40718_midi
+namespace solmira::ui
 {
 /** The tuning editor's note input: lights the keys of the notes the instrument plays on the editor's
     guides (MidiNoteReceiveTask). Made and deleted with its editor, which registers the guides. */
-class NoteOnOffReceiver final : public MidiNoteReceiveTask
+class NoteOnOffReceiver final : public midi::MidiNoteReceiveTask
 {
 };
-} // namespace x40718_midi
+} // namespace solmira::ui

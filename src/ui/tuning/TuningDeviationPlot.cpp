@@ -2,7 +2,7 @@
 
 #include "ui/lookandfeel/SolmiraColours.h"
 
-namespace x40718_ui
+namespace solmira::ui
 {
 namespace
 {
@@ -66,4 +66,4 @@ void TuningDeviationPlot::paint(juce::Graphics& g)
         g.fillRect(bar);
     }
 }
-} // namespace x40718_ui
+} // namespace solmira::ui

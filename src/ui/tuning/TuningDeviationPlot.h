@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace x40718_ui
+namespace solmira::ui
 {
 /** The shape of a tuning at a glance: how far each key (octave tunings) or note (scale tunings)
     lies from equal temperament, in cents, as bars around a centre line. */
@@ -24,4 +24,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(TuningDeviationPlot)
 };
-} // namespace x40718_ui
+} // namespace solmira::ui

@@ -6,12 +6,12 @@
 #include "application/filecommands/ScalaFileState.h"
 #include "application/tuning/TuningEditorController.h"
 #include "data/program/TuningList.h"
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 #include "ui/dialog/ModalDialogLauncher.h"
 
 namespace
 {
-using x40718_data::TuningList;
+using solmira::data::TuningList;
 
 void addTuningNames(juce::ComboBox& box, int count)
 {
@@ -29,23 +29,23 @@ void setUpLabel(juce::Label& label, const juce::String& text)
     dialog is open. */
 int runInScope(std::unique_ptr<juce::Component> content, const char* titleId)
 {
-    const ui::ModalDialogScope scope;
+    const solmira::application::ModalDialogScope scope;
     if (scope.isNested())
         return -1;
-    return x40718_ui::runModalDialog(std::move(content), getLocalisedString(titleId));
+    return solmira::ui::runModalDialog(std::move(content), solmira::localisation::getLocalisedString(titleId));
 }
 } // namespace
 
-TuningTemplateComponent::TuningTemplateComponent()
+solmira::ui::TuningTemplateComponent::TuningTemplateComponent()
 {
     addTuningNames(choice, TuningList::builtInCount);
     choice.onChange = [this]
     {
         if (choice.getSelectedId() > 0)
-            x40718_application::TuningEditorController::applyTemplate(choice.getSelectedId() - 1);
+            solmira::application::TuningEditorController::applyTemplate(choice.getSelectedId() - 1);
     };
-    okButton.onClick = [this] { x40718_ui::endModalDialog(*this, 1); };
-    x40718_ui::styleDialogButton(okButton);
+    okButton.onClick = [this] { solmira::ui::endModalDialog(*this, 1); };
+    solmira::ui::styleDialogButton(okButton);
     choice.setBounds(32, 24, 184, 24);
     okButton.setBounds(136, 64, 78, 24);
     addAndMakeVisible(choice);
@@ -54,39 +54,39 @@ TuningTemplateComponent::TuningTemplateComponent()
     setSize(250, 100);
 }
 
-void TuningTemplateComponent::show()
+void solmira::ui::TuningTemplateComponent::show()
 {
-    runInScope(std::make_unique<TuningTemplateComponent>(), "TuningTemplateDialogTitle");
+    runInScope(std::make_unique<solmira::ui::TuningTemplateComponent>(), "TuningTemplateDialogTitle");
 }
 
-TuningImportComponent::TuningImportComponent()
+solmira::ui::TuningImportComponent::TuningImportComponent()
 {
     setUpLabel(scalaLabel, "Scala File");
     setUpLabel(mapLabel, "Map File");
     mapFileName.setColour(juce::Label::textColourId, juce::Colour(0xffe8a33d));
-    scalaButton.setButtonText(getLocalisedString("CommonImport"));
-    mapButton.setButtonText(getLocalisedString("CommonImport"));
-    clearButton.setButtonText(getLocalisedString("CommonClear"));
+    scalaButton.setButtonText(solmira::localisation::getLocalisedString("CommonImport"));
+    mapButton.setButtonText(solmira::localisation::getLocalisedString("CommonImport"));
+    clearButton.setButtonText(solmira::localisation::getLocalisedString("CommonClear"));
     scalaButton.onClick = []
     {
         // The chooser is this dialog's own: it may open while the dialog is modal.
-        const ui::ModalDialogHandOver handOver;
-        x40718_application::FileDialogProcessor().importTuningScala();
+        const solmira::application::ModalDialogHandOver handOver;
+        solmira::application::FileDialogProcessor().importTuningScala();
     };
     mapButton.onClick = [this]
     {
         {
-            const ui::ModalDialogHandOver handOver;
-            x40718_application::FileDialogProcessor().importTuningMap();
+            const solmira::application::ModalDialogHandOver handOver;
+            solmira::application::FileDialogProcessor().importTuningMap();
         }
         showMapFileName();
     };
     clearButton.onClick = [this]
     {
-        x40718_application::ScalaFileState::getInstance()->importer.clearMap();
+        solmira::application::ScalaFileState::getInstance()->importer.clearMap();
         showMapFileName();
     };
-    okButton.onClick = [this] { x40718_ui::endModalDialog(*this, 1); };
+    okButton.onClick = [this] { solmira::ui::endModalDialog(*this, 1); };
 
     mapLabel.setBounds(24, 24, 64, 24);
     mapButton.setBounds(96, 24, 88, 24);
@@ -96,7 +96,7 @@ TuningImportComponent::TuningImportComponent()
     scalaButton.setBounds(96, 65, 88, 24);
     okButton.setBounds(368, 112, 94, 24);
     for (auto* button : {&scalaButton, &mapButton, &clearButton, &okButton})
-        x40718_ui::styleDialogButton(*button);
+        solmira::ui::styleDialogButton(*button);
     for (auto* child : std::initializer_list<juce::Component*>{&scalaLabel, &mapLabel, &mapFileName, &scalaButton,
                                                                &mapButton, &clearButton, &okButton})
         addAndMakeVisible(child);
@@ -105,26 +105,26 @@ TuningImportComponent::TuningImportComponent()
     setSize(470, 144);
 }
 
-void TuningImportComponent::showMapFileName()
+void solmira::ui::TuningImportComponent::showMapFileName()
 {
-    mapFileName.setText(x40718_application::ScalaFileState::getInstance()->importer.getMapFileName(),
+    mapFileName.setText(solmira::application::ScalaFileState::getInstance()->importer.getMapFileName(),
                         juce::dontSendNotification);
 }
 
-void TuningImportComponent::show()
+void solmira::ui::TuningImportComponent::show()
 {
-    runInScope(std::make_unique<TuningImportComponent>(), "ImportTuningDialogTitle");
+    runInScope(std::make_unique<solmira::ui::TuningImportComponent>(), "ImportTuningDialogTitle");
 }
 
-ProgramTuningEditComponent::ProgramTuningEditComponent(int tuningIndex)
+solmira::ui::ProgramTuningEditComponent::ProgramTuningEditComponent(int tuningIndex)
 {
     addTuningNames(choice, TuningList::indexCount);
     choice.setSelectedId(tuningIndex + 1, juce::dontSendNotification);
-    cancelButton.setButtonText(getLocalisedString("CommonCancel"));
-    okButton.onClick = [this] { x40718_ui::endModalDialog(*this, 1); };
-    cancelButton.onClick = [this] { x40718_ui::endModalDialog(*this, 0); };
-    x40718_ui::styleDialogButton(okButton);
-    x40718_ui::styleDialogButton(cancelButton);
+    cancelButton.setButtonText(solmira::localisation::getLocalisedString("CommonCancel"));
+    okButton.onClick = [this] { solmira::ui::endModalDialog(*this, 1); };
+    cancelButton.onClick = [this] { solmira::ui::endModalDialog(*this, 0); };
+    solmira::ui::styleDialogButton(okButton);
+    solmira::ui::styleDialogButton(cancelButton);
     choice.setBounds(32, 24, 150, 24);
     okButton.setBounds(16, 64, 78, 24);
     cancelButton.setBounds(112, 64, 78, 24);
@@ -135,20 +135,20 @@ ProgramTuningEditComponent::ProgramTuningEditComponent(int tuningIndex)
     setSize(206, 100);
 }
 
-int ProgramTuningEditComponent::getTuningIndex() const noexcept
+int solmira::ui::ProgramTuningEditComponent::getTuningIndex() const noexcept
 {
     return juce::jmax(0, choice.getSelectedId() - 1);
 }
 
-void ProgramTuningEditComponent::show()
+void solmira::ui::ProgramTuningEditComponent::show()
 {
-    const auto current = x40718_application::TuningCommands::firstSelectedProgramTuning();
+    const auto current = solmira::application::TuningCommands::firstSelectedProgramTuning();
     if (current < 0)
         return;
-    auto content = std::make_unique<ProgramTuningEditComponent>(current);
+    auto content = std::make_unique<solmira::ui::ProgramTuningEditComponent>(current);
     auto& dialog = *content;
     int index = current;
     dialog.choice.onChange = [&dialog, &index] { index = dialog.getTuningIndex(); };
     if (runInScope(std::move(content), "ProgramTuningDialogTitle") == 1)
-        x40718_application::TuningCommands().setFirstSelectedProgramTuning(index);
+        solmira::application::TuningCommands().setFirstSelectedProgramTuning(index);
 }

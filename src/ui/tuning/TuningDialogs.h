@@ -4,6 +4,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+namespace solmira::ui
+{
 /** "Load Tuning Template": choosing one of the 23 built-in tunings applies it at once to the selected
     user tuning; OK closes with 1. */
 class TuningTemplateComponent : public DarkDialogContent
@@ -62,3 +64,4 @@ private:
     juce::TextButton okButton{"OK"}, cancelButton;
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ProgramTuningEditComponent)
 };
+} // namespace solmira::ui

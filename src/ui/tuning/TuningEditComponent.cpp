@@ -7,11 +7,13 @@
 #include "ui/lookandfeel/SolmiraColours.h"
 #include "ui/tuning/KeyboardPicture.h"
 
+namespace solmira::ui
+{
 namespace
 {
-using Controller = x40718_application::TuningEditorController;
-using x40718_data::TuningEditState;
-namespace CommandId = x40718_application::CommandId;
+using Controller = application::TuningEditorController;
+using data::TuningEditState;
+namespace CommandId = application::CommandId;
 
 constexpr int slotColumns[] = {113, 206, 299, 393, 486, 579};
 constexpr int scaleRowY = 40;
@@ -37,16 +39,16 @@ juce::String slotCaption(int slot)
     return TuningEditState::isScaleSlot(slot) ? "SCALE " + number : "OCTAVE " + number;
 }
 
-void setUpButton(ui::ImageTextButton& button, const juce::String& caption, bool selected)
+void setUpButton(ImageTextButton& button, const juce::String& caption, bool selected)
 {
-    auto* artwork = x40718_ui::Artwork::getInstance();
-    const auto& normal = artwork->get(x40718_ui::Artwork::Picture::buttonNormal);
-    const auto& pressed = artwork->get(x40718_ui::Artwork::Picture::buttonPressed);
-    const auto glow = juce::Colour(x40718_ui::SolmiraColours::accentArgb).withAlpha(0.28f);
+    auto* artwork = ui::Artwork::getInstance();
+    const auto& normal = artwork->get(Artwork::Picture::buttonNormal);
+    const auto& pressed = artwork->get(Artwork::Picture::buttonPressed);
+    const auto glow = juce::Colour(ui::SolmiraColours::accentArgb).withAlpha(0.28f);
     button.setButtonText(caption);
     button.setImages(false, true, false, selected ? pressed : normal, 1.0f, selected ? glow : juce::Colour(),
                      selected ? pressed : normal, 1.0f, juce::Colours::white.withAlpha(0.04f), pressed, 1.0f, {});
-    button.setCaptionColour(selected ? juce::Colour(x40718_ui::SolmiraColours::accentArgb) : juce::Colours::white);
+    button.setCaptionColour(selected ? juce::Colour(ui::SolmiraColours::accentArgb) : juce::Colours::white);
 }
 } // namespace
 
@@ -62,7 +64,7 @@ TuningEditComponent::TuningEditComponent(std::function<void(int)> commandRunner)
         button.onClick = [this, slot] { controller.selectSlot(slot); };
         addAndMakeVisible(button);
     }
-    const std::tuple<ui::ImageTextButton*, const char*, int, std::function<void()>> actions[] = {
+    const std::tuple<ImageTextButton*, const char*, int, std::function<void()>> actions[] = {
         {&receiveButton, "RECEIVE", 163, [this] { runCommand(CommandId::midiReceiveTuning); }},
         {&writeButton, "WRITE", 198, [this] { runCommand(CommandId::midiWriteTuning); }},
         {&initializeButton, "INITIALIZE", 286, [this] { controller.initialize(); }},
@@ -78,7 +80,7 @@ TuningEditComponent::TuningEditComponent(std::function<void(int)> commandRunner)
     for (int key = 0; key < Controller::numKeys; ++key)
     {
         auto& guide = octaveGuides[(size_t) key];
-        guide = std::make_unique<OctGuidDisplayComponent>(key);
+        guide = std::make_unique<OctaveGuideDisplayComponent>(key);
         guide->setTopLeftPosition(keyboardBounds.getPosition());
         addAndMakeVisible(*guide);
         noteReceiver.addListener(guide.get());
@@ -94,7 +96,7 @@ TuningEditComponent::TuningEditComponent(std::function<void(int)> commandRunner)
         note.textOfValue = [this](int value) { return controller.noteText(value); };
         note.valueOfText = [this](const juce::String& text) { return controller.noteValueOfText(text); };
         cent.setRange(-50.0, 49.0, 1.0);
-        cent.valueOfText = [](const juce::String& text) { return x40718_data::TuningNoteText::parseCent(text); };
+        cent.valueOfText = [](const juce::String& text) { return data::TuningNoteText::parseCent(text); };
         for (auto* box : {&note, &cent})
         {
             box->setColour(juce::Slider::textBoxTextColourId, textColour);
@@ -106,14 +108,14 @@ TuningEditComponent::TuningEditComponent(std::function<void(int)> commandRunner)
     for (int octave = 0; octave < (int) octaveBoxes.size(); ++octave)
     {
         auto& box = octaveBoxes[(size_t) octave];
-        box = std::make_unique<KbdDisplayComponent>(octave, *this);
+        box = std::make_unique<KeyboardDisplayComponent>(octave, *this);
         box->setTopLeftPosition(113 + octave * 42, octaveBoxY);
         addChildComponent(*box);
     }
     for (int note = 0; note < Controller::numNotes; ++note)
     {
         auto& guide = noteGuides[(size_t) note];
-        guide = std::make_unique<KbdGuidDisplayComponent>(note);
+        guide = std::make_unique<KeyboardGuideDisplayComponent>(note);
         guide->setTopLeftPosition(113 + note / Controller::numKeys * 42, octaveBoxY);
         addChildComponent(*guide);
         noteReceiver.addListener(guide.get());
@@ -158,7 +160,7 @@ void TuningEditComponent::paint(juce::Graphics& g)
                                     : "ONE OCTAVE, EVERY OCTAVE",
                113, 145, 450, 14, juce::Justification::centredLeft, false);
 
-    x40718_ui::KeyboardPicture::draw(g, OctGuidDisplayComponent::keyboardArea(keyboardBounds.toFloat()));
+    KeyboardPicture::draw(g, OctaveGuideDisplayComponent::keyboardArea(keyboardBounds.toFloat()));
 }
 
 bool TuningEditComponent::keyPressed(const juce::KeyPress& key)
@@ -248,3 +250,4 @@ void TuningEditComponent::sliderDragEnded(juce::Slider*)
     dragging = false;
     controller.finishKeyEdit();
 }
+} // namespace solmira::ui

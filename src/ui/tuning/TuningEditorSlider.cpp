@@ -1,6 +1,6 @@
 #include "ui/tuning/TuningEditorSlider.h"
 
-namespace TuningEditor
+namespace solmira::ui::TuningEditor
 {
 /** Draws the box as a small rounded field in the key's colour instead of a bar that fills with the
     value: a note value is a pitch, not a level. */
@@ -54,4 +54,4 @@ void Slider::setBoxColour(juce::Colour colour)
 {
     setColour(juce::Slider::backgroundColourId, colour);
 }
-} // namespace TuningEditor
+} // namespace solmira::ui::TuningEditor

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace TuningEditor
+namespace solmira::ui::TuningEditor
 {
 /** A note or cent box of the tuning editor: a value shown as editable text that can also be dragged
     up and down, with the editor's own value-to-text and text-to-value rules. Listeners hear value
@@ -33,4 +33,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(Slider)
 };
-} // namespace TuningEditor
+} // namespace solmira::ui::TuningEditor

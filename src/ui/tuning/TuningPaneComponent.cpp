@@ -1,16 +1,18 @@
 #include "ui/tuning/TuningPaneComponent.h"
 
+namespace solmira::ui
+{
 TuningPaneComponent::TuningPaneComponent(std::function<void(int)> runCommand)
     : editor(std::move(runCommand))
 {
     addAndMakeVisible(editor);
     setSize(940, 450);
-    ui::SelectedTabStatus::getInstance()->addListener(this);
+    application::SelectedTabStatus::getInstance()->addListener(this);
 }
 
 TuningPaneComponent::~TuningPaneComponent()
 {
-    if (auto* status = ui::SelectedTabStatus::getInstanceWithoutCreating())
+    if (auto* status = application::SelectedTabStatus::getInstanceWithoutCreating())
         status->removeListener(this);
 }
 
@@ -26,8 +28,9 @@ void TuningPaneComponent::resized()
 
 void TuningPaneComponent::selectedTabStatusChanged()
 {
-    const auto nowShowing = ui::SelectedTabStatus::getInstance()->getTab() == ui::SelectedTabStatus::microtuningTab;
+    const auto nowShowing = application::SelectedTabStatus::getInstance()->getTab() == application::SelectedTabStatus::microtuningTab;
     if (nowShowing && !showing)
         editor.pageShown();
     showing = nowShowing;
 }
+} // namespace solmira::ui

@@ -4,8 +4,10 @@
 #include "application/programlist/DragInsertOrder.h"
 #include "application/userunit/UserListDragItem.h"
 
-UserListComponent::UserListComponent(ui::UserListViewInterface& listView,
-                                     ui::UserListControllerInterface& listController, const juce::String& tableName)
+namespace solmira::ui
+{
+UserListComponent::UserListComponent(UserListViewInterface& listView,
+                                     application::UserListControllerInterface& listController, const juce::String& tableName)
     : view(listView)
     , controller(listController)
     , table(tableName, this)
@@ -74,22 +76,22 @@ void UserListComponent::mouseDown(const juce::MouseEvent&)
 
 void UserListComponent::mouseDrag(const juce::MouseEvent& e)
 {
-    if (dragStarted || !ui::DraggableTableListBox::hasTravelledFarEnough(e))
+    if (dragStarted || !DraggableTableListBox::hasTravelledFarEnough(e))
         return;
     const auto rows = table.getSelectedRowNumbers();
     if (!rows.empty())
-        dragStarted = table.startDraggingRows(ui::UserListDragItem::describe(rows), e);
+        dragStarted = table.startDraggingRows(application::UserListDragItem::describe(rows), e);
 }
 
 bool UserListComponent::isInterestedInDragSource(const juce::DragAndDropTarget::SourceDetails& details)
 {
-    return ui::UserListDragItem::rowsOf(details.description).has_value();
+    return application::UserListDragItem::rowsOf(details.description).has_value();
 }
 
 void UserListComponent::itemDropped(const juce::DragAndDropTarget::SourceDetails& details, int insertionGap,
                                     int hoveredRow)
 {
-    const auto rows = ui::UserListDragItem::rowsOf(details.description);
+    const auto rows = application::UserListDragItem::rowsOf(details.description);
     if (!rows || rows->empty())
         return;
     const auto rowCount = view.getNumRows();
@@ -97,7 +99,7 @@ void UserListComponent::itemDropped(const juce::DragAndDropTarget::SourceDetails
     {
         if (hoveredRow < 0)
             return;
-        const auto targets = ui::DragCopyTarget(rowCount).map(hoveredRow, *rows);
+        const auto targets = application::DragCopyTarget(rowCount).map(hoveredRow, *rows);
         controller.dragCopy(targets);
         std::vector<int> targetRows;
         for (const auto& target : targets)
@@ -107,8 +109,9 @@ void UserListComponent::itemDropped(const juce::DragAndDropTarget::SourceDetails
     }
     if (insertionGap < 0)
         return;
-    ui::DragInsertOrder order(rowCount);
+    application::DragInsertOrder order(rowCount);
     order.compute(*rows, insertionGap);
     controller.dragInsert(order.getOrder());
     table.selectRowNumbers(order.getNewPositions());
 }
+} // namespace solmira::ui

@@ -5,6 +5,8 @@
 #include "ui/programlist/DraggableTableListBox.h"
 #include "ui/userunit/UserListViewInterface.h"
 
+namespace solmira::ui
+{
 /** A user unit list: one row per slot, where the user selects slots and drags them to reorder
     them, or with Ctrl held to copy them onto other slots.
 
@@ -14,16 +16,16 @@
 class UserListComponent : public juce::Component,
                           public juce::TableListBoxModel,
                           private data::DataChangeObserver,
-                          private ui::DraggableTableListBoxListener
+                          private DraggableTableListBoxListener
 {
 public:
     /** view and controller must outlive the component; tableName names the table. */
-    UserListComponent(ui::UserListViewInterface& view, ui::UserListControllerInterface& controller,
+    UserListComponent(UserListViewInterface& view, application::UserListControllerInterface& controller,
                       const juce::String& tableName);
     ~UserListComponent() override;
 
     void setRowHeight(int height);
-    ui::DraggableTableListBox& getTable() noexcept { return table; }
+    DraggableTableListBox& getTable() noexcept { return table; }
 
     /** The row under a point of this component, or -1 below the last row, as a drop finds it. */
     int rowAt(juce::Point<int> position) const;
@@ -43,10 +45,11 @@ private:
     bool isInterestedInDragSource(const juce::DragAndDropTarget::SourceDetails&) override;
     void itemDropped(const juce::DragAndDropTarget::SourceDetails&, int insertionGap, int hoveredRow) override;
 
-    ui::UserListViewInterface& view;
-    ui::UserListControllerInterface& controller;
-    ui::DraggableTableListBox table;
+    UserListViewInterface& view;
+    application::UserListControllerInterface& controller;
+    DraggableTableListBox table;
     bool dragStarted = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(UserListComponent)
 };
+} // namespace solmira::ui

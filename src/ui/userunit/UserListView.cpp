@@ -2,18 +2,18 @@
 
 #include "ui/lookandfeel/SolmiraColours.h"
 
-namespace x40718_ui
+namespace solmira::ui
 {
 namespace
 {
 // Indexed by column id - 1.
-constexpr ui::ListColumn columnTable[] = {
+constexpr ListColumn columnTable[] = {
     {nullptr, 48, "ProgramListNumber"},
     {"UserListColumnName", 180, "ProgramListName"},
     {"UserListColumnVersion", 80, "ProgramListCategory"},
     {"UserListColumnAPI", 80, "ProgramListCategory"},
 };
-constexpr ui::ListColumns columns{columnTable};
+constexpr ListColumns columns{columnTable};
 
 juce::String orNoUnit(const juce::String& text)
 {
@@ -21,13 +21,13 @@ juce::String orNoUnit(const juce::String& text)
 }
 } // namespace
 
-UserListView::UserListView(const UserUnitFamily& unitFamily, const x40718_data::UserData& userData)
+UserListView::UserListView(const application::UserUnitFamily& unitFamily, const data::UserData& userData)
     : family(unitFamily)
     , data(userData)
 {
 }
 
-const ui::ListColumns& UserListView::getColumns() const
+const ListColumns& UserListView::getColumns() const
 {
     return columns;
 }
@@ -51,10 +51,10 @@ juce::String UserListView::cellText(int row, int columnId) const
 }
 
 void UserListView::paintRowBackground(juce::Graphics& g, int row, int width, int height, bool selected,
-                                      const ui::ProgramListDropFeedback& drop)
+                                      const ProgramListDropFeedback& drop)
 {
     if (colourSource != nullptr)
-        ui::paintListRowBackground(g, *colourSource, row, getNumRows(), width, height, selected, drop);
+        paintListRowBackground(g, *colourSource, row, getNumRows(), width, height, selected, drop);
 }
 
 void UserListView::paintCell(juce::Graphics& g, int row, int columnId, int width, int height, bool selected)
@@ -64,4 +64,4 @@ void UserListView::paintCell(juce::Graphics& g, int row, int columnId, int width
     g.setColour(colourSource->findColour(selected ? SolmiraColours::text : SolmiraColours::listRowText));
     columns.paintText(g, columnId, cellText(row, columnId), width, height);
 }
-} // namespace x40718_ui
+} // namespace solmira::ui

@@ -3,12 +3,12 @@
 #include "application/userunit/UserUnitFamily.h"
 #include "ui/userunit/UserListViewInterface.h"
 
-namespace x40718_ui
+namespace solmira::ui
 {
 /** The columns and cells of a user unit list: the slot number, and the name, version and API
     version of the unit in the slot, or "---" for an empty slot. Reads the slots on every paint.
     Message thread only. */
-class UserListView : public ui::UserListViewInterface
+class UserListView : public UserListViewInterface
 {
 public:
     enum ColumnId
@@ -23,12 +23,12 @@ public:
     static constexpr const char* noUnitText = "---";
 
     /** data must outlive the view. */
-    UserListView(const UserUnitFamily& family, const x40718_data::UserData& data);
+    UserListView(const application::UserUnitFamily& family, const data::UserData& data);
 
     int getNumRows() const override { return family.slotCount; }
-    const ui::ListColumns& getColumns() const override;
+    const ListColumns& getColumns() const override;
     void paintRowBackground(juce::Graphics&, int row, int width, int height, bool selected,
-                            const ui::ProgramListDropFeedback&) override;
+                            const ProgramListDropFeedback&) override;
     void paintCell(juce::Graphics&, int row, int columnId, int width, int height, bool selected) override;
 
     /** What a cell shows as text. */
@@ -37,16 +37,16 @@ public:
     /** Where the list's colours come from: the component the rows belong to. */
     void setColourSource(juce::Component* component) noexcept { colourSource = component; }
 
-    const UserUnitFamily& getFamily() const noexcept { return family; }
+    const application::UserUnitFamily& getFamily() const noexcept { return family; }
 
 private:
-    const UserUnitFamily& family;
-    const x40718_data::UserData& data;
+    const application::UserUnitFamily& family;
+    const data::UserData& data;
     juce::Component* colourSource = nullptr;
 };
 
-using UserOscListView = OfUnitKind<UserListView, x40718_data::UserUnitKind::oscillator>;
-using UserModFXListView = OfUnitKind<UserListView, x40718_data::UserUnitKind::modulationEffect>;
-using UserDelFXListView = OfUnitKind<UserListView, x40718_data::UserUnitKind::delayEffect>;
-using UserRevFXListView = OfUnitKind<UserListView, x40718_data::UserUnitKind::reverbEffect>;
-} // namespace x40718_ui
+using UserOscListView = application::OfUnitKind<UserListView, data::UserUnitKind::oscillator>;
+using UserModFXListView = application::OfUnitKind<UserListView, data::UserUnitKind::modulationEffect>;
+using UserDelFXListView = application::OfUnitKind<UserListView, data::UserUnitKind::delayEffect>;
+using UserRevFXListView = application::OfUnitKind<UserListView, data::UserUnitKind::reverbEffect>;
+} // namespace solmira::ui

@@ -3,7 +3,7 @@
 #include "ui/programlist/ListColumns.h"
 #include "ui/programlist/ListRowBackground.h"
 
-namespace ui
+namespace solmira::ui
 {
 /** What a user unit list shows: its columns and how a row's cells look. Rows are slot numbers.
     Every cell is painted; the lists have no cell components. */
@@ -18,4 +18,4 @@ public:
                                     const ProgramListDropFeedback&) = 0;
     virtual void paintCell(juce::Graphics&, int row, int columnId, int width, int height, bool selected) = 0;
 };
-} // namespace ui
+} // namespace solmira::ui

@@ -6,23 +6,25 @@
 #include "ui/userunit/UserListComponent.h"
 #include "ui/userunit/UserListView.h"
 
+namespace solmira::ui
+{
 /** A user unit tab page: the list of one family's slots, bound to the data center's user data. Unit
     packages dropped onto a row load into consecutive slots from that row on. Follows the row height
     preference. Message thread only. */
 class UserPaneComponent : public juce::Component,
                           public juce::DragAndDropContainer,
                           public juce::FileDragAndDropTarget,
-                          private application::PreferencesDataChangeBroadcasterObserver
+                          private preferences::PreferencesDataChangeBroadcasterObserver
 {
 public:
     static constexpr int initialWidth = 790;
     static constexpr int initialHeight = 530;
 
-    explicit UserPaneComponent(const x40718_ui::UserUnitFamily& family);
+    explicit UserPaneComponent(const application::UserUnitFamily& family);
     ~UserPaneComponent() override;
 
     UserListComponent& getList() noexcept { return list; }
-    x40718_ui::UserListView& getView() noexcept { return view; }
+    UserListView& getView() noexcept { return view; }
     int getRowHeight() const noexcept { return rowHeight; }
 
     void paint(juce::Graphics&) override;
@@ -35,15 +37,16 @@ private:
     void preferencesChanged() override;
 
     int rowHeight = 25;
-    x40718_ui::UserListController controller;
-    x40718_ui::UserListView view;
-    x40718_ui::ProgramListLookAndFeel lookAndFeel;
+    application::UserListController controller;
+    UserListView view;
+    ProgramListLookAndFeel lookAndFeel;
     UserListComponent list;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(UserPaneComponent)
 };
 
-using UserOscPaneComponent = x40718_ui::OfUnitKind<UserPaneComponent, x40718_data::UserUnitKind::oscillator>;
-using UserModFXPaneComponent = x40718_ui::OfUnitKind<UserPaneComponent, x40718_data::UserUnitKind::modulationEffect>;
-using UserDelFXPaneComponent = x40718_ui::OfUnitKind<UserPaneComponent, x40718_data::UserUnitKind::delayEffect>;
-using UserRevFXPaneComponent = x40718_ui::OfUnitKind<UserPaneComponent, x40718_data::UserUnitKind::reverbEffect>;
+using UserOscPaneComponent = application::OfUnitKind<UserPaneComponent, data::UserUnitKind::oscillator>;
+using UserModFXPaneComponent = application::OfUnitKind<UserPaneComponent, data::UserUnitKind::modulationEffect>;
+using UserDelFXPaneComponent = application::OfUnitKind<UserPaneComponent, data::UserUnitKind::delayEffect>;
+using UserRevFXPaneComponent = application::OfUnitKind<UserPaneComponent, data::UserUnitKind::reverbEffect>;
+} // namespace solmira::ui

@@ -5,7 +5,7 @@
 #include "application/actions/ClearUserOscDataAction.h"
 #include "application/actions/ClearUserRevFXDataAction.h"
 #include "application/actions/InitializeProgramDataAction.h"
-#include "application/actions/SetFavoriteParameterAction.h"
+#include "application/actions/SetLiveSetParameterAction.h"
 #include "application/actions/SetLibraryDataAction.h"
 #include "application/actions/SetProgramDataAction.h"
 #include "application/actions/SetProgramNameAction.h"
@@ -31,9 +31,10 @@
 
 namespace
 {
-using namespace x40718_action;
-using x40718_data::DataCenter;
-using x40718_data::ProgramData;
+using namespace solmira::application;
+using namespace solmira::data  ;
+using solmira::data::DataCenter;
+using solmira::data::ProgramData;
 
 ProgramData programNamed(const juce::String& name)
 {
@@ -58,17 +59,17 @@ protected:
     void SetUp() override
     {
         dataCenter()->initializeLibrary();
-        dataCenter()->getUserData() = x40718_data::UserData();
+        dataCenter()->getUserData() = solmira::data::UserData();
         undoManager()->clearUndoHistory();
-        application::DataEditStatus::getInstance()->clearModified();
+        solmira::application::DataEditStatus::getInstance()->clearModified();
     }
 
     static DataCenter* dataCenter() { return DataCenter::getInstance(); }
-    static application::ApplicationUndoManager* undoManager()
+    static solmira::application::ApplicationUndoManager* undoManager()
     {
-        return application::ApplicationUndoManager::getInstance();
+        return solmira::application::ApplicationUndoManager::getInstance();
     }
-    static bool modified() { return application::DataEditStatus::getInstance()->isModified(); }
+    static bool modified() { return solmira::application::DataEditStatus::getInstance()->isModified(); }
 
     static bool performInTransaction(const char* name, juce::UndoableAction* action)
     {
@@ -93,7 +94,7 @@ TEST_F(EditActionsTest, ModifiedMarkFollowsPerformUndoAndRedo)
     EXPECT_TRUE(modified());
     EXPECT_EQ(dataCenter()->program(1).getName().trimEnd(), "A");
 
-    application::DataEditStatus::getInstance()->clearModified(); // saved with A applied
+    solmira::application::DataEditStatus::getInstance()->clearModified(); // saved with A applied
     ASSERT_TRUE(undoManager()->redo());
     ASSERT_TRUE(undoManager()->undo());
     EXPECT_FALSE(modified()) << "B was the first change after the save";
@@ -103,12 +104,12 @@ TEST_F(EditActionsTest, ModifiedMarkFollowsPerformUndoAndRedo)
 
 TEST_F(EditActionsTest, EachActionPutsItsContentInPlaceAndUndoRestoresIt)
 {
-    x40718_data::TuneScaleData scale;
+    solmira::data::TuneScaleData scale;
     scale.setEntry(60, 62, 100);
-    x40718_data::TuneOctData octave;
+    solmira::data::TuneOctData octave;
     octave.setEntry(11, -1, 200);
-    x40718_data::UserData userData;
-    userData.delayEffect(7) = x40718_data::UserDelFXData(loadedUnit("Tape"));
+    solmira::data::UserData userData;
+    userData.delayEffect(7) = solmira::data::UserDelFXData(loadedUnit("Tape"));
 
     struct Case
     {
@@ -132,7 +133,7 @@ TEST_F(EditActionsTest, EachActionPutsItsContentInPlaceAndUndoRestoresIt)
         {"InitializeProgramData", [] { return new InitializeProgramDataAction(4); },
          [dc] { return dc->program(4).getName() == "Init Program" && dc->program(4).information.programmer == "kept"; },
          364},
-        {"SetFavoriteParameter", [] { return new SetFavoriteParameterAction(3, 7, 42); },
+        {"SetFavoriteParameter", [] { return new SetLiveSetParameterAction(3, 7, 42); },
          [dc] { return dc->getLibrary().liveSets().entry(3, 7) == 42; }, 20},
         {"SetTuneScaleData", [scale] { return new SetTuneScaleDataAction(5, scale); },
          [dc, scale] { return dc->tuneScale(5).getRecord() == scale.getRecord(); }, 820},
@@ -140,16 +141,16 @@ TEST_F(EditActionsTest, EachActionPutsItsContentInPlaceAndUndoRestoresIt)
          [dc, octave] { return dc->tuneOct(0).getRecord() == octave.getRecord(); }, 124},
         {"SetUserData", [userData] { return new SetUserDataAction(userData); },
          [dc] { return dc->userDelayEffect(7).nameText() == "Tape"; }, 5840},
-        {"SetUserOscData", [] { return new SetUserOscDataAction(15, x40718_data::UserOscData(loadedUnit("Saw"))); },
+        {"SetUserOscData", [] { return new SetUserOscDataAction(15, solmira::data::UserOscData(loadedUnit("Saw"))); },
          [dc] { return dc->userOscillator(15).nameText() == "Saw"; }, 116},
         {"SetUserModFXData",
-         [] { return new SetUserModFXDataAction(0, x40718_data::UserModFXData(loadedUnit("Chorus"))); },
+         [] { return new SetUserModFXDataAction(0, solmira::data::UserModFXData(loadedUnit("Chorus"))); },
          [dc] { return dc->userModulationEffect(0).nameText() == "Chorus"; }, 116},
         {"SetUserDelFXData",
-         [] { return new SetUserDelFXDataAction(7, x40718_data::UserDelFXData(loadedUnit("Echo"))); },
+         [] { return new SetUserDelFXDataAction(7, solmira::data::UserDelFXData(loadedUnit("Echo"))); },
          [dc] { return dc->userDelayEffect(7).nameText() == "Echo"; }, 116},
         {"SetUserRevFXData",
-         [] { return new SetUserRevFXDataAction(3, x40718_data::UserRevFXData(loadedUnit("Hall"))); },
+         [] { return new SetUserRevFXDataAction(3, solmira::data::UserRevFXData(loadedUnit("Hall"))); },
          [dc] { return dc->userReverbEffect(3).nameText() == "Hall"; }, 116},
     };
 
@@ -185,14 +186,14 @@ TEST_F(EditActionsTest, UserSlotActionsRefuseSlotsOutsideTheirKind)
         int count;
     };
     const Case cases[] = {
-        {"SetUserOscData", [](int i) { return new SetUserOscDataAction(i, x40718_data::UserOscData(loadedUnit("X"))); },
+        {"SetUserOscData", [](int i) { return new SetUserOscDataAction(i, solmira::data::UserOscData(loadedUnit("X"))); },
          16},
         {"SetUserModFXData",
-         [](int i) { return new SetUserModFXDataAction(i, x40718_data::UserModFXData(loadedUnit("X"))); }, 16},
+         [](int i) { return new SetUserModFXDataAction(i, solmira::data::UserModFXData(loadedUnit("X"))); }, 16},
         {"SetUserDelFXData",
-         [](int i) { return new SetUserDelFXDataAction(i, x40718_data::UserDelFXData(loadedUnit("X"))); }, 8},
+         [](int i) { return new SetUserDelFXDataAction(i, solmira::data::UserDelFXData(loadedUnit("X"))); }, 8},
         {"SetUserRevFXData",
-         [](int i) { return new SetUserRevFXDataAction(i, x40718_data::UserRevFXData(loadedUnit("X"))); }, 8},
+         [](int i) { return new SetUserRevFXDataAction(i, solmira::data::UserRevFXData(loadedUnit("X"))); }, 8},
         {"ClearUserOscData", [](int i) { return new ClearUserOscDataAction(i); }, 16},
         {"ClearUserModFXData", [](int i) { return new ClearUserModFXDataAction(i); }, 16},
         {"ClearUserDelFXData", [](int i) { return new ClearUserDelFXDataAction(i); }, 8},
@@ -214,9 +215,9 @@ TEST_F(EditActionsTest, UserSlotActionsRefuseSlotsOutsideTheirKind)
     EXPECT_EQ(dataCenter()->getUserData().delayEffect(8).getSlotState(), 0);
     testing::internal::GetCapturedStdout();
 
-    dataCenter()->userReverbEffect(7) = x40718_data::UserRevFXData(loadedUnit("Plate"));
+    dataCenter()->userReverbEffect(7) = solmira::data::UserRevFXData(loadedUnit("Plate"));
     ASSERT_TRUE(performInTransaction("ClearUserRevFXData", new ClearUserRevFXDataAction(7)));
-    EXPECT_EQ(dataCenter()->userReverbEffect(7).getSlotState(), x40718_data::UserSlotData::slotEmpty);
+    EXPECT_EQ(dataCenter()->userReverbEffect(7).getSlotState(), solmira::data::UserSlotData::slotEmpty);
     ASSERT_TRUE(undoManager()->undo());
     EXPECT_EQ(dataCenter()->userReverbEffect(7).nameText(), "Plate");
 }
@@ -225,7 +226,7 @@ TEST_F(EditActionsTest, BadProgramAndTuningSlotsWorkOnTheSpareAndStillCount)
 {
     testing::internal::CaptureStdout();
     EXPECT_TRUE(performInTransaction("LoadProgram", new SetProgramDataAction(500, programNamed("Lost"))));
-    EXPECT_TRUE(performInTransaction("LoadTuneOct", new SetTuneOctDataAction(6, x40718_data::TuneOctData())));
+    EXPECT_TRUE(performInTransaction("LoadTuneOct", new SetTuneOctDataAction(6, solmira::data::TuneOctData())));
     const auto printed = testing::internal::GetCapturedStdout();
     EXPECT_NE(printed.find("Program Number Error: 500\n"), std::string::npos);
     EXPECT_NE(printed.find("Tune Oct Number Error: 6\n"), std::string::npos);
@@ -248,8 +249,8 @@ TEST_F(EditActionsTest, OneUndoTakesBackEveryActionOfATransaction)
     undoManager()->perform(new SetProgramDataAction(1, p2));
     undoManager()->perform(new SetProgramDataAction(2, p3));
     undoManager()->perform(new SetProgramDataAction(3, p1));
-    undoManager()->perform(new SetFavoriteParameterAction(0, 0, 3));
-    undoManager()->perform(new SetFavoriteParameterAction(2, 5, 2));
+    undoManager()->perform(new SetLiveSetParameterAction(0, 0, 3));
+    undoManager()->perform(new SetLiveSetParameterAction(2, 5, 2));
 
     EXPECT_EQ(dc->program(dc->getLibrary().liveSets().entry(0, 0)).getName().trimEnd(), "P1");
     EXPECT_EQ(dc->program(dc->getLibrary().liveSets().entry(2, 5)).getName().trimEnd(), "P3");
@@ -276,7 +277,7 @@ TEST_F(EditActionsTest, LibraryUndoRestoresProgramsButTuningTextsStayTheTargets)
     dc->tuneScale(2).information.programmer = "target scale";
     dc->tuneOct(4).information.comment = "target octave";
 
-    x40718_data::LibraryData received;
+    solmira::data::LibraryData received;
     received.program(10).setName("Received");
     received.program(10).information.comment = "from the instrument";
     received.tuneScale(2).setEntry(0, 1, 0);
@@ -303,10 +304,10 @@ TEST_F(EditActionsTest, LibraryUndoRestoresProgramsButTuningTextsStayTheTargets)
 
 TEST_F(EditActionsTest, TuningEditStoresTheCapturedWorkingCopyAndUndoRestoresTheSlot)
 {
-    solmira_test::RecordingTransmission transmission;
-    auto* current = x40718_data::CurrentTuneOctData::getInstance();
+    solmira::test::RecordingTransmission transmission;
+    auto* current = solmira::data::CurrentTuneOctData::getInstance();
     current->setTransmission(&transmission);
-    x40718_data::TuningEditState::getInstance()->releaseTransmission();
+    solmira::data::TuningEditState::getInstance()->releaseTransmission();
     current->loadSlot(1);
     transmission.octaves.clear();
 
@@ -323,7 +324,7 @@ TEST_F(EditActionsTest, TuningEditStoresTheCapturedWorkingCopyAndUndoRestoresThe
     EXPECT_EQ(dataCenter()->tuneOct(1).centOf(3), 0);
     EXPECT_FALSE(modified());
 
-    auto* scale = x40718_data::CurrentTuneScaleData::getInstance();
+    auto* scale = solmira::data::CurrentTuneScaleData::getInstance();
     scale->loadSlot(0);
     scale->setNote(64, 70);
     ASSERT_TRUE(performInTransaction("PasteTuneScale", new SetTuneScaleEditAction(6)));
@@ -335,10 +336,10 @@ TEST_F(EditActionsTest, TuningEditStoresTheCapturedWorkingCopyAndUndoRestoresThe
 
 TEST_F(EditActionsTest, EveryUndoStepReachesTheDataAndCurrentEditObservers)
 {
-    struct Observers : data::DataChangeObserver,
-                       x40718_data::CurrentProgramDataObserver,
-                       x40718_data::CurrentTuneScaleDataObserver,
-                       x40718_data::CurrentTuneOctDataObserver
+    struct Observers : solmira::data::DataChangeObserver,
+                       solmira::data::CurrentProgramDataObserver,
+                       solmira::data::CurrentTuneScaleDataObserver,
+                       solmira::data::CurrentTuneOctDataObserver
     {
         void dataChanged() override { calls.push_back("data"); }
         void currentProgramDataChanged() override { calls.push_back("program"); }
@@ -346,37 +347,37 @@ TEST_F(EditActionsTest, EveryUndoStepReachesTheDataAndCurrentEditObservers)
         void currentTuneOctDataChanged() override { calls.push_back("octave"); }
         std::vector<std::string> calls;
     } observers;
-    x40718_data::CurrentProgramData::getInstance()->selectLibraryProgram(0);
-    data::DataChangeBroadcaster::getInstance()->addListener(&observers);
-    x40718_data::CurrentProgramData::getInstance()->addListener(&observers);
-    x40718_data::CurrentTuneScaleData::getInstance()->addListener(&observers);
-    x40718_data::CurrentTuneOctData::getInstance()->addListener(&observers);
-    solmira_test::dispatchPendingMessages();
+    solmira::data::CurrentProgramData::getInstance()->selectLibraryProgram(0);
+    solmira::data::DataChangeBroadcaster::getInstance()->addListener(&observers);
+    solmira::data::CurrentProgramData::getInstance()->addListener(&observers);
+    solmira::data::CurrentTuneScaleData::getInstance()->addListener(&observers);
+    solmira::data::CurrentTuneOctData::getInstance()->addListener(&observers);
+    solmira::test::dispatchPendingMessages();
 
     for (auto step : {0, 1, 2})
     {
         SCOPED_TRACE(step);
         observers.calls.clear();
         if (step == 0)
-            performInTransaction("SetFavoriteData", new SetFavoriteParameterAction(0, 0, 1));
+            performInTransaction("SetFavoriteData", new SetLiveSetParameterAction(0, 0, 1));
         else if (step == 1)
             undoManager()->undo();
         else
             undoManager()->redo();
-        solmira_test::dispatchPendingMessages();
+        solmira::test::dispatchPendingMessages();
         std::sort(observers.calls.begin(), observers.calls.end());
         EXPECT_EQ(observers.calls, (std::vector<std::string>{"data", "octave", "program", "scale"}));
     }
 
-    data::DataChangeBroadcaster::getInstance()->removeListener(&observers);
-    x40718_data::CurrentProgramData::getInstance()->removeListener(&observers);
-    x40718_data::CurrentTuneScaleData::getInstance()->removeListener(&observers);
-    x40718_data::CurrentTuneOctData::getInstance()->removeListener(&observers);
+    solmira::data::DataChangeBroadcaster::getInstance()->removeListener(&observers);
+    solmira::data::CurrentProgramData::getInstance()->removeListener(&observers);
+    solmira::data::CurrentTuneScaleData::getInstance()->removeListener(&observers);
+    solmira::data::CurrentTuneOctData::getInstance()->removeListener(&observers);
 }
 
 TEST_F(EditActionsTest, LargeActionsStillLeaveTheLastTwentyTransactions)
 {
-    const x40718_data::LibraryData library;
+    const solmira::data::LibraryData library;
     for (int i = 0; i < 25; ++i)
         ASSERT_TRUE(performInTransaction("Receive Library", new SetLibraryDataAction(library)));
 

@@ -1,6 +1,6 @@
 #include "application/commands/EditCommands.h"
 #include "application/ApplicationUndoManager.h"
-#include "application/CQTVClipboard.h"
+#include "application/ProgramClipboard.h"
 #include "application/InProcessTextClipboard.h"
 #include "application/ModalDialogState.h"
 #include "application/SelectedProgramStatus.h"
@@ -13,8 +13,8 @@
 
 namespace
 {
-namespace Id = x40718_application::CommandId;
-using x40718_data::DataCenter;
+namespace Id = solmira::application::CommandId;
+using solmira::data::DataCenter;
 
 class EditCommandsTest : public testing::Test
 {
@@ -23,22 +23,22 @@ protected:
     {
         DataCenter::getInstance()->initializeLibrary();
         undoManager()->clearUndoHistory();
-        CQTVClipboard::getInstance()->setTextClipboard(std::make_unique<application::InProcessTextClipboard>());
-        ui::SelectedTabStatus::getInstance()->setTab(ui::SelectedTabStatus::programTab);
+        solmira::application::ProgramClipboard::getInstance()->setTextClipboard(std::make_unique<solmira::application::InProcessTextClipboard>());
+        solmira::application::SelectedTabStatus::getInstance()->setTab(solmira::application::SelectedTabStatus::programTab);
     }
     void TearDown() override { select({0}); }
 
-    static application::ApplicationUndoManager* undoManager()
+    static solmira::application::ApplicationUndoManager* undoManager()
     {
-        return application::ApplicationUndoManager::getInstance();
+        return solmira::application::ApplicationUndoManager::getInstance();
     }
     static void select(std::vector<int> programs)
     {
-        ui::SelectedProgramStatus::getInstance()->setSelection(std::move(programs));
+        solmira::application::SelectedProgramStatus::getInstance()->setSelection(std::move(programs));
     }
-    static x40718_data::ProgramData& program(int slot) { return DataCenter::getInstance()->program(slot); }
+    static solmira::data::ProgramData& program(int slot) { return DataCenter::getInstance()->program(slot); }
 
-    x40718_application::EditCommands commands;
+    solmira::application::EditCommands commands;
 };
 
 TEST_F(EditCommandsTest, CopyAndPasteMakeAnExactCopyThatOneUndoTakesBack)
@@ -56,7 +56,7 @@ TEST_F(EditCommandsTest, CopyAndPasteMakeAnExactCopyThatOneUndoTakesBack)
     EXPECT_EQ(program(8).getName().trimEnd(), "Init Program");
     EXPECT_FALSE(undoManager()->canUndo());
 
-    CQTVClipboard::getInstance()->setTextClipboard(std::make_unique<application::InProcessTextClipboard>());
+    solmira::application::ProgramClipboard::getInstance()->setTextClipboard(std::make_unique<solmira::application::InProcessTextClipboard>());
     EXPECT_FALSE(commands.pasteProgram()) << "an empty clipboard holds no program";
 }
 
@@ -86,7 +86,7 @@ TEST_F(EditCommandsTest, CommandsAreEnabledByTheSelectionTheTabAndTheDialogs)
     {
         std::vector<bool> states;
         for (const auto id : ids)
-            states.push_back(x40718_application::isCommandEnabled(id));
+            states.push_back(solmira::application::isCommandEnabled(id));
         return states;
     };
     const auto selectionCommands = {
@@ -98,16 +98,16 @@ TEST_F(EditCommandsTest, CommandsAreEnabledByTheSelectionTheTabAndTheDialogs)
               std::vector<bool>({false, false, false, false, false, false, true, true, true}));
     select({4});
     EXPECT_EQ(enabled(selectionCommands), std::vector<bool>(9, true));
-    ui::SelectedTabStatus::getInstance()->setTab(1);
+    solmira::application::SelectedTabStatus::getInstance()->setTab(1);
     EXPECT_EQ(enabled({Id::editCopy, Id::editCut, Id::editPaste, Id::fileLoadProgram}),
               std::vector<bool>({false, false, false, true}));
     select({});
     EXPECT_EQ(enabled({Id::midiWriteProgram, Id::midiReceiveProgram, Id::midiWriteLibrary}),
               std::vector<bool>({false, false, true}));
 
-    EXPECT_FALSE(x40718_application::isCommandEnabled(Id::editUndo));
+    EXPECT_FALSE(solmira::application::isCommandEnabled(Id::editUndo));
     {
-        const ui::ModalDialogScope dialog;
+        const solmira::application::ModalDialogScope dialog;
         EXPECT_EQ(enabled({Id::midiWriteLibrary, Id::fileNew, Id::fileExit}), std::vector<bool>(3, false));
     }
 }

@@ -8,21 +8,21 @@
 
 namespace
 {
-using x40718_application::TuningCommands;
+using solmira::application::TuningCommands;
 
 TEST(TuningCommandsTest, TheProgramTuningDialogsChoiceIsStoredAsTheProgramsTuningByte)
 {
-    solmira_test::TestSettingsFolder settings;
-    auto* center = x40718_data::DataCenter::getInstance();
+    solmira::test::TestSettingsFolder settings;
+    auto* center = solmira::data::DataCenter::getInstance();
     center->initializeLibrary();
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = solmira::application::ApplicationUndoManager::getInstance();
     undoManager->clearUndoHistory();
 
-    ui::SelectedProgramStatus::getInstance()->setSelection({});
+    solmira::application::SelectedProgramStatus::getInstance()->setSelection({});
     EXPECT_EQ(TuningCommands::firstSelectedProgramTuning(), -1);
     EXPECT_FALSE(TuningCommands().setFirstSelectedProgramTuning(20));
 
-    ui::SelectedProgramStatus::getInstance()->setSelection({42, 97});
+    solmira::application::SelectedProgramStatus::getInstance()->setSelection({42, 97});
     const std::pair<int, int> cases[] = {{20, 20} /* "HV001" */, {23, 128} /* "UserScale1" */, {34, 139}, {0, 0}};
     for (const auto& [index, storedByte] : cases)
     {
@@ -34,6 +34,6 @@ TEST(TuningCommandsTest, TheProgramTuningDialogsChoiceIsStoredAsTheProgramsTunin
     undoManager->undo();
     EXPECT_EQ(center->program(42).tuningValue(), 139) << "each choice is one undo step";
     undoManager->clearUndoHistory();
-    ui::SelectedProgramStatus::getInstance()->setSelection({0});
+    solmira::application::SelectedProgramStatus::getInstance()->setSelection({0});
 }
 } // namespace

@@ -5,7 +5,7 @@
 #include "application/SelectedProgramStatus.h"
 #include "data/DataCenter.h"
 #include "data/TuningEditState.h"
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 #include "support/RecordingFileCommandDialogs.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestSettingsFolder.h"
@@ -14,29 +14,29 @@
 
 namespace
 {
-using Answer = x40718_application::FileCommandDialogs::Answer;
-using x40718_application::FileDialogProcessor;
+using Answer = solmira::application::FileCommandDialogs::Answer;
+using solmira::application::FileDialogProcessor;
 
 class FileDialogProcessorTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        CQTVResource::getInstance()->loadTable(CQTVResource::TableLanguage::english);
-        x40718_data::DataCenter::getInstance()->initializeLibrary();
-        application::DataEditStatus::getInstance()->clearModified();
-        application::LastSavedFileStatus::getInstance()->setFile({});
-        solmira_test::RecordingFileCommandDialogs::install(dialogs);
+        solmira::localisation::LocalisationTable::getInstance()->loadTable(solmira::localisation::LocalisationTable::TableLanguage::english);
+        solmira::data::DataCenter::getInstance()->initializeLibrary();
+        solmira::application::DataEditStatus::getInstance()->clearModified();
+        solmira::application::LastSavedFileStatus::getInstance()->setFile({});
+        solmira::test::RecordingFileCommandDialogs::install(dialogs);
     }
     void TearDown() override
     {
-        solmira_test::RecordingFileCommandDialogs::reset();
-        ui::SelectedProgramStatus::getInstance()->setSelection({0});
+        solmira::test::RecordingFileCommandDialogs::reset();
+        solmira::application::SelectedProgramStatus::getInstance()->setSelection({0});
     }
 
-    solmira_test::TestSettingsFolder settings;
-    solmira_test::TemporaryFolder folder;
-    solmira_test::RecordingFileCommandDialogs::Log dialogs;
+    solmira::test::TestSettingsFolder settings;
+    solmira::test::TemporaryFolder folder;
+    solmira::test::RecordingFileCommandDialogs::Log dialogs;
 };
 
 TEST_F(FileDialogProcessorTest, SaveAsForcesTheExtensionAndSaveThenWritesWithoutAsking)
@@ -45,7 +45,7 @@ TEST_F(FileDialogProcessorTest, SaveAsForcesTheExtensionAndSaveThenWritesWithout
     ASSERT_TRUE(FileDialogProcessor().saveLibrary()) << "with no file yet, Save asks as Save As";
     const auto saved = folder.getFolder().getChildFile("my lib.smralib");
     EXPECT_TRUE(saved.existsAsFile());
-    EXPECT_EQ(application::LastSavedFileStatus::getInstance()->getFile(), saved.getFullPathName());
+    EXPECT_EQ(solmira::application::LastSavedFileStatus::getInstance()->getFile(), saved.getFullPathName());
 
     dialogs.fileToChoose = juce::File();
     saved.deleteFile();
@@ -58,37 +58,37 @@ TEST_F(FileDialogProcessorTest, OpeningStopsWhenTheUserKeepsHisChangesOrChoosesN
 {
     dialogs.fileToChoose = folder.getFolder().getChildFile("a.smralib");
     ASSERT_TRUE(FileDialogProcessor().saveLibraryAs());
-    x40718_data::DataCenter::getInstance()->program(0).setName("Unsaved");
-    application::DataEditStatus::getInstance()->setModified();
+    solmira::data::DataCenter::getInstance()->program(0).setName("Unsaved");
+    solmira::application::DataEditStatus::getInstance()->setModified();
 
     dialogs.answer = Answer::cancel;
     EXPECT_FALSE(FileDialogProcessor().openLibrary());
-    EXPECT_EQ(x40718_data::DataCenter::getInstance()->program(0).getName().trimEnd(), "Unsaved");
+    EXPECT_EQ(solmira::data::DataCenter::getInstance()->program(0).getName().trimEnd(), "Unsaved");
 
     dialogs.answer = Answer::no;
     dialogs.fileToChoose = juce::File();
     EXPECT_FALSE(FileDialogProcessor().openLibrary());
-    EXPECT_EQ(x40718_data::DataCenter::getInstance()->program(0).getName().trimEnd(), "Unsaved");
+    EXPECT_EQ(solmira::data::DataCenter::getInstance()->program(0).getName().trimEnd(), "Unsaved");
 
     dialogs.fileToChoose = folder.getFolder().getChildFile("a.smralib");
     EXPECT_TRUE(FileDialogProcessor().openLibrary());
-    EXPECT_EQ(x40718_data::DataCenter::getInstance()->program(0).getName().trimEnd(), "Init Program");
+    EXPECT_EQ(solmira::data::DataCenter::getInstance()->program(0).getName().trimEnd(), "Init Program");
     EXPECT_EQ(dialogs.questions, 3);
 }
 
 TEST_F(FileDialogProcessorTest, ProgramFilesNeedASelectedProgramAndFailuresAreShown)
 {
-    ui::SelectedProgramStatus::getInstance()->setSelection({});
+    solmira::application::SelectedProgramStatus::getInstance()->setSelection({});
     dialogs.fileToChoose = folder.getFolder().getChildFile("p.smraprog");
     EXPECT_FALSE(FileDialogProcessor().saveProgram());
     EXPECT_FALSE(dialogs.fileToChoose.existsAsFile());
 
-    ui::SelectedProgramStatus::getInstance()->setSelection({12});
-    x40718_data::DataCenter::getInstance()->program(12).setName("Saved");
+    solmira::application::SelectedProgramStatus::getInstance()->setSelection({12});
+    solmira::data::DataCenter::getInstance()->program(12).setName("Saved");
     ASSERT_TRUE(FileDialogProcessor().saveProgram());
-    x40718_data::DataCenter::getInstance()->program(12).setName("Changed");
+    solmira::data::DataCenter::getInstance()->program(12).setName("Changed");
     ASSERT_TRUE(FileDialogProcessor().loadProgram());
-    EXPECT_EQ(x40718_data::DataCenter::getInstance()->program(12).getName().trimEnd(), "Saved");
+    EXPECT_EQ(solmira::data::DataCenter::getInstance()->program(12).getName().trimEnd(), "Saved");
 
     dialogs.fileToChoose = folder.getFolder().getChildFile("missing.smraprog");
     EXPECT_FALSE(FileDialogProcessor().loadProgram());
@@ -97,9 +97,9 @@ TEST_F(FileDialogProcessorTest, ProgramFilesNeedASelectedProgramAndFailuresAreSh
 
 TEST_F(FileDialogProcessorTest, TuningCommandsWorkOnTheSelectedTuningAndExportTheMapOnlyAfterTheScale)
 {
-    auto* center = x40718_data::DataCenter::getInstance();
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
-    x40718_data::TuningEditState::getInstance()->setSelectedSlot(2); // user octave tuning 3
+    auto* center = solmira::data::DataCenter::getInstance();
+    auto* undoManager = solmira::application::ApplicationUndoManager::getInstance();
+    solmira::data::TuningEditState::getInstance()->setSelectedSlot(2); // user octave tuning 3
 
     dialogs.fileToChoose = folder.getFolder().getChildFile("oct.scl");
     center->tuneOct(2).setEntry(1, 2, 0);
@@ -112,13 +112,13 @@ TEST_F(FileDialogProcessorTest, TuningCommandsWorkOnTheSelectedTuningAndExportTh
     EXPECT_EQ(dialogs.errors.size(), 1u);
 
     // The exported octave comes back into user scale tuning 2 as one undoable edit.
-    x40718_data::TuningEditState::getInstance()->setSelectedSlot(7);
+    solmira::data::TuningEditState::getInstance()->setSelectedSlot(7);
     dialogs.fileToChoose = folder.getFolder().getChildFile("oct.scl");
     undoManager->clearUndoHistory();
     ASSERT_TRUE(FileDialogProcessor().importScaleScala());
-    EXPECT_NE(center->tuneScale(1).getRecord(), x40718_data::TuneScaleData().getRecord());
+    EXPECT_NE(center->tuneScale(1).getRecord(), solmira::data::TuneScaleData().getRecord());
     undoManager->undo();
-    EXPECT_EQ(center->tuneScale(1).getRecord(), x40718_data::TuneScaleData().getRecord());
+    EXPECT_EQ(center->tuneScale(1).getRecord(), solmira::data::TuneScaleData().getRecord());
 
     dialogs.fileToChoose = folder.getFolder().getChildFile("s.txt");
     center->tuneScale(1).setEntry(60, 61, 100);
@@ -131,7 +131,7 @@ TEST_F(FileDialogProcessorTest, TuningCommandsWorkOnTheSelectedTuningAndExportTh
     EXPECT_EQ(center->tuneScale(1).fractionOf(60), 100);
     EXPECT_FALSE(FileDialogProcessor().loadTuneOct()) << "a scale file is no octave tuning";
     EXPECT_EQ(dialogs.errors.size(), 2u);
-    x40718_data::TuningEditState::getInstance()->setSelectedSlot(x40718_data::TuningEditState::firstScaleSlot);
+    solmira::data::TuningEditState::getInstance()->setSelectedSlot(solmira::data::TuningEditState::firstScaleSlot);
     undoManager->clearUndoHistory();
 }
 } // namespace

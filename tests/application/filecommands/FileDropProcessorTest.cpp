@@ -14,8 +14,8 @@
 
 namespace
 {
-using x40718_application::FileDropProcessor;
-using x40718_data::DataCenter;
+using solmira::application::FileDropProcessor;
+using solmira::data::DataCenter;
 
 class FileDropProcessorTest : public testing::Test
 {
@@ -23,28 +23,28 @@ protected:
     void SetUp() override
     {
         DataCenter::getInstance()->initializeLibrary();
-        application::DataEditStatus::getInstance()->clearModified();
-        application::ApplicationUndoManager::getInstance()->clearUndoHistory();
-        solmira_test::RecordingFileCommandDialogs::install(dialogs);
+        solmira::application::DataEditStatus::getInstance()->clearModified();
+        solmira::application::ApplicationUndoManager::getInstance()->clearUndoHistory();
+        solmira::test::RecordingFileCommandDialogs::install(dialogs);
         for (const auto* name : {"First", "Second"})
         {
-            auto library = std::make_unique<x40718_data::LibraryData>();
+            auto library = std::make_unique<solmira::data::LibraryData>();
             library->program(0).setName(name);
             libraries.add(folder.getFolder().getChildFile(juce::String(name) + ".SMRALIB").getFullPathName());
-            x40718_file::LibraryFileWriter(*library).write(juce::File(libraries.strings.getLast()));
+            solmira::file::LibraryFileWriter(*library).write(juce::File(libraries.strings.getLast()));
         }
-        x40718_data::ProgramData program;
+        solmira::data::ProgramData program;
         program.setName("Dropped");
-        x40718_file::ProgramFileWriter(program).write(programFile);
+        solmira::file::ProgramFileWriter(program).write(programFile);
     }
 
-    void TearDown() override { solmira_test::RecordingFileCommandDialogs::reset(); }
+    void TearDown() override { solmira::test::RecordingFileCommandDialogs::reset(); }
 
     static juce::String nameOf(int slot) { return DataCenter::getInstance()->program(slot).getName().trimEnd(); }
 
-    solmira_test::TestSettingsFolder settings;
-    solmira_test::TemporaryFolder folder;
-    solmira_test::RecordingFileCommandDialogs::Log dialogs;
+    solmira::test::TestSettingsFolder settings;
+    solmira::test::TemporaryFolder folder;
+    solmira::test::RecordingFileCommandDialogs::Log dialogs;
     juce::StringArray libraries;
     const juce::File programFile = folder.getFolder().getChildFile("one.smraprog");
     const juce::String textFile = folder.getFolder().getChildFile("notes.txt").getFullPathName();
@@ -58,7 +58,7 @@ TEST_F(FileDropProcessorTest, TheFirstFileOfAKindTheWindowTakesIsOpened)
     FileDropProcessor().dropFiles({textFile, libraries[1], libraries[0]});
     EXPECT_EQ(nameOf(0), "Second");
     {
-        const ui::ModalDialogScope dialog;
+        const solmira::application::ModalDialogScope dialog;
         EXPECT_FALSE(FileDropProcessor::isInterestedIn({libraries[0]}));
         FileDropProcessor().dropFiles({libraries[0]});
     }
@@ -68,20 +68,20 @@ TEST_F(FileDropProcessorTest, TheFirstFileOfAKindTheWindowTakesIsOpened)
 
 TEST_F(FileDropProcessorTest, AProgramLoadsOnlyIntoTheOneSelectedProgramAndCanBeUndone)
 {
-    ui::SelectedProgramStatus::getInstance()->setSelection({4, 9});
+    solmira::application::SelectedProgramStatus::getInstance()->setSelection({4, 9});
     FileDropProcessor().dropFiles({programFile.getFullPathName()});
     EXPECT_EQ(nameOf(4), "Init Program");
 
-    ui::SelectedProgramStatus::getInstance()->setSelection({9});
+    solmira::application::SelectedProgramStatus::getInstance()->setSelection({9});
     FileDropProcessor().dropFiles({programFile.getFullPathName()});
     EXPECT_EQ(nameOf(9), "Dropped");
-    EXPECT_TRUE(application::DataEditStatus::getInstance()->isModified());
-    ASSERT_TRUE(application::ApplicationUndoManager::getInstance()->undo());
+    EXPECT_TRUE(solmira::application::DataEditStatus::getInstance()->isModified());
+    ASSERT_TRUE(solmira::application::ApplicationUndoManager::getInstance()->undo());
     EXPECT_EQ(nameOf(9), "Init Program");
 
     folder.write("broken.smraprog", juce::String("not a program"));
     FileDropProcessor().dropFiles({folder.getFolder().getChildFile("broken.smraprog").getFullPathName()});
     EXPECT_EQ(dialogs.errors.size(), 1u);
-    ui::SelectedProgramStatus::getInstance()->setSelection({0});
+    solmira::application::SelectedProgramStatus::getInstance()->setSelection({0});
 }
 } // namespace

@@ -10,7 +10,7 @@
 
 namespace
 {
-using x40718_data::DataCenter;
+using solmira::data::DataCenter;
 
 class MakePresetFileTest : public testing::Test
 {
@@ -21,47 +21,47 @@ protected:
         DataCenter::getInstance()->program(0).setName("First");
         DataCenter::getInstance()->program(499).setName("Last");
         dialogs.fileToChoose = folder.getFolder().getChildFile("my sounds.txt");
-        solmira_test::RecordingFileCommandDialogs::install(dialogs);
+        solmira::test::RecordingFileCommandDialogs::install(dialogs);
     }
-    void TearDown() override { solmira_test::RecordingFileCommandDialogs::reset(); }
+    void TearDown() override { solmira::test::RecordingFileCommandDialogs::reset(); }
 
     juce::File presetFile() const { return folder.getFolder().getChildFile("my sounds.smrapreset"); }
 
-    solmira_test::TemporaryFolder folder;
-    solmira_test::RecordingFileCommandDialogs::Log dialogs;
+    solmira::test::TemporaryFolder folder;
+    solmira::test::RecordingFileCommandDialogs::Log dialogs;
 };
 
 TEST_F(MakePresetFileTest, NothingIsWrittenUnlessTheDescriptionIsConfirmed)
 {
-    EXPECT_FALSE(x40718_application::FileDialogProcessor().savePresetFile());
+    EXPECT_FALSE(solmira::application::FileDialogProcessor().savePresetFile());
     EXPECT_EQ(dialogs.presetInformationDialogs, 1);
     EXPECT_EQ(folder.getFolder().getNumberOfChildFiles(juce::File::findFiles), 0);
 
     dialogs.fileToChoose = juce::File();
-    EXPECT_FALSE(x40718_application::FileDialogProcessor().savePresetFile());
+    EXPECT_FALSE(solmira::application::FileDialogProcessor().savePresetFile());
     EXPECT_EQ(dialogs.presetInformationDialogs, 1) << "no description is asked for without a file";
 
     dialogs.fileToChoose = presetFile();
     dialogs.presetInformation.emplace();
-    const ui::ModalDialogScope otherDialog;
-    EXPECT_FALSE(x40718_application::FileDialogProcessor().savePresetFile());
+    const solmira::application::ModalDialogScope otherDialog;
+    EXPECT_FALSE(solmira::application::FileDialogProcessor().savePresetFile());
     EXPECT_FALSE(presetFile().exists());
 }
 
 TEST_F(MakePresetFileTest, TheConfirmedDescriptionAndTheLibrarysProgramsAreWritten)
 {
-    x40718_data::PresetInformation information;
+    solmira::data::PresetInformation information;
     information.dataID = "MySounds";
     information.name = "My Sounds";
     information.author = "me";
     information.version = 3;
     information.numOfProg = 120;
     dialogs.presetInformation = information;
-    ASSERT_TRUE(x40718_application::FileDialogProcessor().savePresetFile());
+    ASSERT_TRUE(solmira::application::FileDialogProcessor().savePresetFile());
     ASSERT_TRUE(presetFile().existsAsFile()) << "the preset extension is forced";
 
-    auto preset = std::make_unique<x40718_data::PresetData>();
-    ASSERT_EQ(x40718_file::PresetFileReader(*preset).read(presetFile()), 0);
+    auto preset = std::make_unique<solmira::data::PresetData>();
+    ASSERT_EQ(solmira::file::PresetFileReader(*preset).read(presetFile()), 0);
     EXPECT_EQ(preset->information.dataID, "MySounds");
     EXPECT_EQ(preset->information.author, "me");
     EXPECT_EQ(preset->information.version, 3);

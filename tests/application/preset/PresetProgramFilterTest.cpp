@@ -8,12 +8,12 @@ namespace
 constexpr int categoryByte = 29; // the category parameter's record byte
 constexpr int keyBellCategory = 4;
 
-x40718_data::PresetLibrary presetsOf(const std::vector<std::vector<const char*>>& names, int numOfProg)
+solmira::data::PresetLibrary presetsOf(const std::vector<std::vector<const char*>>& names, int numOfProg)
 {
-    x40718_data::PresetLibrary presets;
+    solmira::data::PresetLibrary presets;
     for (const auto& programs : names)
     {
-        auto preset = std::make_unique<x40718_data::PresetData>();
+        auto preset = std::make_unique<solmira::data::PresetData>();
         preset->information.numOfProg = numOfProg;
         for (int k = 0; k < (int) programs.size(); ++k)
             preset->program(k).setName(programs[(std::size_t) k]);
@@ -28,10 +28,10 @@ TEST(PresetProgramFilter, EveryWordMustOccurInTheNameOrCategoryInAnyCase)
     auto record = presets.preset(0).program(3).getRecord();
     record[categoryByte] = keyBellCategory;
     presets.preset(0).program(3).copyRecord(record.data());
-    ASSERT_EQ(x40718_data::ProgramData::parameterText(record, x40718_data::ProgramParameterTable::category),
+    ASSERT_EQ(solmira::data::ProgramData::parameterText(record, solmira::data::ProgramParameterTable::category),
               "KEY/BELL");
 
-    x40718_ui::PresetProgramFilter filter;
+    solmira::application::PresetProgramFilter filter;
     filter.build(presets);
     const struct
     {
@@ -60,7 +60,7 @@ TEST(PresetProgramFilter, APresetWithoutAValidProgramCountListsAll500)
 {
     for (const auto count : {0, 501, -3})
     {
-        x40718_ui::PresetProgramFilter filter;
+        solmira::application::PresetProgramFilter filter;
         filter.build(presetsOf({{"A"}}, count));
         EXPECT_EQ(filter.matchingPrograms(0, "").size(), 500u) << count;
     }

@@ -1,5 +1,5 @@
 #include "application/programlist/DropHoverGeometry.h"
-#include "application/liveset/FavoriteDataDragItem.h"
+#include "application/liveset/LiveSetDataDragItem.h"
 #include "application/programlist/PresetDataDragItem.h"
 #include "application/programlist/ProgramListDragItem.h"
 
@@ -8,9 +8,9 @@
 namespace
 {
 // A list of 500 rows of 25 pixels under a 28-pixel header, 300 pixels high, scrolled by 60 pixels.
-ui::DropHoverGeometry listGeometry()
+solmira::application::DropHoverGeometry listGeometry()
 {
-    ui::DropHoverGeometry geometry;
+    solmira::application::DropHoverGeometry geometry;
     geometry.headerHeight = 28;
     geometry.rowHeight = 25;
     geometry.rowCount = 500;
@@ -53,12 +53,12 @@ TEST(DropHoverGeometryTest, GapRowAndScrollSpeedFollowThePointer)
 
 TEST(DragItemTest, DescriptionsAreReadOnlyAsTheirOwnKind)
 {
-    const auto programs = ui::ProgramListDragItem::describe({3, 4});
-    EXPECT_EQ(ui::ProgramListDragItem::rowsOf(programs), (std::vector<int>{3, 4}));
-    EXPECT_FALSE(ui::PresetDataDragItem::codesOf(programs));
-    EXPECT_EQ(ui::PresetDataDragItem::codesOf(ui::PresetDataDragItem::describe({1025})), (std::vector<int>{1025}));
-    EXPECT_EQ(ui::PresetDataDragItem::presetIndexOf(1025), 1);
-    EXPECT_EQ(ui::PresetDataDragItem::programOf(1025), 1);
+    const auto programs = solmira::application::ProgramListDragItem::describe({3, 4});
+    EXPECT_EQ(solmira::application::ProgramListDragItem::rowsOf(programs), (std::vector<int>{3, 4}));
+    EXPECT_FALSE(solmira::application::PresetDataDragItem::codesOf(programs));
+    EXPECT_EQ(solmira::application::PresetDataDragItem::codesOf(solmira::application::PresetDataDragItem::describe({1025})), (std::vector<int>{1025}));
+    EXPECT_EQ(solmira::application::PresetDataDragItem::presetIndexOf(1025), 1);
+    EXPECT_EQ(solmira::application::PresetDataDragItem::programOf(1025), 1);
 
     const juce::var notDrags[] = {
         juce::var("ProgramListDragItem"),
@@ -67,14 +67,14 @@ TEST(DragItemTest, DescriptionsAreReadOnlyAsTheirOwnKind)
         juce::Array<juce::var>{1, juce::Array<juce::var>{3}},
     };
     for (const auto& description : notDrags)
-        EXPECT_FALSE(ui::ProgramListDragItem::rowsOf(description)) << juce::JSON::toString(description, true);
+        EXPECT_FALSE(solmira::application::ProgramListDragItem::rowsOf(description)) << juce::JSON::toString(description, true);
 
-    const auto slot = ui::FavoriteDataDragItem{2, 5}.describe();
-    ASSERT_TRUE(ui::FavoriteDataDragItem::of(slot));
-    EXPECT_EQ(ui::FavoriteDataDragItem::of(slot)->liveSet, 2);
-    EXPECT_EQ(ui::FavoriteDataDragItem::of(slot)->entry, 5);
-    EXPECT_FALSE(ui::FavoriteDataDragItem::of(juce::Array<juce::var>{"FavoriteDataDragItem", 2}));
-    EXPECT_FALSE(ui::FavoriteDataDragItem::of(juce::Array<juce::var>{"FavoriteDataDragItem", 2, "5"}));
-    EXPECT_FALSE(ui::FavoriteDataDragItem::of(programs));
+    const auto slot = solmira::application::LiveSetDataDragItem{2, 5}.describe();
+    ASSERT_TRUE(solmira::application::LiveSetDataDragItem::of(slot));
+    EXPECT_EQ(solmira::application::LiveSetDataDragItem::of(slot)->liveSet, 2);
+    EXPECT_EQ(solmira::application::LiveSetDataDragItem::of(slot)->entry, 5);
+    EXPECT_FALSE(solmira::application::LiveSetDataDragItem::of(juce::Array<juce::var>{"LiveSetDataDragItem", 2}));
+    EXPECT_FALSE(solmira::application::LiveSetDataDragItem::of(juce::Array<juce::var>{"LiveSetDataDragItem", 2, "5"}));
+    EXPECT_FALSE(solmira::application::LiveSetDataDragItem::of(programs));
 }
 } // namespace

@@ -13,8 +13,8 @@
 
 namespace
 {
-using x40718_data::DataCenter;
-using x40718_ui::ProgramListController;
+using solmira::data::DataCenter;
+using solmira::application::ProgramListController;
 
 constexpr int rowCount = 500;
 
@@ -37,9 +37,9 @@ protected:
     }
 
     static DataCenter* dataCenter() { return DataCenter::getInstance(); }
-    static application::ApplicationUndoManager* undoManager()
+    static solmira::application::ApplicationUndoManager* undoManager()
     {
-        return application::ApplicationUndoManager::getInstance();
+        return solmira::application::ApplicationUndoManager::getInstance();
     }
     static juce::String nameOf(int program) { return dataCenter()->program(program).getName().trimEnd(); }
     static std::vector<juce::String> namesOf(int first, int count)
@@ -76,7 +76,7 @@ TEST(DragInsertOrderTest, TheDraggedBlockLandsAtTheGapCountedWithoutIt)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(testing::Message() << "gap " << c.gap << ", first dragged " << c.dragged.front());
-        ui::DragInsertOrder order(rowCount);
+        solmira::application::DragInsertOrder order(rowCount);
         order.compute(c.dragged, c.gap);
         ASSERT_EQ(order.getOrder().size(), (std::size_t) rowCount);
         EXPECT_EQ(std::vector<int>(order.getOrder().begin(), order.getOrder().begin() + (long) c.head.size()), c.head);
@@ -91,12 +91,12 @@ TEST(DragInsertOrderTest, TheDraggedBlockLandsAtTheGapCountedWithoutIt)
 TEST(DragTargetMapTest, CopiesStopAtTheLastRow)
 {
     using Map = std::map<int, int>;
-    EXPECT_EQ(ui::DragCopyTarget(rowCount).map(499, {7, 8, 9}), (Map{{497, 7}, {498, 8}, {499, 9}}))
+    EXPECT_EQ(solmira::application::DragCopyTarget(rowCount).map(499, {7, 8, 9}), (Map{{497, 7}, {498, 8}, {499, 9}}))
         << "a Ctrl drag onto the last row moves up";
-    EXPECT_EQ(ui::DragCopyTarget(rowCount).map(10, {3, 40}), (Map{{10, 3}, {11, 40}}));
-    EXPECT_EQ(ui::DragCopyPreset(rowCount).map(498, {5, 6, 7}), (Map{{498, 5}, {499, 6}}))
+    EXPECT_EQ(solmira::application::DragCopyTarget(rowCount).map(10, {3, 40}), (Map{{10, 3}, {11, 40}}));
+    EXPECT_EQ(solmira::application::DragCopyPreset(rowCount).map(498, {5, 6, 7}), (Map{{498, 5}, {499, 6}}))
         << "preset programs past the last row are left out";
-    EXPECT_TRUE(ui::DragCopyPreset(rowCount).map(-1, {5}).empty()) << "no row under the pointer";
+    EXPECT_TRUE(solmira::application::DragCopyPreset(rowCount).map(-1, {5}).empty()) << "no row under the pointer";
 }
 
 TEST_F(ProgramListControllerTest, ADragInsertReordersAndRenumbersTheLiveSetsInOneUndoStep)
@@ -105,7 +105,7 @@ TEST_F(ProgramListControllerTest, ADragInsertReordersAndRenumbersTheLiveSetsInOn
     liveSets.setEntry(0, 0, 0); // follows program 0 to its new number
     liveSets.setEntry(1, 7, 4); // program 4 moves up by two
     liveSets.setEntry(3, 2, 9); // untouched
-    ui::DragInsertOrder order(rowCount);
+    solmira::application::DragInsertOrder order(rowCount);
     order.compute({0, 1}, 5);
 
     controller.dragInsert(order.getOrder(), 5);
@@ -114,7 +114,7 @@ TEST_F(ProgramListControllerTest, ADragInsertReordersAndRenumbersTheLiveSetsInOn
     EXPECT_EQ(liveSetEntry(0, 0), 3);
     EXPECT_EQ(liveSetEntry(1, 7), 2);
     EXPECT_EQ(liveSetEntry(3, 2), 9);
-    EXPECT_EQ(liveSetEntry(2, 0), x40718_data::FavoriteData::emptyEntry);
+    EXPECT_EQ(liveSetEntry(2, 0), solmira::data::LiveSetData::emptyEntry);
     EXPECT_EQ(undoManager()->getUndoDescription(), "DragInsert");
 
     ASSERT_TRUE(undoManager()->undo());
@@ -126,7 +126,7 @@ TEST_F(ProgramListControllerTest, ADragInsertReordersAndRenumbersTheLiveSetsInOn
 
 TEST_F(ProgramListControllerTest, ACopyOntoOverlappingRowsReadsTheOldPrograms)
 {
-    controller.dragCopy(ui::DragCopyTarget(rowCount).map(499, {496, 497, 498}), 499);
+    controller.dragCopy(solmira::application::DragCopyTarget(rowCount).map(499, {496, 497, 498}), 499);
     EXPECT_EQ(namesOf(496, 4), (std::vector<juce::String>{"P496", "P496", "P497", "P498"}));
     EXPECT_EQ(undoManager()->getUndoDescription(), "DragCopy");
 
@@ -142,15 +142,15 @@ TEST_F(ProgramListControllerTest, ACopyOntoOverlappingRowsReadsTheOldPrograms)
 
 TEST_F(ProgramListControllerTest, APresetDropCopiesThePresetProgramsThatFit)
 {
-    auto preset = std::make_unique<x40718_data::PresetData>();
+    auto preset = std::make_unique<solmira::data::PresetData>();
     for (int i = 0; i < 3; ++i)
         preset->program(i).setName("Preset " + juce::String(i));
     dataCenter()->getPresets().add(*preset);
-    using ui::PresetDataDragItem;
+    using solmira::application::PresetDataDragItem;
     const std::vector<int> codes{PresetDataDragItem::code(0, 0), PresetDataDragItem::code(0, 1),
                                  PresetDataDragItem::code(0, 2)};
 
-    controller.dragCopyFromPreset(ui::DragCopyPreset(rowCount).map(498, codes));
+    controller.dragCopyFromPreset(solmira::application::DragCopyPreset(rowCount).map(498, codes));
     EXPECT_EQ(namesOf(497, 3), (std::vector<juce::String>{"P497", "Preset 0", "Preset 1"}));
     EXPECT_EQ(undoManager()->getUndoDescription(), "DragCopyPreset");
 
@@ -217,14 +217,14 @@ TEST_F(ProgramListControllerTest, TheMicrotuningIndexMapsToTheStoredByte)
 
 TEST_F(ProgramListControllerTest, OneSelectedProgramIsCurrentAndAnyOtherSelectionNone)
 {
-    auto* current = x40718_data::CurrentProgramData::getInstance();
-    solmira_test::RecordingTransmission sent;
+    auto* current = solmira::data::CurrentProgramData::getInstance();
+    solmira::test::RecordingTransmission sent;
     current->setTransmission(&sent);
     controller.updateCurrentProgram({12});
-    EXPECT_EQ(current->getSource(), x40718_data::CurrentProgramData::sourceLibrary);
+    EXPECT_EQ(current->getSource(), solmira::data::CurrentProgramData::sourceLibrary);
     EXPECT_EQ(current->getProgramIndex(), 12);
     controller.updateCurrentProgram({12, 13});
-    EXPECT_EQ(current->getSource(), x40718_data::CurrentProgramData::sourceNone);
+    EXPECT_EQ(current->getSource(), solmira::data::CurrentProgramData::sourceNone);
     controller.updateCurrentProgram({3});
     controller.updateCurrentProgram({3});
     EXPECT_EQ(sent.programs.size(), 2u) << "an unchanged current program is not sent again";
@@ -232,9 +232,9 @@ TEST_F(ProgramListControllerTest, OneSelectedProgramIsCurrentAndAnyOtherSelectio
     EXPECT_EQ(current->getProgramIndex(), 3);
     EXPECT_EQ(sent.programs.size(), 3u) << "a tab change sends it anew";
     controller.updateCurrentProgram({});
-    EXPECT_EQ(current->getSource(), x40718_data::CurrentProgramData::sourceNone);
+    EXPECT_EQ(current->getSource(), solmira::data::CurrentProgramData::sourceNone);
     controller.updateCurrentProgram({0});
     current->setTransmission(nullptr);
-    solmira_test::dispatchPendingMessages();
+    solmira::test::dispatchPendingMessages();
 }
 } // namespace

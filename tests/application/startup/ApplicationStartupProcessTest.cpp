@@ -14,8 +14,8 @@
 
 namespace
 {
-namespace Keys = x40718_preferences::PreferenceKeys;
-using x40718_application::ApplicationStartupProcess;
+namespace Keys = solmira::preferences::PreferenceKeys;
+using solmira::application::ApplicationStartupProcess;
 
 struct CountingHost : ApplicationStartupProcess::Host
 {
@@ -27,9 +27,9 @@ struct CountingHost : ApplicationStartupProcess::Host
 
 TEST(ApplicationStartupProcess, ReceivesOnceOnlyWhenTheInstrumentIsThereAndNothingWasOpened)
 {
-    solmira_test::TestSettingsFolder settings;
-    auto* preferences = x40718_preferences::PreferencesData::getInstance();
-    auto* manager = midi::MidiDeviceManager::getInstance();
+    solmira::test::TestSettingsFolder settings;
+    auto* preferences = solmira::preferences::PreferencesData::getInstance();
+    auto* manager = solmira::midi::MidiDeviceManager::getInstance();
     const struct
     {
         const char* name;
@@ -61,69 +61,69 @@ TEST(ApplicationStartupProcess, ReceivesOnceOnlyWhenTheInstrumentIsThereAndNothi
         EXPECT_EQ(process.isScanFinished(), c.autoScan);
     }
     manager->setAutoScan(true);
-    delete x40718_preferences::PreferencesData::getInstanceWithoutCreating();
+    delete solmira::preferences::PreferencesData::getInstanceWithoutCreating();
 }
 
 TEST(ApplicationStartupProcess, ShowsThePresetWindowWhenItWasLeftOpenAndReceivesAtOnceWithoutScanning)
 {
-    solmira_test::TestSettingsFolder settings;
-    auto* preferences = x40718_preferences::PreferencesData::getInstance();
+    solmira::test::TestSettingsFolder settings;
+    auto* preferences = solmira::preferences::PreferencesData::getInstance();
     preferences->setBool(Keys::showPresetWindow, true);
     preferences->setBool(Keys::midiPortAutoScan, false);
-    midi::MidiDeviceManager::getInstance()->setAutoScan(false);
+    solmira::midi::MidiDeviceManager::getInstance()->setAutoScan(false);
 
     CountingHost host;
     ApplicationStartupProcess process(host);
     process.start();
     EXPECT_EQ(host.presetWindows, 1);
-    EXPECT_FALSE(midi::deviceScanInProgress);
-    solmira_test::dispatchPendingMessages();
+    EXPECT_FALSE(solmira::midi::deviceScanInProgress);
+    solmira::test::dispatchPendingMessages();
     EXPECT_EQ(host.receptions, 1);
 
     process.start();
     EXPECT_EQ(host.presetWindows, 1) << "the step runs once";
-    midi::MidiDeviceManager::getInstance()->setAutoScan(true);
-    delete x40718_preferences::PreferencesData::getInstanceWithoutCreating();
+    solmira::midi::MidiDeviceManager::getInstance()->setAutoScan(true);
+    delete solmira::preferences::PreferencesData::getInstanceWithoutCreating();
 }
 
 TEST(DebugModeModel, MarkerFilesSwitchTheModesOnAndFoldersDoNot)
 {
-    solmira_test::TemporaryFolder folder;
-    solmira_test::resetSingleton<x40718_application::DebugModeModel>();
+    solmira::test::TemporaryFolder folder;
+    solmira::test::resetSingleton<solmira::application::DebugModeModel>();
 
-    folder.getFolder().getChildFile(x40718_application::DebugModeModel::developerMarkerName).createDirectory();
-    x40718_application::DebugModeModel::applyMarkerFiles(folder.getFolder());
-    EXPECT_EQ(x40718_application::DebugModeModel::getInstanceWithoutCreating(), nullptr);
+    folder.getFolder().getChildFile(solmira::application::DebugModeModel::developerMarkerName).createDirectory();
+    solmira::application::DebugModeModel::applyMarkerFiles(folder.getFolder());
+    EXPECT_EQ(solmira::application::DebugModeModel::getInstanceWithoutCreating(), nullptr);
 
-    folder.write(x40718_application::DebugModeModel::debugMarkerName, juce::String());
-    x40718_application::DebugModeModel::applyMarkerFiles(folder.getFolder());
-    const auto* model = x40718_application::DebugModeModel::getInstanceWithoutCreating();
+    folder.write(solmira::application::DebugModeModel::debugMarkerName, juce::String());
+    solmira::application::DebugModeModel::applyMarkerFiles(folder.getFolder());
+    const auto* model = solmira::application::DebugModeModel::getInstanceWithoutCreating();
     ASSERT_NE(model, nullptr) << "an empty marker counts";
     EXPECT_FALSE(model->isDeveloperMode());
     EXPECT_TRUE(model->isDebugMode());
     EXPECT_TRUE(model->isDebugProgramInformation());
-    solmira_test::resetSingleton<x40718_application::DebugModeModel>();
+    solmira::test::resetSingleton<solmira::application::DebugModeModel>();
 }
 
 TEST(QuitCheck, RefusedDuringAScanAndWhenTheUserKeepsHisChanges)
 {
-    solmira_test::RecordingFileCommandDialogs::Log dialogs;
-    solmira_test::RecordingFileCommandDialogs::install(dialogs);
-    auto* editStatus = application::DataEditStatus::getInstance();
+    solmira::test::RecordingFileCommandDialogs::Log dialogs;
+    solmira::test::RecordingFileCommandDialogs::install(dialogs);
+    auto* editStatus = solmira::application::DataEditStatus::getInstance();
     editStatus->clearModified();
 
-    EXPECT_TRUE(x40718_application::mayQuit());
+    EXPECT_TRUE(solmira::application::mayQuit());
     {
-        const juce::ScopedValueSetter<bool> scanning(midi::deviceScanInProgress, true);
-        EXPECT_FALSE(x40718_application::mayQuit());
+        const juce::ScopedValueSetter<bool> scanning(solmira::midi::deviceScanInProgress, true);
+        EXPECT_FALSE(solmira::application::mayQuit());
     }
     editStatus->setModified();
-    dialogs.answer = x40718_application::FileCommandDialogs::Answer::cancel;
-    EXPECT_FALSE(x40718_application::mayQuit());
-    dialogs.answer = x40718_application::FileCommandDialogs::Answer::no;
-    EXPECT_TRUE(x40718_application::mayQuit());
+    dialogs.answer = solmira::application::FileCommandDialogs::Answer::cancel;
+    EXPECT_FALSE(solmira::application::mayQuit());
+    dialogs.answer = solmira::application::FileCommandDialogs::Answer::no;
+    EXPECT_TRUE(solmira::application::mayQuit());
     EXPECT_EQ(dialogs.questions, 2);
     editStatus->clearModified();
-    solmira_test::RecordingFileCommandDialogs::reset();
+    solmira::test::RecordingFileCommandDialogs::reset();
 }
 } // namespace

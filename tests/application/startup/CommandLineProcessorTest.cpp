@@ -7,7 +7,7 @@
 #include "data/DataCenter.h"
 #include "file/container/LibraryFileWriter.h"
 #include "file/container/ProgramFileWriter.h"
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 #include "midi/MidiDeviceManager.h"
 #include "support/RecordingFileCommandDialogs.h"
 #include "support/TemporaryFolder.h"
@@ -17,11 +17,11 @@
 
 namespace
 {
-using solmira_test::RecordingFileCommandDialogs;
-using x40718_application::CommandLineProcessor;
-using x40718_data::DataCenter;
+using solmira::test::RecordingFileCommandDialogs;
+using solmira::application::CommandLineProcessor;
+using solmira::data::DataCenter;
 
-struct CountingHost : x40718_application::ApplicationStartupProcess::Host
+struct CountingHost : solmira::application::ApplicationStartupProcess::Host
 {
     void showPresetWindow() override { ++presetWindows; }
     void receiveInstrumentMemory() override { ++receptions; }
@@ -56,11 +56,11 @@ class CommandLineProcessorTest : public testing::Test
 protected:
     void SetUp() override
     {
-        CQTVResource::getInstance()->loadTable(CQTVResource::TableLanguage::english);
+        solmira::localisation::LocalisationTable::getInstance()->loadTable(solmira::localisation::LocalisationTable::TableLanguage::english);
         DataCenter::getInstance()->initializeLibrary();
-        application::DataEditStatus::getInstance()->clearModified();
-        application::LastSavedFileStatus::getInstance()->setFile({});
-        ui::SelectedProgramStatus::getInstance()->setSelection({0});
+        solmira::application::DataEditStatus::getInstance()->clearModified();
+        solmira::application::LastSavedFileStatus::getInstance()->setFile({});
+        solmira::application::SelectedProgramStatus::getInstance()->setSelection({0});
         RecordingFileCommandDialogs::install(dialogs);
     }
 
@@ -69,19 +69,19 @@ protected:
     /** A library file whose first program is called name. */
     juce::File libraryNamed(const juce::String& fileName, const juce::String& programName) const
     {
-        auto library = std::make_unique<x40718_data::LibraryData>();
+        auto library = std::make_unique<solmira::data::LibraryData>();
         library->program(0).setName(programName);
         const auto file = folder.getFolder().getChildFile(fileName);
-        EXPECT_EQ(x40718_file::LibraryFileWriter(*library).write(file), 0);
+        EXPECT_EQ(solmira::file::LibraryFileWriter(*library).write(file), 0);
         return file;
     }
 
     juce::File programNamed(const juce::String& fileName, const juce::String& programName) const
     {
-        x40718_data::ProgramData program;
+        solmira::data::ProgramData program;
         program.setName(programName);
         const auto file = folder.getFolder().getChildFile(fileName);
-        EXPECT_EQ(x40718_file::ProgramFileWriter(program).write(file), 0);
+        EXPECT_EQ(solmira::file::ProgramFileWriter(program).write(file), 0);
         return file;
     }
 
@@ -90,11 +90,11 @@ protected:
     static juce::String nameOf(int slot) { return DataCenter::getInstance()->program(slot).getName().trimEnd(); }
     static juce::String firstProgramName() { return nameOf(0); }
 
-    solmira_test::TestSettingsFolder settings;
-    solmira_test::TemporaryFolder folder;
+    solmira::test::TestSettingsFolder settings;
+    solmira::test::TemporaryFolder folder;
     RecordingFileCommandDialogs::Log dialogs;
     CountingHost host;
-    x40718_application::ApplicationStartupProcess startup{host};
+    solmira::application::ApplicationStartupProcess startup{host};
 };
 
 TEST_F(CommandLineProcessorTest, TheFirstLibraryAmongTheArgumentsIsOpened)
@@ -124,54 +124,54 @@ TEST_F(CommandLineProcessorTest, TheFirstLibraryAmongTheArgumentsIsOpened)
         EXPECT_EQ(firstProgramName(), c.expectedName);
     }
     EXPECT_TRUE(dialogs.errors.empty());
-    EXPECT_EQ(application::LastSavedFileStatus::getInstance()->getFile(), quoted.getFullPathName());
+    EXPECT_EQ(solmira::application::LastSavedFileStatus::getInstance()->getFile(), quoted.getFullPathName());
 }
 
 TEST_F(CommandLineProcessorTest, OpeningAProgramStopsTheAutomaticReceptionAndImportingAPresetDoesNot)
 {
-    midi::MidiDeviceManager::getInstance()->setAutoScan(false);
+    solmira::midi::MidiDeviceManager::getInstance()->setAutoScan(false);
     const auto preset = folder.getFolder().getChildFile("mine.smrapreset");
     preset.replaceWithText("not a preset");
     process(preset.getFullPathName());
     ASSERT_EQ(dialogs.errors.size(), 1u) << "a preset file the manager refuses is reported";
-    EXPECT_EQ(dialogs.errors[0], getLocalisedString("ReadErrorFailedToImportPresetData"));
+    EXPECT_EQ(dialogs.errors[0], solmira::localisation::getLocalisedString("ReadErrorFailedToImportPresetData"));
     startup.handleAsyncUpdate();
     EXPECT_EQ(host.receptions, 1);
 
     CountingHost laterHost;
-    x40718_application::ApplicationStartupProcess later{laterHost};
-    ui::SelectedProgramStatus::getInstance()->setSelection({});
+    solmira::application::ApplicationStartupProcess later{laterHost};
+    solmira::application::SelectedProgramStatus::getInstance()->setSelection({});
     CommandLineProcessor(later).processCommandLine(programNamed("a.smraprog", "Loaded").getFullPathName());
     EXPECT_EQ(firstProgramName(), "Init Program") << "with no program selected nothing is loaded";
     later.handleAsyncUpdate();
     EXPECT_EQ(laterHost.receptions, 0) << "a program file was named";
 
-    ui::SelectedProgramStatus::getInstance()->setSelection({3, 7});
+    solmira::application::SelectedProgramStatus::getInstance()->setSelection({3, 7});
     process(programNamed("b.smraprog", "Loaded").getFullPathName());
     EXPECT_EQ(nameOf(3), "Loaded") << "into the first selected slot";
     EXPECT_EQ(dialogs.errors.size(), 1u);
-    midi::MidiDeviceManager::getInstance()->setAutoScan(true);
+    solmira::midi::MidiDeviceManager::getInstance()->setAutoScan(true);
 }
 
 TEST_F(CommandLineProcessorTest, NothingOpensWhileADialogIsOpenOrWhenTheUserKeepsHisChanges)
 {
     const auto library = libraryNamed("a.smralib", "Opened");
     {
-        const ui::ModalDialogScope dialog;
+        const solmira::application::ModalDialogScope dialog;
         process(library.getFullPathName());
     }
     EXPECT_EQ(firstProgramName(), "Init Program");
 
-    application::DataEditStatus::getInstance()->setModified();
-    dialogs.answer = x40718_application::FileCommandDialogs::Answer::cancel;
+    solmira::application::DataEditStatus::getInstance()->setModified();
+    dialogs.answer = solmira::application::FileCommandDialogs::Answer::cancel;
     process(library.getFullPathName());
     EXPECT_EQ(dialogs.questions, 1);
     EXPECT_EQ(firstProgramName(), "Init Program");
 
-    dialogs.answer = x40718_application::FileCommandDialogs::Answer::no;
+    dialogs.answer = solmira::application::FileCommandDialogs::Answer::no;
     process(library.getFullPathName());
     EXPECT_EQ(firstProgramName(), "Opened");
-    EXPECT_FALSE(application::DataEditStatus::getInstance()->isModified());
+    EXPECT_FALSE(solmira::application::DataEditStatus::getInstance()->isModified());
 
     process(folder.getFolder().getChildFile("missing.smralib").getFullPathName());
     EXPECT_EQ(dialogs.errors.size(), 1u) << "a file that cannot be read is reported";

@@ -10,21 +10,21 @@
 
 namespace
 {
-using x40718_application::SecondStartChannel;
+using solmira::application::SecondStartChannel;
 
 /** Runs the message loop until the channel has delivered count command lines, or gives up. */
 void waitForDeliveries(const std::vector<juce::String>& received, size_t count)
 {
     for (int turn = 0; turn < 200 && received.size() < count; ++turn)
     {
-        solmira_test::dispatchPendingMessages();
+        solmira::test::dispatchPendingMessages();
         juce::Thread::sleep(10);
     }
 }
 
 TEST(SecondStartChannel, ASecondStartHandsItsCommandLineToTheRunningOne)
 {
-    solmira_test::TemporaryFolder folder;
+    solmira::test::TemporaryFolder folder;
     const auto socket = folder.getFolder().getChildFile("librarian.socket");
     EXPECT_FALSE(SecondStartChannel::handOver("a.smralib", socket)) << "nobody listens yet";
 
@@ -49,7 +49,7 @@ TEST(SecondStartChannel, ASecondStartHandsItsCommandLineToTheRunningOne)
 
 TEST(SecondStartChannel, ASocketLeftByAnInstanceThatEndedIsReplaced)
 {
-    solmira_test::TemporaryFolder folder;
+    solmira::test::TemporaryFolder folder;
     const auto socket = folder.getFolder().getChildFile("librarian.socket");
     {
         // A socket file nobody accepts on, as a crashed instance leaves it.

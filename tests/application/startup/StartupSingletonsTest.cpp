@@ -14,27 +14,27 @@ namespace
 {
 TEST(StartupSingletons, TheMenuManagerComesBetweenTheDialogStateAndTheBroadcasters)
 {
-    solmira_test::TemporaryFolder settings;
-    settings.write(x40718_application::DebugModeModel::developerMarkerName, juce::String("on"));
-    solmira_test::resetSingleton<x40718_application::DebugModeModel>();
-    solmira_test::resetSingleton<ui::ModalDialogState>();
-    solmira_test::resetSingleton<data::DataChangeBroadcaster>();
-    solmira_test::resetSingleton<application::LastSavedFileStatus>();
+    solmira::test::TemporaryFolder settings;
+    settings.write(solmira::application::DebugModeModel::developerMarkerName, juce::String("on"));
+    solmira::test::resetSingleton<solmira::application::DebugModeModel>();
+    solmira::test::resetSingleton<solmira::application::ModalDialogState>();
+    solmira::test::resetSingleton<solmira::data::DataChangeBroadcaster>();
+    solmira::test::resetSingleton<solmira::application::LastSavedFileStatus>();
 
     bool menuManagerMade = false;
-    x40718_application::createStartupSingletons(
+    solmira::application::createStartupSingletons(
         settings.getFolder(),
         [&]
         {
             menuManagerMade = true;
-            EXPECT_NE(ui::ModalDialogState::getInstanceWithoutCreating(), nullptr);
-            EXPECT_NE(x40718_data::CurrentProgramData::getInstanceWithoutCreating(), nullptr);
-            EXPECT_EQ(data::DataChangeBroadcaster::getInstanceWithoutCreating(), nullptr);
+            EXPECT_NE(solmira::application::ModalDialogState::getInstanceWithoutCreating(), nullptr);
+            EXPECT_NE(solmira::data::CurrentProgramData::getInstanceWithoutCreating(), nullptr);
+            EXPECT_EQ(solmira::data::DataChangeBroadcaster::getInstanceWithoutCreating(), nullptr);
         });
     EXPECT_TRUE(menuManagerMade);
-    EXPECT_NE(application::LastSavedFileStatus::getInstanceWithoutCreating(), nullptr);
-    ASSERT_NE(x40718_application::DebugModeModel::getInstanceWithoutCreating(), nullptr);
-    EXPECT_TRUE(x40718_application::DebugModeModel::getInstance()->isDeveloperMode());
-    solmira_test::resetSingleton<x40718_application::DebugModeModel>();
+    EXPECT_NE(solmira::application::LastSavedFileStatus::getInstanceWithoutCreating(), nullptr);
+    ASSERT_NE(solmira::application::DebugModeModel::getInstanceWithoutCreating(), nullptr);
+    EXPECT_TRUE(solmira::application::DebugModeModel::getInstance()->isDeveloperMode());
+    solmira::test::resetSingleton<solmira::application::DebugModeModel>();
 }
 } // namespace

@@ -10,10 +10,10 @@
 
 namespace
 {
-using x40718_application::TuningEditorController;
-using x40718_data::CurrentTuneOctData;
-using x40718_data::CurrentTuneScaleData;
-using x40718_data::DataCenter;
+using solmira::application::TuningEditorController;
+using solmira::data::CurrentTuneOctData;
+using solmira::data::CurrentTuneScaleData;
+using solmira::data::DataCenter;
 
 constexpr int octaveSlot1 = 0;
 constexpr int scaleSlot1 = 6;
@@ -25,7 +25,7 @@ protected:
     {
         DataCenter::getInstance()->initializeLibrary();
         undoManager().clearUndoHistory();
-        x40718_data::TuningEditState::getInstance()->releaseTransmission();
+        solmira::data::TuningEditState::getInstance()->releaseTransmission();
         CurrentTuneScaleData::getInstance()->setTransmission(&sent);
         CurrentTuneOctData::getInstance()->setTransmission(&sent);
     }
@@ -37,13 +37,13 @@ protected:
         undoManager().clearUndoHistory();
     }
 
-    static application::ApplicationUndoManager& undoManager()
+    static solmira::application::ApplicationUndoManager& undoManager()
     {
-        return *application::ApplicationUndoManager::getInstance();
+        return *solmira::application::ApplicationUndoManager::getInstance();
     }
 
-    solmira_test::TestSettingsFolder settings;
-    solmira_test::RecordingTransmission sent;
+    solmira::test::TestSettingsFolder settings;
+    solmira::test::RecordingTransmission sent;
     TuningEditorController controller;
 };
 
@@ -92,7 +92,7 @@ TEST_F(TuningEditorControllerTest, ADragIsOneUndoStepAndUndoSendsTheRestoredTuni
     ASSERT_TRUE(undoManager().undo());
     EXPECT_FALSE(undoManager().canUndo()) << "the whole drag was one step";
     EXPECT_EQ(DataCenter::getInstance()->tuneOct(0).centOf(0), 0);
-    solmira_test::dispatchPendingMessages();
+    solmira::test::dispatchPendingMessages();
     EXPECT_EQ(controller.centValueOfKey(0), 0) << "the editor shows the restored tuning";
     ASSERT_FALSE(sent.octaves.empty());
     EXPECT_EQ(sent.octaves.back().centOf(0), 0) << "and the instrument gets it";
@@ -123,7 +123,7 @@ TEST_F(TuningEditorControllerTest, NegativeCentsKeepTheShownNoteAndTemplatesAndI
 
 TEST_F(TuningEditorControllerTest, SelectingAndShowingClearTheHeldKeyMarks)
 {
-    auto& notes = x40718_midi::noteInputState;
+    auto& notes = solmira::midi::noteInputState;
     notes.pitchClassHeld.fill(true);
     notes.noteHeld.fill(true);
     controller.selectSlot(scaleSlot1 + 2);

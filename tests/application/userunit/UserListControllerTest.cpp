@@ -11,8 +11,8 @@
 
 namespace
 {
-using solmira_test::UserSlots;
-using x40718_ui::UserUnitFamily;
+using solmira::test::UserSlots;
+using solmira::application::UserUnitFamily;
 
 class UserListControllerTest : public testing::Test
 {
@@ -23,13 +23,13 @@ protected:
 
 TEST_F(UserListControllerTest, ACtrlDragOntoTheLastDelaySlotCopiesTheBlockThatEndsThere)
 {
-    const auto& delays = UserUnitFamily::of(x40718_data::UserUnitKind::delayEffect);
-    x40718_ui::UserDelFXListController controller(x40718_data::DataCenter::getInstance()->getUserData());
-    controller.dragCopy(ui::DragCopyTarget(delays.slotCount).map(7, {0, 1, 2}));
+    const auto& delays = UserUnitFamily::of(solmira::data::UserUnitKind::delayEffect);
+    solmira::application::UserDelFXListController controller(solmira::data::DataCenter::getInstance()->getUserData());
+    controller.dragCopy(solmira::application::DragCopyTarget(delays.slotCount).map(7, {0, 1, 2}));
 
     EXPECT_EQ(UserSlots::namesOf(delays),
               (std::vector<juce::String>{"3-0", "3-1", "3-2", "3-3", "3-4", "3-0", "3-1", "3-2"}));
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = solmira::application::ApplicationUndoManager::getInstance();
     EXPECT_EQ(undoManager->getUndoDescription(), "DragCopy");
     ASSERT_TRUE(undoManager->undo());
     EXPECT_EQ(UserSlots::nameOf(delays, 7), "3-7");
@@ -38,13 +38,13 @@ TEST_F(UserListControllerTest, ACtrlDragOntoTheLastDelaySlotCopiesTheBlockThatEn
 
 TEST_F(UserListControllerTest, DraggingTheFirstSlotAfterTheLastMovesItThereInEachListAlone)
 {
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = solmira::application::ApplicationUndoManager::getInstance();
     for (const auto& family : UserUnitFamily::all())
     {
         SCOPED_TRACE(family.tableName);
         const auto before = UserSlots::namesOfEveryList();
-        x40718_ui::UserListController controller(family, x40718_data::DataCenter::getInstance()->getUserData());
-        ui::DragInsertOrder order(family.slotCount);
+        solmira::application::UserListController controller(family, solmira::data::DataCenter::getInstance()->getUserData());
+        solmira::application::DragInsertOrder order(family.slotCount);
         order.compute({0}, family.slotCount);
         controller.dragInsert(order.getOrder());
 
@@ -60,27 +60,27 @@ TEST_F(UserListControllerTest, DraggingTheFirstSlotAfterTheLastMovesItThereInEac
 
 TEST_F(UserListControllerTest, ASourceOutsideTheListReadsAsAnEmptySlot)
 {
-    const auto& oscillators = UserUnitFamily::of(x40718_data::UserUnitKind::oscillator);
-    x40718_ui::UserOscListController controller(x40718_data::DataCenter::getInstance()->getUserData());
+    const auto& oscillators = UserUnitFamily::of(solmira::data::UserUnitKind::oscillator);
+    solmira::application::UserOscListController controller(solmira::data::DataCenter::getInstance()->getUserData());
     controller.dragCopy({{3, 16}, {4, 2}});
     EXPECT_EQ(UserSlots::nameOf(oscillators, 3), "");
-    EXPECT_EQ(oscillators.slotOf(x40718_data::DataCenter::getInstance()->getUserData(), 3).getSlotState(),
-              x40718_data::UserSlotData::slotEmpty);
+    EXPECT_EQ(oscillators.slotOf(solmira::data::DataCenter::getInstance()->getUserData(), 3).getSlotState(),
+              solmira::data::UserSlotData::slotEmpty);
     EXPECT_EQ(UserSlots::nameOf(oscillators, 4), "1-2");
 }
 
 TEST_F(UserListControllerTest, ACopyIsANewUnitToWriteAndAUnitOnlyOnTheInstrumentIsNotCopied)
 {
-    using x40718_data::UserSlotData;
-    const auto& oscillators = UserUnitFamily::of(x40718_data::UserUnitKind::oscillator);
-    auto& userData = x40718_data::DataCenter::getInstance()->getUserData();
+    using solmira::data::UserSlotData;
+    const auto& oscillators = UserUnitFamily::of(solmira::data::UserUnitKind::oscillator);
+    auto& userData = solmira::data::DataCenter::getInstance()->getUserData();
     const auto header = UserSlots::unitNamed(oscillators, "On Board");
-    userData.oscillator(0) = x40718_data::UserOscData(0, header.getData(), x40718_data::UserUnitHeader::size);
-    userData.oscillator(1) = x40718_data::UserOscData(UserSlots::unitNamed(oscillators, "Sent"));
+    userData.oscillator(0) = solmira::data::UserOscData(0, header.getData(), solmira::data::UserUnitHeader::size);
+    userData.oscillator(1) = solmira::data::UserOscData(UserSlots::unitNamed(oscillators, "Sent"));
     userData.oscillator(1).setDeviceSlot(1); // loaded from a package, then sent
     userData.oscillator(2) = {};
 
-    x40718_ui::UserOscListController controller(userData);
+    solmira::application::UserOscListController controller(userData);
     controller.dragCopy({{5, 0}, {6, 1}, {7, 2}});
 
     EXPECT_EQ(UserSlots::nameOf(oscillators, 5), "1-5") << "nothing to write for a header alone: no copy";
@@ -91,7 +91,7 @@ TEST_F(UserListControllerTest, ACopyIsANewUnitToWriteAndAUnitOnlyOnTheInstrument
     EXPECT_EQ(userData.oscillator(7).getSlotState(), UserSlotData::slotEmpty);
 
     // A reorder keeps the instrument slot, so that Send moves the unit there.
-    ui::DragInsertOrder order(oscillators.slotCount);
+    solmira::application::DragInsertOrder order(oscillators.slotCount);
     order.compute({0}, 4);
     controller.dragInsert(order.getOrder());
     EXPECT_EQ(userData.oscillator(3).nameText(), "On Board");
@@ -101,17 +101,17 @@ TEST_F(UserListControllerTest, ACopyIsANewUnitToWriteAndAUnitOnlyOnTheInstrument
 
 TEST_F(UserListControllerTest, EachListPublishesItsOwnSelection)
 {
-    x40718_ui::UserRevFXListController reverbs(x40718_data::DataCenter::getInstance()->getUserData());
+    solmira::application::UserRevFXListController reverbs(solmira::data::DataCenter::getInstance()->getUserData());
     reverbs.setSelection({5, 1, 5});
-    EXPECT_EQ(ui::SelectedUserRevFXStatus::getInstance()->getSelection(), (std::vector<int>{1, 5}));
-    EXPECT_TRUE(ui::SelectedUserDelFXStatus::getInstance()->getSelection().empty());
-    EXPECT_TRUE(ui::SelectedUserOscStatus::getInstance()->getSelection().empty());
+    EXPECT_EQ(solmira::application::SelectedUserRevFXStatus::getInstance()->getSelection(), (std::vector<int>{1, 5}));
+    EXPECT_TRUE(solmira::application::SelectedUserDelFXStatus::getInstance()->getSelection().empty());
+    EXPECT_TRUE(solmira::application::SelectedUserOscStatus::getInstance()->getSelection().empty());
 }
 
 TEST(UserListDragItemTest, OnlyItsOwnDescriptionsAreRead)
 {
-    EXPECT_EQ(ui::UserListDragItem::rowsOf(ui::UserListDragItem::describe({2, 3})), (std::vector<int>{2, 3}));
+    EXPECT_EQ(solmira::application::UserListDragItem::rowsOf(solmira::application::UserListDragItem::describe({2, 3})), (std::vector<int>{2, 3}));
     EXPECT_FALSE(
-        ui::UserListDragItem::rowsOf(juce::Array<juce::var>{"ProgramListDragItem", juce::Array<juce::var>{1}}));
+        solmira::application::UserListDragItem::rowsOf(juce::Array<juce::var>{"ProgramListDragItem", juce::Array<juce::var>{1}}));
 }
 } // namespace

@@ -11,9 +11,9 @@
 
 namespace
 {
-namespace Id = x40718_application::CommandId;
-using solmira_test::UserSlots;
-using x40718_ui::UserUnitFamily;
+namespace Id = solmira::application::CommandId;
+using solmira::test::UserSlots;
+using solmira::application::UserUnitFamily;
 
 class UserSlotCommandsTest : public testing::Test
 {
@@ -22,22 +22,22 @@ protected:
     void TearDown() override
     {
         UserSlots::reset();
-        ui::SelectedTabStatus::getInstance()->setTab(ui::SelectedTabStatus::programTab);
-        ui::SelectedProgramStatus::getInstance()->setSelection({0});
+        solmira::application::SelectedTabStatus::getInstance()->setTab(solmira::application::SelectedTabStatus::programTab);
+        solmira::application::SelectedProgramStatus::getInstance()->setSelection({0});
     }
 };
 
 TEST_F(UserSlotCommandsTest, ClearOnAUserListTabEmptiesOnlyThatListsSelectedSlotsInOneUndoStep)
 {
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = solmira::application::ApplicationUndoManager::getInstance();
     for (const auto& family : UserUnitFamily::all())
         family.selection().setSelection({1, 3});
     for (const auto& family : UserUnitFamily::all())
     {
         SCOPED_TRACE(family.tableName);
         const auto before = UserSlots::namesOfEveryList();
-        ui::SelectedTabStatus::getInstance()->setTab(family.tab);
-        ASSERT_TRUE(x40718_application::EditCommands().clearSelection());
+        solmira::application::SelectedTabStatus::getInstance()->setTab(family.tab);
+        ASSERT_TRUE(solmira::application::EditCommands().clearSelection());
 
         auto expected = before;
         expected[(std::size_t) family.tab - 1][1] = "";
@@ -48,14 +48,14 @@ TEST_F(UserSlotCommandsTest, ClearOnAUserListTabEmptiesOnlyThatListsSelectedSlot
         EXPECT_EQ(UserSlots::namesOfEveryList(), before);
     }
 
-    ui::SelectedTabStatus::getInstance()->setTab(ui::SelectedTabStatus::microtuningTab);
-    EXPECT_FALSE(x40718_application::EditCommands().clearSelection()) << "nothing to clear on MICROTUNING";
+    solmira::application::SelectedTabStatus::getInstance()->setTab(solmira::application::SelectedTabStatus::microtuningTab);
+    EXPECT_FALSE(solmira::application::EditCommands().clearSelection()) << "nothing to clear on MICROTUNING";
 }
 
 TEST_F(UserSlotCommandsTest, ClearFollowsTheSelectionOfTheListOnTheCurrentTab)
 {
-    ui::SelectedProgramStatus::getInstance()->setSelection({4});
-    ui::SelectedUserModFXStatus::getInstance()->setSelection({2});
+    solmira::application::SelectedProgramStatus::getInstance()->setSelection({4});
+    solmira::application::SelectedUserModFXStatus::getInstance()->setSelection({2});
     const struct
     {
         int tab;
@@ -70,12 +70,12 @@ TEST_F(UserSlotCommandsTest, ClearFollowsTheSelectionOfTheListOnTheCurrentTab)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(testing::Message() << "tab " << c.tab);
-        ui::SelectedTabStatus::getInstance()->setTab(c.tab);
-        EXPECT_EQ(x40718_application::isCommandEnabled(Id::editClear), c.clearEnabled);
-        EXPECT_EQ(x40718_application::isCommandEnabled(Id::editCopy), c.copyEnabled);
+        solmira::application::SelectedTabStatus::getInstance()->setTab(c.tab);
+        EXPECT_EQ(solmira::application::isCommandEnabled(Id::editClear), c.clearEnabled);
+        EXPECT_EQ(solmira::application::isCommandEnabled(Id::editCopy), c.copyEnabled);
     }
-    ui::SelectedTabStatus::getInstance()->setTab(2);
-    const ui::ModalDialogScope dialog;
-    EXPECT_FALSE(x40718_application::isCommandEnabled(Id::editClear));
+    solmira::application::SelectedTabStatus::getInstance()->setTab(2);
+    const solmira::application::ModalDialogScope dialog;
+    EXPECT_FALSE(solmira::application::isCommandEnabled(Id::editClear));
 }
 } // namespace

@@ -12,51 +12,51 @@
 
 namespace
 {
-namespace Format = x40718_midi::SysExFormat;
+namespace Format = solmira::midi::SysExFormat;
 
 class UserSlotCopyOnTheInstrumentTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        solmira_test::useInstrumentPorts("solmira", "solmira");
-        solmira_test::UserSlots::reset();
+        solmira::test::useInstrumentPorts("solmira", "solmira");
+        solmira::test::UserSlots::reset();
     }
     void TearDown() override
     {
-        delete midi::MidiDeviceManager::getInstanceWithoutCreating();
-        solmira_test::UserSlots::reset();
+        delete solmira::midi::MidiDeviceManager::getInstanceWithoutCreating();
+        solmira::test::UserSlots::reset();
     }
 
-    int send(x40718_data::UserData& userData)
+    int send(solmira::data::UserData& userData)
     {
-        x40718_midi::WriteUserDataProcess process(userData);
+        solmira::midi::WriteUserDataProcess process(userData);
         runner.run(process.getTitle(), process);
         return runner.getLastResultCode();
     }
 
-    x40718_midi::LoopbackInstrumentEmulator instrument{"solmira", 9};
-    midi::HeadlessMidiCommunicationRunner runner;
+    solmira::midi::LoopbackInstrumentEmulator instrument{"solmira", 9};
+    solmira::midi::HeadlessMidiCommunicationRunner runner;
 };
 
 // The slots as the instrument reported them: its own units are known by their headers alone.
 TEST_F(UserSlotCopyOnTheInstrumentTest, SendingAfterACopyLeavesTheSourceWhereItWas)
 {
-    const auto& oscillators = x40718_ui::UserUnitFamily::of(x40718_data::UserUnitKind::oscillator);
-    const auto onBoard = solmira_test::UserSlots::unitNamed(oscillators, "On Board");
-    const auto sent = solmira_test::UserSlots::unitNamed(oscillators, "Sent");
+    const auto& oscillators = solmira::application::UserUnitFamily::of(solmira::data::UserUnitKind::oscillator);
+    const auto onBoard = solmira::test::UserSlots::unitNamed(oscillators, "On Board");
+    const auto sent = solmira::test::UserSlots::unitNamed(oscillators, "Sent");
     instrument.getEmulator().changeMemory(
-        [&](x40718_midi::InstrumentMemory& memory)
+        [&](solmira::midi::InstrumentMemory& memory)
         {
             memory.userSlot(Format::Module::oscillator, 0) = onBoard;
             memory.userSlot(Format::Module::oscillator, 1) = sent;
         });
-    auto& userData = x40718_data::DataCenter::getInstance()->getUserData();
-    userData.oscillator(0) = x40718_data::UserOscData(0, onBoard.getData(), x40718_data::UserUnitHeader::size);
-    userData.oscillator(1) = x40718_data::UserOscData(sent);
+    auto& userData = solmira::data::DataCenter::getInstance()->getUserData();
+    userData.oscillator(0) = solmira::data::UserOscData(0, onBoard.getData(), solmira::data::UserUnitHeader::size);
+    userData.oscillator(1) = solmira::data::UserOscData(sent);
     userData.oscillator(1).setDeviceSlot(1);
 
-    x40718_ui::UserOscListController(userData).dragCopy({{6, 0}, {4, 1}});
+    solmira::application::UserOscListController(userData).dragCopy({{6, 0}, {4, 1}});
     ASSERT_EQ(send(userData), 0);
 
     const auto memory = instrument.getEmulator().getMemory();

@@ -1,7 +1,7 @@
 #include "application/ApplicationUndoManager.h"
 #include "application/ModalDialogState.h"
 #include "application/filecommands/FileDropProcessor.h"
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 #include "support/RecordingFileCommandDialogs.h"
 #include "support/TestSettingsFolder.h"
 #include "support/UnitPackages.h"
@@ -11,35 +11,35 @@
 
 namespace
 {
-using solmira_test::UserSlots;
-using x40718_application::FileDropProcessor;
-using x40718_data::UserUnitKind;
-using x40718_ui::UserUnitFamily;
+using solmira::test::UserSlots;
+using solmira::application::FileDropProcessor;
+using solmira::data::UserUnitKind;
+using solmira::application::UserUnitFamily;
 
 class UserUnitDropTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        CQTVResource::getInstance()->loadTable(CQTVResource::TableLanguage::english);
+        solmira::localisation::LocalisationTable::getInstance()->loadTable(solmira::localisation::LocalisationTable::TableLanguage::english);
         UserSlots::reset();
-        solmira_test::RecordingFileCommandDialogs::install(dialogs);
+        solmira::test::RecordingFileCommandDialogs::install(dialogs);
     }
     void TearDown() override
     {
-        solmira_test::RecordingFileCommandDialogs::reset();
+        solmira::test::RecordingFileCommandDialogs::reset();
         UserSlots::reset();
     }
 
     juce::String unit(const char* module, const char* name, const juce::String& extension = ".smraunit")
     {
-        return solmira_test::writeUnitPackage(folder, module, name, extension).getFullPathName();
+        return solmira::test::writeUnitPackage(folder, module, name, extension).getFullPathName();
     }
 
     static const UserUnitFamily& oscillators() { return UserUnitFamily::of(UserUnitKind::oscillator); }
 
-    solmira_test::TemporaryFolder folder;
-    solmira_test::RecordingFileCommandDialogs::Log dialogs;
+    solmira::test::TemporaryFolder folder;
+    solmira::test::RecordingFileCommandDialogs::Log dialogs;
     const juce::String textFile = folder.write("notes.txt", juce::String("notes")).getFullPathName();
 };
 
@@ -53,7 +53,7 @@ TEST_F(UserUnitDropTest, PackagesDroppedOnARowFillTheSlotsFromThereUntilTheLastO
     EXPECT_EQ(UserSlots::nameOf(oscillators(), 13), "");
     EXPECT_TRUE(dialogs.errors.empty()) << "the package past the last slot is left alone";
 
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = solmira::application::ApplicationUndoManager::getInstance();
     EXPECT_EQ(undoManager->getUndoDescription(), "LoadUserOscData");
     ASSERT_TRUE(undoManager->undo());
     EXPECT_EQ(UserSlots::nameOf(oscillators(), 15), "");
@@ -65,7 +65,7 @@ TEST_F(UserUnitDropTest, NothingLoadsBelowTheLastRowOrWhileADialogIsOpen)
     const juce::StringArray files{unit("osc", "Saw")};
     EXPECT_EQ(FileDropProcessor().dropUserUnitFiles(files, -1, UserUnitKind::oscillator), 0);
     {
-        const ui::ModalDialogScope dialog;
+        const solmira::application::ModalDialogScope dialog;
         EXPECT_FALSE(FileDropProcessor::isInterestedInUnitFiles(files));
         EXPECT_EQ(FileDropProcessor().dropUserUnitFiles(files, 0, UserUnitKind::oscillator), 0);
     }
@@ -80,7 +80,7 @@ TEST_F(UserUnitDropTest, AUnitOfAnotherKindIsRefusedWithTheMismatchMessage)
     const juce::StringArray files{unit("osc", "Saw"), unit("delfx", "Tape")};
     EXPECT_EQ(FileDropProcessor().dropUserUnitFiles(files, 2, UserUnitKind::delayEffect), 1);
     ASSERT_EQ(dialogs.errors.size(), 1u);
-    EXPECT_EQ(dialogs.errors[0], getLocalisedString("ReadErrorUserUnitFileWrongModule"));
+    EXPECT_EQ(dialogs.errors[0], solmira::localisation::getLocalisedString("ReadErrorUserUnitFileWrongModule"));
     EXPECT_EQ(UserSlots::nameOf(delays, 2), "") << "the oscillator did not load";
     EXPECT_EQ(UserSlots::nameOf(delays, 3), "Tape") << "the next package still goes to the next slot";
 
@@ -94,7 +94,7 @@ TEST_F(UserUnitDropTest, AUnitOfAnotherKindIsRefusedWithTheMismatchMessage)
         EXPECT_TRUE(FileDropProcessor().loadUserUnitData(juce::File(unit(modules.at(family.unitKind), "Own")), 0,
                                                          family.unitKind));
         EXPECT_EQ(UserSlots::nameOf(family, 0), "Own");
-        EXPECT_EQ(application::ApplicationUndoManager::getInstance()->getUndoDescription(), family.loadTransaction);
+        EXPECT_EQ(solmira::application::ApplicationUndoManager::getInstance()->getUndoDescription(), family.loadTransaction);
     }
 }
 } // namespace

@@ -6,14 +6,14 @@
 
 namespace
 {
-using x40718_data::FavoriteData;
-using x40718_data::LibraryData;
-using Layout = x40718_data::ProgramRecordLayout;
+using solmira::data::LiveSetData;
+using solmira::data::LibraryData;
+using Layout = solmira::data::ProgramRecordLayout;
 
-bool allLiveSetEntriesAre(const FavoriteData& liveSets, int value)
+bool allLiveSetEntriesAre(const LiveSetData& liveSets, int value)
 {
-    for (int set = 0; set < FavoriteData::liveSetCount; ++set)
-        for (int entry = 0; entry < FavoriteData::entriesPerLiveSet; ++entry)
+    for (int set = 0; set < LiveSetData::liveSetCount; ++set)
+        for (int entry = 0; entry < LiveSetData::entriesPerLiveSet; ++entry)
             if (liveSets.entry(set, entry) != value)
                 return false;
     return true;
@@ -22,11 +22,11 @@ bool allLiveSetEntriesAre(const FavoriteData& liveSets, int value)
 bool isEqualTemperament(const LibraryData& library)
 {
     for (int slot = 0; slot < LibraryData::tuneScaleCount; ++slot)
-        for (int note = 0; note < x40718_data::TuneScaleData::numNotes; ++note)
+        for (int note = 0; note < solmira::data::TuneScaleData::numNotes; ++note)
             if (library.tuneScale(slot).semitoneOf(note) != note || library.tuneScale(slot).fractionOf(note) != 0)
                 return false;
     for (int slot = 0; slot < LibraryData::tuneOctCount; ++slot)
-        for (int note = 0; note < x40718_data::TuneOctData::numNotes; ++note)
+        for (int note = 0; note < solmira::data::TuneOctData::numNotes; ++note)
             if (library.tuneOct(slot).semitoneOf(note) != note || library.tuneOct(slot).fractionOf(note) != 0)
                 return false;
     return true;
@@ -70,7 +70,7 @@ TEST_F(LibraryDataTest, NewLibraryIsInitialPrograms_EmptyLiveSets_EqualTemperame
     for (int i = 0; i < LibraryData::programCount; ++i)
         ASSERT_EQ(library->program(i).getRecord(), Layout::initialRecord()) << "program " << i;
     EXPECT_EQ(library->program(499).getName(), "Init Program");
-    EXPECT_TRUE(allLiveSetEntriesAre(library->liveSets(), FavoriteData::emptyEntry));
+    EXPECT_TRUE(allLiveSetEntriesAre(library->liveSets(), LiveSetData::emptyEntry));
     EXPECT_TRUE(isEqualTemperament(*library));
 }
 
@@ -82,7 +82,7 @@ TEST_F(LibraryDataTest, InitializeResetsRecordsAndLiveSetsButKeepsEveryText)
 
     EXPECT_EQ(library->program(7).getRecord(), Layout::initialRecord());
     EXPECT_EQ(library->program(7).information.comment, "mine comment 7");
-    EXPECT_TRUE(allLiveSetEntriesAre(library->liveSets(), FavoriteData::emptyEntry));
+    EXPECT_TRUE(allLiveSetEntriesAre(library->liveSets(), LiveSetData::emptyEntry));
     EXPECT_TRUE(isEqualTemperament(*library));
     EXPECT_EQ(library->tuneScale(5).information.programmer, "mine scale programmer");
     EXPECT_EQ(library->tuneOct(0).information.comment, "mine octave comment");
@@ -104,7 +104,7 @@ TEST_F(LibraryDataTest, AssignmentCopiesProgramsAndLiveSetsButTuningTextsStayWit
     }
     EXPECT_EQ(library->program(3).information.programmer, "theirs programmer");
     EXPECT_EQ(library->liveSets().entry(0, 0), 499);
-    EXPECT_EQ(library->liveSets().entry(1, 1), FavoriteData::emptyEntry);
+    EXPECT_EQ(library->liveSets().entry(1, 1), LiveSetData::emptyEntry);
     for (int slot = 0; slot < LibraryData::tuneScaleCount; ++slot)
     {
         SCOPED_TRACE(slot);
@@ -153,20 +153,20 @@ TEST_F(LibraryDataTest, IndexErrorsPrintTheirLineAndYieldASpareThatReachesNoSlot
     }
 }
 
-TEST(FavoriteDataTest, EntriesOutsideTheFourLiveSetsAreIgnored)
+TEST(LiveSetDataTest, EntriesOutsideTheFourLiveSetsAreIgnored)
 {
-    FavoriteData liveSets;
+    LiveSetData liveSets;
     liveSets.setEntry(2, 5, 17);
     liveSets.setEntry(4, 0, 1);
     liveSets.setEntry(0, 8, 1);
     liveSets.setEntry(-1, 0, 1);
 
     EXPECT_EQ(liveSets.entry(2, 5), 17);
-    EXPECT_EQ(liveSets.entry(4, 0), FavoriteData::emptyEntry);
-    EXPECT_EQ(liveSets.entry(3, 0), FavoriteData::emptyEntry);
-    EXPECT_EQ(liveSets.entry(1, 0), FavoriteData::emptyEntry);
+    EXPECT_EQ(liveSets.entry(4, 0), LiveSetData::emptyEntry);
+    EXPECT_EQ(liveSets.entry(3, 0), LiveSetData::emptyEntry);
+    EXPECT_EQ(liveSets.entry(1, 0), LiveSetData::emptyEntry);
 
     liveSets.reset();
-    EXPECT_TRUE(allLiveSetEntriesAre(liveSets, FavoriteData::emptyEntry));
+    EXPECT_TRUE(allLiveSetEntriesAre(liveSets, LiveSetData::emptyEntry));
 }
 } // namespace

@@ -1,5 +1,5 @@
 #include "data/library/LiveSetEntryTexts.h"
-#include "data/library/FavoriteDataXmlReaderWriter.h"
+#include "data/library/LiveSetDataXmlReaderWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 
 namespace
 {
-using x40718_data::LibraryData;
-using x40718_data::LiveSetEntryTexts;
+using solmira::data::LibraryData;
+using solmira::data::LiveSetEntryTexts;
 
 TEST(LiveSetEntryTexts, AnEntryShowsItsProgramOrDashesWhenItPointsToNone)
 {
@@ -44,7 +44,7 @@ TEST(LiveSetEntryTexts, AnEntryShowsItsProgramOrDashesWhenItPointsToNone)
 TEST(LiveSetEntryTexts, AnEntryBeyondTheIntegerRangeInADocumentPointsToNoProgram)
 {
     auto library = std::make_unique<LibraryData>();
-    ASSERT_TRUE(x40718_data::FavoriteDataXmlReaderWriter::readText(
+    ASSERT_TRUE(solmira::data::LiveSetDataXmlReaderWriter::readText(
         "<solmira_Liveset><Bank><Data>2147483648</Data><Data>-99999999999</Data><Data>00042</Data></Bank>"
         "</solmira_Liveset>",
         library->liveSets()));

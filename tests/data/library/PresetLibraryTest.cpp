@@ -4,10 +4,10 @@
 
 namespace
 {
-using x40718_data::PresetData;
-using x40718_data::PresetInformation;
-using x40718_data::PresetLibrary;
-using Layout = x40718_data::ProgramRecordLayout;
+using solmira::data::PresetData;
+using solmira::data::PresetInformation;
+using solmira::data::PresetLibrary;
+using Layout = solmira::data::ProgramRecordLayout;
 
 std::unique_ptr<PresetData> makePreset(const juce::String& id)
 {

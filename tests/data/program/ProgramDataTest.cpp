@@ -8,10 +8,10 @@
 
 namespace
 {
-using x40718_data::ProgramData;
-using x40718_data::TuningList;
-using Layout = x40718_data::ProgramRecordLayout;
-using solmira_test::bytesOfHex;
+using solmira::data::ProgramData;
+using solmira::data::TuningList;
+using Layout = solmira::data::ProgramRecordLayout;
+using solmira::test::bytesOfHex;
 
 std::string nameBytes(const ProgramData& program)
 {

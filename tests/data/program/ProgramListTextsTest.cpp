@@ -6,10 +6,10 @@
 
 namespace
 {
-using x40718_data::ProgramData;
-using x40718_data::ProgramListTexts;
-using x40718_data::ProgramParameterTable;
-using Layout = x40718_data::ProgramRecordLayout;
+using solmira::data::ProgramData;
+using solmira::data::ProgramListTexts;
+using solmira::data::ProgramParameterTable;
+using Layout = solmira::data::ProgramRecordLayout;
 
 TEST(ProgramListTextsTest, RowShowsTheOneBasedNumberAndTheDisplayTextOfEachColumnParameter)
 {
@@ -57,6 +57,6 @@ TEST(ProgramListTextsTest, MicrotuningUsesTheListWordingOfTheStoredTuning)
         program.setTuningValue(c.stored);
         EXPECT_EQ(ProgramListTexts::of(program, 0).microtuning, c.text);
     }
-    EXPECT_EQ(ProgramListTexts::microtuningChoice(x40718_data::TuningList::indexCount), "");
+    EXPECT_EQ(ProgramListTexts::microtuningChoice(solmira::data::TuningList::indexCount), "");
 }
 } // namespace

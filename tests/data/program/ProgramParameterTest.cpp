@@ -8,12 +8,12 @@
 
 namespace
 {
-using x40718_data::ParameterDescriptor;
-using x40718_data::ParameterDisplayFormat;
-using x40718_data::ParameterId;
-using x40718_data::ProgramData;
-using x40718_data::ProgramParameterTable;
-using Layout = x40718_data::ProgramRecordLayout;
+using solmira::data::ParameterDescriptor;
+using solmira::data::ParameterDisplayFormat;
+using solmira::data::ParameterId;
+using solmira::data::ProgramData;
+using solmira::data::ProgramParameterTable;
+using Layout = solmira::data::ProgramRecordLayout;
 
 TEST(ProgramParameterTest, ReadsAndTextsOfSingleParameters)
 {

@@ -5,8 +5,8 @@
 
 namespace
 {
-using data::ProgrammerCommentDocument;
-using data::XmlTextFormat;
+using solmira::data::ProgrammerCommentDocument;
+using solmira::data::XmlTextFormat;
 
 const std::initializer_list<const char*> roots = {"solmira_TuneScaleInformation", "felvane_TuneScaleInformation"};
 

@@ -1,4 +1,4 @@
-#include "data/library/FavoriteDataDeserializer.h"
+#include "data/library/LiveSetDataDeserializer.h"
 #include "data/library/LibraryData.h"
 #include "data/library/LibraryDataDeserializer.h"
 #include "data/program/ProgramDataDeserializer.h"
@@ -17,10 +17,10 @@
 
 namespace
 {
-using namespace x40718_data;
-using data::SerializedData;
-using data::SerializedSectionDataWriter;
-using solmira_test::expectSameLibraryAndInformation;
+using namespace solmira::data  ;
+using solmira::data::SerializedData;
+using solmira::data::SerializedSectionDataWriter;
+using solmira::test::expectSameLibraryAndInformation;
 using Tags = SerializedRecordTags;
 using Layout = ProgramRecordLayout;
 
@@ -59,8 +59,8 @@ std::unique_ptr<LibraryData> editedLibrary()
     auto library = std::make_unique<LibraryData>();
     for (int i = 0; i < LibraryData::programCount; ++i)
         library->program(i) = editedProgram(i);
-    for (int set = 0; set < FavoriteData::liveSetCount; ++set)
-        for (int entry = 0; entry < FavoriteData::entriesPerLiveSet; ++entry)
+    for (int set = 0; set < LiveSetData::liveSetCount; ++set)
+        for (int entry = 0; entry < LiveSetData::entriesPerLiveSet; ++entry)
             library->liveSets().setEntry(set, entry, set * 100 + entry * 7);
     for (int slot = 0; slot < LibraryData::tuneScaleCount; ++slot)
     {
@@ -113,14 +113,14 @@ TEST(RecordSerializationTest, EveryRecordTypeSurvivesARoundTrip)
     EXPECT_EQ(programCopy.information.programmer, program.information.programmer);
     EXPECT_EQ(programCopy.information.comment, program.information.comment);
 
-    FavoriteData liveSets;
+    LiveSetData liveSets;
     liveSets.setEntry(1, 3, -1);
     liveSets.setEntry(3, 7, 499);
-    FavoriteData liveSetsCopy;
+    LiveSetData liveSetsCopy;
     ASSERT_TRUE(liveSetsCopy.deserialize(liveSets.serialize(block)));
     EXPECT_EQ(liveSetsCopy.entry(1, 3), -1);
     EXPECT_EQ(liveSetsCopy.entry(3, 7), 499);
-    EXPECT_EQ(liveSetsCopy.entry(0, 0), FavoriteData::emptyEntry);
+    EXPECT_EQ(liveSetsCopy.entry(0, 0), LiveSetData::emptyEntry);
 
     const auto scale = editedScale(3);
     TuneScaleData scaleCopy;
@@ -175,7 +175,7 @@ TEST(RecordSerializationTest, SerializeReplacesTheBlockAndCountsItsSections)
     const auto* raw = static_cast<const juce::uint8*>(bytes.getData());
     EXPECT_EQ(juce::String(static_cast<const char*>(bytes.getData()), 8), Tags::programType);
 
-    data::SerializedSectionDataReader reader(block);
+    solmira::data::SerializedSectionDataReader reader(block);
     ASSERT_TRUE(reader.read());
     ASSERT_EQ(reader.getSections().size(), 2u);
     const auto documentLength = reader.getSections()[1].payload.getSize();
@@ -185,9 +185,9 @@ TEST(RecordSerializationTest, SerializeReplacesTheBlockAndCountsItsSections)
     EXPECT_EQ(juce::ByteOrder::littleEndianInt(raw + 20), 2u);
     EXPECT_EQ(block.getSize(), 32 + (32 + 336) + (32 + documentLength));
 
-    FavoriteData liveSets;
+    LiveSetData liveSets;
     liveSets.serialize(block);
-    data::SerializedSectionDataReader liveSetReader(block);
+    solmira::data::SerializedSectionDataReader liveSetReader(block);
     ASSERT_TRUE(liveSetReader.read());
     EXPECT_EQ(liveSetReader.getTypeTag(), Tags::liveSetsType);
     ASSERT_EQ(liveSetReader.getSections().size(), 1u);
@@ -195,7 +195,7 @@ TEST(RecordSerializationTest, SerializeReplacesTheBlockAndCountsItsSections)
 
     // The nine-character tags are stored as their first eight characters.
     editedScale(1).serialize(block);
-    data::SerializedSectionDataReader scaleReader(block);
+    solmira::data::SerializedSectionDataReader scaleReader(block);
     ASSERT_TRUE(scaleReader.read());
     ASSERT_EQ(scaleReader.getSections().size(), 2u);
     EXPECT_EQ(scaleReader.getSections()[0].tag, "blvrTunS");
@@ -221,7 +221,7 @@ TEST(RecordSerializationTest, BlocksOfAnotherTypeOrUnreadableBlocksLeaveEveryRec
     auto library = editedLibrary();
     const auto libraryBefore = std::make_unique<LibraryData>(*library);
     ProgramData program = editedProgram(1);
-    FavoriteData liveSets;
+    LiveSetData liveSets;
     liveSets.setEntry(0, 0, 7);
     TuneScaleData scale = editedScale(2);
     TuneOctData octave = editedOctave(3);
@@ -232,7 +232,7 @@ TEST(RecordSerializationTest, BlocksOfAnotherTypeOrUnreadableBlocksLeaveEveryRec
     const Case cases[] = {
         {"program", [&](const SerializedData& in) { return ProgramDataDeserializer(program).deserialize(in); }, 2, 2,
          1},
-        {"live sets", [&](const SerializedData& in) { return FavoriteDataDeserializer(liveSets).deserialize(in); }, 3,
+        {"live sets", [&](const SerializedData& in) { return LiveSetDataDeserializer(liveSets).deserialize(in); }, 3,
          3, 1},
         {"scale", [&](const SerializedData& in) { return TuneScaleDataDeserializer(scale).deserialize(in); }, 2, 2, 1},
         {"octave", [&](const SerializedData& in) { return TuneOctDataDeserializer(octave).deserialize(in); }, 2, 2, 1},
@@ -306,12 +306,12 @@ TEST(RecordSerializationTest, RejectedInformationEndsTheReadWithTheSectionsBefor
         EXPECT_EQ(program.information.programmer, editedProgram(6).information.programmer);
     }
 
-    FavoriteData liveSets;
-    EXPECT_EQ(FavoriteDataDeserializer(liveSets).deserialize(blockOf(
+    LiveSetData liveSets;
+    EXPECT_EQ(LiveSetDataDeserializer(liveSets).deserialize(blockOf(
                   Tags::liveSetsType, {{Tags::liveSetsDocument,
                                         terminated("<solmira_Liveset><Bank><Data>4</Data></Bank></solmira_Liveset>")},
                                        {Tags::liveSetsDocument, bad}})),
-              FavoriteDataDeserializer::documentRejected);
+              LiveSetDataDeserializer::documentRejected);
     EXPECT_EQ(liveSets.entry(0, 0), 4);
 
     TuneOctData octave;
@@ -430,7 +430,7 @@ TEST(RecordSerializationTest, CorruptedBlocksGiveAnOutcomeCodeAndNothingWorse)
     SerializedData programBlock;
     editedProgram(11).serialize(programBlock);
     SerializedData liveSetBlock;
-    FavoriteData().serialize(liveSetBlock);
+    LiveSetData().serialize(liveSetBlock);
 
     juce::Random random(20130101); // fixed seed: the same corruptions on every run
     for (int round = 0; round < 2000; ++round)
@@ -445,13 +445,13 @@ TEST(RecordSerializationTest, CorruptedBlocksGiveAnOutcomeCodeAndNothingWorse)
 
         SCOPED_TRACE(round);
         ProgramData program;
-        FavoriteData liveSets;
+        LiveSetData liveSets;
         const auto programCode = ProgramDataDeserializer(program).deserialize(corrupted);
-        const auto liveSetCode = FavoriteDataDeserializer(liveSets).deserialize(corrupted);
+        const auto liveSetCode = LiveSetDataDeserializer(liveSets).deserialize(corrupted);
         ASSERT_TRUE(programCode >= ProgramDataDeserializer::done &&
                     programCode <= ProgramDataDeserializer::informationRejected);
-        ASSERT_TRUE(liveSetCode >= FavoriteDataDeserializer::done &&
-                    liveSetCode <= FavoriteDataDeserializer::blockUnreadable);
+        ASSERT_TRUE(liveSetCode >= LiveSetDataDeserializer::done &&
+                    liveSetCode <= LiveSetDataDeserializer::blockUnreadable);
     }
 }
 } // namespace

@@ -10,12 +10,12 @@
 
 namespace
 {
-using data::SerializedData;
-using data::SerializedDataHeader;
-using data::SerializedSectionDataReader;
-using data::SerializedSectionDataWriter;
+using solmira::data::SerializedData;
+using solmira::data::SerializedDataHeader;
+using solmira::data::SerializedSectionDataReader;
+using solmira::data::SerializedSectionDataWriter;
 using Header = SerializedDataHeader;
-using solmira_test::Bytes;
+using solmira::test::Bytes;
 
 // A block with a 3-byte "abcdefghi" section and an empty "x" section, written after 5 bytes that
 // the writer must leave alone.
@@ -38,7 +38,7 @@ SerializedData withoutPrefix(const SerializedData& block)
 
 TEST(SerializedSectionFormatTest, WriterLaysOutHeadersAndSectionsByteForByte)
 {
-    const auto bytes = solmira_test::bytesOf(twoSectionBlock().getBlock());
+    const auto bytes = solmira::test::bytesOf(twoSectionBlock().getBlock());
     ASSERT_EQ(bytes.size(), 5u + 32 + (32 + 3) + 32);
     EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 5), (Bytes{1, 2, 3, 4, 5}));
 
@@ -61,7 +61,7 @@ TEST(SerializedSectionFormatTest, WriterLaysOutHeadersAndSectionsByteForByte)
     for (const auto& h : headers)
     {
         SCOPED_TRACE(h.label);
-        const auto expected = solmira_test::bytesOfHex(h.header);
+        const auto expected = solmira::test::bytesOfHex(h.header);
         ASSERT_EQ(expected.size(), 32u);
         EXPECT_EQ(Bytes(bytes.begin() + h.at, bytes.begin() + h.at + 32), expected);
     }
@@ -144,7 +144,7 @@ TEST(SerializedSectionFormatTest, HeaderReaderReadsACutHeaderAsFarAsItGoesAndFai
     {
         SCOPED_TRACE(c.keep);
         juce::MemoryInputStream in(good.getData(), c.keep, false);
-        data::SerializedDataHeaderReader reader(in);
+        solmira::data::SerializedDataHeaderReader reader(in);
         ASSERT_EQ(reader.read(), c.read);
         EXPECT_EQ(in.getPosition(), c.read ? static_cast<juce::int64>(c.keep) : 0);
         if (c.read)
@@ -158,7 +158,7 @@ TEST(SerializedSectionFormatTest, HeaderReaderReadsACutHeaderAsFarAsItGoesAndFai
     auto foreign = good;
     foreign.getBlock()[Header::headerSizeOffset] = 16;
     juce::MemoryInputStream in(foreign.getData(), 10, false);
-    EXPECT_FALSE(data::SerializedDataHeaderReader(in).read()) << "a header size other than 32 is foreign";
+    EXPECT_FALSE(solmira::data::SerializedDataHeaderReader(in).read()) << "a header size other than 32 is foreign";
 }
 
 TEST(SerializedSectionFormatTest, CopiesAreIndependent)

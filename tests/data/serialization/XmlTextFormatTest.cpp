@@ -1,5 +1,5 @@
 #include "data/serialization/XmlTextFormat.h"
-#include "data/library/FavoriteDataXmlReaderWriter.h"
+#include "data/library/LiveSetDataXmlReaderWriter.h"
 #include "data/program/ProgramInformationXmlReaderWriter.h"
 #include "data/serialization/IntegerText.h"
 #include "data/tuning/TuneOctInformationXmlReaderWriter.h"
@@ -9,7 +9,7 @@
 
 namespace
 {
-using namespace x40718_data;
+using namespace solmira::data  ;
 
 TEST(XmlTextFormatTest, ProgramInformationIsWrittenInTheStoredTextForm)
 {
@@ -27,17 +27,17 @@ TEST(XmlTextFormatTest, ProgramInformationIsWrittenInTheStoredTextForm)
 
 TEST(XmlTextFormatTest, LiveSetDocumentHoldsFourBanksOfEightNumbers)
 {
-    FavoriteData liveSets;
+    LiveSetData liveSets;
     liveSets.setEntry(0, 0, 12);
     liveSets.setEntry(3, 7, -3);
 
-    const auto text = FavoriteDataXmlReaderWriter::toText(liveSets);
+    const auto text = LiveSetDataXmlReaderWriter::toText(liveSets);
     EXPECT_TRUE(text.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<solmira_Liveset>\r\n"
                                 "  <Bank>\r\n    <Data>12</Data>\r\n    <Data>500</Data>\r\n"));
     EXPECT_TRUE(text.endsWith("    <Data>-3</Data>\r\n  </Bank>\r\n</solmira_Liveset>\r\n"));
     EXPECT_EQ(juce::StringArray::fromTokens(text, "\n", "").size(), 1 + 1 + 1 + 4 * (1 + 8 + 1) + 1 + 1);
 
-    const auto stored = data::XmlTextFormat::toTerminatedUtf8(text);
+    const auto stored = solmira::data::XmlTextFormat::toTerminatedUtf8(text);
     EXPECT_EQ(stored.getSize(), static_cast<std::size_t>(text.getNumBytesAsUTF8()) + 1);
     EXPECT_EQ(stored[stored.getSize() - 1], 0);
 }
@@ -63,7 +63,7 @@ TEST(XmlTextFormatTest, DecodeStopsAtTheFirstNulAndReadsMalformedUtf8AsLatin1)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.label);
-        EXPECT_EQ(data::XmlTextFormat::decode(c.bytes.data(), c.bytes.size()), c.expected);
+        EXPECT_EQ(solmira::data::XmlTextFormat::decode(c.bytes.data(), c.bytes.size()), c.expected);
     }
 }
 
@@ -92,7 +92,7 @@ TEST(XmlTextFormatTest, ParseRefusesAProcessingInstructionInsideAnElementAndStil
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.label);
-        EXPECT_EQ(data::XmlTextFormat::parse(c.text) != nullptr, c.parsed);
+        EXPECT_EQ(solmira::data::XmlTextFormat::parse(c.text) != nullptr, c.parsed);
     }
 }
 
@@ -100,7 +100,7 @@ TEST(XmlTextFormatTest, ParseRefusesDocumentsNestedDeeperThanAnyOfOurs)
 {
     const auto nested = [](int depth, const juce::String& open, const juce::String& close)
     { return juce::String::repeatedString(open, depth) + juce::String::repeatedString(close, depth); };
-    const int limit = data::XmlTextFormat::maxNestingDepth;
+    const int limit = solmira::data::XmlTextFormat::maxNestingDepth;
 
     struct Case
     {
@@ -122,7 +122,7 @@ TEST(XmlTextFormatTest, ParseRefusesDocumentsNestedDeeperThanAnyOfOurs)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.label);
-        EXPECT_EQ(data::XmlTextFormat::parse(c.text) != nullptr, c.parsed);
+        EXPECT_EQ(solmira::data::XmlTextFormat::parse(c.text) != nullptr, c.parsed);
     }
 }
 
@@ -136,7 +136,7 @@ TEST(XmlTextFormatTest, IntegerTextFollowsAtoi)
     for (const auto& [text, value] : cases)
     {
         SCOPED_TRACE(text);
-        EXPECT_EQ(data::IntegerText::parse(text), value);
+        EXPECT_EQ(solmira::data::IntegerText::parse(text), value);
     }
 }
 
@@ -199,25 +199,25 @@ TEST(XmlTextFormatTest, LiveSetReaderTakesFourBanksOfEightInDocumentOrder)
     }
     document << "</solmira_Liveset>";
 
-    FavoriteData liveSets;
-    ASSERT_TRUE(FavoriteDataXmlReaderWriter::readText(document, liveSets));
+    LiveSetData liveSets;
+    ASSERT_TRUE(LiveSetDataXmlReaderWriter::readText(document, liveSets));
     EXPECT_EQ(liveSets.entry(0, 0), 0);
     EXPECT_EQ(liveSets.entry(0, 7), 7);
     EXPECT_EQ(liveSets.entry(1, 2), 0);
     EXPECT_EQ(liveSets.entry(2, 0), -1);
     EXPECT_EQ(liveSets.entry(3, 7), 307);
 
-    FavoriteData partial;
-    ASSERT_TRUE(FavoriteDataXmlReaderWriter::readText(
+    LiveSetData partial;
+    ASSERT_TRUE(LiveSetDataXmlReaderWriter::readText(
         "<solmira_Liveset><Bank><Data>3</Data></Bank><bank><Data>9</Data></bank></solmira_Liveset>", partial));
     EXPECT_EQ(partial.entry(0, 0), 3);
-    EXPECT_EQ(partial.entry(0, 1), FavoriteData::emptyEntry);
-    EXPECT_EQ(partial.entry(1, 0), FavoriteData::emptyEntry) << "tags are matched exactly";
+    EXPECT_EQ(partial.entry(0, 1), LiveSetData::emptyEntry);
+    EXPECT_EQ(partial.entry(1, 0), LiveSetData::emptyEntry) << "tags are matched exactly";
 
-    FavoriteData untouched;
-    EXPECT_TRUE(FavoriteDataXmlReaderWriter::readText("<solmira_Liveset/>", untouched));
-    EXPECT_FALSE(FavoriteDataXmlReaderWriter::readText("<solmira_LiveSet><Bank><Data>1</Data></Bank></solmira_LiveSet>",
+    LiveSetData untouched;
+    EXPECT_TRUE(LiveSetDataXmlReaderWriter::readText("<solmira_Liveset/>", untouched));
+    EXPECT_FALSE(LiveSetDataXmlReaderWriter::readText("<solmira_LiveSet><Bank><Data>1</Data></Bank></solmira_LiveSet>",
                                                        untouched));
-    EXPECT_EQ(untouched.entry(0, 0), FavoriteData::emptyEntry);
+    EXPECT_EQ(untouched.entry(0, 0), LiveSetData::emptyEntry);
 }
 } // namespace

@@ -5,8 +5,8 @@
 
 namespace
 {
-using data::XmlTextFormat;
-using data::XmlTextWriter;
+using solmira::data::XmlTextFormat;
+using solmira::data::XmlTextWriter;
 
 // The written form of an element tree, by the framework's writer: what XmlTextWriter must equal.
 juce::String treeText(const char* root, const juce::String& first, const juce::String& second)

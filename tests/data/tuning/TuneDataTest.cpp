@@ -5,8 +5,8 @@
 
 namespace
 {
-using x40718_data::TuneOctData;
-using x40718_data::TuneScaleData;
+using solmira::data::TuneOctData;
+using solmira::data::TuneScaleData;
 
 template <class Tuning> class TuneDataTest : public testing::Test
 {

@@ -4,7 +4,7 @@
 
 namespace
 {
-using x40718_data::TuningNoteText;
+using solmira::data::TuningNoteText;
 
 TEST(TuningNoteTextTest, ScaleNotesNameTheOctaveFromMinusOneAndClampOutsideTheMidiRange)
 {

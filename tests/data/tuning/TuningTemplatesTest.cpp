@@ -6,9 +6,9 @@
 
 namespace
 {
-using x40718_data::TuneOctData;
-using x40718_data::TuneScaleData;
-using x40718_data::TuningTemplates;
+using solmira::data::TuneOctData;
+using solmira::data::TuneScaleData;
+using solmira::data::TuningTemplates;
 
 enum Template
 {

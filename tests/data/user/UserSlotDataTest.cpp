@@ -8,8 +8,8 @@
 
 namespace
 {
-using x40718_data::UserSlotData;
-using x40718_data::UserUnitHeader;
+using solmira::data::UserSlotData;
+using solmira::data::UserUnitHeader;
 
 /** A header as the instrument sends it: kind, API version 1.02-3, unit version 2.10-0, a name. */
 std::vector<juce::uint8> makeHeader(int kind, const char* name)
@@ -121,7 +121,7 @@ TEST(UserSlotDataTest, AssignmentCopiesEveryMemberAlsoBetweenEmptyAndLoadedSlots
 
 TEST(UserDataTest, BadSlotIndicesPrintTheirLineAndYieldTheSpare)
 {
-    x40718_data::UserData userData;
+    solmira::data::UserData userData;
     const auto header = makeHeader(4, "Spare");
     const UserSlotData marked(0, header.data(), header.size());
 
@@ -161,7 +161,7 @@ TEST(UserDataTest, BadSlotIndicesPrintTheirLineAndYieldTheSpare)
 
 TEST(UserUnitDataTest, KindAndErrorTextFollowTheBuild)
 {
-    x40718_data::UserUnitData unit;
+    solmira::data::UserUnitData unit;
     EXPECT_EQ(unit.getErrorText(), "Uninitialized data.");
     EXPECT_EQ(unit.unitKind(), -1);
 

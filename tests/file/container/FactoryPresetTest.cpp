@@ -18,12 +18,12 @@
 // each row allows and shows, never the numbers of the tool that wrote it.
 namespace
 {
-using x40718_data::ParameterDescriptor;
-using x40718_data::ParameterDisplayFormat;
-using x40718_data::ParameterId;
-using x40718_data::PresetData;
-using x40718_data::ProgramParameterTable;
-using Record = x40718_data::ProgramData::Record;
+using solmira::data::ParameterDescriptor;
+using solmira::data::ParameterDisplayFormat;
+using solmira::data::ParameterId;
+using solmira::data::PresetData;
+using solmira::data::ProgramParameterTable;
+using Record = solmira::data::ProgramData::Record;
 
 constexpr int commonSection = 0;
 constexpr int mainSection = 1;
@@ -35,12 +35,12 @@ const PresetData& factoryPreset()
     static const auto preset = []
     {
         auto loaded = std::make_unique<PresetData>();
-        solmira_test::TemporaryFolder folder;
+        solmira::test::TemporaryFolder folder;
         const auto file =
             folder.write("Factory.smrapreset",
                          juce::MemoryBlock(SolmiraResources::FactoryPresets_smrapreset,
                                            static_cast<size_t>(SolmiraResources::FactoryPresets_smrapresetSize)));
-        EXPECT_EQ(x40718_file::PresetFileReader(*loaded).read(file), 0);
+        EXPECT_EQ(solmira::file::PresetFileReader(*loaded).read(file), 0);
         return loaded;
     }();
     return *preset;
@@ -118,7 +118,7 @@ std::vector<int> soundOf(const Record& record)
         {
             const ParameterId id{sectionIndex, number};
             const auto& descriptor = descriptorOf(id);
-            if (descriptor.kind == x40718_data::ParameterKind::character ||
+            if (descriptor.kind == solmira::data::ParameterKind::character ||
                 id.packed() == ProgramParameterTable::category.packed() || juce::String(descriptor.name) == "Like")
                 continue;
             values.push_back(heldValue(record, id));
@@ -181,7 +181,7 @@ TEST(FactoryPresetTest, EveryValueLiesInsideItsRowsRange)
 
 TEST(FactoryPresetTest, NoTwoProgramsSoundTheSameAndNoneIsTheInitialProgram)
 {
-    std::set<std::vector<int>> sounds{soundOf(x40718_data::ProgramRecordLayout::initialRecord())};
+    std::set<std::vector<int>> sounds{soundOf(solmira::data::ProgramRecordLayout::initialRecord())};
     for (int slot = 0; slot < programCount(); ++slot)
         EXPECT_TRUE(sounds.insert(soundOf(recordOf(slot))).second) << factoryPreset().program(slot).getName();
 }
@@ -281,7 +281,7 @@ TEST(FactoryPresetTest, TheProgramListColumnsShowMoreThanOneValue)
     std::set<juce::String> timbres, vco1, vco2, multis, tunings, likes;
     for (int slot = 0; slot < programCount(); ++slot)
     {
-        const auto texts = x40718_data::ProgramListTexts::of(factoryPreset().program(slot), slot);
+        const auto texts = solmira::data::ProgramListTexts::of(factoryPreset().program(slot), slot);
         timbres.insert(texts.timbre);
         vco1.insert(texts.vco1);
         vco2.insert(texts.vco2);

@@ -10,7 +10,7 @@
 
 namespace
 {
-using x40718_file::FileKind;
+using solmira::file::FileKind;
 using Content = FileKind::Content;
 using Origin = FileKind::Origin;
 
@@ -79,7 +79,7 @@ class FileKindFileTest : public testing::Test
 protected:
     // Writes source through the own kind of content, then reads the file, found by its name,
     // into target.
-    void roundTrip(Content content, const data::Data& source, data::Data& target) const
+    void roundTrip(Content content, const solmira::data::Data& source, solmira::data::Data& target) const
     {
         const auto& kind = FileKind::own(content);
         const auto file = folder.getFolder().getChildFile(juce::String("saved") + kind.extension);
@@ -94,38 +94,38 @@ protected:
         EXPECT_EQ(reader->read(file), 0);
     }
 
-    solmira_test::TemporaryFolder folder;
+    solmira::test::TemporaryFolder folder;
 };
 
 TEST_F(FileKindFileTest, EachWritableKindReadsBackWhatItsWriterSaved)
 {
-    auto library = std::make_unique<x40718_data::LibraryData>();
+    auto library = std::make_unique<solmira::data::LibraryData>();
     library->program(3).setName("Library 4");
     library->liveSets().setEntry(1, 2, 3);
-    auto libraryBack = std::make_unique<x40718_data::LibraryData>();
+    auto libraryBack = std::make_unique<solmira::data::LibraryData>();
     roundTrip(Content::library, *library, *libraryBack);
     EXPECT_EQ(libraryBack->program(3).getRecord(), library->program(3).getRecord());
     EXPECT_EQ(libraryBack->liveSets().entry(1, 2), 3);
 
-    x40718_data::ProgramData program, programBack;
+    solmira::data::ProgramData program, programBack;
     program.setName("Single");
     roundTrip(Content::program, program, programBack);
     EXPECT_EQ(programBack.getRecord(), program.getRecord());
 
-    auto preset = std::make_unique<x40718_data::PresetData>();
+    auto preset = std::make_unique<solmira::data::PresetData>();
     preset->information.dataID = "Bank Z";
     preset->program(499).setName("Last");
-    auto presetBack = std::make_unique<x40718_data::PresetData>();
+    auto presetBack = std::make_unique<solmira::data::PresetData>();
     roundTrip(Content::preset, *preset, *presetBack);
     EXPECT_EQ(presetBack->information.dataID, "Bank Z");
     EXPECT_EQ(presetBack->program(499).getRecord(), preset->program(499).getRecord());
 
-    x40718_data::TuneScaleData scale, scaleBack;
+    solmira::data::TuneScaleData scale, scaleBack;
     scale.setEntry(60, 62, 100);
     roundTrip(Content::scaleTuning, scale, scaleBack);
     EXPECT_EQ(scaleBack.getRecord(), scale.getRecord());
 
-    x40718_data::TuneOctData octave, octaveBack;
+    solmira::data::TuneOctData octave, octaveBack;
     octave.setEntry(4, 5, 200);
     roundTrip(Content::octaveTuning, octave, octaveBack);
     EXPECT_EQ(octaveBack.getRecord(), octave.getRecord());
@@ -133,10 +133,10 @@ TEST_F(FileKindFileTest, EachWritableKindReadsBackWhatItsWriterSaved)
 
 TEST_F(FileKindFileTest, AKindGivesNoReaderOrWriterForDataItDoesNotHold)
 {
-    auto library = std::make_unique<x40718_data::LibraryData>();
-    x40718_data::ProgramData program;
-    x40718_data::TuneScaleData scale;
-    x40718_data::UserUnitData unit;
+    auto library = std::make_unique<solmira::data::LibraryData>();
+    solmira::data::ProgramData program;
+    solmira::data::TuneScaleData scale;
+    solmira::data::UserUnitData unit;
 
     EXPECT_EQ(FileKind::own(Content::library).readerFor(program), nullptr);
     EXPECT_EQ(FileKind::own(Content::program).writerFor(*library), nullptr);

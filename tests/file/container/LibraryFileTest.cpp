@@ -9,9 +9,9 @@
 
 namespace
 {
-using x40718_data::FavoriteData;
-using x40718_data::LibraryData;
-using x40718_data::ProgramRecordLayout;
+using solmira::data::LiveSetData;
+using solmira::data::LibraryData;
+using solmira::data::ProgramRecordLayout;
 
 const juce::File fixtures{SOLMIRA_TEST_FIXTURES};
 
@@ -29,8 +29,8 @@ void fillWithEdits(LibraryData& library)
         program.information.programmer = juce::String::fromUTF8("Jürgen <&> \xe9\x9f\xb3 ") + juce::String(i);
         program.information.comment = "line one\nline two " + juce::String(i);
     }
-    for (int set = 0; set < FavoriteData::liveSetCount; ++set)
-        for (int entry = 0; entry < FavoriteData::entriesPerLiveSet; ++entry)
+    for (int set = 0; set < LiveSetData::liveSetCount; ++set)
+        for (int entry = 0; entry < LiveSetData::entriesPerLiveSet; ++entry)
             library.liveSets().setEntry(set, entry, set * 100 + entry);
     library.liveSets().setEntry(3, 7, -1);
     for (int slot = 0; slot < LibraryData::tuneScaleCount; ++slot)
@@ -57,11 +57,11 @@ TEST_F(LibraryFileTest, RoundTripRestoresEveryRecordTextAndLiveSetAndKeepsTheSlo
 {
     auto saved = std::make_unique<LibraryData>();
     fillWithEdits(*saved);
-    ASSERT_EQ(x40718_file::LibraryFileWriter(*saved).write(target()), x40718_file::writeErrorNoError);
+    ASSERT_EQ(solmira::file::LibraryFileWriter(*saved).write(target()), solmira::file::writeErrorNoError);
 
     auto loaded = std::make_unique<LibraryData>();
     loaded->tuneScale(2).information.programmer = "kept";
-    ASSERT_EQ(x40718_file::LibraryFileReader(*loaded).read(target()), x40718_file::readErrorNoError);
+    ASSERT_EQ(solmira::file::LibraryFileReader(*loaded).read(target()), solmira::file::readErrorNoError);
 
     for (int i = 0; i < LibraryData::programCount; ++i)
     {
@@ -70,8 +70,8 @@ TEST_F(LibraryFileTest, RoundTripRestoresEveryRecordTextAndLiveSetAndKeepsTheSlo
         EXPECT_EQ(loaded->program(i).information.programmer, saved->program(i).information.programmer);
         EXPECT_EQ(loaded->program(i).information.comment, saved->program(i).information.comment);
     }
-    for (int set = 0; set < FavoriteData::liveSetCount; ++set)
-        for (int entry = 0; entry < FavoriteData::entriesPerLiveSet; ++entry)
+    for (int set = 0; set < LiveSetData::liveSetCount; ++set)
+        for (int entry = 0; entry < LiveSetData::entriesPerLiveSet; ++entry)
             EXPECT_EQ(loaded->liveSets().entry(set, entry), saved->liveSets().entry(set, entry));
     for (int slot = 0; slot < LibraryData::tuneScaleCount; ++slot)
     {
@@ -86,7 +86,7 @@ TEST_F(LibraryFileTest, RoundTripRestoresEveryRecordTextAndLiveSetAndKeepsTheSlo
 TEST_F(LibraryFileTest, AnIndependentZipReaderFindsTheEntriesInOrderWithTheFixedDate)
 {
     auto library = std::make_unique<LibraryData>();
-    ASSERT_EQ(x40718_file::LibraryFileWriter(*library).write(target()), 0);
+    ASSERT_EQ(solmira::file::LibraryFileWriter(*library).write(target()), 0);
 
     juce::ChildProcess test;
     ASSERT_TRUE(test.start(juce::StringArray{"unzip", "-tq", target().getFullPathName()}));
@@ -130,26 +130,26 @@ TEST_F(LibraryFileTest, AFileWithFewProgramsResetsTheRestAndAFailedReadTouchesNo
     fillWithEdits(*library);
     const auto before = std::make_unique<LibraryData>(*library);
 
-    EXPECT_EQ(x40718_file::LibraryFileReader(*library).read(
+    EXPECT_EQ(solmira::file::LibraryFileReader(*library).read(
                   fixtures.getChildFile("bad/container/24-program-record-short.smraprog")),
-              x40718_file::readErrorFailedToReadProgramBinary);
+              solmira::file::readErrorFailedToReadProgramBinary);
     EXPECT_EQ(library->program(42).getRecord(), before->program(42).getRecord());
     EXPECT_EQ(library->liveSets().entry(1, 1), before->liveSets().entry(1, 1));
 
     ASSERT_EQ(
-        x40718_file::LibraryFileReader(*library).read(fixtures.getChildFile("good/container/counts-disagree.smralib")),
+        solmira::file::LibraryFileReader(*library).read(fixtures.getChildFile("good/container/counts-disagree.smralib")),
         0);
     EXPECT_EQ(library->program(2).getName(), "Fixture Prog");
     for (int i = 3; i < LibraryData::programCount; ++i)
         ASSERT_EQ(library->program(i).getRecord(), ProgramRecordLayout::initialRecord()) << i;
     EXPECT_EQ(library->liveSets().entry(0, 0), 7);
-    EXPECT_EQ(library->liveSets().entry(3, 7), FavoriteData::emptyEntry);
+    EXPECT_EQ(library->liveSets().entry(3, 7), LiveSetData::emptyEntry);
     EXPECT_EQ(library->tuneScale(0).getRecord(), LibraryData().tuneScale(0).getRecord());
 
-    ASSERT_EQ(x40718_file::LibraryFileReader(*library).read(
+    ASSERT_EQ(solmira::file::LibraryFileReader(*library).read(
                   fixtures.getChildFile("good/container/sibling-with-live-sets.smralib")),
               0);
-    EXPECT_EQ(library->liveSets().entry(0, 0), FavoriteData::emptyEntry);
+    EXPECT_EQ(library->liveSets().entry(0, 0), LiveSetData::emptyEntry);
 }
 
 // A save that fails half-way, here at the file size limit, must keep the user's old file.
@@ -167,18 +167,18 @@ TEST_F(LibraryFileTest, ASaveThatFailsHalfWayLeavesTheOldFileAsItWas)
 
     auto library = std::make_unique<LibraryData>();
     fillWithEdits(*library);
-    const auto code = x40718_file::LibraryFileWriter(*library).write(target());
+    const auto code = solmira::file::LibraryFileWriter(*library).write(target());
 
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
 
-    EXPECT_EQ(code, x40718_file::writeErrorWriteData);
+    EXPECT_EQ(code, solmira::file::writeErrorWriteData);
     EXPECT_EQ(target().loadFileAsString(), oldContent);
     EXPECT_EQ(folder.getFile().getNumberOfChildFiles(juce::File::findFilesAndDirectories), 1);
 
     const auto aFolder = folder.getFile().getChildFile("a folder.smralib");
     ASSERT_TRUE(aFolder.createDirectory());
-    EXPECT_EQ(x40718_file::LibraryFileWriter(*library).write(aFolder), x40718_file::writeErrorOpenFile);
+    EXPECT_EQ(solmira::file::LibraryFileWriter(*library).write(aFolder), solmira::file::writeErrorOpenFile);
     EXPECT_TRUE(aFolder.isDirectory());
 }
 } // namespace

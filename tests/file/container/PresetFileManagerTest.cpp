@@ -14,10 +14,10 @@
 
 namespace
 {
-using x40718_data::PresetData;
-using x40718_file::PresetFileManager;
+using solmira::data::PresetData;
+using solmira::file::PresetFileManager;
 
-struct PresetObserver : x40718_data::PresetDataChangeBroadcasterObserver
+struct PresetObserver : solmira::data::PresetDataChangeBroadcasterObserver
 {
     void presetDataChanged() override { ++count; }
     int count = 0;
@@ -28,13 +28,13 @@ class PresetFileManagerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        solmira_test::resetSingleton<PresetFileManager>();
+        solmira::test::resetSingleton<PresetFileManager>();
         sources.getFile().createDirectory();
     }
 
     void TearDown() override
     {
-        solmira_test::resetSingleton<PresetFileManager>();
+        solmira::test::resetSingleton<PresetFileManager>();
         sources.getFile().deleteRecursively();
     }
 
@@ -47,18 +47,18 @@ protected:
         preset->information.dataID = dataID;
         preset->program(0).setName(name);
         const auto file = sources.getFile().getNonexistentChildFile("source", ".smrapreset");
-        EXPECT_EQ(x40718_file::PresetFileWriter(*preset).write(file), 0);
+        EXPECT_EQ(solmira::file::PresetFileWriter(*preset).write(file), 0);
         return file;
     }
 
     static juce::String firstProgramName(const juce::File& file)
     {
         auto preset = std::make_unique<PresetData>();
-        EXPECT_EQ(x40718_file::PresetFileReader(*preset).read(file), 0);
+        EXPECT_EQ(solmira::file::PresetFileReader(*preset).read(file), 0);
         return preset->program(0).getName().trimEnd();
     }
 
-    solmira_test::TestSettingsFolder settings;
+    solmira::test::TestSettingsFolder settings;
     juce::TemporaryFile sources;
 };
 
@@ -74,7 +74,7 @@ TEST_F(PresetFileManagerTest, ImportingAPresetAgainReplacesItsFileAndAnotherIdAd
     EXPECT_FALSE(manager().importPresetFile(sources.getFile().getChildFile("missing.smrapreset")));
 
     // The index survives a restart.
-    solmira_test::resetSingleton<PresetFileManager>();
+    solmira::test::resetSingleton<PresetFileManager>();
     ASSERT_EQ(manager().getNumPresets(), 2);
     EXPECT_EQ(manager().getPresetFile(1).getFileName(), "Bank B.ismrapreset");
     EXPECT_EQ(manager().getPresetFile(2), juce::File());
@@ -102,7 +102,7 @@ TEST_F(PresetFileManagerTest, NamesFromFilesNeverReachOutsideThePresetFolder)
     EXPECT_EQ(settings.getFolder().getNumberOfChildFiles(juce::File::findFilesAndDirectories), 1);
 
     // A stored name that points elsewhere is reduced to a name inside the folder as well.
-    solmira_test::resetSingleton<PresetFileManager>();
+    solmira::test::resetSingleton<PresetFileManager>();
     folder.getChildFile(PresetFileManager::indexFileName)
         .replaceWithText("<solmira_PresetInformation><Preset><DataID>x</DataID>"
                          "<File>../PreferencesData.xml</File></Preset></solmira_PresetInformation>");
@@ -129,12 +129,12 @@ TEST_F(PresetFileManagerTest, AnUnreadableIndexRefusesImportsAndUninstallRemoves
 
 TEST_F(PresetFileManagerTest, TheFactoryPresetIsInstalledOnlyWhenNoPresetIs)
 {
-    ASSERT_TRUE(x40718_file::FactoryPresetInstaller::installIfNoPresets());
+    ASSERT_TRUE(solmira::file::FactoryPresetInstaller::installIfNoPresets());
     ASSERT_EQ(manager().getNumPresets(), 1);
     EXPECT_EQ(manager().getPresetFile(0).getFileName(), "Factory Presets.ismrapreset");
 
     auto factory = std::make_unique<PresetData>();
-    ASSERT_EQ(x40718_file::PresetFileReader(*factory).read(manager().getPresetFile(0)), 0);
+    ASSERT_EQ(solmira::file::PresetFileReader(*factory).read(manager().getPresetFile(0)), 0);
     EXPECT_EQ(factory->information.dataID, "Factory Presets");
     EXPECT_EQ(factory->information.numOfProg, 250);
     juce::StringArray names;
@@ -144,9 +144,9 @@ TEST_F(PresetFileManagerTest, TheFactoryPresetIsInstalledOnlyWhenNoPresetIs)
     EXPECT_FALSE(names.contains("Init Program"));
 
     manager().uninstallAllPresets();
-    solmira_test::resetSingleton<PresetFileManager>();
+    solmira::test::resetSingleton<PresetFileManager>();
     ASSERT_TRUE(manager().importPresetFile(writePreset("Mine", "Own")));
-    ASSERT_TRUE(x40718_file::FactoryPresetInstaller::installIfNoPresets());
+    ASSERT_TRUE(solmira::file::FactoryPresetInstaller::installIfNoPresets());
     EXPECT_EQ(manager().getNumPresets(), 1);
     EXPECT_FALSE(PresetFileManager::getPresetFolder().getChildFile("Factory Presets.ismrapreset").exists());
 }
@@ -158,25 +158,25 @@ TEST_F(PresetFileManagerTest, LoadingThePresetListStopsAtTheFirstBrokenFileAndTe
     ASSERT_TRUE(manager().importPresetFile(writePreset("Three", "Gamma")));
     ASSERT_TRUE(manager().getPresetFile(1).replaceWithText("broken"));
 
-    auto& presets = x40718_data::DataCenter::getInstance()->getPresets();
+    auto& presets = solmira::data::DataCenter::getInstance()->getPresets();
     presets.add(PresetData());
     PresetObserver observer;
-    x40718_data::PresetDataChangeBroadcaster::getInstance()->addListener(&observer);
-    solmira_test::dispatchPendingMessages();
+    solmira::data::PresetDataChangeBroadcaster::getInstance()->addListener(&observer);
+    solmira::test::dispatchPendingMessages();
     observer.count = 0;
 
-    EXPECT_EQ(x40718_file::PresetListLoader::loadPresetList(), x40718_file::readErrorFailedToUncompressZipFile);
+    EXPECT_EQ(solmira::file::PresetListLoader::loadPresetList(), solmira::file::readErrorFailedToUncompressZipFile);
     ASSERT_EQ(presets.count(), 1);
     EXPECT_EQ(presets.preset(0).program(0).getName().trimEnd(), "Alpha");
-    solmira_test::dispatchPendingMessages();
+    solmira::test::dispatchPendingMessages();
     EXPECT_EQ(observer.count, 1);
 
     ASSERT_TRUE(manager().importPresetFile(writePreset("Two", "Beta")));
-    EXPECT_EQ(x40718_file::PresetListLoader::loadPresetList(), 0);
+    EXPECT_EQ(solmira::file::PresetListLoader::loadPresetList(), 0);
     ASSERT_EQ(presets.count(), 3);
     EXPECT_EQ(presets.preset(2).information.dataID, "Three");
 
-    x40718_data::PresetDataChangeBroadcaster::getInstance()->removeListener(&observer);
+    solmira::data::PresetDataChangeBroadcaster::getInstance()->removeListener(&observer);
     presets.clear();
 }
 } // namespace

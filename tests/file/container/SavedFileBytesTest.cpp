@@ -14,7 +14,7 @@
 
 namespace
 {
-using namespace x40718_data;
+using namespace solmira::data  ;
 
 // Texts that take every path of the XML escaping: plain characters, the four named entities, line
 // ends kept as they are, control and non-ASCII characters as numeric references, and the empty text.
@@ -42,8 +42,8 @@ std::unique_ptr<LibraryData> trickyLibrary()
         program.information.comment = trickyText(i + 1) + juce::String(i);
     }
     const int liveSetValues[] = {-2147483647 - 1, -1, 0, 499, 500, 65535, 2147483647};
-    for (int set = 0; set < FavoriteData::liveSetCount; ++set)
-        for (int entry = 0; entry < FavoriteData::entriesPerLiveSet; ++entry)
+    for (int set = 0; set < LiveSetData::liveSetCount; ++set)
+        for (int entry = 0; entry < LiveSetData::entriesPerLiveSet; ++entry)
             library->liveSets().setEntry(set, entry, liveSetValues[(set * 8 + entry) % 7]);
     for (int slot = 0; slot < LibraryData::tuneScaleCount; ++slot)
     {
@@ -84,18 +84,18 @@ TEST(SavedFileBytesTest, EveryKindOfFileKeepsItsBytes)
         juce::uint32 crc;
     };
     const Case cases[] = {
-        {"library.smralib", [&](const juce::File& f) { return x40718_file::LibraryFileWriter(*library).write(f); },
+        {"library.smralib", [&](const juce::File& f) { return solmira::file::LibraryFileWriter(*library).write(f); },
          263317u, 0x84b82e2fu},
         {"program.smraprog",
-         [&](const juce::File& f) { return x40718_file::ProgramFileWriter(library->program(4)).write(f); }, 861u,
+         [&](const juce::File& f) { return solmira::file::ProgramFileWriter(library->program(4)).write(f); }, 861u,
          0x4fd68687u},
         {"scale.smratuns",
-         [&](const juce::File& f) { return x40718_file::TuneScaleFileWriter(library->tuneScale(1)).write(f); }, 938u,
+         [&](const juce::File& f) { return solmira::file::TuneScaleFileWriter(library->tuneScale(1)).write(f); }, 938u,
          0x98754faeu},
         {"octave.smratuno",
-         [&](const juce::File& f) { return x40718_file::TuneOctFileWriter(library->tuneOct(2)).write(f); }, 743u,
+         [&](const juce::File& f) { return solmira::file::TuneOctFileWriter(library->tuneOct(2)).write(f); }, 743u,
          0xa0ac9b81u},
-        {"preset.smrapreset", [&](const juce::File& f) { return x40718_file::PresetFileWriter(*preset).write(f); },
+        {"preset.smrapreset", [&](const juce::File& f) { return solmira::file::PresetFileWriter(*preset).write(f); },
          257150u, 0x2a0f151au},
     };
 
@@ -105,7 +105,7 @@ TEST(SavedFileBytesTest, EveryKindOfFileKeepsItsBytes)
     {
         SCOPED_TRACE(c.name);
         const auto file = folder.getFile().getChildFile(c.name);
-        ASSERT_EQ(c.write(file), x40718_file::writeErrorNoError);
+        ASSERT_EQ(c.write(file), solmira::file::writeErrorNoError);
         juce::MemoryBlock bytes;
         ASSERT_TRUE(file.loadFileAsData(bytes));
         EXPECT_EQ(bytes.getSize(), c.size);
@@ -115,7 +115,7 @@ TEST(SavedFileBytesTest, EveryKindOfFileKeepsItsBytes)
 
     // The serialized library (the copy the data model takes, the clipboard's payload) holds the
     // same documents.
-    data::SerializedData block;
+    solmira::data::SerializedData block;
     library->serialize(block);
     EXPECT_EQ(block.getSize(), 380324u);
     EXPECT_EQ(crcOf(block.getBlock()), 0x80a2cc6bu);

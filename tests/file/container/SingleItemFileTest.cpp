@@ -15,11 +15,11 @@
 
 namespace
 {
-using namespace x40718_file;
-using x40718_data::ProgramData;
-using x40718_data::ProgramRecordLayout;
-using x40718_data::TuneOctData;
-using x40718_data::TuneScaleData;
+using namespace solmira::file  ;
+using solmira::data::ProgramData;
+using solmira::data::ProgramRecordLayout;
+using solmira::data::TuneOctData;
+using solmira::data::TuneScaleData;
 
 const juce::File fixtures{SOLMIRA_TEST_FIXTURES};
 
@@ -33,7 +33,7 @@ protected:
 
     static juce::String tableOfContents(const juce::File& container)
     {
-        file::MemoryBasedZipUncompressor archive(container);
+        solmira::file::MemoryBasedZipUncompressor archive(container);
         EXPECT_EQ(archive.uncompressAll(), "");
         const auto* entry = archive.getEntryData("FileInformation.xml");
         return entry != nullptr ? entry->toString() : juce::String();
@@ -82,7 +82,7 @@ TEST_F(SingleItemFileTest, ProgramAndTuningsComeBackWithTheirTextsAndListThemsel
 
 TEST_F(SingleItemFileTest, AReaderTakesTheFirstItemOfItsKindFromAnyContainerOrSaysItIsMissing)
 {
-    auto library = std::make_unique<x40718_data::LibraryData>();
+    auto library = std::make_unique<solmira::data::LibraryData>();
     library->program(0).setName("First");
     library->program(1).setName("Second");
     ASSERT_EQ(LibraryFileWriter(*library).write(fileNamed("lib.smralib")), writeErrorNoError);
@@ -124,7 +124,7 @@ TEST_F(SingleItemFileTest, SiblingTuningFilesLoadUnchangedUnlessTheirProductIsFo
 
 TEST_F(SingleItemFileTest, APresetKeepsItsDescriptionAndAllProgramsAndAFileWithoutOneIsRefused)
 {
-    auto preset = std::make_unique<x40718_data::PresetData>();
+    auto preset = std::make_unique<solmira::data::PresetData>();
     preset->information.dataID = "My Preset";
     preset->information.name = "Mine";
     preset->information.version = 3;
@@ -134,13 +134,13 @@ TEST_F(SingleItemFileTest, APresetKeepsItsDescriptionAndAllProgramsAndAFileWitho
     preset->program(499).information.comment = "end";
     ASSERT_EQ(PresetFileWriter(*preset).write(fileNamed("p.smrapreset")), writeErrorNoError);
 
-    auto loaded = std::make_unique<x40718_data::PresetData>();
+    auto loaded = std::make_unique<solmira::data::PresetData>();
     ASSERT_EQ(PresetFileReader(*loaded).read(fileNamed("p.smrapreset")), readErrorNoError);
     EXPECT_EQ(loaded->information.dataID, "My Preset");
     EXPECT_EQ(loaded->information.name, "Mine");
     EXPECT_EQ(loaded->information.version, 3);
     EXPECT_EQ(loaded->information.numOfProg, 2);
-    for (int i = 0; i < x40718_data::PresetData::programCount; ++i)
+    for (int i = 0; i < solmira::data::PresetData::programCount; ++i)
         ASSERT_EQ(loaded->program(i).getRecord(), preset->program(i).getRecord()) << i;
     EXPECT_EQ(loaded->program(499).information.comment, "end");
 

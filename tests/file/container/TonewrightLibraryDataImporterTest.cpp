@@ -10,9 +10,9 @@
 
 namespace
 {
-using namespace x40718_file;
-using x40718_data::LibraryData;
-using x40718_data::ProgramData;
+using namespace solmira::file  ;
+using solmira::data::LibraryData;
+using solmira::data::ProgramData;
 using Layout = TonewrightLibraryLayout;
 
 void writeHeader(juce::MemoryOutputStream& out, const char* tag, std::size_t size, juce::uint32 count)

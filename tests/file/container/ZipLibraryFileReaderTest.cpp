@@ -5,7 +5,7 @@
 
 namespace
 {
-using x40718_file::ZipLibraryFileReader;
+using solmira::file::ZipLibraryFileReader;
 
 const juce::File fixtures{SOLMIRA_TEST_FIXTURES};
 
@@ -28,7 +28,7 @@ TEST(ZipLibraryFileReader, EachBrokenContainerYieldsTheCodeOfItsFirstFault)
     {
         SCOPED_TRACE(name);
         ZipLibraryFileReader reader(fixtures.getChildFile(name));
-        EXPECT_EQ(reader.read(), x40718_file::readErrorFailedToUncompressZipFile);
+        EXPECT_EQ(reader.read(), solmira::file::readErrorFailedToUncompressZipFile);
     }
 }
 
@@ -38,7 +38,7 @@ TEST(ZipLibraryFileReader, AcceptsSiblingsAndOtherWordsAroundTheProductAndReadsL
         SCOPED_TRACE("a sibling's library: its live sets are skipped, even when listed but absent");
         ZipLibraryFileReader reader(fixtures.getChildFile("good/container/sibling-with-live-sets.smralib"));
         ASSERT_EQ(reader.read(), 0);
-        EXPECT_TRUE(reader.getFavoriteFileInformation().empty());
+        EXPECT_TRUE(reader.getLiveSetFileInformation().empty());
         EXPECT_EQ(reader.getProgramFileInformation().size(), 1u);
     }
     {
@@ -64,8 +64,8 @@ TEST(ZipLibraryFileReader, AcceptsSiblingsAndOtherWordsAroundTheProductAndReadsL
         ZipLibraryFileReader reader(fixtures.getChildFile("good/container/counts-disagree.smralib"));
         ASSERT_EQ(reader.read(), 0);
         EXPECT_EQ(reader.getProgramFileInformation().size(), 3u);
-        ASSERT_EQ(reader.getFavoriteFileInformation().size(), 1u);
-        EXPECT_EQ(reader.getFavoriteFileInformation()[0].data.entry(0, 0), 7);
+        ASSERT_EQ(reader.getLiveSetFileInformation().size(), 1u);
+        EXPECT_EQ(reader.getLiveSetFileInformation()[0].data.entry(0, 0), 7);
     }
     {
         SCOPED_TRACE("preset information without a program count");

@@ -8,9 +8,9 @@
 
 namespace
 {
-using x40718_data::TuneOctData;
-using x40718_data::TuneScaleData;
-using x40718_file::ScalaExportState;
+using solmira::data::TuneOctData;
+using solmira::data::TuneScaleData;
+using solmira::file::ScalaExportState;
 
 juce::StringArray linesOf(const juce::File& file)
 {
@@ -32,16 +32,16 @@ TuneScaleData unevenScale()
 
 TEST(ScalaExport, EqualTemperedScaleWritesWholeSemitoneDegreesAndConcertPitchMap)
 {
-    solmira_test::TemporaryFolder folder;
+    solmira::test::TemporaryFolder folder;
     ScalaExportState state;
     state.scaleNoteZeroCents = 123.0;
     TuneScaleData tuning;
     const auto scl = folder.getFolder().getChildFile("equal.scl");
     const auto kbm = folder.getFolder().getChildFile("equal.kbm");
 
-    ASSERT_EQ(x40718_file::ScaleScalaFileWriter(tuning, state).write(scl), 0);
+    ASSERT_EQ(solmira::file::ScaleScalaFileWriter(tuning, state).write(scl), 0);
     EXPECT_EQ(state.scaleNoteZeroCents, 0.0);
-    ASSERT_EQ(x40718_file::writeScaleMap(kbm, state), 0);
+    ASSERT_EQ(solmira::file::writeScaleMap(kbm, state), 0);
 
     const auto lines = linesOf(scl);
     ASSERT_EQ(lines.size(), 1 + 4 + 127 + 1 + 1);
@@ -95,7 +95,7 @@ TEST(ScalaExport, NoteZeroOffsetGoesToTheOffsetLineAndTheMapReference)
         {2, 8192, "! Offset:250.000000", " 67", " 452.892984"},  // whole semitones move the reference note
         {-1, 8192, "! Offset:-50.000000", " 69", " 427.474054"}, // an octave tuning below C
     };
-    solmira_test::TemporaryFolder folder;
+    solmira::test::TemporaryFolder folder;
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.offsetLine);
@@ -104,8 +104,8 @@ TEST(ScalaExport, NoteZeroOffsetGoesToTheOffsetLineAndTheMapReference)
         tuning.setEntry(0, c.semitone, c.fraction);
         const auto scl = folder.getFolder().getChildFile("oct.scl");
         const auto kbm = scl.withFileExtension("kbm");
-        ASSERT_EQ(x40718_file::OctScalaFileWriter(tuning, state).write(scl), 0);
-        ASSERT_EQ(x40718_file::writeOctMap(kbm, state), 0);
+        ASSERT_EQ(solmira::file::OctScalaFileWriter(tuning, state).write(scl), 0);
+        ASSERT_EQ(solmira::file::writeOctMap(kbm, state), 0);
 
         const auto lines = linesOf(scl);
         ASSERT_EQ(lines.size(), 1 + 4 + 11 + 1 + 1);
@@ -124,7 +124,7 @@ TEST(ScalaExport, NoteZeroOffsetGoesToTheOffsetLineAndTheMapReference)
 
 TEST(ScalaExport, ExportedFilesImportAsTheSameTuningWithinACent)
 {
-    solmira_test::TemporaryFolder folder;
+    solmira::test::TemporaryFolder folder;
     ScalaExportState state;
     const auto scale = unevenScale();
     TuneOctData octave;
@@ -133,13 +133,13 @@ TEST(ScalaExport, ExportedFilesImportAsTheSameTuningWithinACent)
 
     const auto scaleScl = folder.getFolder().getChildFile("scale.scl");
     const auto octScl = folder.getFolder().getChildFile("octave.scl");
-    ASSERT_EQ(x40718_file::ScaleScalaFileWriter(scale, state).write(scaleScl), 0);
-    ASSERT_EQ(x40718_file::writeScaleMap(scaleScl.withFileExtension("kbm"), state), 0);
-    ASSERT_EQ(x40718_file::OctScalaFileWriter(octave, state).write(octScl), 0);
-    ASSERT_EQ(x40718_file::writeOctMap(octScl.withFileExtension("kbm"), state), 0);
+    ASSERT_EQ(solmira::file::ScaleScalaFileWriter(scale, state).write(scaleScl), 0);
+    ASSERT_EQ(solmira::file::writeScaleMap(scaleScl.withFileExtension("kbm"), state), 0);
+    ASSERT_EQ(solmira::file::OctScalaFileWriter(octave, state).write(octScl), 0);
+    ASSERT_EQ(solmira::file::writeOctMap(octScl.withFileExtension("kbm"), state), 0);
 
     auto cents = [](int semitone, int fraction) { return semitone * 100.0 + fraction * 100.0 / 16384.0; };
-    x40718_file::ScalaDataImporter importer;
+    solmira::file::ScalaDataImporter importer;
     TuneScaleData importedScale;
     ASSERT_EQ(importer.readMap(scaleScl.withFileExtension("kbm")), 0);
     ASSERT_EQ(importer.read(scaleScl, importedScale), 0);
@@ -159,18 +159,18 @@ TEST(ScalaExport, ExportedFilesImportAsTheSameTuningWithinACent)
 
 TEST(ScalaExport, FailedWriteLeavesTheExportStateAndReportsItsCode)
 {
-    solmira_test::TemporaryFolder folder;
+    solmira::test::TemporaryFolder folder;
     ScalaExportState state;
     state.scaleNoteZeroCents = 7.0;
     const auto tuning = unevenScale();
 
     const auto missingFolder = folder.getFolder().getChildFile("missing").getChildFile("tuning.scl");
-    EXPECT_EQ(x40718_file::ScaleScalaFileWriter(tuning, state).write(missingFolder), 2);
+    EXPECT_EQ(solmira::file::ScaleScalaFileWriter(tuning, state).write(missingFolder), 2);
 
     const auto occupied = folder.getFolder().getChildFile("occupied.scl");
     occupied.createDirectory();
     occupied.getChildFile("keep.txt").replaceWithText("keep");
-    EXPECT_EQ(x40718_file::ScaleScalaFileWriter(tuning, state).write(occupied), 2);
+    EXPECT_EQ(solmira::file::ScaleScalaFileWriter(tuning, state).write(occupied), 2);
     EXPECT_TRUE(occupied.getChildFile("keep.txt").existsAsFile());
 
     EXPECT_EQ(state.scaleNoteZeroCents, 7.0);

@@ -8,9 +8,9 @@
 
 namespace
 {
-using x40718_data::TuneOctData;
-using x40718_data::TuneScaleData;
-using x40718_file::ScalaDataImporter;
+using solmira::data::TuneOctData;
+using solmira::data::TuneScaleData;
+using solmira::file::ScalaDataImporter;
 
 const juce::File fixtures(SOLMIRA_TEST_FIXTURES);
 
@@ -79,7 +79,7 @@ TEST(ScalaImport, PitchLinesInCentsRatiosAndIntegers)
     for (const auto& c : good)
     {
         SCOPED_TRACE(c.line);
-        const auto pitch = x40718_file::ScalaScale::parsePitch(c.line);
+        const auto pitch = solmira::file::ScalaScale::parsePitch(c.line);
         ASSERT_TRUE(pitch.has_value());
         EXPECT_NEAR(*pitch, c.semitones, 1e-9);
     }
@@ -89,7 +89,7 @@ TEST(ScalaImport, PitchLinesInCentsRatiosAndIntegers)
     for (const auto* line : bad)
     {
         SCOPED_TRACE(juce::String("\"") + line + "\"");
-        EXPECT_FALSE(x40718_file::ScalaScale::parsePitch(line).has_value());
+        EXPECT_FALSE(solmira::file::ScalaScale::parsePitch(line).has_value());
     }
 }
 
@@ -110,7 +110,7 @@ TEST(ScalaImport, ScaleFilesThatAreNotScalesFailWith32AndChangeNothing)
         {"bad pitch after an empty line", "description\n2\n\n100.0\n\n1.2.3\n"},
         {"empty lines do not count as pitches", "description\n2\n100.0\n\n \n"},
     };
-    solmira_test::TemporaryFolder folder;
+    solmira::test::TemporaryFolder folder;
     ScalaDataImporter importer;
     TuneScaleData tuning;
     ASSERT_EQ(importer.read(fixtures.getChildFile("good/scala/major.scl"), tuning), 0);
@@ -150,7 +150,7 @@ TEST(ScalaImport, ScaleFilesOfOtherToolsImport)
         {"empty description line", "! empty.scl\n\n1\n2/1\n", {12.0}},
         {"glued comments", "glued\n2\n150.0!quarter\n2/1!octave\n", {1.5, 12.0}},
     };
-    solmira_test::TemporaryFolder folder;
+    solmira::test::TemporaryFolder folder;
     ScalaDataImporter importer;
     for (const auto& c : cases)
     {
@@ -187,7 +187,7 @@ TEST(ScalaImport, ValuesOutsideTheInstrumentRangeAreLimited)
         {"-300.0", 5, 0, 0, -13, 8192}, // -12.5 at the bottom; a scale tuning stops at 0
         {"200.0", 1, 2, 0, 2, 0},
     };
-    solmira_test::TemporaryFolder folder;
+    solmira::test::TemporaryFolder folder;
     ScalaDataImporter importer;
     for (const auto& c : cases)
     {
@@ -274,7 +274,7 @@ TEST(ScalaImport, MapFilesThatAreNotMapsFailWith33AndChangeNothing)
         {"negative degree", juce::String(header) + "0\n-1\n"},
         {"word for a degree", juce::String(header) + "0\none\n"},
     };
-    solmira_test::TemporaryFolder folder;
+    solmira::test::TemporaryFolder folder;
     ScalaDataImporter importer;
     for (const auto& c : cases)
     {
@@ -291,7 +291,7 @@ TEST(ScalaImport, MapFilesThatAreNotMapsFailWith33AndChangeNothing)
 
 TEST(ScalaImport, MapDegreeReachingTheFormalOctaveFailsTheScaleImport)
 {
-    solmira_test::TemporaryFolder folder;
+    solmira::test::TemporaryFolder folder;
     ScalaDataImporter importer;
     TuneScaleData tuning;
     ASSERT_EQ(importer.read(fixtures.getChildFile("good/scala/just-major.scl"), tuning), 0);
@@ -311,7 +311,7 @@ TEST(ScalaImport, MapDegreeReachingTheFormalOctaveFailsTheScaleImport)
 
 TEST(ScalaImport, ExampleScaleReadsCentsAndRatios)
 {
-    solmira_test::TemporaryFolder folder;
+    solmira::test::TemporaryFolder folder;
     ScalaDataImporter importer;
     TuneOctData tuning;
     ASSERT_EQ(importer.read(
@@ -336,8 +336,8 @@ TEST(ScalaImport, EveryTruncatedFileIsRefusedOrParsed)
             const juce::MemoryBlock prefix(bytes.getData(), length);
             juce::String problem;
             const bool parsed = juce::String(name).endsWith(".scl")
-                                    ? x40718_file::ScalaScale::parse(prefix, problem).has_value()
-                                    : x40718_file::ScalaKeyboardMap::parse(prefix, problem).has_value();
+                                    ? solmira::file::ScalaScale::parse(prefix, problem).has_value()
+                                    : solmira::file::ScalaKeyboardMap::parse(prefix, problem).has_value();
             EXPECT_TRUE(parsed || problem.startsWith("line ")) << name << " cut at " << length;
         }
     }

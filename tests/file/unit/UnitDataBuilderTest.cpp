@@ -4,8 +4,8 @@
 
 namespace
 {
-using x40718_file::buildUnitData;
-using x40718_file::UnitHeaderLayout;
+using solmira::file::buildUnitData;
+using solmira::file::UnitHeaderLayout;
 
 UnitHeaderLayout::Bytes headerFor(int module)
 {

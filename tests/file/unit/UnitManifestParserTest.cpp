@@ -4,8 +4,8 @@
 
 namespace
 {
-using x40718_file::parseUnitManifest;
-using x40718_file::UnitHeaderLayout;
+using solmira::file::parseUnitManifest;
+using solmira::file::UnitHeaderLayout;
 
 const std::string validOscManifest = R"({"header": {
     "platform": "solmira", "module": "osc", "api": "1.2-0", "dev_id": 305419896, "prg_id": 7,

@@ -8,12 +8,12 @@
 
 namespace
 {
-using x40718_data::UserUnitData;
-using x40718_file::UserUnitFileReader;
+using solmira::data::UserUnitData;
+using solmira::file::UserUnitFileReader;
 
-using solmira_test::payloadOf;
-using solmira_test::textBytes;
-using Entry = solmira_test::ZipEntry;
+using solmira::test::payloadOf;
+using solmira::test::textBytes;
+using Entry = solmira::test::ZipEntry;
 
 juce::MemoryBlock withByteOrderMark(const juce::MemoryBlock& text)
 {
@@ -24,20 +24,20 @@ juce::MemoryBlock withByteOrderMark(const juce::MemoryBlock& text)
 
 juce::String manifestFor(const char* module, const char* api = "1.2-0")
 {
-    return solmira_test::unitManifest(module, api);
+    return solmira::test::unitManifest(module, api);
 }
 
 // A package with the entries in the given order, the first one naming the top folder.
-juce::File package(const solmira_test::TemporaryFolder& folder, const std::vector<Entry>& entries)
+juce::File package(const solmira::test::TemporaryFolder& folder, const std::vector<Entry>& entries)
 {
-    const auto file = solmira_test::writeZip(folder, entries);
+    const auto file = solmira::test::writeZip(folder, entries);
     EXPECT_TRUE(file.existsAsFile());
     return file;
 }
 
 TEST(UserUnitFileReader, ValidOscillatorPackageLoadsIntoTheOscillatorListOnly)
 {
-    solmira_test::TemporaryFolder folder;
+    solmira::test::TemporaryFolder folder;
     const auto file = package(
         folder, {{"unit/manifest.json", textBytes(manifestFor("osc"))}, {"unit/payload.bin", payloadOf("UOSC", 1000)}});
     UserUnitData unit;
@@ -46,15 +46,15 @@ TEST(UserUnitFileReader, ValidOscillatorPackageLoadsIntoTheOscillatorListOnly)
     EXPECT_EQ(unit.getUnitBinary().getSize(), 2156u);
     EXPECT_EQ(unit.unitKind(), 4);
     EXPECT_EQ(unit.getErrorText(), "");
-    EXPECT_EQ(x40718_file::checkUserUnitModule(unit, 4), 0);
-    EXPECT_EQ(x40718_file::checkUserUnitModule(unit, 2), 41);
-    EXPECT_EQ(x40718_file::checkUserUnitModule(UserUnitData(), 4), 41);
+    EXPECT_EQ(solmira::file::checkUserUnitModule(unit, 4), 0);
+    EXPECT_EQ(solmira::file::checkUserUnitModule(unit, 2), 41);
+    EXPECT_EQ(solmira::file::checkUserUnitModule(UserUnitData(), 4), 41);
 }
 
 // Other ZIP tools put the folder entry first; some editors begin the manifest with a byte order mark.
 TEST(UserUnitFileReader, FolderEntryFirstAndManifestWithByteOrderMark)
 {
-    solmira_test::TemporaryFolder folder;
+    solmira::test::TemporaryFolder folder;
     const auto file = package(folder, {{"My Delay/", {}},
                                        {"My Delay/payload.bin", payloadOf("UDEL", 64)},
                                        {"My Delay/manifest.json", withByteOrderMark(textBytes(manifestFor("delfx")))}});
@@ -89,7 +89,7 @@ TEST(UserUnitFileReader, BrokenPackagesGiveTheirCodeAndLeaveTheUnitAlone)
          "Binary magic bytes do not match the manifest's declared target module."},
         {"empty payload", {{"unit/manifest.json", manifest}, {"unit/payload.bin", {}}}, 34, {}},
     };
-    solmira_test::TemporaryFolder folder;
+    solmira::test::TemporaryFolder folder;
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -107,6 +107,6 @@ TEST(UserUnitFileReader, BrokenPackagesGiveTheirCodeAndLeaveTheUnitAlone)
     UserUnitData unit;
     EXPECT_EQ(UserUnitFileReader(unit).read(folder.write("text.smraunit", juce::String("not a zip"))), 14);
     EXPECT_EQ(UserUnitFileReader(unit).read(folder.getFolder().getChildFile("missing.smraunit")), 14);
-    EXPECT_EQ(x40718_file::ZipUserUnitFileReader(folder.getFolder()).getMessage(), "Unitialized.");
+    EXPECT_EQ(solmira::file::ZipUserUnitFileReader(folder.getFolder()).getMessage(), "Unitialized.");
 }
 } // namespace

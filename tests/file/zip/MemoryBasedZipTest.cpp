@@ -6,9 +6,9 @@
 
 namespace
 {
-using file::MemoryBasedZipBuilder;
-using file::MemoryBasedZipUncompressor;
-namespace Zip = file::ZipFormat;
+using solmira::file::MemoryBasedZipBuilder;
+using solmira::file::MemoryBasedZipUncompressor;
+namespace Zip = solmira::file::ZipFormat;
 
 const juce::File fixtures{SOLMIRA_TEST_FIXTURES};
 

@@ -15,28 +15,28 @@
 
 namespace
 {
-using solmira_test::distinctLibrary;
-using solmira_test::expectSameLibrary;
-using x40718_data::LibraryData;
-using x40718_midi::EmulatorFault;
-using x40718_midi::InstrumentMemory;
-namespace Format = x40718_midi::SysExFormat;
+using solmira::test::distinctLibrary;
+using solmira::test::expectSameLibrary;
+using solmira::data::LibraryData;
+using solmira::midi::EmulatorFault;
+using solmira::midi::InstrumentMemory;
+namespace Format = solmira::midi::SysExFormat;
 
 class EmulatorTransferTest : public testing::Test
 {
 protected:
-    void SetUp() override { solmira_test::useInstrumentPorts("solmira", "solmira"); }
+    void SetUp() override { solmira::test::useInstrumentPorts("solmira", "solmira"); }
 
-    void TearDown() override { delete midi::MidiDeviceManager::getInstanceWithoutCreating(); }
+    void TearDown() override { delete solmira::midi::MidiDeviceManager::getInstanceWithoutCreating(); }
 
-    int run(midi::MidiCommunicationProcess& process)
+    int run(solmira::midi::MidiCommunicationProcess& process)
     {
         runner.run(process.getTitle(), process);
         return runner.getLastResultCode();
     }
 
-    x40718_midi::LoopbackInstrumentEmulator instrument{"solmira", 9};
-    midi::HeadlessMidiCommunicationRunner runner;
+    solmira::midi::LoopbackInstrumentEmulator instrument{"solmira", 9};
+    solmira::midi::HeadlessMidiCommunicationRunner runner;
 };
 
 TEST_F(EmulatorTransferTest, LibraryTravelsBothWaysUnchanged)
@@ -45,21 +45,21 @@ TEST_F(EmulatorTransferTest, LibraryTravelsBothWaysUnchanged)
     instrument.getEmulator().changeMemory([&](InstrumentMemory& memory) { memory.loadFrom(onInstrument); });
 
     LibraryData received;
-    x40718_midi::ReceiveLibraryProcess reception(received);
+    solmira::midi::ReceiveLibraryProcess reception(received);
     ASSERT_EQ(run(reception), 0);
     expectSameLibrary(received, onInstrument);
     EXPECT_EQ(instrument.getEmulator().getExchangeCount(), 1 + 500 + 1 + 6 + 6);
 
     const auto toSend = distinctLibrary(2);
-    const auto livesetBefore = instrument.getEmulator().getMemory().livesetBlock;
-    x40718_midi::WriteLibraryProcess transmission(toSend);
+    const auto liveSetBefore = instrument.getEmulator().getMemory().liveSetBlock;
+    solmira::midi::WriteLibraryProcess transmission(toSend);
     ASSERT_EQ(run(transmission), 0);
     LibraryData stored;
     const auto memory = instrument.getEmulator().getMemory();
     memory.storeTo(stored);
     expectSameLibrary(stored, toSend);
-    EXPECT_EQ(memory.livesetBlock[0], livesetBefore[0]) << "bytes around the entries come back unchanged";
-    EXPECT_EQ(memory.livesetBlock[127], livesetBefore[127]);
+    EXPECT_EQ(memory.liveSetBlock[0], liveSetBefore[0]) << "bytes around the entries come back unchanged";
+    EXPECT_EQ(memory.liveSetBlock[127], liveSetBefore[127]);
 }
 
 TEST_F(EmulatorTransferTest, EmulatorFaultsEndTheProcessWithTheirCode)
@@ -86,11 +86,11 @@ TEST_F(EmulatorTransferTest, EmulatorFaultsEndTheProcessWithTheirCode)
             c.fault == EmulatorFault::foreignMaker || c.fault == EmulatorFault::foreignFamily ? 1 : 3;
         instrument.getEmulator().armFault(c.fault, instrument.getEmulator().getExchangeCount() + faultyExchange);
         const auto before = instrument.getEmulator().getExchangeCount();
-        std::unique_ptr<midi::MidiCommunicationProcess> process;
+        std::unique_ptr<solmira::midi::MidiCommunicationProcess> process;
         if (c.writing)
-            process = std::make_unique<x40718_midi::WriteSelectedProgramProcess>(std::vector<int>{1, 2, 3}, library);
+            process = std::make_unique<solmira::midi::WriteSelectedProgramProcess>(std::vector<int>{1, 2, 3}, library);
         else
-            process = std::make_unique<x40718_midi::ReceiveSelectedProgramProcess>(std::vector<int>{1, 2, 3}, library);
+            process = std::make_unique<solmira::midi::ReceiveSelectedProgramProcess>(std::vector<int>{1, 2, 3}, library);
         EXPECT_EQ(run(*process), c.expectedCode);
         instrument.getEmulator().disarmFault(c.fault);
         EXPECT_EQ(instrument.getEmulator().getExchangeCount() - before, c.expectedCode == 0 ? 4 : faultyExchange)
@@ -128,22 +128,22 @@ TEST_F(EmulatorTransferTest, AFailedReceptionLeavesTheDestinationAsItWas)
     {
         SCOPED_TRACE(c.name);
         auto library = distinctLibrary(4);
-        x40718_data::UserData userData;
-        userData.reverbEffect(2) = x40718_data::UserRevFXData(2, "\x03\x01", 2);
+        solmira::data::UserData userData;
+        userData.reverbEffect(2) = solmira::data::UserRevFXData(2, "\x03\x01", 2);
         const auto libraryBefore = library;
-        std::unique_ptr<midi::MidiCommunicationProcess> process;
+        std::unique_ptr<solmira::midi::MidiCommunicationProcess> process;
         if (juce::String(c.name).startsWith("library"))
-            process = std::make_unique<x40718_midi::ReceiveLibraryProcess>(library);
+            process = std::make_unique<solmira::midi::ReceiveLibraryProcess>(library);
         else if (juce::String(c.name).startsWith("selected"))
-            process = std::make_unique<x40718_midi::ReceiveSelectedProgramProcess>(std::vector<int>{4, 1}, library);
+            process = std::make_unique<solmira::midi::ReceiveSelectedProgramProcess>(std::vector<int>{4, 1}, library);
         else
-            process = std::make_unique<x40718_midi::ReceiveUserDataProcess>(userData);
+            process = std::make_unique<solmira::midi::ReceiveUserDataProcess>(userData);
 
         instrument.getEmulator().armFault(c.fault, instrument.getEmulator().getExchangeCount() + c.exchange);
         EXPECT_EQ(run(*process), c.expectedCode);
         instrument.getEmulator().disarmFault(c.fault);
         expectSameLibrary(library, libraryBefore);
-        EXPECT_EQ(userData.oscillator(0).getSlotState(), x40718_data::UserSlotData::slotEmpty);
+        EXPECT_EQ(userData.oscillator(0).getSlotState(), solmira::data::UserSlotData::slotEmpty);
         EXPECT_EQ(userData.reverbEffect(2).getDeviceSlot(), 2);
     }
 }
@@ -165,20 +165,20 @@ TEST_F(EmulatorTransferTest, UserUnitsEndUpWhereTheUserPutThem)
             memory.userSlot(Format::Module::reverbEffect, 7) = unitA;
         });
 
-    x40718_data::UserData userData;
+    solmira::data::UserData userData;
     const auto headerOf = [](const juce::MemoryBlock& unit) { return unit.getData(); };
-    userData.oscillator(0) = x40718_data::UserOscData(1, headerOf(unitB), 32);
-    userData.oscillator(1) = x40718_data::UserOscData(0, headerOf(unitA), 32);
-    userData.oscillator(5) = x40718_data::UserOscData(unitC);
+    userData.oscillator(0) = solmira::data::UserOscData(1, headerOf(unitB), 32);
+    userData.oscillator(1) = solmira::data::UserOscData(0, headerOf(unitA), 32);
+    userData.oscillator(5) = solmira::data::UserOscData(unitC);
 
-    x40718_midi::WriteUserDataProcess process(userData);
+    solmira::midi::WriteUserDataProcess process(userData);
     ASSERT_EQ(run(process), 0);
     const auto memory = instrument.getEmulator().getMemory();
     EXPECT_EQ(memory.userSlot(Format::Module::oscillator, 0), unitB);
     EXPECT_EQ(memory.userSlot(Format::Module::oscillator, 1), unitA);
     EXPECT_EQ(memory.userSlot(Format::Module::oscillator, 5), unitC);
     EXPECT_EQ(memory.userSlot(Format::Module::reverbEffect, 7).getSize(), 0u) << "a slot the user emptied is cleared";
-    EXPECT_EQ(userData.oscillator(5).getSlotState(), x40718_data::UserSlotData::slotOccupied);
+    EXPECT_EQ(userData.oscillator(5).getSlotState(), solmira::data::UserSlotData::slotOccupied);
     EXPECT_EQ(userData.oscillator(5).getDeviceSlot(), 5);
 }
 } // namespace

@@ -11,29 +11,29 @@
 
 namespace
 {
-using namespace solmira_test;
+using namespace solmira::test  ;
 using Bytes = ScriptedInstrument::Bytes;
-namespace Function = x40718_midi::SysExFormat::Function;
+namespace Function = solmira::midi::SysExFormat::Function;
 
 TEST(MidiMessageQueueTest, HandsMessagesOverOldestFirstAndGivesUpWhenEmpty)
 {
-    midi::MidiMessageQueue queue;
+    solmira::midi::MidiMessageQueue queue;
     queue.push({0xF0, 0x01, 0xF7});
     queue.push({0xF0, 0x02, 0xF7});
     EXPECT_EQ(queue.size(), 2u);
 
-    CQTVMidiMessage message;
+    solmira::midi::RawMidiMessage message;
     ASSERT_TRUE(queue.waitAndPop(message, 0));
-    EXPECT_EQ(message.GetData1(), 0x01);
-    EXPECT_EQ(queue.pop().GetData1(), 0x02);
-    EXPECT_EQ(queue.pop().GetLength(), 0) << "an empty queue gives an empty message";
+    EXPECT_EQ(message.getFirstDataByte(), 0x01);
+    EXPECT_EQ(queue.pop().getFirstDataByte(), 0x02);
+    EXPECT_EQ(queue.pop().getLength(), 0) << "an empty queue gives an empty message";
     EXPECT_FALSE(queue.waitAndPop(message, 0));
-    EXPECT_EQ(message.GetData1(), 0x01) << "a failed wait leaves the message alone";
+    EXPECT_EQ(message.getFirstDataByte(), 0x01) << "a failed wait leaves the message alone";
 }
 
 TEST(MidiCommunicationResultTest, EveryCodeHasItsStatusAndDetailText)
 {
-    CQTVResource::getInstance()->loadTable(CQTVResource::TableLanguage::english);
+    solmira::localisation::LocalisationTable::getInstance()->loadTable(solmira::localisation::LocalisationTable::TableLanguage::english);
     const struct
     {
         int code;
@@ -56,8 +56,8 @@ TEST(MidiCommunicationResultTest, EveryCodeHasItsStatusAndDetailText)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.code);
-        EXPECT_EQ(midi::getResultStatusText(c.code), juce::String(c.status));
-        EXPECT_EQ(midi::getResultDetailText(c.code), juce::String(c.detail));
+        EXPECT_EQ(solmira::midi::getResultStatusText(c.code), juce::String(c.status));
+        EXPECT_EQ(solmira::midi::getResultDetailText(c.code), juce::String(c.detail));
     }
 }
 
@@ -65,7 +65,7 @@ using MidiCommunicationTaskTest = TransferFixture;
 
 // Steps through half its progress as fast as it can; once an observer has seen a notification,
 // takes one more step right away and ends.
-class FastProgressProcess : public midi::MidiCommunicationProcess, private midi::MidiCommunicationProcessObserver
+class FastProgressProcess : public solmira::midi::MidiCommunicationProcess, private solmira::midi::MidiCommunicationProcessObserver
 {
 public:
     FastProgressProcess() { addListener(this); }
@@ -100,7 +100,7 @@ TEST_F(MidiCommunicationTaskTest, ProgressIsNotifiedAtDisplayRateAndItsLastValue
 
 TEST_F(MidiCommunicationTaskTest, WaitDropsUnrelatedMessagesAndTakesTheOldestAnswer)
 {
-    ASSERT_TRUE(midi::MidiDeviceManager::getInstance()->openPorts());
+    ASSERT_TRUE(solmira::midi::MidiDeviceManager::getInstance()->openPorts());
     instrument.setHook(
         [this](const ScriptedInstrument::Received& message) -> std::optional<Bytes>
         {
@@ -112,14 +112,14 @@ TEST_F(MidiCommunicationTaskTest, WaitDropsUnrelatedMessagesAndTakesTheOldestAns
             return instrument.programDump(7, ScriptedInstrument::programRecord(2));
         });
 
-    x40718_midi::ProgramDataReceiver receiver(ScriptedInstrument::channel);
+    solmira::midi::ProgramDataReceiver receiver(ScriptedInstrument::channel);
     ASSERT_EQ(receiver.receive(7), 0);
     const auto& record = receiver.getProgram().getRecord();
     EXPECT_EQ(Bytes(record.begin(), record.end()), ScriptedInstrument::programRecord(1));
 }
 
 /** A task whose generator the test can read. */
-struct GeneratorProbe : x40718_midi::ProgramDataReceiver
+struct GeneratorProbe : solmira::midi::ProgramDataReceiver
 {
     using ProgramDataReceiver::getGenerator;
     using ProgramDataReceiver::ProgramDataReceiver;
@@ -127,12 +127,12 @@ struct GeneratorProbe : x40718_midi::ProgramDataReceiver
 
 TEST_F(MidiCommunicationTaskTest, MessagesCarryTheFamilyCodeTheDeviceManagerHolds)
 {
-    auto* manager = midi::MidiDeviceManager::getInstance();
+    auto* manager = solmira::midi::MidiDeviceManager::getInstance();
     const auto expected = [](std::uint8_t familyLow)
     { return Bytes{0xF0, 0x42, 0x32, 0x00, 0x01, familyLow, 0x16, 0xF7}; };
     const auto request = [](const GeneratorProbe& task)
     {
-        const auto message = task.getGenerator().makeLivesetDumpRequest();
+        const auto message = task.getGenerator().makeLiveSetDumpRequest();
         return Bytes(message.begin(), message.end());
     };
 
@@ -140,7 +140,7 @@ TEST_F(MidiCommunicationTaskTest, MessagesCarryTheFamilyCodeTheDeviceManagerHold
     EXPECT_EQ(request(GeneratorProbe(2)), expected(0x4B));
     manager->setFamilyCode(0x0123);
     EXPECT_EQ(request(GeneratorProbe(2)), expected(0x23));
-    manager->setFamilyCode(x40718_midi::SysExFormat::instrumentFamilyCode);
+    manager->setFamilyCode(solmira::midi::SysExFormat::instrumentFamilyCode);
 }
 
 /** One failing answer: which message it answers and what is sent instead. */
@@ -173,13 +173,13 @@ TEST_F(MidiCommunicationFailureTest, EachFailingAnswerEndsTheProcessWithItsCode)
                     return c.answer(instrument);
                 return std::nullopt;
             });
-        x40718_data::LibraryData destination;
-        x40718_midi::ReceiveSelectedProgramProcess process({1, 2}, destination);
+        solmira::data::LibraryData destination;
+        solmira::midi::ReceiveSelectedProgramProcess process({1, 2}, destination);
         EXPECT_EQ(run(process), c.expectedCode);
-        EXPECT_EQ(process.getStatusText(), midi::getResultStatusText(c.expectedCode));
-        EXPECT_EQ(process.getDetailText(), midi::getResultDetailText(c.expectedCode));
+        EXPECT_EQ(process.getStatusText(), solmira::midi::getResultStatusText(c.expectedCode));
+        EXPECT_EQ(process.getDetailText(), solmira::midi::getResultDetailText(c.expectedCode));
         ASSERT_FALSE(reports.empty());
-        EXPECT_EQ(reports.back().status, midi::getResultStatusText(c.expectedCode));
+        EXPECT_EQ(reports.back().status, solmira::midi::getResultStatusText(c.expectedCode));
     }
 }
 
@@ -192,8 +192,8 @@ TEST_F(MidiCommunicationFailureTest, NakToADumpIsAWriteError)
                 return instrument.negativeAcknowledgement();
             return std::nullopt;
         });
-    x40718_data::LibraryData source;
-    x40718_midi::WriteSelectedProgramProcess process({4, 5}, source);
+    solmira::data::LibraryData source;
+    solmira::midi::WriteSelectedProgramProcess process({4, 5}, source);
     EXPECT_EQ(run(process), 6);
     EXPECT_EQ(process.getStatusText(), "Error occurred while writing data.");
     EXPECT_EQ(instrument.receivedFunctions(),
@@ -207,10 +207,10 @@ TEST_F(MidiCommunicationFailureTest, UserContentErrorIsBrokenForTheEffectReceive
     {
         int module;
         int expectedCode;
-    } cases[] = {{x40718_midi::SysExFormat::Module::oscillator, 9},
-                 {x40718_midi::SysExFormat::Module::modulationEffect, 8},
-                 {x40718_midi::SysExFormat::Module::delayEffect, 8},
-                 {x40718_midi::SysExFormat::Module::reverbEffect, 8}};
+    } cases[] = {{solmira::midi::SysExFormat::Module::oscillator, 9},
+                 {solmira::midi::SysExFormat::Module::modulationEffect, 8},
+                 {solmira::midi::SysExFormat::Module::delayEffect, 8},
+                 {solmira::midi::SysExFormat::Module::reverbEffect, 8}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.module);
@@ -221,8 +221,8 @@ TEST_F(MidiCommunicationFailureTest, UserContentErrorIsBrokenForTheEffectReceive
                     return instrument.userContentError();
                 return std::nullopt;
             });
-        x40718_data::UserData destination;
-        x40718_midi::ReceiveUserDataProcess process(destination);
+        solmira::data::UserData destination;
+        solmira::midi::ReceiveUserDataProcess process(destination);
         EXPECT_EQ(run(process), c.expectedCode);
     }
 }
@@ -236,25 +236,25 @@ TEST_F(MidiCommunicationFailureTest, UserContentErrorToAWriteIsCode9)
                 return instrument.userContentError();
             return std::nullopt;
         });
-    x40718_data::UserData userData;
-    x40718_midi::WriteUserDataProcess process(userData);
+    solmira::data::UserData userData;
+    solmira::midi::WriteUserDataProcess process(userData);
     EXPECT_EQ(run(process), 9);
 }
 
 TEST_F(MidiCommunicationFailureTest, NoInquiryAnswerTimesOut)
 {
     instrument.setHook([](const ScriptedInstrument::Received&) { return std::optional<Bytes>(Bytes{}); });
-    x40718_data::LibraryData destination;
-    x40718_midi::ReceiveSelectedProgramProcess process({1}, destination);
+    solmira::data::LibraryData destination;
+    solmira::midi::ReceiveSelectedProgramProcess process({1}, destination);
     EXPECT_EQ(run(process), 3);
     EXPECT_EQ(process.getDetailText(), "Please check the MIDI port settings in the Librarian.");
 }
 
 TEST_F(MidiCommunicationFailureTest, PortsThatDoNotOpenFailWithoutRunningTheProcess)
 {
-    midi::MidiDeviceManager::getInstance()->setInPortName("gone");
-    x40718_data::LibraryData destination;
-    x40718_midi::ReceiveSelectedProgramProcess process({1}, destination);
+    solmira::midi::MidiDeviceManager::getInstance()->setInPortName("gone");
+    solmira::data::LibraryData destination;
+    solmira::midi::ReceiveSelectedProgramProcess process({1}, destination);
     EXPECT_EQ(runner.run(process.getTitle(), process), 1);
     EXPECT_EQ(runner.getLastResultCode(), -1);
     EXPECT_TRUE(instrument.received().empty());
@@ -273,10 +273,10 @@ TEST_F(MidiCommunicationFailureTest, SoftwareUpTo1_0_12SkipsBothUserDataProcesse
     {
         SCOPED_TRACE(juce::String(c.version[0]) + "." + juce::String(c.version[1]) + "." + juce::String(c.version[2]));
         instrument.setSoftwareVersion(c.version);
-        x40718_data::UserData userData;
-        x40718_midi::ReceiveUserDataProcess receive(userData);
-        x40718_midi::WriteUserDataProcess write(userData);
-        for (auto* process : std::initializer_list<midi::MidiCommunicationProcess*>{&receive, &write})
+        solmira::data::UserData userData;
+        solmira::midi::ReceiveUserDataProcess receive(userData);
+        solmira::midi::WriteUserDataProcess write(userData);
+        for (auto* process : std::initializer_list<solmira::midi::MidiCommunicationProcess*>{&receive, &write})
         {
             const auto before = instrument.received().size();
             EXPECT_EQ(run(*process), 0);

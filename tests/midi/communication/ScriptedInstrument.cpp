@@ -4,9 +4,9 @@
 #include "midi/sysex/SysExFormat.h"
 #include "support/Bytes.h"
 
-namespace solmira_test
+namespace solmira::test
 {
-namespace Format = x40718_midi::SysExFormat;
+namespace Format = midi::SysExFormat;
 
 namespace
 {
@@ -61,9 +61,9 @@ ScriptedInstrument::Bytes ScriptedInstrument::programRecord(int number)
     return pattern(Format::programRecordSize, number, 0xFF);
 }
 
-ScriptedInstrument::Bytes ScriptedInstrument::livesetRecord()
+ScriptedInstrument::Bytes ScriptedInstrument::liveSetRecord()
 {
-    auto record = pattern(Format::livesetRecordSize, 1000, 0xFF);
+    auto record = pattern(Format::liveSetRecordSize, 1000, 0xFF);
     // Entry e of live set g holds program 100 * g + e, little-endian at 32 * g + 4 + 2 * e.
     for (int g = 0; g < 4; ++g)
         for (int e = 0; e < 8; ++e)
@@ -146,7 +146,7 @@ ScriptedInstrument::Bytes ScriptedInstrument::userSlotReply(int module, int slot
     {
         bytes.push_back(0x00);
         juce::MemoryBlock packed;
-        x40718_midi::SevenBitPacking::appendPacked(packed, slotHeader.data(), slotHeader.size());
+        midi::SevenBitPacking::appendPacked(packed, slotHeader.data(), slotHeader.size());
         const auto packedBytes = bytesOf(packed);
         bytes.insert(bytes.end(), packedBytes.begin(), packedBytes.end());
         while (bytes.size() < 47)
@@ -208,8 +208,8 @@ ScriptedInstrument::Bytes ScriptedInstrument::defaultAnswer(const Received& mess
         const auto program = number | (message.at(8) << 7);
         return programDump(program, programRecord(program));
     }
-    case Format::Function::livesetDumpRequest:
-        return bytesOf(generator.makeLivesetDump(blockOf(livesetRecord())));
+    case Format::Function::liveSetDumpRequest:
+        return bytesOf(generator.makeLiveSetDump(blockOf(liveSetRecord())));
     case Format::Function::tuneScaleDumpRequest:
         return bytesOf(generator.makeTuneScaleDump(number, blockOf(tuneScaleRecord(number))));
     case Format::Function::tuneOctDumpRequest:
@@ -220,4 +220,4 @@ ScriptedInstrument::Bytes ScriptedInstrument::defaultAnswer(const Received& mess
         return acknowledgement();
     }
 }
-} // namespace solmira_test
+} // namespace solmira::test

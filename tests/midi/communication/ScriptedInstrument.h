@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-namespace solmira_test
+namespace solmira::test
 {
 /** The instrument's side of the protocol played by a script on the loopback device "solmira":
     answers the device inquiry, every request with a dump of fixed content and every dump, clear
@@ -51,7 +51,7 @@ public:
 
     /** The records the default answers carry. */
     static Bytes programRecord(int number);
-    static Bytes livesetRecord();
+    static Bytes liveSetRecord();
     static Bytes tuneScaleRecord(int number);
     static Bytes tuneOctRecord(int number);
 
@@ -73,11 +73,11 @@ private:
     Bytes defaultAnswer(const Received& message) const;
     Bytes header(std::uint8_t function) const;
 
-    x40718_midi::SysExGenerator generator;
+    midi::SysExGenerator generator;
     mutable std::mutex lock;
     Hook hook;
     std::array<std::uint8_t, 3> softwareVersion{1, 0, 13};
     std::vector<Received> log;
-    midi::port::LoopbackMidiEndpoint endpoint{"solmira"};
+    midi::LoopbackMidiEndpoint endpoint{"solmira"};
 };
-} // namespace solmira_test
+} // namespace solmira::test

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace solmira_test
+namespace solmira::test
 {
 /** A device manager in manual mode on the loopback device "solmira", played by a ScriptedInstrument,
     the English texts, and a headless runner that records every progress report. */
@@ -22,11 +22,11 @@ protected:
         juce::String detail;
     };
 
-    void SetUp() override { solmira_test::useInstrumentPorts("solmira", "solmira"); }
+    void SetUp() override { useInstrumentPorts("solmira", "solmira"); }
 
     void TearDown() override
     {
-        delete x40718_midi::MidiCommunicationManager::getInstanceWithoutCreating();
+        delete midi::MidiCommunicationManager::getInstanceWithoutCreating();
         delete midi::MidiDeviceManager::getInstanceWithoutCreating();
     }
 
@@ -44,4 +44,4 @@ protected:
             reports.push_back({progress, status, detail});
         }};
 };
-} // namespace solmira_test
+} // namespace solmira::test

@@ -26,36 +26,36 @@ struct JackSelected
 
 TEST(TransferOverJackTest, WholeLibraryFromTheEmulatorProgram)
 {
-    if (!solmira_test::JackTestServer::isInstalled())
+    if (!solmira::test::JackTestServer::isInstalled())
         GTEST_SKIP() << "jackd is not installed";
-    midi::port::JackServer::silenceDiagnostics();
-    solmira_test::JackTestServer server;
+    solmira::midi::JackServer::silenceDiagnostics();
+    solmira::test::JackTestServer server;
     ASSERT_TRUE(server.isRunning());
     const JackSelected jack;
-    solmira_test::EmulatorProcess emulator({"--jack", "--channel", "5"});
+    solmira::test::EmulatorProcess emulator({"--jack", "--channel", "5"});
     ASSERT_TRUE(emulator.waitForOutput("stop with Ctrl+C", guardMs)) << emulator.getOutput();
 
     const auto ports =
-        solmira_test::waitForPortsContaining(*midi::port::MidiBackEndList::getDefault(), "solmira emulator");
+        solmira::test::waitForPortsContaining(*solmira::midi::MidiBackEndList::getDefault(), "solmira emulator");
     ASSERT_TRUE(ports.found());
 
-    solmira_test::useInstrumentPorts(ports.in, ports.out);
+    solmira::test::useInstrumentPorts(ports.in, ports.out);
 
-    x40718_data::LibraryData received;
+    solmira::data::LibraryData received;
     received.program(3).setName("overwritten");
-    x40718_midi::ReceiveLibraryProcess process(received);
-    midi::HeadlessMidiCommunicationRunner runner;
+    solmira::midi::ReceiveLibraryProcess process(received);
+    solmira::midi::HeadlessMidiCommunicationRunner runner;
     EXPECT_EQ(runner.run(process.getTitle(), process), 0);
     EXPECT_EQ(runner.getLastResultCode(), 0);
 
-    x40718_data::LibraryData expected;
-    x40718_midi::InstrumentMemory().storeTo(expected);
-    for (int i = 0; i < x40718_data::LibraryData::programCount; ++i)
+    solmira::data::LibraryData expected;
+    solmira::midi::InstrumentMemory().storeTo(expected);
+    for (int i = 0; i < solmira::data::LibraryData::programCount; ++i)
         ASSERT_EQ(received.program(i).getRecord(), expected.program(i).getRecord()) << i;
-    for (int k = 0; k < x40718_data::LibraryData::tuneScaleCount; ++k)
+    for (int k = 0; k < solmira::data::LibraryData::tuneScaleCount; ++k)
         EXPECT_EQ(received.tuneScale(k).getRecord(), expected.tuneScale(k).getRecord()) << k;
 
-    delete midi::MidiDeviceManager::getInstanceWithoutCreating();
+    delete solmira::midi::MidiDeviceManager::getInstanceWithoutCreating();
     EXPECT_EQ(emulator.stop(guardMs), 0) << emulator.getOutput();
 }
 } // namespace

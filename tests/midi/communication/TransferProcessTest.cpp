@@ -15,17 +15,17 @@
 
 namespace
 {
-using namespace solmira_test;
+using namespace solmira::test  ;
 using Bytes = ScriptedInstrument::Bytes;
 using Functions = std::vector<std::uint8_t>;
-namespace Format = x40718_midi::SysExFormat;
+namespace Format = solmira::midi::SysExFormat;
 namespace Function = Format::Function;
-using x40718_data::LibraryData;
-using x40718_data::UserSlotData;
+using solmira::data::LibraryData;
+using solmira::data::UserSlotData;
 
-x40718_midi::AnalyzedInformation analyze(const ScriptedInstrument::Received& message)
+solmira::midi::AnalyzedInformation analyze(const ScriptedInstrument::Received& message)
 {
-    return x40718_midi::MidiMessageAnalyzer(Format::instrumentFamilyCode)
+    return solmira::midi::MidiMessageAnalyzer(Format::instrumentFamilyCode)
         .analyze(message.bytes.data(), message.bytes.size());
 }
 
@@ -53,13 +53,13 @@ using TransferProcessTest = TransferFixture;
 TEST_F(TransferProcessTest, LibraryReceptionRequestsEverythingInOrderAndFillsTheLibrary)
 {
     LibraryData destination;
-    x40718_midi::ReceiveLibraryProcess process(destination);
+    solmira::midi::ReceiveLibraryProcess process(destination);
     ASSERT_EQ(run(process), 0);
 
     const auto received = instrument.received();
     EXPECT_EQ(instrument.receivedFunctions(), concat({{ScriptedInstrument::inquiry},
                                                       repeated(Function::programDumpRequest, 500),
-                                                      {Function::livesetDumpRequest},
+                                                      {Function::liveSetDumpRequest},
                                                       repeated(Function::tuneScaleDumpRequest, 6),
                                                       repeated(Function::tuneOctDumpRequest, 6)}));
     for (int i = 0; i < 500; ++i)
@@ -84,9 +84,9 @@ TEST_F(TransferProcessTest, LibraryTransmissionWritesEverythingAndKeepsTheInstru
     for (int k = 0; k < 500; ++k)
         source.program(k).setRecord(ScriptedInstrument::programRecord(k + 1).data(), Format::programRecordSize);
     source.liveSets().setEntry(1, 2, 499);
-    source.liveSets().setEntry(3, 7, x40718_data::FavoriteData::emptyEntry);
+    source.liveSets().setEntry(3, 7, solmira::data::LiveSetData::emptyEntry);
 
-    x40718_midi::WriteLibraryProcess process(source);
+    solmira::midi::WriteLibraryProcess process(source);
     ASSERT_EQ(run(process), 0);
 
     const auto received = instrument.received();
@@ -94,7 +94,7 @@ TEST_F(TransferProcessTest, LibraryTransmissionWritesEverythingAndKeepsTheInstru
                                                       repeated(Function::programDump, 500),
                                                       repeated(Function::tuneScaleDump, 6),
                                                       repeated(Function::tuneOctDump, 6),
-                                                      {Function::livesetDumpRequest, Function::livesetDump}}));
+                                                      {Function::liveSetDumpRequest, Function::liveSetDump}}));
     for (int k : {0, 499})
     {
         const auto dump = analyze(received[(size_t) k + 1]);
@@ -102,7 +102,7 @@ TEST_F(TransferProcessTest, LibraryTransmissionWritesEverythingAndKeepsTheInstru
         EXPECT_EQ(bytesOf(dump.payload), ScriptedInstrument::programRecord(k + 1));
     }
 
-    auto expectedBlock = ScriptedInstrument::livesetRecord();
+    auto expectedBlock = ScriptedInstrument::liveSetRecord();
     for (int g = 0; g < 4; ++g)
         for (int e = 0; e < 8; ++e)
         {
@@ -137,7 +137,7 @@ TEST_F(TransferProcessTest, CancelInTheProgramPhaseFailsAndInTheTuningPhaseSucce
             });
         const auto before = instrument.received().size();
         LibraryData destination;
-        x40718_midi::ReceiveLibraryProcess process(destination);
+        solmira::midi::ReceiveLibraryProcess process(destination);
         EXPECT_EQ(run(process), c.expectedCode);
         const auto received = instrument.received();
         EXPECT_EQ(received.back().function, c.lastFunction) << "the exchange in flight ends, nothing follows";
@@ -155,7 +155,7 @@ TEST_F(TransferProcessTest, CancelInTheProgramPhaseFailsAndInTheTuningPhaseSucce
 TEST_F(TransferProcessTest, SelectedProgramsTravelInTheGivenOrderToTheirOwnSlots)
 {
     LibraryData destination;
-    x40718_midi::ReceiveSelectedProgramProcess receive({7, 3, 499}, destination);
+    solmira::midi::ReceiveSelectedProgramProcess receive({7, 3, 499}, destination);
     ASSERT_EQ(run(receive), 0);
     auto received = instrument.received();
     ASSERT_EQ(received.size(), 4u);
@@ -165,36 +165,36 @@ TEST_F(TransferProcessTest, SelectedProgramsTravelInTheGivenOrderToTheirOwnSlots
     EXPECT_EQ(bytesOf(destination.program(4).getRecord()), bytesOf(LibraryData().program(4).getRecord()))
         << "unselected slots stay as they were";
 
-    x40718_midi::WriteSelectedProgramProcess write({12, 0}, destination);
+    solmira::midi::WriteSelectedProgramProcess write({12, 0}, destination);
     ASSERT_EQ(run(write), 0);
     received = instrument.received();
     ASSERT_EQ(received.size(), 7u);
     EXPECT_EQ(analyze(received[5]).number, 12);
     EXPECT_EQ(analyze(received[6]).number, 0);
 
-    x40718_midi::WriteSelectedProgramProcess none({}, destination);
+    solmira::midi::WriteSelectedProgramProcess none({}, destination);
     EXPECT_EQ(run(none), 0);
     EXPECT_EQ(instrument.received().size(), 8u) << "an empty selection sends only the inquiry";
 }
 
 TEST_F(TransferProcessTest, OneScaleAndOneOctaveTuning)
 {
-    x40718_data::TuneScaleData scale;
-    x40718_midi::ReceiveTuneScaleProcess receiveScale(2, scale);
+    solmira::data::TuneScaleData scale;
+    solmira::midi::ReceiveTuneScaleProcess receiveScale(2, scale);
     ASSERT_EQ(run(receiveScale), 0);
     EXPECT_EQ(bytesOf(scale.getRecord()), ScriptedInstrument::tuneScaleRecord(2));
     EXPECT_TRUE(receiveScale.getStatusText().isEmpty()) << "the scale reception shows no texts";
 
-    x40718_data::TuneOctData octave;
-    x40718_midi::ReceiveTuneOctProcess receiveOctave(5, octave);
+    solmira::data::TuneOctData octave;
+    solmira::midi::ReceiveTuneOctProcess receiveOctave(5, octave);
     ASSERT_EQ(run(receiveOctave), 0);
     EXPECT_EQ(bytesOf(octave.getRecord()), ScriptedInstrument::tuneOctRecord(5));
     EXPECT_EQ(receiveOctave.getStatusText(), "Receivig octave tuning from the solmira...");
 
-    x40718_midi::TransmitTuneOctProcess transmitOctave(4, octave);
+    solmira::midi::TransmitTuneOctProcess transmitOctave(4, octave);
     ASSERT_EQ(run(transmitOctave), 0);
     const auto dump = analyze(instrument.received().back());
-    EXPECT_EQ(dump.kind, x40718_midi::MessageKind::TuneOctDump);
+    EXPECT_EQ(dump.kind, solmira::midi::MessageKind::TuneOctDump);
     EXPECT_EQ(dump.number, 4);
     EXPECT_EQ(bytesOf(dump.payload), ScriptedInstrument::tuneOctRecord(5));
 }
@@ -217,8 +217,8 @@ TEST_F(TransferProcessTest, UserDataReceptionBuildsEachSlotFromItsReply)
                 return instrument.userSlotReply(Format::Module::delayEffect, 3, unitHeader(0x21));
             return std::nullopt;
         });
-    x40718_data::UserData destination;
-    x40718_midi::ReceiveUserDataProcess process(destination);
+    solmira::data::UserData destination;
+    solmira::midi::ReceiveUserDataProcess process(destination);
     ASSERT_EQ(run(process), 0);
 
     const auto& slot = destination.delayEffect(3);
@@ -231,18 +231,18 @@ TEST_F(TransferProcessTest, UserDataReceptionBuildsEachSlotFromItsReply)
 
 TEST_F(TransferProcessTest, UserDataTransmissionMovesSwappedUnitsWritesLoadedOnesAndClearsEmptySlots)
 {
-    x40718_data::UserData userData;
+    solmira::data::UserData userData;
     const auto header0 = unitHeader(0x10);
     const auto header1 = unitHeader(0x11);
-    userData.oscillator(0) = x40718_data::UserOscData(1, header0.data(), header0.size());
-    userData.oscillator(1) = x40718_data::UserOscData(0, header1.data(), header1.size());
+    userData.oscillator(0) = solmira::data::UserOscData(1, header0.data(), header0.size());
+    userData.oscillator(1) = solmira::data::UserOscData(0, header1.data(), header1.size());
     juce::MemoryBlock unit(100, true);
     unit[0] = 0x12;
     unit[1] = 0x01;
-    userData.oscillator(2) = x40718_data::UserOscData(unit);
+    userData.oscillator(2) = solmira::data::UserOscData(unit);
     ASSERT_EQ(userData.oscillator(2).getSlotState(), UserSlotData::slotLoaded);
 
-    x40718_midi::WriteUserDataProcess process(userData);
+    solmira::midi::WriteUserDataProcess process(userData);
     ASSERT_EQ(run(process), 0);
 
     const auto received = instrument.received();
@@ -267,14 +267,14 @@ TEST_F(TransferProcessTest, UserDataTransmissionMovesSwappedUnitsWritesLoadedOne
 TEST_F(TransferProcessTest, UserDataTransmissionStillWritesALoadedUnitWhoseSlotAMoveFreed)
 {
     // The unit of instrument slot 0 is shown in slot 1; a new unit was loaded into slot 0.
-    x40718_data::UserData userData;
+    solmira::data::UserData userData;
     const auto header = unitHeader(0x10);
-    userData.modulationEffect(1) = x40718_data::UserModFXData(0, header.data(), header.size());
+    userData.modulationEffect(1) = solmira::data::UserModFXData(0, header.data(), header.size());
     juce::MemoryBlock unit(64, true);
     unit[0] = 0x13;
-    userData.modulationEffect(0) = x40718_data::UserModFXData(unit);
+    userData.modulationEffect(0) = solmira::data::UserModFXData(unit);
 
-    x40718_midi::WriteUserDataProcess process(userData);
+    solmira::midi::WriteUserDataProcess process(userData);
     ASSERT_EQ(run(process), 0);
 
     std::vector<std::pair<int, int>> moduleWrites;
@@ -289,7 +289,7 @@ TEST_F(TransferProcessTest, UserDataTransmissionStillWritesALoadedUnitWhoseSlotA
 
 TEST_F(TransferProcessTest, ManagerReportsFailureAndIsReadyForLiveDataAfterwards)
 {
-    auto* manager = x40718_midi::MidiCommunicationManager::getInstance();
+    auto* manager = solmira::midi::MidiCommunicationManager::getInstance();
     instrument.setHook(
         [this](const ScriptedInstrument::Received& message) -> std::optional<Bytes>
         {

@@ -15,10 +15,10 @@
 
 namespace
 {
-using namespace x40718_midi;
-using solmira_test::blockOf;
-using solmira_test::Bytes;
-using solmira_test::bytesOf;
+using namespace solmira::midi  ;
+using solmira::test::blockOf;
+using solmira::test::Bytes;
+using solmira::test::bytesOf;
 
 constexpr int guardMs = 5000;
 const Bytes inquiry{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
@@ -93,26 +93,26 @@ class LoopbackInstrumentEmulatorTest : public testing::Test
 {
 protected:
     LoopbackInstrumentEmulatorTest()
-        : port(std::make_shared<midi::port::MidiBackEndList>(std::vector<std::shared_ptr<midi::port::MidiBackEnd>>{
-              std::make_shared<midi::port::LoopbackMidiBackEnd>()}))
+        : port(std::make_shared<solmira::midi::MidiBackEndList>(std::vector<std::shared_ptr<solmira::midi::MidiBackEnd>>{
+              std::make_shared<solmira::midi::LoopbackMidiBackEnd>()}))
     {
-        port.Create("MidiDevice");
-        port.AddListener(&recorder);
+        port.start("MidiDevice");
+        port.addListener(&recorder);
     }
 
-    ~LoopbackInstrumentEmulatorTest() override { port.RemoveListener(&recorder); }
+    ~LoopbackInstrumentEmulatorTest() override { port.removeListener(&recorder); }
 
-    Bytes exchange(const juce::MemoryBlock& message) { return solmira_test::exchangeSysEx(port, recorder, message); }
+    Bytes exchange(const juce::MemoryBlock& message) { return solmira::test::exchangeSysEx(port, recorder, message); }
 
     LoopbackInstrumentEmulator instrument{"solmira emulator", 4};
-    CQTVMidi port;
-    solmira_test::RecordingMidiListener recorder;
+    solmira::midi::MidiPort port;
+    solmira::test::RecordingMidiListener recorder;
 };
 
 TEST_F(LoopbackInstrumentEmulatorTest, AnswersThePortLayerAsTheInstrumentWould)
 {
-    ASSERT_TRUE(port.MidiInOpenByName("solmira emulator"));
-    ASSERT_TRUE(port.MidiOutOpenByName("solmira emulator"));
+    ASSERT_TRUE(port.openInputByName("solmira emulator"));
+    ASSERT_TRUE(port.openOutputByName("solmira emulator"));
     const MidiMessageAnalyzer analyzer(SysExFormat::instrumentFamilyCode);
     const SysExGenerator generator(4, SysExFormat::instrumentFamilyCode);
     const auto kindOf = [&](const Bytes& message) { return analyzer.analyze(message.data(), message.size()).kind; };
@@ -125,7 +125,7 @@ TEST_F(LoopbackInstrumentEmulatorTest, AnswersThePortLayerAsTheInstrumentWould)
     ASSERT_EQ(kindOf(reply), MessageKind::DeviceInquiryReply);
     EXPECT_EQ(reply[2], 4) << "the channel the librarian takes";
 
-    const auto program = solmira_test::patternBytes(SysExFormat::programRecordSize);
+    const auto program = solmira::test::patternBytes(SysExFormat::programRecordSize);
     EXPECT_EQ(kindOf(exchange(generator.makeProgramDump(321, blockOf(program)))), MessageKind::DataLoadCompleted);
     const auto dump = exchange(generator.makeProgramDumpRequest(321));
     const auto information = analyzer.analyze(dump.data(), dump.size());

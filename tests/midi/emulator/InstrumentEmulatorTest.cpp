@@ -10,11 +10,11 @@
 
 namespace
 {
-using namespace x40718_midi;
-using solmira_test::blockOf;
-using solmira_test::Bytes;
-using solmira_test::bytesOf;
-using solmira_test::patternBytes;
+using namespace solmira::midi  ;
+using solmira::test::blockOf;
+using solmira::test::Bytes;
+using solmira::test::bytesOf;
+using solmira::test::patternBytes;
 
 constexpr int family = SysExFormat::instrumentFamilyCode;
 constexpr int channel = 12;
@@ -46,7 +46,7 @@ protected:
             {
                 memory.program(499) = blockOf(patternBytes(SysExFormat::programRecordSize));
                 memory.currentProgram = blockOf(patternBytes(SysExFormat::programRecordSize, 0xFE));
-                memory.livesetBlock = blockOf(patternBytes(SysExFormat::livesetRecordSize));
+                memory.liveSetBlock = blockOf(patternBytes(SysExFormat::liveSetRecordSize));
                 memory.tuneScale(5) = blockOf(patternBytes(SysExFormat::tuneScaleRecordSize, 0x7F));
                 memory.currentTuneScale = blockOf(patternBytes(SysExFormat::tuneScaleRecordSize, 0x3F));
                 memory.tuneOct(0) = blockOf(patternBytes(SysExFormat::tuneOctRecordSize, 0x7F));
@@ -97,7 +97,7 @@ TEST_F(InstrumentEmulatorTest, EveryRequestIsAnsweredWithTheDumpTheAnalyzerExpec
          bytesOf(memory.program(499)), 394},
         {"program 0", generator.makeProgramDumpRequest(0), MessageKind::ProgramDump, 0, bytesOf(memory.program(0)),
          394},
-        {"live set", generator.makeLivesetDumpRequest(), MessageKind::LivesetDump, 0, bytesOf(memory.livesetBlock),
+        {"live set", generator.makeLiveSetDumpRequest(), MessageKind::LiveSetDump, 0, bytesOf(memory.liveSetBlock),
          155},
         {"scale 5", generator.makeTuneScaleDumpRequest(5), MessageKind::TuneScaleDump, 5, bytesOf(memory.tuneScale(5)),
          393},
@@ -128,7 +128,7 @@ TEST_F(InstrumentEmulatorTest, EveryRequestIsAnsweredWithTheDumpTheAnalyzerExpec
 TEST_F(InstrumentEmulatorTest, EveryDumpIsAcknowledgedAndReturnedByTheNextRequest)
 {
     const auto program = blockOf(patternBytes(SysExFormat::programRecordSize, 0xF3));
-    const auto liveset = blockOf(patternBytes(SysExFormat::livesetRecordSize, 0xE1));
+    const auto liveSet = blockOf(patternBytes(SysExFormat::liveSetRecordSize, 0xE1));
     const auto scale = blockOf(patternBytes(SysExFormat::tuneScaleRecordSize, 0x5F));
     const auto octave = blockOf(patternBytes(SysExFormat::tuneOctRecordSize, 0x6E));
     struct Case
@@ -141,7 +141,7 @@ TEST_F(InstrumentEmulatorTest, EveryDumpIsAcknowledgedAndReturnedByTheNextReques
     const Case cases[] = {
         {"program 7", generator.makeProgramDump(7, program), generator.makeProgramDumpRequest(7), program},
         {"current program", generator.makeCurrentProgramDump(program), blockOf(instrumentMessage(0x10)), program},
-        {"live set", generator.makeLivesetDump(liveset), generator.makeLivesetDumpRequest(), liveset},
+        {"live set", generator.makeLiveSetDump(liveSet), generator.makeLiveSetDumpRequest(), liveSet},
         {"scale 3", generator.makeTuneScaleDump(3, scale), generator.makeTuneScaleDumpRequest(3), scale},
         {"current scale", generator.makeCurrentTuneScaleDump(scale), generator.makeTuneScaleDumpRequest(0x7F), scale},
         {"octave 5", generator.makeTuneOctDump(5, octave), generator.makeTuneOctDumpRequest(5), octave},
@@ -153,7 +153,7 @@ TEST_F(InstrumentEmulatorTest, EveryDumpIsAcknowledgedAndReturnedByTheNextReques
         EXPECT_EQ(answerTo(test.dump), acknowledgement);
         EXPECT_EQ(bytesOf(analyze(answerTo(test.request)).payload), bytesOf(test.record));
     }
-    EXPECT_EQ(bytesOf(emulator.getMemory().program(6)), bytesOf(x40718_midi::InstrumentMemory().program(6)))
+    EXPECT_EQ(bytesOf(emulator.getMemory().program(6)), bytesOf(solmira::midi::InstrumentMemory().program(6)))
         << "a dump stores its own number only";
 }
 
@@ -375,9 +375,9 @@ TEST_F(InstrumentEmulatorTest, AFaultArmedForEveryExchangeActsOnEach)
 {
     emulator.armFault(EmulatorFault::lateAnswer, EmulatorFaults::everyExchange, 40);
     for (int number = 1; number <= 3; ++number)
-        EXPECT_EQ(exchange(generator.makeLivesetDumpRequest()).answers.at(0).delayMs, 40);
+        EXPECT_EQ(exchange(generator.makeLiveSetDumpRequest()).answers.at(0).delayMs, 40);
     emulator.disarmFault(EmulatorFault::lateAnswer);
-    EXPECT_EQ(exchange(generator.makeLivesetDumpRequest()).answers.at(0).delayMs, 0);
+    EXPECT_EQ(exchange(generator.makeLiveSetDumpRequest()).answers.at(0).delayMs, 0);
     EXPECT_EQ(emulator.getFaultCount(EmulatorFault::lateAnswer), 3);
 }
 } // namespace

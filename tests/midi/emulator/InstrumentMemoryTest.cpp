@@ -6,34 +6,34 @@
 
 namespace
 {
-using solmira_test::bytesOf;
-using x40718_midi::InstrumentMemory;
+using solmira::test::bytesOf;
+using solmira::midi::InstrumentMemory;
 
 TEST(InstrumentMemoryTest, LiveSetEntriesTravelAtTheirOffsetsThroughALibrary)
 {
-    x40718_data::LibraryData library;
+    solmira::data::LibraryData library;
     library.liveSets().setEntry(0, 0, 499);
     library.liveSets().setEntry(3, 7, 258);
     library.program(17).setName("Emulated");
 
     InstrumentMemory memory;
     memory.loadFrom(library);
-    const auto block = bytesOf(memory.livesetBlock);
+    const auto block = bytesOf(memory.liveSetBlock);
     EXPECT_EQ(block[4], 499 & 0xFF);
     EXPECT_EQ(block[5], 499 >> 8);
     EXPECT_EQ(block[32 * 3 + 4 + 2 * 7], 258 & 0xFF);
     EXPECT_EQ(block[32 * 3 + 4 + 2 * 7 + 1], 258 >> 8);
     EXPECT_EQ(block[6], 500 & 0xFF) << "an empty entry";
     EXPECT_EQ(bytesOf(memory.program(17)),
-              solmira_test::Bytes(library.program(17).getRecord().begin(), library.program(17).getRecord().end()));
+              solmira::test::Bytes(library.program(17).getRecord().begin(), library.program(17).getRecord().end()));
 
-    memory.livesetBlock[32 + 4] = 0x7F;
-    memory.livesetBlock[32 + 5] = 0x7F;
-    x40718_data::LibraryData stored;
+    memory.liveSetBlock[32 + 4] = 0x7F;
+    memory.liveSetBlock[32 + 5] = 0x7F;
+    solmira::data::LibraryData stored;
     memory.storeTo(stored);
     EXPECT_EQ(stored.liveSets().entry(0, 0), 499);
     EXPECT_EQ(stored.liveSets().entry(3, 7), 258);
-    EXPECT_EQ(stored.liveSets().entry(1, 0), x40718_data::FavoriteData::emptyEntry) << "no such program";
+    EXPECT_EQ(stored.liveSets().entry(1, 0), solmira::data::LiveSetData::emptyEntry) << "no such program";
     EXPECT_EQ(stored.program(17).getName().trimEnd(), "Emulated");
 }
 
@@ -51,7 +51,7 @@ TEST(InstrumentMemoryTest, ModulesHaveTheirSlotCountsAndEmptyHeaders)
         EXPECT_EQ(InstrumentMemory::getSlotCount(test.module), test.slots);
         if (test.slots > 0)
         {
-            EXPECT_EQ(bytesOf(memory.getUserSlotHeader(test.module, test.slots - 1)), solmira_test::Bytes(32, 0));
+            EXPECT_EQ(bytesOf(memory.getUserSlotHeader(test.module, test.slots - 1)), solmira::test::Bytes(32, 0));
         }
     }
 }

@@ -9,13 +9,13 @@
 
 namespace
 {
-using namespace solmira_test;
+using namespace solmira::test  ;
 using Bytes = ScriptedInstrument::Bytes;
-namespace Format = x40718_midi::SysExFormat;
+namespace Format = solmira::midi::SysExFormat;
 
-x40718_data::ProgramData programWithName(const juce::String& name)
+solmira::data::ProgramData programWithName(const juce::String& name)
 {
-    x40718_data::ProgramData program;
+    solmira::data::ProgramData program;
     program.setName(name);
     return program;
 }
@@ -47,7 +47,7 @@ using LiveTransmissionTest = TransferFixture;
 
 TEST_F(LiveTransmissionTest, SubmitsDuringATransmissionMergeIntoOneMoreCarryingTheNewest)
 {
-    ASSERT_TRUE(midi::MidiDeviceManager::getInstance()->openPorts());
+    ASSERT_TRUE(solmira::midi::MidiDeviceManager::getInstance()->openPorts());
     Signal held, released;
     int dumps = 0;
     instrument.setHook(
@@ -61,9 +61,9 @@ TEST_F(LiveTransmissionTest, SubmitsDuringATransmissionMergeIntoOneMoreCarryingT
             return std::nullopt;
         });
 
-    x40718_midi::MidiCommunicationProcessFactory factory;
-    x40718_midi::AsyncCurrentProgramTransmitter transmitter(
-        [&factory](const x40718_data::ProgramData& program)
+    solmira::midi::MidiCommunicationProcessFactory factory;
+    solmira::midi::AsyncCurrentProgramTransmitter transmitter(
+        [&factory](const solmira::data::ProgramData& program)
         { return factory.createTransmitCurrentProgramProcess(program); });
     transmitter.submit(programWithName("state 0"));
     ASSERT_TRUE(held.wait());
@@ -73,12 +73,12 @@ TEST_F(LiveTransmissionTest, SubmitsDuringATransmissionMergeIntoOneMoreCarryingT
     ASSERT_TRUE(transmitter.waitForThreadToExit(20000));
 
     std::vector<juce::String> sentNames;
-    const x40718_midi::MidiMessageAnalyzer analyzer(Format::instrumentFamilyCode);
+    const solmira::midi::MidiMessageAnalyzer analyzer(Format::instrumentFamilyCode);
     for (const auto& message : instrument.received())
         if (message.function == Format::Function::currentProgramDump)
         {
             const auto dump = analyzer.analyze(message.bytes.data(), message.bytes.size());
-            x40718_data::ProgramData sent;
+            solmira::data::ProgramData sent;
             sent.setRecord(dump.payload.getData(), dump.payload.getSize());
             sentNames.push_back(sent.getName().trimEnd());
         }
@@ -87,14 +87,14 @@ TEST_F(LiveTransmissionTest, SubmitsDuringATransmissionMergeIntoOneMoreCarryingT
 
 TEST_F(LiveTransmissionTest, LiveDataHandedInDuringATransferIsDropped)
 {
-    auto* manager = x40718_midi::MidiCommunicationManager::getInstance();
-    manager->setRunner(std::make_unique<midi::HeadlessMidiCommunicationRunner>(
+    auto* manager = solmira::midi::MidiCommunicationManager::getInstance();
+    manager->setRunner(std::make_unique<solmira::midi::HeadlessMidiCommunicationRunner>(
         [manager](float, const juce::String&, const juce::String&)
         {
             manager->transmitCurrentProgram(programWithName("dropped"));
-            manager->transmitCurrentTuneOct(x40718_data::TuneOctData());
+            manager->transmitCurrentTuneOct(solmira::data::TuneOctData());
         }));
-    x40718_data::LibraryData library;
+    solmira::data::LibraryData library;
     ASSERT_EQ(manager->receiveSelectedPrograms({5}, library), 0);
 
     // Deleting the manager waits for any transmission it started.
@@ -105,7 +105,7 @@ TEST_F(LiveTransmissionTest, LiveDataHandedInDuringATransferIsDropped)
 
 TEST_F(LiveTransmissionTest, TheCurrentProgramReachesTheInstrumentThroughTheManager)
 {
-    ASSERT_TRUE(midi::MidiDeviceManager::getInstance()->openPorts());
+    ASSERT_TRUE(solmira::midi::MidiDeviceManager::getInstance()->openPorts());
     Signal sent;
     instrument.setHook(
         [&](const ScriptedInstrument::Received& message) -> std::optional<Bytes>
@@ -114,8 +114,8 @@ TEST_F(LiveTransmissionTest, TheCurrentProgramReachesTheInstrumentThroughTheMana
                 sent.set();
             return std::nullopt;
         });
-    auto* manager = x40718_midi::MidiCommunicationManager::getInstance();
-    auto* current = x40718_data::CurrentProgramData::getInstance();
+    auto* manager = solmira::midi::MidiCommunicationManager::getInstance();
+    auto* current = solmira::data::CurrentProgramData::getInstance();
     current->selectLibraryProgram(7);
     const auto expected = current->getProgram().getRecord();
 
@@ -125,7 +125,7 @@ TEST_F(LiveTransmissionTest, TheCurrentProgramReachesTheInstrumentThroughTheMana
     const auto received = instrument.received();
     ASSERT_EQ(instrument.receivedFunctions(),
               (std::vector<std::uint8_t>{ScriptedInstrument::inquiry, Format::Function::currentProgramDump}));
-    const auto dump = x40718_midi::MidiMessageAnalyzer(Format::instrumentFamilyCode)
+    const auto dump = solmira::midi::MidiMessageAnalyzer(Format::instrumentFamilyCode)
                           .analyze(received[1].bytes.data(), received[1].bytes.size());
     EXPECT_EQ(bytesOf(dump.payload), bytesOf(expected));
 }

@@ -6,10 +6,10 @@
 
 namespace
 {
-using x40718_midi::NoteInputState;
-using x40718_midi::noteInputState;
+using solmira::midi::NoteInputState;
+using solmira::midi::noteInputState;
 
-struct RecordingGuide : x40718_midi::KbdGuidDisplayComponentListener
+struct RecordingGuide : solmira::midi::KeyboardGuideDisplayComponentListener
 {
     void repaintKeys(int pitchClass, int noteNumber) override { repaints.emplace_back(pitchClass, noteNumber); }
     std::vector<std::pair<int, int>> repaints;
@@ -35,15 +35,15 @@ protected:
 
     void receive(std::vector<std::uint8_t> bytes)
     {
-        task.OnShortMessage(midi::MidiDeviceManager::getInstance()->getPort(), CQTVMidiMessage(std::move(bytes)));
+        task.shortMessageReceived(solmira::midi::MidiDeviceManager::getInstance()->getPort(), solmira::midi::RawMidiMessage(std::move(bytes)));
     }
 
     /** Deletes the device manager after the task, which listens to its port, has gone. */
     struct DeviceManagerDeleter
     {
-        ~DeviceManagerDeleter() { delete midi::MidiDeviceManager::getInstanceWithoutCreating(); }
+        ~DeviceManagerDeleter() { delete solmira::midi::MidiDeviceManager::getInstanceWithoutCreating(); }
     } deviceManagerDeleter;
-    x40718_midi::MidiNoteReceiveTask task;
+    solmira::midi::MidiNoteReceiveTask task;
     RecordingGuide guide;
 };
 
@@ -92,7 +92,7 @@ TEST_F(NoteInputTest, PitchClassesLightForAnOctaveTuningOrInsideTheDisplayedOcta
 
 TEST(NoteEventRingTest, AReaderThatFellBehindGetsTheNewest512Events)
 {
-    x40718_midi::NoteEventRing ring;
+    solmira::midi::NoteEventRing ring;
     for (std::uint16_t i = 0; i < 600; ++i)
         ring.push(i);
     std::vector<std::uint16_t> read;

@@ -5,9 +5,9 @@
 
 namespace
 {
-using namespace x40718_midi;
-using solmira_test::Bytes;
-using solmira_test::bytesOf;
+using namespace solmira::midi  ;
+using solmira::test::Bytes;
+using solmira::test::bytesOf;
 
 TEST(DeviceSearchMessage, RequestEchoesTheLowSevenBits)
 {

@@ -6,9 +6,9 @@
 
 namespace
 {
-using namespace x40718_midi;
-using solmira_test::Bytes;
-using solmira_test::bytesOf;
+using namespace solmira::midi  ;
+using solmira::test::Bytes;
+using solmira::test::bytesOf;
 
 constexpr int family = SysExFormat::instrumentFamilyCode;
 
@@ -58,7 +58,7 @@ TEST(MidiMessageAnalyzer, MessagesWithoutARecord)
     expectAll({
         {"0x0E", instrumentMessage(0x0E, 8), MessageKind::Function0E},
         {"current program request", instrumentMessage(0x10, 8), MessageKind::CurrentProgramDumpRequest},
-        {"live set request", instrumentMessage(0x16, 8), MessageKind::LivesetDumpRequest},
+        {"live set request", instrumentMessage(0x16, 8), MessageKind::LiveSetDumpRequest},
         {"acknowledgement", instrumentMessage(0x23, 8), MessageKind::DataLoadCompleted},
         {"negative acknowledgement", instrumentMessage(0x24, 8), MessageKind::DataLoadError},
         {"format error", instrumentMessage(0x26, 8), MessageKind::DataFormatError},
@@ -107,7 +107,7 @@ TEST(MidiMessageAnalyzer, DumpsNeedTheirWholeRecord)
         {"program 393", instrumentMessage(0x4C, 393, {0x01, 0x02}), MessageKind::Broken},
         {"program 394", instrumentMessage(0x4C, 394, {0x01, 0x02}), MessageKind::ProgramDump, 0x101, 336},
         {"live sets 154", instrumentMessage(0x46, 154), MessageKind::Broken},
-        {"live sets 155", instrumentMessage(0x46, 155), MessageKind::LivesetDump, 0, 128},
+        {"live sets 155", instrumentMessage(0x46, 155), MessageKind::LiveSetDump, 0, 128},
         {"scale 392", instrumentMessage(0x44, 392, {0x02}), MessageKind::Broken},
         {"scale 393", instrumentMessage(0x44, 393, {0x02}), MessageKind::TuneScaleDump, 2, 384},
         {"octave 44", instrumentMessage(0x45, 44, {0x7F}), MessageKind::Broken},

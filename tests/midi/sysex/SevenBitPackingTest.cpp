@@ -5,9 +5,9 @@
 
 namespace
 {
-using namespace x40718_midi;
-using solmira_test::Bytes;
-using solmira_test::bytesOf;
+using namespace solmira::midi  ;
+using solmira::test::Bytes;
+using solmira::test::bytesOf;
 
 Bytes pack(const Bytes& bytes)
 {
@@ -54,7 +54,7 @@ TEST(SevenBitPacking, RecordSizesRoundTrip)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.size);
-        const auto input = solmira_test::patternBytes(c.size);
+        const auto input = solmira::test::patternBytes(c.size);
         const auto packed = pack(input);
         EXPECT_EQ(SevenBitPacking::getPackedSize(c.size), c.packedSize);
         EXPECT_EQ(SevenBitPacking::getUnpackedSize(c.packedSize), c.size);

@@ -10,11 +10,11 @@
 
 namespace
 {
-using namespace x40718_midi;
-using solmira_test::blockOf;
-using solmira_test::Bytes;
-using solmira_test::bytesOf;
-using solmira_test::patternBytes;
+using namespace solmira::midi  ;
+using solmira::test::blockOf;
+using solmira::test::Bytes;
+using solmira::test::bytesOf;
+using solmira::test::patternBytes;
 
 constexpr int family = SysExFormat::instrumentFamilyCode;
 
@@ -40,8 +40,8 @@ TEST(SysExGenerator, RequestsByteForByte)
         {"only the channel's low nibble",
          channelBeyond15.makeProgramDumpRequest(128),
          {0xF0, 0x42, 0x3C, 0x00, 0x01, 0x4B, 0x1C, 0x00, 0x01, 0xF7}},
-        {"another family code", otherFamily.makeLivesetDumpRequest(), {0xF0, 0x42, 0x33, 0x00, 0x01, 0x23, 0x16, 0xF7}},
-        {"live sets", channel0.makeLivesetDumpRequest(), {0xF0, 0x42, 0x30, 0x00, 0x01, 0x4B, 0x16, 0xF7}},
+        {"another family code", otherFamily.makeLiveSetDumpRequest(), {0xF0, 0x42, 0x33, 0x00, 0x01, 0x23, 0x16, 0xF7}},
+        {"live sets", channel0.makeLiveSetDumpRequest(), {0xF0, 0x42, 0x30, 0x00, 0x01, 0x4B, 0x16, 0xF7}},
         {"user scale 5", channel0.makeTuneScaleDumpRequest(5), {0xF0, 0x42, 0x30, 0x00, 0x01, 0x4B, 0x14, 0x05, 0xF7}},
         {"user octave 2", channel0.makeTuneOctDumpRequest(2), {0xF0, 0x42, 0x30, 0x00, 0x01, 0x4B, 0x15, 0x02, 0xF7}},
         {"slot data",
@@ -71,7 +71,7 @@ TEST(SysExGenerator, DumpsCarryTheirRecordToTheAnalyzer)
     const SysExGenerator generator(5, family);
     const MidiMessageAnalyzer analyzer(family);
     const auto program = patternBytes(SysExFormat::programRecordSize);
-    const auto liveset = patternBytes(SysExFormat::livesetRecordSize);
+    const auto liveSet = patternBytes(SysExFormat::liveSetRecordSize);
     const auto scale = patternBytes(SysExFormat::tuneScaleRecordSize, 0x7F);
     const auto octave = patternBytes(SysExFormat::tuneOctRecordSize, 0x7F);
 
@@ -100,7 +100,7 @@ TEST(SysExGenerator, DumpsCarryTheirRecordToTheAnalyzer)
          MessageKind::ProgramDump,
          499,
          program},
-        {"live sets", generator.makeLivesetDump(blockOf(liveset)), 155, {0x46}, MessageKind::LivesetDump, 0, liveset},
+        {"live sets", generator.makeLiveSetDump(blockOf(liveSet)), 155, {0x46}, MessageKind::LiveSetDump, 0, liveSet},
         {"current scale",
          generator.makeCurrentTuneScaleDump(blockOf(scale)),
          393,
@@ -186,7 +186,7 @@ TEST(SysExGenerator, ARecordOfTheWrongSizeGivesNoMessage)
     const std::function<juce::MemoryBlock(const juce::MemoryBlock&)> dumps[] = {
         [&](const juce::MemoryBlock& r) { return generator.makeCurrentProgramDump(r); },
         [&](const juce::MemoryBlock& r) { return generator.makeProgramDump(1, r); },
-        [&](const juce::MemoryBlock& r) { return generator.makeLivesetDump(r); },
+        [&](const juce::MemoryBlock& r) { return generator.makeLiveSetDump(r); },
         [&](const juce::MemoryBlock& r) { return generator.makeTuneScaleDump(1, r); },
         [&](const juce::MemoryBlock& r) { return generator.makeCurrentTuneOctDump(r); },
     };

@@ -7,7 +7,7 @@
 #include "file/container/LibraryFileWriter.h"
 #include "file/container/TonewrightFileHeaderReaderWriter.h"
 #include "file/container/TonewrightLibraryLayout.h"
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +21,8 @@
 
 namespace
 {
-using namespace solmira_cli;
-using x40718_data::LibraryData;
+using namespace solmira::cli  ;
+using solmira::data::LibraryData;
 
 struct Outcome
 {
@@ -41,7 +41,7 @@ Outcome runCli(const juce::StringArray& words)
 
 void writeHeader(juce::MemoryOutputStream& out, const char* tag, std::size_t size, int count)
 {
-    x40718_file::TonewrightFileHeaderReaderWriter header;
+    solmira::file::TonewrightFileHeaderReaderWriter header;
     header.header.tag = tag;
     header.header.size = static_cast<juce::uint32>(size);
     header.header.count = static_cast<juce::uint32>(count);
@@ -51,11 +51,11 @@ void writeHeader(juce::MemoryOutputStream& out, const char* tag, std::size_t siz
 // An earlier editor's library whose program i is named "Old i".
 juce::MemoryBlock earlierLibraryBytes()
 {
-    using Layout = x40718_file::TonewrightLibraryLayout;
+    using Layout = solmira::file::TonewrightLibraryLayout;
     juce::MemoryOutputStream entries;
     for (int i = 0; i < Layout::programCount; ++i)
     {
-        x40718_data::ProgramData program;
+        solmira::data::ProgramData program;
         program.setName("Old " + juce::String(i));
         juce::MemoryBlock payload(Layout::entryPayloadSize, true);
         payload.copyFrom(program.getRecord().data(), Layout::recordOffset, Layout::recordSize);
@@ -81,7 +81,7 @@ juce::String fixture(const char* relativePath)
 class CliApplicationTest : public testing::Test
 {
 protected:
-    void SetUp() override { CQTVResource::getInstance()->loadTable(CQTVResource::TableLanguage::english); }
+    void SetUp() override { solmira::localisation::LocalisationTable::getInstance()->loadTable(solmira::localisation::LocalisationTable::TableLanguage::english); }
 
     // A library whose program 7 and tunings 2 differ from the initial ones, saved in the folder.
     juce::File writeLibrary(const juce::String& name) const
@@ -94,20 +94,20 @@ protected:
         library->tuneScale(1).setEntry(60, 61, 4096);
         library->tuneOct(1).setEntry(4, 3, 8000);
         const auto file = folder.getFolder().getChildFile(name);
-        EXPECT_EQ(x40718_file::LibraryFileWriter(*library).write(file), 0);
+        EXPECT_EQ(solmira::file::LibraryFileWriter(*library).write(file), 0);
         return file;
     }
 
     std::unique_ptr<LibraryData> readLibrary(const juce::File& file) const
     {
         auto library = std::make_unique<LibraryData>();
-        EXPECT_EQ(x40718_file::LibraryFileReader(*library).read(file), 0);
+        EXPECT_EQ(solmira::file::LibraryFileReader(*library).read(file), 0);
         return library;
     }
 
     juce::String path(const char* name) const { return folder.getFolder().getChildFile(name).getFullPathName(); }
 
-    solmira_test::TemporaryFolder folder;
+    solmira::test::TemporaryFolder folder;
 };
 
 TEST_F(CliApplicationTest, BadUsageExitsWithTheUsageCodeAndSaysWhyOnStandardError)
@@ -157,7 +157,7 @@ TEST_F(CliApplicationTest, HelpOnEveryLevelAndVersionGoToStandardOutput)
         {{"info", "--help"}, "usage: solmira-cli info FILE [--json]"},
         {{"scala", "--help"}, "solmira-cli scala import LIBRARY"},
         {{"extract", "-h"}, "N is one-based"},
-        {{"--version"}, "solmira-cli " + std::string(application::getProductVersion()) + "\n"},
+        {{"--version"}, "solmira-cli " + std::string(solmira::base::getProductVersion()) + "\n"},
     };
     for (const auto& c : cases)
     {
@@ -204,10 +204,10 @@ TEST_F(CliApplicationTest, InfoShowsLiveSetEntriesThatPointToNoProgramAsEmpty)
 {
     auto library = std::make_unique<LibraryData>();
     const int values[] = {499, 500, 501, 1000, 65535, std::numeric_limits<int>::max(), -1, 0};
-    for (int index = 0; index < x40718_data::FavoriteData::entriesPerLiveSet; ++index)
+    for (int index = 0; index < solmira::data::LiveSetData::entriesPerLiveSet; ++index)
         library->liveSets().setEntry(1, index, values[index]);
     const auto file = folder.getFolder().getChildFile("sets.smralib");
-    ASSERT_EQ(x40718_file::LibraryFileWriter(*library).write(file), 0);
+    ASSERT_EQ(solmira::file::LibraryFileWriter(*library).write(file), 0);
 
     const auto json = runCli({"info", file.getFullPathName(), "--json"});
     ASSERT_EQ(json.exitCode, exitSuccess) << json.err;
@@ -258,7 +258,7 @@ TEST_F(CliApplicationTest, InfoJsonEscapesEveryControlByteOfAProgramName)
         names.add(library->program(slot).getName());
     }
     const auto file = folder.getFolder().getChildFile("names.smralib");
-    ASSERT_EQ(x40718_file::LibraryFileWriter(*library).write(file), 0);
+    ASSERT_EQ(solmira::file::LibraryFileWriter(*library).write(file), 0);
 
     const auto outcome = runCli({"info", file.getFullPathName(), "--json"});
     ASSERT_EQ(outcome.exitCode, exitSuccess) << outcome.err;
@@ -285,19 +285,19 @@ TEST_F(CliApplicationTest, FilesThatCannotBeReadGiveTheFileErrorCodeAndTheLocali
         juce::String file;
         int code;
     } cases[] = {
-        {fixture("bad/not-a-zip.smralib"), x40718_file::readErrorFailedToUncompressZipFile},
-        {fixture("bad/container/16-wrong-root.smralib"), x40718_file::readErrorInvalidXmlDocument},
-        {fixture("good/scala/major.scl"), x40718_file::readErrorInvalidType},
-        {fixture("bad/container/18-program-record-missing.smraprog"), x40718_file::readErrorProgramDataMissing},
+        {fixture("bad/not-a-zip.smralib"), solmira::file::readErrorFailedToUncompressZipFile},
+        {fixture("bad/container/16-wrong-root.smralib"), solmira::file::readErrorInvalidXmlDocument},
+        {fixture("good/scala/major.scl"), solmira::file::readErrorInvalidType},
+        {fixture("bad/container/18-program-record-missing.smraprog"), solmira::file::readErrorProgramDataMissing},
         // The tables hold no text for this code: the code alone is printed.
-        {fixture("bad/container/17-live-sets-missing.smralib"), x40718_file::readErrorLivesetDataMissing},
+        {fixture("bad/container/17-live-sets-missing.smralib"), solmira::file::readErrorLiveSetDataMissing},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.file);
         const auto outcome = runCli({"info", c.file});
         EXPECT_EQ(outcome.exitCode, exitFileError);
-        const auto text = getLocalisedString(x40718_file::getReadErrorStringId(c.code));
+        const auto text = solmira::localisation::getLocalisedString(solmira::file::getReadErrorStringId(c.code));
         const auto expected = c.file + ": " +
                               (text.isEmpty() ? "read error " + juce::String(c.code)
                                               : text + " (read error " + juce::String(c.code) + ")");
@@ -418,7 +418,7 @@ TEST_F(CliApplicationTest, ScalaExportThenImportGivesTheSameOctaveTuning)
     ASSERT_EQ(imported.exitCode, exitSuccess) << imported.err;
 
     const auto result = readLibrary(folder.getFolder().getChildFile("imported.smralib"));
-    for (int note = 0; note < x40718_data::TuneOctData::numNotes; ++note)
+    for (int note = 0; note < solmira::data::TuneOctData::numNotes; ++note)
     {
         SCOPED_TRACE(note);
         EXPECT_EQ(result->tuneOct(4).noteOf(note), result->tuneOct(1).noteOf(note));

@@ -13,8 +13,8 @@
 
 namespace
 {
-using solmira_test::expectSameLibrary;
-using x40718_data::LibraryData;
+using solmira::test::expectSameLibrary;
+using solmira::data::LibraryData;
 
 constexpr int commandGuardMs = 120000;
 const std::string emulatorPort = "solmira emulator";
@@ -22,7 +22,7 @@ const std::string emulatorPort = "solmira emulator";
 /** A library unlike the initial one in every kind of record. */
 std::unique_ptr<LibraryData> knownLibrary()
 {
-    auto library = solmira_test::namedLibrary("Emu ");
+    auto library = solmira::test::namedLibrary("Emu ");
     library->liveSets().setEntry(1, 2, 42);
     library->tuneScale(3).setEntry(60, 3, 17);
     library->tuneOct(5).setEntry(4, 2, 40);
@@ -43,7 +43,7 @@ std::string lineAfter(const std::string& text, const std::string& prefix)
 /** The library the emulator holds, as a reception reads it back. */
 std::unique_ptr<LibraryData> asStoredByTheInstrument(const LibraryData& library)
 {
-    x40718_midi::InstrumentMemory emulated;
+    solmira::midi::InstrumentMemory emulated;
     emulated.loadFrom(library);
     auto stored = std::make_unique<LibraryData>();
     emulated.storeTo(*stored);
@@ -57,13 +57,13 @@ class CliOverJackTest : public testing::Test
 protected:
     void SetUp() override
     {
-        if (!solmira_test::JackTestServer::isInstalled())
+        if (!solmira::test::JackTestServer::isInstalled())
             GTEST_SKIP() << "jackd is not installed (scripts/install-deps installs jackd2)";
         const auto memoryFile = folder.getFolder().getChildFile("emulated.smralib");
-        ASSERT_EQ(solmira_cli::LibraryFile::save(memoryFile, *knownLibrary()), 0);
+        ASSERT_EQ(solmira::cli::LibraryFile::save(memoryFile, *knownLibrary()), 0);
         auto options = emulatorFaults();
         options.insert(options.end(), {"--library", memoryFile.getFullPathName().toStdString()});
-        rig = std::make_unique<solmira_test::JackEmulatorRig>(options);
+        rig = std::make_unique<solmira::test::JackEmulatorRig>(options);
         ASSERT_EQ(rig->getProblem(), "");
     }
 
@@ -75,7 +75,7 @@ protected:
     /** Runs the executable with these words to its end; its exit code (-1 when it hung). */
     int runCli(const std::vector<std::string>& words)
     {
-        solmira_test::ChildProcess cli(SOLMIRA_CLI_PATH, words);
+        solmira::test::ChildProcess cli(SOLMIRA_CLI_PATH, words);
         const auto exitCode = cli.waitForExit(commandGuardMs);
         output = cli.getOutput();
         return exitCode;
@@ -86,8 +86,8 @@ protected:
         return folder.getFolder().getChildFile(name).getFullPathName().toStdString();
     }
 
-    solmira_test::TemporaryFolder folder;
-    std::unique_ptr<solmira_test::JackEmulatorRig> rig;
+    solmira::test::TemporaryFolder folder;
+    std::unique_ptr<solmira::test::JackEmulatorRig> rig;
     std::string output;
 };
 
@@ -99,19 +99,19 @@ TEST_F(CliOverJackTest, ScanFindsTheEmulatorAndTheReceivedLibraryIsItsMemory)
 
     ASSERT_EQ(runCli({"receive", "library", "-o", path("received.smralib"), "--yes"}), 0) << output;
     LibraryData received;
-    ASSERT_EQ(solmira_cli::LibraryFile::load(folder.getFolder().getChildFile("received.smralib"), received), 0);
+    ASSERT_EQ(solmira::cli::LibraryFile::load(folder.getFolder().getChildFile("received.smralib"), received), 0);
     expectSameLibrary(received, *asStoredByTheInstrument(*knownLibrary()));
 }
 
 TEST_F(CliOverJackTest, ASentLibraryComesBackWhole)
 {
-    const auto library = solmira_test::distinctLibrary(2);
-    ASSERT_EQ(solmira_cli::LibraryFile::save(folder.getFolder().getChildFile("sent.smralib"), library), 0);
+    const auto library = solmira::test::distinctLibrary(2);
+    ASSERT_EQ(solmira::cli::LibraryFile::save(folder.getFolder().getChildFile("sent.smralib"), library), 0);
 
     ASSERT_EQ(runCli({"send", "library", path("sent.smralib"), "--yes"}), 0) << output;
     ASSERT_EQ(runCli({"receive", "library", "-o", path("back.smralib")}), 0) << output;
     LibraryData back;
-    ASSERT_EQ(solmira_cli::LibraryFile::load(folder.getFolder().getChildFile("back.smralib"), back), 0);
+    ASSERT_EQ(solmira::cli::LibraryFile::load(folder.getFolder().getChildFile("back.smralib"), back), 0);
     expectSameLibrary(back, *asStoredByTheInstrument(library));
 }
 
@@ -119,12 +119,12 @@ TEST_F(CliOverJackTest, ASentProgramComesBackIntoAProgramFile)
 {
     auto library = knownLibrary();
     library->program(42).setName("Round trip");
-    ASSERT_EQ(solmira_cli::LibraryFile::save(folder.getFolder().getChildFile("sent.smralib"), *library), 0);
+    ASSERT_EQ(solmira::cli::LibraryFile::save(folder.getFolder().getChildFile("sent.smralib"), *library), 0);
 
     ASSERT_EQ(runCli({"send", "programs", path("sent.smralib"), "43", "--yes"}), 0) << output;
     ASSERT_EQ(runCli({"receive", "programs", "43", "-o", path("back.smraprog")}), 0) << output;
-    x40718_data::ProgramData back;
-    ASSERT_EQ(x40718_file::ProgramFileReader(back).read(folder.getFolder().getChildFile("back.smraprog")), 0);
+    solmira::data::ProgramData back;
+    ASSERT_EQ(solmira::file::ProgramFileReader(back).read(folder.getFolder().getChildFile("back.smraprog")), 0);
     EXPECT_EQ(back.getRecord(), library->program(42).getRecord());
     EXPECT_EQ(back.getName().trimEnd(), "Round trip");
 }
@@ -140,7 +140,7 @@ protected:
 TEST_F(CliOverSlowJackTest, CtrlCStopsAReceptionWhichThenWritesNothing)
 {
     const auto target = folder.getFolder().getChildFile("interrupted.smralib");
-    solmira_test::ChildProcess cli(SOLMIRA_CLI_PATH,
+    solmira::test::ChildProcess cli(SOLMIRA_CLI_PATH,
                                    {"receive", "library", "-o", target.getFullPathName().toStdString()});
     ASSERT_TRUE(cli.waitForOutput("% ", commandGuardMs)) << cli.getOutput();
     cli.interrupt();

@@ -4,7 +4,7 @@
 
 namespace
 {
-using solmira_cli::JsonText;
+using solmira::cli::JsonText;
 
 TEST(JsonText, EscapesTheBellAsJsonDoesAndLeavesAnEscapedBackslashAlone)
 {

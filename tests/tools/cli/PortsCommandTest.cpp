@@ -8,11 +8,11 @@
 
 namespace
 {
-using namespace solmira_cli;
+using namespace solmira::cli  ;
 
 TEST(PortsCommandTest, ListsEachLoopbackDeviceAsInputAndOutputWithIndexAndService)
 {
-    const midi::port::LoopbackMidiEndpoint first("Device A"), second("Device B");
+    const solmira::midi::LoopbackMidiEndpoint first("Device A"), second("Device B");
 
     struct Case
     {

@@ -4,7 +4,7 @@
 
 namespace
 {
-using solmira_cli::ProgramNumberList;
+using solmira::cli::ProgramNumberList;
 
 TEST(ProgramNumberListTest, OneBasedNumbersAndRangesBecomeAscendingZeroBasedSlotsOnce)
 {

@@ -1,6 +1,6 @@
 #include "CliApplication.h"
 #include "ExitCode.h"
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 #include "midi/MidiDeviceManager.h"
 #include "midi/emulator/LoopbackInstrumentEmulator.h"
 #include "midi/port/LoopbackMidiEndpoint.h"
@@ -12,20 +12,20 @@
 
 namespace
 {
-using namespace solmira_cli;
+using namespace solmira::cli  ;
 
 class ScanCommandTest : public testing::Test
 {
 protected:
-    void SetUp() override { CQTVResource::getInstance()->loadTable(CQTVResource::TableLanguage::english); }
+    void SetUp() override { solmira::localisation::LocalisationTable::getInstance()->loadTable(solmira::localisation::LocalisationTable::TableLanguage::english); }
 
     // Each run of the tool starts with a fresh device manager, as a new process would.
-    void TearDown() override { delete midi::MidiDeviceManager::getInstanceWithoutCreating(); }
+    void TearDown() override { delete solmira::midi::MidiDeviceManager::getInstanceWithoutCreating(); }
 };
 
 TEST_F(ScanCommandTest, PrintsTheInstrumentsPortsOrSaysItIsNotConnected)
 {
-    const midi::port::LoopbackMidiEndpoint otherDevice("Other device");
+    const solmira::midi::LoopbackMidiEndpoint otherDevice("Other device");
 
     struct Case
     {
@@ -41,13 +41,13 @@ TEST_F(ScanCommandTest, PrintsTheInstrumentsPortsOrSaysItIsNotConnected)
     for (const auto& testCase : cases)
     {
         SCOPED_TRACE(testCase.instrumentPresent);
-        std::unique_ptr<x40718_midi::LoopbackInstrumentEmulator> instrument;
+        std::unique_ptr<solmira::midi::LoopbackInstrumentEmulator> instrument;
         if (testCase.instrumentPresent)
-            instrument = std::make_unique<x40718_midi::LoopbackInstrumentEmulator>("solmira emulator");
+            instrument = std::make_unique<solmira::midi::LoopbackInstrumentEmulator>("solmira emulator");
 
         std::ostringstream out, err;
         EXPECT_EQ(CliApplication::run({"scan"}, Console(out, err)), testCase.exitCode) << err.str();
-        delete midi::MidiDeviceManager::getInstanceWithoutCreating();
+        delete solmira::midi::MidiDeviceManager::getInstanceWithoutCreating();
         EXPECT_EQ(out.str(), testCase.out);
         EXPECT_NE(err.str().find(testCase.errPart), std::string::npos) << err.str();
     }

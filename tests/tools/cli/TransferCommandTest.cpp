@@ -5,7 +5,7 @@
 #include "file/container/ProgramFileReader.h"
 #include "file/container/ProgramFileWriter.h"
 #include "file/container/TuneScaleFileWriter.h"
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 #include "midi/MidiDeviceManager.h"
 #include "midi/emulator/LoopbackInstrumentEmulator.h"
 #include "midi/sysex/SysExFormat.h"
@@ -19,11 +19,11 @@
 
 namespace
 {
-using namespace solmira_cli;
-using solmira_test::namedLibrary;
-using x40718_data::LibraryData;
+using namespace solmira::cli  ;
+using solmira::test::namedLibrary;
+using solmira::data::LibraryData;
 
-std::unique_ptr<LibraryData> instrumentLibrary(x40718_midi::LoopbackInstrumentEmulator& instrument)
+std::unique_ptr<LibraryData> instrumentLibrary(solmira::midi::LoopbackInstrumentEmulator& instrument)
 {
     auto library = std::make_unique<LibraryData>();
     instrument.getEmulator().getMemory().storeTo(*library);
@@ -33,22 +33,22 @@ std::unique_ptr<LibraryData> instrumentLibrary(x40718_midi::LoopbackInstrumentEm
 class TransferCommandTest : public testing::Test
 {
 protected:
-    void SetUp() override { CQTVResource::getInstance()->loadTable(CQTVResource::TableLanguage::english); }
+    void SetUp() override { solmira::localisation::LocalisationTable::getInstance()->loadTable(solmira::localisation::LocalisationTable::TableLanguage::english); }
 
     // Each run of the tool starts with a fresh device manager, as a new process would.
     int runCli(const juce::StringArray& words, std::istream* in = nullptr)
     {
         std::ostringstream out, errStream;
         const auto exitCode = CliApplication::run(words, Console(out, errStream, in));
-        delete midi::MidiDeviceManager::getInstanceWithoutCreating();
+        delete solmira::midi::MidiDeviceManager::getInstanceWithoutCreating();
         err = errStream.str();
         return exitCode;
     }
 
     juce::String path(const char* name) const { return folder.getFolder().getChildFile(name).getFullPathName(); }
 
-    solmira_test::TemporaryFolder folder;
-    x40718_midi::LoopbackInstrumentEmulator instrument{"solmira"};
+    solmira::test::TemporaryFolder folder;
+    solmira::midi::LoopbackInstrumentEmulator instrument{"solmira"};
     std::string err;
 };
 
@@ -78,9 +78,9 @@ TEST_F(TransferCommandTest, AProgramFileTakesOneReceivedProgramAndIsKeptWhenNone
 {
     instrument.getEmulator().changeMemory([](auto& memory) { memory.loadFrom(*namedLibrary("On ")); });
     const auto output = folder.getFolder().getChildFile("one.smraprog");
-    x40718_data::ProgramData old;
+    solmira::data::ProgramData old;
     old.setName("Old");
-    ASSERT_EQ(x40718_file::ProgramFileWriter(old).write(output), 0);
+    ASSERT_EQ(solmira::file::ProgramFileWriter(old).write(output), 0);
 
     struct Case
     {
@@ -103,8 +103,8 @@ TEST_F(TransferCommandTest, AProgramFileTakesOneReceivedProgramAndIsKeptWhenNone
         {
             EXPECT_NE(err.find("holds one program"), std::string::npos) << err;
         }
-        x40718_data::ProgramData stored;
-        ASSERT_EQ(x40718_file::ProgramFileReader(stored).read(output), 0);
+        solmira::data::ProgramData stored;
+        ASSERT_EQ(solmira::file::ProgramFileReader(stored).read(output), 0);
         EXPECT_EQ(stored.getName().trimEnd(), testCase.storedName);
     }
     EXPECT_EQ(folder.getFolder().getNumberOfChildFiles(juce::File::findFiles), 1) << "no library file beside it";
@@ -112,9 +112,9 @@ TEST_F(TransferCommandTest, AProgramFileTakesOneReceivedProgramAndIsKeptWhenNone
 
 TEST_F(TransferCommandTest, SendingNeedsAYesFromTheUserOrTheCommandLine)
 {
-    x40718_data::TuneScaleData tuning;
+    solmira::data::TuneScaleData tuning;
     tuning.setEntry(60, 3, 17);
-    ASSERT_EQ(x40718_file::TuneScaleFileWriter(tuning).write(folder.getFolder().getChildFile("t.smratuns")), 0);
+    ASSERT_EQ(solmira::file::TuneScaleFileWriter(tuning).write(folder.getFolder().getChildFile("t.smratuns")), 0);
     const auto before = instrument.getEmulator().getMemory().tuneScale(1);
 
     struct Case
@@ -142,7 +142,7 @@ TEST_F(TransferCommandTest, AMissingInstrumentGivesTheConnectionTextAndExitCode4
     EXPECT_EQ(
         runCli({"receive", "tuning", "octave", "1", "-o", path("t.smratuno"), "--in", "nothing", "--out", "nothing"}),
         exitMidiError);
-    EXPECT_NE(err.find(("solmira-cli: " + getLocalisedString("ConnectionErrorFailedToOpenPort")).toStdString()),
+    EXPECT_NE(err.find(("solmira-cli: " + solmira::localisation::getLocalisedString("ConnectionErrorFailedToOpenPort")).toStdString()),
               std::string::npos)
         << err;
     EXPECT_FALSE(folder.getFolder().getChildFile("t.smratuno").exists());
@@ -156,7 +156,7 @@ TEST_F(TransferCommandTest, UserDataListsEveryUserSlotOneBasedWithTheUnitsNames)
             juce::MemoryBlock unit(32, true);
             unit[0] = 5;
             unit.copyFrom("Saw", 18, 3);
-            memory.userSlot(x40718_midi::SysExFormat::Module::oscillator, 1) = unit;
+            memory.userSlot(solmira::midi::SysExFormat::Module::oscillator, 1) = unit;
         });
 
     std::ostringstream out, errStream;
@@ -164,10 +164,10 @@ TEST_F(TransferCommandTest, UserDataListsEveryUserSlotOneBasedWithTheUnitsNames)
         CliApplication::run({"receive", "user-data", "--in", "solmira", "--out", "solmira"}, Console(out, errStream)),
         exitSuccess)
         << errStream.str();
-    delete midi::MidiDeviceManager::getInstanceWithoutCreating();
+    delete solmira::midi::MidiDeviceManager::getInstanceWithoutCreating();
     const auto lines = juce::StringArray::fromLines(juce::String(out.str()).trimEnd());
-    EXPECT_EQ(lines.size(), x40718_data::UserData::numOscillators + x40718_data::UserData::numModulationEffects +
-                                x40718_data::UserData::numDelayEffects + x40718_data::UserData::numReverbEffects);
+    EXPECT_EQ(lines.size(), solmira::data::UserData::numOscillators + solmira::data::UserData::numModulationEffects +
+                                solmira::data::UserData::numDelayEffects + solmira::data::UserData::numReverbEffects);
     EXPECT_EQ(lines[0], "oscillator 1: (empty)");
     EXPECT_TRUE(lines[1].startsWith("oscillator 2: Saw ")) << lines[1];
 }

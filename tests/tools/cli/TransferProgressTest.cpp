@@ -7,8 +7,8 @@
 
 namespace
 {
-using solmira_cli::Console;
-using solmira_cli::TransferProgress;
+using solmira::cli::Console;
+using solmira::cli::TransferProgress;
 
 struct Step
 {

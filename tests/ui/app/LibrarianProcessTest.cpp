@@ -9,10 +9,10 @@
 
 namespace
 {
-using solmira_test::ChildProcess;
-using solmira_test::ScopedVariable;
-using solmira_test::waitUntil;
-using solmira_test::windowTitled;
+using solmira::test::ChildProcess;
+using solmira::test::ScopedVariable;
+using solmira::test::waitUntil;
+using solmira::test::windowTitled;
 
 /** The librarian as a desktop starts it: its own home, runtime and settings folders, no instrument. */
 class LibrarianProcessTest : public testing::Test
@@ -33,7 +33,7 @@ protected:
 
     juce::File socketFile() const { return folder.getFolder().getChildFile("runtime/solmira-sound-librarian.socket"); }
 
-    solmira_test::TemporaryFolder folder;
+    solmira::test::TemporaryFolder folder;
     const ScopedVariable home{"HOME", folder.getFolder().getChildFile("home").getFullPathName()};
     const ScopedVariable runtime{"XDG_RUNTIME_DIR", folder.getFolder().getChildFile("runtime").getFullPathName()};
     const ScopedVariable settings{"SOLMIRA_SETTINGS_DIR",
@@ -44,8 +44,8 @@ protected:
 
 TEST_F(LibrarianProcessTest, ASecondStartHandsItsLibraryToTheFirstAndEnds)
 {
-    auto library = std::make_unique<x40718_data::LibraryData>();
-    ASSERT_EQ(x40718_file::LibraryFileWriter(*library).write(folder.getFolder().getChildFile("My Sounds.smralib")), 0);
+    auto library = std::make_unique<solmira::data::LibraryData>();
+    ASSERT_EQ(solmira::file::LibraryFileWriter(*library).write(folder.getFolder().getChildFile("My Sounds.smralib")), 0);
 
     const auto first = start({});
     ASSERT_TRUE(waitUntil([&] { return socketFile().exists(); }, 20000)) << first->getOutput();

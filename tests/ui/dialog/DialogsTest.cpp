@@ -12,23 +12,23 @@
 
 namespace
 {
-using solmira_test::keepScreenshot;
+using solmira::test::keepScreenshot;
 
 class DialogsTest : public testing::Test
 {
 protected:
-    void SetUp() override { solmira_test::useEnglishInterface(); }
+    void SetUp() override { solmira::test::useEnglishInterface(); }
 };
 
 TEST_F(DialogsTest, TheAlertGrowsWithItsMessageAndKeepsItsWidth)
 {
-    AlertDialogComponent oneLine(AlertDialogComponent::message, "Failed to read the file.");
-    AlertDialogComponent threeLines(AlertDialogComponent::question,
+    solmira::ui::AlertDialogComponent oneLine(solmira::ui::AlertDialogComponent::message, "Failed to read the file.");
+    solmira::ui::AlertDialogComponent threeLines(solmira::ui::AlertDialogComponent::question,
                                     "Do you want to save the changes?\nThe library was changed since it was opened.\n"
                                     "Unsaved changes are lost.");
     keepScreenshot(threeLines, "alert-question");
-    EXPECT_EQ(oneLine.getWidth(), AlertDialogComponent::width);
-    EXPECT_EQ(threeLines.getWidth(), AlertDialogComponent::width);
+    EXPECT_EQ(oneLine.getWidth(), solmira::ui::AlertDialogComponent::width);
+    EXPECT_EQ(threeLines.getWidth(), solmira::ui::AlertDialogComponent::width);
     const auto growth = threeLines.getHeight() - oneLine.getHeight();
     EXPECT_GT(growth, 20);
     EXPECT_EQ(threeLines.getFirstButton().getY() - oneLine.getFirstButton().getY(), growth);
@@ -44,13 +44,13 @@ TEST_F(DialogsTest, TheAlertGrowsWithItsMessageAndKeepsItsWidth)
 
 TEST_F(DialogsTest, TheWarningsToggleDecidesWhetherToWarnAgainOnlyWhenAccepted)
 {
-    solmira_test::TestSettingsFolder settings;
-    auto* preferences = x40718_preferences::PreferencesData::getInstance();
+    solmira::test::TestSettingsFolder settings;
+    auto* preferences = solmira::preferences::PreferencesData::getInstance();
     const auto warns = [&]
-    { return preferences->getBool(x40718_preferences::PreferenceKeys::warnBeforeWriting, true); };
+    { return preferences->getBool(solmira::preferences::PreferenceKeys::warnBeforeWriting, true); };
 
-    WriteWarningComponent warning;
-    WriteUserDataWarningComponent disclaimer;
+    solmira::ui::WriteWarningComponent warning;
+    solmira::ui::WriteUserDataWarningComponent disclaimer;
     keepScreenshot(warning, "write-warning");
     keepScreenshot(disclaimer, "user-data-warning");
     EXPECT_EQ(warning.getBounds(), juce::Rectangle<int>(0, 0, 455, 110));
@@ -58,36 +58,36 @@ TEST_F(DialogsTest, TheWarningsToggleDecidesWhetherToWarnAgainOnlyWhenAccepted)
 
     warning.getToggle().setToggleState(true, juce::dontSendNotification);
     warning.getCancelButton().triggerClick();
-    solmira_test::dispatchPendingMessages();
+    solmira::test::dispatchPendingMessages();
     EXPECT_TRUE(warns()) << "Cancel leaves the preference alone";
 
     warning.getOkButton().triggerClick();
-    solmira_test::dispatchPendingMessages();
+    solmira::test::dispatchPendingMessages();
     EXPECT_FALSE(warns());
 
     disclaimer.getAcceptButton().triggerClick();
-    solmira_test::dispatchPendingMessages();
+    solmira::test::dispatchPendingMessages();
     EXPECT_TRUE(warns()) << "both warnings write the same preference";
     delete preferences;
 }
 
 TEST_F(DialogsTest, TheAboutBoxShowsTheVersion)
 {
-    AboutComponent about;
+    solmira::ui::AboutComponent about;
     keepScreenshot(about, "about");
     EXPECT_EQ(about.getBounds(), juce::Rectangle<int>(0, 0, 600, 400));
 }
 
 TEST_F(DialogsTest, TheDebugWindowIsOneWindowShowingTheStateAndGoesWhenClosed)
 {
-    DebugWindow::show();
-    auto* window = DebugWindow::getOpenWindow();
+    solmira::ui::DebugWindow::show();
+    auto* window = solmira::ui::DebugWindow::getOpenWindow();
     ASSERT_NE(window, nullptr);
-    DebugWindow::show();
-    EXPECT_EQ(DebugWindow::getOpenWindow(), window) << "a second command brings the same window forward";
-    EXPECT_TRUE(DebugWindow::describeState().contains("tuning slot: 6"));
+    solmira::ui::DebugWindow::show();
+    EXPECT_EQ(solmira::ui::DebugWindow::getOpenWindow(), window) << "a second command brings the same window forward";
+    EXPECT_TRUE(solmira::ui::DebugWindow::describeState().contains("tuning slot: 6"));
     keepScreenshot(*window, "debug-window");
     window->closeButtonPressed();
-    EXPECT_EQ(DebugWindow::getOpenWindow(), nullptr);
+    EXPECT_EQ(solmira::ui::DebugWindow::getOpenWindow(), nullptr);
 }
 } // namespace

@@ -11,11 +11,11 @@
 
 namespace
 {
-using midi::MidiCommunicationDialog;
-using solmira_test::DialogWatcher;
+using solmira::ui::MidiCommunicationDialog;
+using solmira::test::DialogWatcher;
 
 /** Ends with a failure after showing a status and a detail text. */
-class FailingProcess : public midi::MidiCommunicationProcess
+class FailingProcess : public solmira::midi::MidiCommunicationProcess
 {
 public:
     int execute() override
@@ -35,34 +35,34 @@ class MidiCommunicationDialogTest : public testing::Test
 protected:
     void SetUp() override
     {
-        ui::setUpFontLibrary();
-        ui::registerFonts();
-        solmira_test::useInstrumentPorts("solmira", "solmira");
+        solmira::ui::setUpFontLibrary();
+        solmira::ui::registerFonts();
+        solmira::test::useInstrumentPorts("solmira", "solmira");
     }
-    void TearDown() override { delete midi::MidiDeviceManager::getInstanceWithoutCreating(); }
+    void TearDown() override { delete solmira::midi::MidiDeviceManager::getInstanceWithoutCreating(); }
 };
 
 TEST_F(MidiCommunicationDialogTest, ASucceedingTransferClosesByItselfWithoutAnOkButton)
 {
-    x40718_midi::LoopbackInstrumentEmulator instrument("solmira");
-    x40718_data::TuneOctData received;
-    x40718_midi::ReceiveTuneOctProcess process(2, received);
+    solmira::midi::LoopbackInstrumentEmulator instrument("solmira");
+    solmira::data::TuneOctData received;
+    solmira::midi::ReceiveTuneOctProcess process(2, received);
     bool okEverShown = false;
     DialogWatcher watcher(
         [&](MidiCommunicationDialog& dialog)
         {
             okEverShown = okEverShown || dialog.getOkButton().isVisible();
-            EXPECT_TRUE(ui::ModalDialogState::getInstance()->isModal());
+            EXPECT_TRUE(solmira::application::ModalDialogState::getInstance()->isModal());
             return false;
         });
     EXPECT_EQ(MidiCommunicationDialog::showModal("Receive", process), 0);
     EXPECT_FALSE(okEverShown);
-    EXPECT_FALSE(ui::ModalDialogState::getInstance()->isModal());
+    EXPECT_FALSE(solmira::application::ModalDialogState::getInstance()->isModal());
 }
 
 TEST_F(MidiCommunicationDialogTest, AFailureKeepsItsTextsAndWaitsForOk)
 {
-    x40718_midi::LoopbackInstrumentEmulator instrument("solmira");
+    solmira::midi::LoopbackInstrumentEmulator instrument("solmira");
     FailingProcess process;
     DialogWatcher watcher(
         [](MidiCommunicationDialog& dialog)
@@ -83,7 +83,7 @@ TEST_F(MidiCommunicationDialogTest, AFailureKeepsItsTextsAndWaitsForOk)
 
 TEST_F(MidiCommunicationDialogTest, WithoutTheInstrumentItSaysItIsNotConnected)
 {
-    midi::MidiDeviceManager::getInstance()->setAutoScan(true);
+    solmira::midi::MidiDeviceManager::getInstance()->setAutoScan(true);
     FailingProcess process;
     DialogWatcher watcher(
         [](MidiCommunicationDialog& dialog)

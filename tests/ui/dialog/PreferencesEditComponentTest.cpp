@@ -9,15 +9,15 @@
 
 namespace
 {
-TEST(PreferencesEditComponent, PortListsFollowTheManualToggleAndTheSliderShowsItsPosition)
+TEST(solmira::ui::PreferencesEditComponent, PortListsFollowTheManualToggleAndTheSliderShowsItsPosition)
 {
-    solmira_test::TestSettingsFolder settings;
-    solmira_test::useEnglishInterface();
-    auto* preferences = x40718_preferences::PreferencesData::getInstance();
-    preferences->setInt(x40718_preferences::PreferenceKeys::programListHeight, 35);
-    preferences->setString(x40718_preferences::PreferenceKeys::midiInPort, "unplugged IN");
+    solmira::test::TestSettingsFolder settings;
+    solmira::test::useEnglishInterface();
+    auto* preferences = solmira::preferences::PreferencesData::getInstance();
+    preferences->setInt(solmira::preferences::PreferenceKeys::programListHeight, 35);
+    preferences->setString(solmira::preferences::PreferenceKeys::midiInPort, "unplugged IN");
 
-    PreferencesEditComponent dialog;
+    solmira::ui::PreferencesEditComponent dialog;
     EXPECT_FALSE(dialog.getManualPortsToggle().getToggleState());
     EXPECT_FALSE(dialog.getInPorts().isEnabled());
     EXPECT_EQ(dialog.getInPorts().getText(), "unplugged IN") << "a stored port that is not there is kept";
@@ -25,18 +25,18 @@ TEST(PreferencesEditComponent, PortListsFollowTheManualToggleAndTheSliderShowsIt
     EXPECT_EQ(dialog.getFontSizeValue().getText(), "4");
 
     dialog.getManualPortsToggle().triggerClick();
-    solmira_test::dispatchPendingMessages();
+    solmira::test::dispatchPendingMessages();
     EXPECT_TRUE(dialog.getInPorts().isEnabled());
 
     dialog.getFontSizeSlider().setValue(0.0, juce::sendNotificationSync);
     EXPECT_EQ(dialog.getFontSizeValue().getText(), "1");
-    EXPECT_EQ(preferences->getInt(x40718_preferences::PreferenceKeys::programListHeight, 0), 20);
+    EXPECT_EQ(preferences->getInt(solmira::preferences::PreferenceKeys::programListHeight, 0), 20);
     dialog.getCancelButton().triggerClick();
-    solmira_test::dispatchPendingMessages();
-    EXPECT_EQ(preferences->getInt(x40718_preferences::PreferenceKeys::programListHeight, 0), 35);
-    EXPECT_TRUE(preferences->getBool(x40718_preferences::PreferenceKeys::midiPortAutoScan, true));
+    solmira::test::dispatchPendingMessages();
+    EXPECT_EQ(preferences->getInt(solmira::preferences::PreferenceKeys::programListHeight, 0), 35);
+    EXPECT_TRUE(preferences->getBool(solmira::preferences::PreferenceKeys::midiPortAutoScan, true));
 
-    solmira_test::keepScreenshot(dialog, "preferences");
+    solmira::test::keepScreenshot(dialog, "preferences");
     delete preferences;
 }
 } // namespace

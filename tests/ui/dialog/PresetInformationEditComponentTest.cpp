@@ -7,39 +7,39 @@
 
 namespace
 {
-using solmira_test::dispatchPendingMessages;
+using solmira::test::dispatchPendingMessages;
 
 class PresetInformationEditComponentTest : public testing::Test
 {
 protected:
-    void SetUp() override { solmira_test::useEnglishInterface(); }
+    void SetUp() override { solmira::test::useEnglishInterface(); }
 };
 
 /** Runs the preset information dialog and does to it what act does once it is showing. */
-bool runInformationDialog(x40718_data::PresetInformation& information,
-                          std::function<void(PresetInformationEditComponent&, juce::DialogWindow&)> act)
+bool runInformationDialog(solmira::data::PresetInformation& information,
+                          std::function<void(solmira::ui::PresetInformationEditComponent&, juce::DialogWindow&)> act)
 {
     juce::MessageManager::callAsync(
         [act]
         {
             auto* window = dynamic_cast<juce::DialogWindow*>(juce::Component::getCurrentlyModalComponent());
             ASSERT_NE(window, nullptr);
-            auto* dialog = dynamic_cast<PresetInformationEditComponent*>(window->getContentComponent());
+            auto* dialog = dynamic_cast<solmira::ui::PresetInformationEditComponent*>(window->getContentComponent());
             ASSERT_NE(dialog, nullptr);
             act(*dialog, *window);
         });
-    return PresetInformationEditComponent::edit("Preset Information", information);
+    return solmira::ui::PresetInformationEditComponent::edit("Preset Information", information);
 }
 
 TEST_F(PresetInformationEditComponentTest, OnlyOkOrReturnConfirmsTheEntries)
 {
-    x40718_data::PresetInformation information;
+    solmira::data::PresetInformation information;
     information.dataID = "Mine";
     information.numOfProg = 0;
     const struct
     {
         const char* how;
-        std::function<void(PresetInformationEditComponent&, juce::DialogWindow&)> act;
+        std::function<void(solmira::ui::PresetInformationEditComponent&, juce::DialogWindow&)> act;
     } closings[] = {
         {"Cancel", [](auto& dialog, auto&) { dialog.getCancelButton().triggerClick(); }},
         {"Escape while typing",
@@ -69,7 +69,7 @@ TEST_F(PresetInformationEditComponentTest, OnlyOkOrReturnConfirmsTheEntries)
                                          dialog.getNameEditor().setText("My Sounds");
                                          dialog.getVersionSlider().setValue(2.0);
                                          dialog.getProgramCountSlider().setValue(64.0);
-                                         solmira_test::keepScreenshot(dialog, "preset-information");
+                                         solmira::test::keepScreenshot(dialog, "preset-information");
                                          dialog.getNameEditor().grabKeyboardFocus();
                                          window.getPeer()->handleKeyPress(juce::KeyPress(juce::KeyPress::returnKey));
                                      }));
@@ -77,7 +77,7 @@ TEST_F(PresetInformationEditComponentTest, OnlyOkOrReturnConfirmsTheEntries)
     EXPECT_EQ(information.version, 2);
     EXPECT_EQ(information.numOfProg, 64);
 
-    PresetInformationEditComponent withoutId(information);
+    solmira::ui::PresetInformationEditComponent withoutId(information);
     withoutId.getDataIdEditor().setText("  ", true);
     dispatchPendingMessages();
     EXPECT_FALSE(withoutId.getOkButton().isEnabled()) << "a preset needs a data ID";

@@ -4,7 +4,7 @@
 
 namespace
 {
-using x40718_ui::Artwork;
+using solmira::ui::Artwork;
 
 // The desktop's icons are drawn by the build with the code that draws the window icon: at the
 // window icon's size they must be the same picture, and at every size a rounded tile with clear

@@ -1,7 +1,7 @@
 #include "ui/mainwindow/MainAppWindow.h"
 #include "application/DataEditStatus.h"
 #include "application/LastSavedFileStatus.h"
-#include "localisation/CQTVResource.h"
+#include "localisation/LocalisationTable.h"
 #include "preferences/PreferencesData.h"
 #include "support/TestSettingsFolder.h"
 
@@ -9,18 +9,18 @@
 
 namespace
 {
-using solmira_test::dispatchPendingMessages;
+using solmira::test::dispatchPendingMessages;
 
 TEST(MainAppWindowTest, TitleFollowsTheFileAndTheModifiedMark)
 {
-    CQTVResource::getInstance()->loadTable(CQTVResource::TableLanguage::english);
-    auto* editStatus = application::DataEditStatus::getInstance();
-    auto* fileStatus = application::LastSavedFileStatus::getInstance();
+    solmira::localisation::LocalisationTable::getInstance()->loadTable(solmira::localisation::LocalisationTable::TableLanguage::english);
+    auto* editStatus = solmira::application::DataEditStatus::getInstance();
+    auto* fileStatus = solmira::application::LastSavedFileStatus::getInstance();
     editStatus->clearModified();
     fileStatus->setFile({});
     dispatchPendingMessages();
 
-    MainAppWindow window;
+    solmira::ui::MainAppWindow window;
     EXPECT_EQ(window.getName(), "solmira Sound Librarian - Untitled");
 
     editStatus->setModified();
@@ -35,15 +35,15 @@ TEST(MainAppWindowTest, TitleFollowsTheFileAndTheModifiedMark)
 
 TEST(MainAppWindowTest, JapaneseTitleUsesTheJapaneseUntitledName)
 {
-    CQTVResource::getInstance()->loadTable(CQTVResource::TableLanguage::japanese);
-    EXPECT_EQ(MainAppWindow::buildTitle({}, true),
+    solmira::localisation::LocalisationTable::getInstance()->loadTable(solmira::localisation::LocalisationTable::TableLanguage::japanese);
+    EXPECT_EQ(solmira::ui::MainAppWindow::buildTitle({}, true),
               juce::String::fromUTF8("solmira Sound Librarian - \xe7\x84\xa1\xe9\xa1\x8c*"));
-    CQTVResource::getInstance()->loadTable(CQTVResource::TableLanguage::english);
+    solmira::localisation::LocalisationTable::getInstance()->loadTable(solmira::localisation::LocalisationTable::TableLanguage::english);
 }
 
 TEST(MainAppWindowTest, BoundsComeFromThePreferencesWithinTheLimits)
 {
-    solmira_test::TestSettingsFolder settings;
+    solmira::test::TestSettingsFolder settings;
     struct Case
     {
         int storedHeight;
@@ -52,19 +52,19 @@ TEST(MainAppWindowTest, BoundsComeFromThePreferencesWithinTheLimits)
     for (const auto& c : {Case{500, 620}, Case{2000, 1400}, Case{700, 700}})
     {
         SCOPED_TRACE(c.storedHeight);
-        auto* preferences = x40718_preferences::PreferencesData::getInstance();
+        auto* preferences = solmira::preferences::PreferencesData::getInstance();
         preferences->setInt("MainWindowPositionX", 40);
         preferences->setInt("MainWindowPositionY", 30);
         preferences->setInt("MainWindowWidth", 1200);
         preferences->setInt("MainWindowHeight", c.storedHeight);
         {
-            MainAppWindow window;
-            EXPECT_EQ(window.getWidth(), MainAppWindow::fixedWidth);
+            solmira::ui::MainAppWindow window;
+            EXPECT_EQ(window.getWidth(), solmira::ui::MainAppWindow::fixedWidth);
             EXPECT_EQ(window.getHeight(), c.expectedHeight);
         }
-        EXPECT_EQ(preferences->getInt("MainWindowWidth", 0), MainAppWindow::fixedWidth)
+        EXPECT_EQ(preferences->getInt("MainWindowWidth", 0), solmira::ui::MainAppWindow::fixedWidth)
             << "closing the window stores its last bounds";
     }
-    delete x40718_preferences::PreferencesData::getInstanceWithoutCreating();
+    delete solmira::preferences::PreferencesData::getInstanceWithoutCreating();
 }
 } // namespace

@@ -10,15 +10,15 @@
 
 namespace
 {
-using solmira_test::dispatchPendingMessages;
+using solmira::test::dispatchPendingMessages;
 
 class MainComponentTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        solmira_test::useEnglishInterface();
-        x40718_data::DataCenter::getInstance()->initializeLibrary();
+        solmira::test::useEnglishInterface();
+        solmira::data::DataCenter::getInstance()->initializeLibrary();
     }
 
     /** The component as it paints, at one pixel per point. */
@@ -44,10 +44,10 @@ protected:
 
 TEST_F(MainComponentTest, HeaderAndTabsSitWhereTheWindowPutsThem)
 {
-    MainComponent main;
+    solmira::ui::MainComponent main;
     dispatchPendingMessages();
     const auto image = snapshot(main);
-    solmira_test::keepImage(image, "main");
+    solmira::test::keepImage(image, "main");
 
     const struct
     {
@@ -73,7 +73,7 @@ TEST_F(MainComponentTest, HeaderAndTabsSitWhereTheWindowPutsThem)
     for (int i = 0; i < 6; ++i)
     {
         SCOPED_TRACE(i);
-        EXPECT_EQ(main.getTabs().getTabNames()[i], MainComponent::pageNames[i]);
+        EXPECT_EQ(main.getTabs().getTabNames()[i], solmira::ui::MainComponent::pageNames[i]);
         EXPECT_GT(main.getTabs().getTabbedButtonBar().getTabButton(i)->getWidth(), 100)
             << "every tab shows its caption";
     }
@@ -84,15 +84,15 @@ namespace
 {
 TEST_F(MainComponentTest, TheDisplayShowsTheCurrentProgramFromTheLibraryOrAPreset)
 {
-    auto* dataCenter = x40718_data::DataCenter::getInstance();
+    auto* dataCenter = solmira::data::DataCenter::getInstance();
     dataCenter->program(41).setName("Deep Bass");
-    auto preset = std::make_unique<x40718_data::PresetData>();
+    auto preset = std::make_unique<solmira::data::PresetData>();
     preset->program(6).setName("Glass Bell");
     dataCenter->getPresets().clear();
     dataCenter->getPresets().add(*preset);
 
-    HeaderComponent header({});
-    auto* current = x40718_data::CurrentProgramData::getInstance();
+    solmira::ui::HeaderComponent header({});
+    auto* current = solmira::data::CurrentProgramData::getInstance();
     const struct
     {
         std::function<void()> select;
@@ -120,22 +120,22 @@ namespace
 {
 TEST_F(MainComponentTest, ATabChangeMakesTheSelectedProgramCurrentAgain)
 {
-    MainComponent main;
-    ui::SelectedProgramStatus::getInstance()->setSelection({5});
+    solmira::ui::MainComponent main;
+    solmira::application::SelectedProgramStatus::getInstance()->setSelection({5});
     dispatchPendingMessages();
-    auto* current = x40718_data::CurrentProgramData::getInstance();
+    auto* current = solmira::data::CurrentProgramData::getInstance();
     current->selectPresetProgram(0, 1); // as the preset window does; the list's selection empties
-    ui::SelectedProgramStatus::getInstance()->setSelection({5});
+    solmira::application::SelectedProgramStatus::getInstance()->setSelection({5});
     dispatchPendingMessages();
-    ASSERT_EQ(current->getSource(), x40718_data::CurrentProgramData::sourcePreset);
+    ASSERT_EQ(current->getSource(), solmira::data::CurrentProgramData::sourcePreset);
 
     main.getTabs().setCurrentTabIndex(5);
     dispatchPendingMessages();
-    EXPECT_EQ(current->getSource(), x40718_data::CurrentProgramData::sourceLibrary);
+    EXPECT_EQ(current->getSource(), solmira::data::CurrentProgramData::sourceLibrary);
     EXPECT_EQ(current->getProgramIndex(), 5);
-    EXPECT_EQ(ui::SelectedProgramStatus::getInstance()->getSelection(), (std::vector<int>{5}));
+    EXPECT_EQ(solmira::application::SelectedProgramStatus::getInstance()->getSelection(), (std::vector<int>{5}));
 
-    ui::SelectedProgramStatus::getInstance()->setSelection({0});
+    solmira::application::SelectedProgramStatus::getInstance()->setSelection({0});
     current->selectLibraryProgram(0);
     dispatchPendingMessages();
 }

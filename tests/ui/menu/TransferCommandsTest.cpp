@@ -18,12 +18,12 @@
 
 namespace
 {
-namespace Id = x40718_application::CommandId;
-using x40718_data::DataCenter;
-using x40718_midi::EmulatorFault;
+namespace Id = solmira::application::CommandId;
+using solmira::data::DataCenter;
+using solmira::midi::EmulatorFault;
 
 /** The progress dialog, recording what each transfer ended with. */
-class RecordingDialogRunner : public midi::MidiCommunicationDialogRunner
+class RecordingDialogRunner : public solmira::ui::MidiCommunicationDialogRunner
 {
 public:
     explicit RecordingDialogRunner(std::vector<int>& resultsToFill)
@@ -31,7 +31,7 @@ public:
     {
     }
 
-    int run(const juce::String& title, midi::MidiCommunicationProcess& process) override
+    int run(const juce::String& title, solmira::midi::MidiCommunicationProcess& process) override
     {
         results.push_back(MidiCommunicationDialogRunner::run(title, process));
         return results.back();
@@ -57,25 +57,25 @@ class TransferCommandsTest : public testing::Test
 protected:
     void SetUp() override
     {
-        ui::setUpFontLibrary();
-        ui::registerFonts();
-        solmira_test::useInstrumentPorts("solmira", "solmira");
-        x40718_preferences::PreferencesData::getInstance()->setBool(
-            x40718_preferences::PreferenceKeys::warnBeforeWriting, false);
-        x40718_midi::MidiCommunicationManager::getInstance()->setRunner(
+        solmira::ui::setUpFontLibrary();
+        solmira::ui::registerFonts();
+        solmira::test::useInstrumentPorts("solmira", "solmira");
+        solmira::preferences::PreferencesData::getInstance()->setBool(
+            solmira::preferences::PreferenceKeys::warnBeforeWriting, false);
+        solmira::midi::MidiCommunicationManager::getInstance()->setRunner(
             std::make_unique<RecordingDialogRunner>(results));
         DataCenter::getInstance()->initializeLibrary();
         undoManager().clearUndoHistory();
-        ui::SelectedProgramStatus::getInstance()->setSelection({3});
+        solmira::application::SelectedProgramStatus::getInstance()->setSelection({3});
     }
 
     void TearDown() override
     {
-        x40718_midi::MidiCommunicationManager::getInstance()->setRunner(nullptr);
-        delete midi::MidiDeviceManager::getInstanceWithoutCreating();
+        solmira::midi::MidiCommunicationManager::getInstance()->setRunner(nullptr);
+        delete solmira::midi::MidiDeviceManager::getInstanceWithoutCreating();
         undoManager().clearUndoHistory();
-        ui::SelectedProgramStatus::getInstance()->setSelection({0});
-        x40718_data::TuningEditState::getInstance()->setSelectedSlot(x40718_data::TuningEditState::firstScaleSlot);
+        solmira::application::SelectedProgramStatus::getInstance()->setSelection({0});
+        solmira::data::TuningEditState::getInstance()->setSelectedSlot(solmira::data::TuningEditState::firstScaleSlot);
     }
 
     /** Runs a command as the menu does; the transfer shows its progress dialog. */
@@ -85,16 +85,16 @@ protected:
         ASSERT_TRUE(commands.perform(info));
     }
 
-    static application::ApplicationUndoManager& undoManager()
+    static solmira::application::ApplicationUndoManager& undoManager()
     {
-        return *application::ApplicationUndoManager::getInstance();
+        return *solmira::application::ApplicationUndoManager::getInstance();
     }
 
-    x40718_midi::InstrumentMemory memory() { return instrument.getEmulator().getMemory(); }
+    solmira::midi::InstrumentMemory memory() { return instrument.getEmulator().getMemory(); }
 
-    solmira_test::TestSettingsFolder settings;
-    x40718_midi::LoopbackInstrumentEmulator instrument{"solmira"};
-    x40718_menu::ApplicationMenuCommands commands;
+    solmira::test::TestSettingsFolder settings;
+    solmira::midi::LoopbackInstrumentEmulator instrument{"solmira"};
+    solmira::ui::ApplicationMenuCommands commands;
     std::vector<int> results;
 };
 
@@ -118,22 +118,22 @@ TEST_F(TransferCommandsTest, EveryTransferCommandMovesItsDataThroughTheProgressD
     perform(Id::midiReceiveLibrary);
     EXPECT_EQ(center->program(100).getName().trimEnd(), "Whole");
 
-    x40718_data::TuningEditState::getInstance()->setSelectedSlot(7); // user scale tuning 2
+    solmira::data::TuningEditState::getInstance()->setSelectedSlot(7); // user scale tuning 2
     center->tuneScale(1).setEntry(60, 62, 4000);
     perform(Id::midiWriteTuning);
     EXPECT_EQ(bytesOf(memory().tuneScale(1)), bytesOf(center->tuneScale(1).getRecord()));
 
-    x40718_data::TuneOctData remote;
+    solmira::data::TuneOctData remote;
     remote.setEntry(4, 7, 123);
     instrument.getEmulator().changeMemory(
-        [&](x40718_midi::InstrumentMemory& stored)
+        [&](solmira::midi::InstrumentMemory& stored)
         { stored.tuneOct(2).replaceAll(remote.getRecord().data(), remote.getRecord().size()); });
-    x40718_data::TuningEditState::getInstance()->setSelectedSlot(2); // user octave tuning 3
+    solmira::data::TuningEditState::getInstance()->setSelectedSlot(2); // user octave tuning 3
     undoManager().clearUndoHistory();
     perform(Id::midiReceiveTuning);
     EXPECT_EQ(center->tuneOct(2).getRecord(), remote.getRecord());
     undoManager().undo();
-    EXPECT_EQ(center->tuneOct(2).getRecord(), x40718_data::TuneOctData().getRecord())
+    EXPECT_EQ(center->tuneOct(2).getRecord(), solmira::data::TuneOctData().getRecord())
         << "undo brings back the tuning from before the reception";
 
     perform(Id::midiReceiveUserData);
@@ -145,11 +145,11 @@ TEST_F(TransferCommandsTest, ARefusedDumpShowsTheStatusAndWaitsForOkLeavingTheIn
 {
     const auto before = bytesOf(memory().program(3));
     instrument.getEmulator().armFault(EmulatorFault::negativeAcknowledgement,
-                                      x40718_midi::EmulatorFaults::everyExchange);
+                                      solmira::midi::EmulatorFaults::everyExchange);
     DataCenter::getInstance()->program(3).setName("Refused");
     juce::String status;
-    solmira_test::DialogWatcher watcher(
-        [&](midi::MidiCommunicationDialog& dialog)
+    solmira::test::DialogWatcher watcher(
+        [&](solmira::ui::MidiCommunicationDialog& dialog)
         {
             if (!dialog.getOkButton().isVisible())
                 return false;
@@ -168,10 +168,10 @@ TEST_F(TransferCommandsTest, CancelDuringALibraryReceptionChangesNothing)
 {
     DataCenter::getInstance()->program(0).setName("Kept");
     // Slow enough that the press lands in the middle of the transfer.
-    instrument.getEmulator().armFault(EmulatorFault::lateAnswer, x40718_midi::EmulatorFaults::everyExchange, 10);
+    instrument.getEmulator().armFault(EmulatorFault::lateAnswer, solmira::midi::EmulatorFaults::everyExchange, 10);
     bool cancelled = false;
-    solmira_test::DialogWatcher watcher(
-        [&cancelled](midi::MidiCommunicationDialog& dialog)
+    solmira::test::DialogWatcher watcher(
+        [&cancelled](solmira::ui::MidiCommunicationDialog& dialog)
         {
             if (!cancelled && dialog.getProgressBar().getValue() >= 0.05)
             {

@@ -18,9 +18,9 @@
 
 namespace
 {
-using solmira_test::dispatchPendingMessages;
-using x40718_data::DataCenter;
-namespace Keys = x40718_preferences::PreferenceKeys;
+using solmira::test::dispatchPendingMessages;
+using solmira::data::DataCenter;
+namespace Keys = solmira::preferences::PreferenceKeys;
 
 /** Two installed presets: "Everything", whose program count 0 lists all 500 programs, and
     "Three Basses", which lists three. */
@@ -28,13 +28,13 @@ void installPresets()
 {
     auto& presets = DataCenter::getInstance()->getPresets();
     presets.clear();
-    auto preset = std::make_unique<x40718_data::PresetData>();
+    auto preset = std::make_unique<solmira::data::PresetData>();
     preset->information.name = "Everything";
     preset->information.numOfProg = 0;
     for (int k = 0; k < 500; ++k)
         preset->program(k).setName("E" + juce::String(k));
     presets.add(*preset);
-    preset = std::make_unique<x40718_data::PresetData>();
+    preset = std::make_unique<solmira::data::PresetData>();
     preset->information.name = "Three Basses";
     preset->information.numOfProg = 3;
     const char* names[] = {"Deep Bass", "Acid Bass", "Fat Bass", "Hidden Bass"};
@@ -48,36 +48,36 @@ class PresetWindowTest : public testing::Test
 protected:
     void SetUp() override
     {
-        solmira_test::useEnglishInterface();
+        solmira::test::useEnglishInterface();
         DataCenter::getInstance()->initializeLibrary();
         installPresets();
-        application::ApplicationUndoManager::getInstance()->clearUndoHistory();
+        solmira::application::ApplicationUndoManager::getInstance()->clearUndoHistory();
     }
 
     void TearDown() override
     {
-        x40718_ui::PresetWindowManager::getInstance()->deleteWindow();
+        solmira::ui::PresetWindowManager::getInstance()->deleteWindow();
         DataCenter::getInstance()->getPresets().clear();
-        x40718_data::CurrentProgramData::getInstance()->clear();
-        ui::SelectedProgramStatus::getInstance()->setSelection({0});
-        application::ApplicationUndoManager::getInstance()->clearUndoHistory();
+        solmira::data::CurrentProgramData::getInstance()->clear();
+        solmira::application::SelectedProgramStatus::getInstance()->setSelection({0});
+        solmira::application::ApplicationUndoManager::getInstance()->clearUndoHistory();
         dispatchPendingMessages();
     }
 
-    static x40718_preferences::PreferencesData& preferences()
+    static solmira::preferences::PreferencesData& preferences()
     {
-        return *x40718_preferences::PreferencesData::getInstance();
+        return *solmira::preferences::PreferencesData::getInstance();
     }
 
-    static PresetListComponent& openPresetList()
+    static solmira::ui::PresetListComponent& openPresetList()
     {
-        auto* manager = x40718_ui::PresetWindowManager::getInstance();
+        auto* manager = solmira::ui::PresetWindowManager::getInstance();
         manager->show();
         dispatchPendingMessages();
         return manager->getWindow()->getPresetList();
     }
 
-    static juce::TreeViewItem& leaf(PresetListComponent& list, int preset, int program)
+    static juce::TreeViewItem& leaf(solmira::ui::PresetListComponent& list, int preset, int program)
     {
         return *list.getTree().getRootItem()->getSubItem(preset)->getSubItem(program);
     }
@@ -97,28 +97,28 @@ TEST_F(PresetWindowTest, EachPresetIsABranchOfItsListedPrograms)
     root->getSubItem(1)->setOpen(true);
     leaf(list, 1, 1).setSelected(true, true);
     dispatchPendingMessages();
-    solmira_test::keepScreenshot(list, "preset-window");
+    solmira::test::keepScreenshot(list, "preset-window");
 
     // Installing presets again builds the tree anew.
     DataCenter::getInstance()->getPresets().clear();
-    x40718_data::PresetDataChangeBroadcaster::getInstance()->notifyPresetDataChanged();
+    solmira::data::PresetDataChangeBroadcaster::getInstance()->notifyPresetDataChanged();
     dispatchPendingMessages();
     EXPECT_EQ(list.getTree().getRootItem()->getNumSubItems(), 0);
 }
 
 TEST_F(PresetWindowTest, SelectingALeafMakesItsProgramCurrentUntilAProgramOfTheListIsSelected)
 {
-    HeaderComponent header([](int) {});
+    solmira::ui::HeaderComponent header([](int) {});
     auto& list = openPresetList();
     leaf(list, 1, 1).setSelected(true, true);
     dispatchPendingMessages();
-    auto* current = x40718_data::CurrentProgramData::getInstance();
-    EXPECT_EQ(current->getSource(), x40718_data::CurrentProgramData::sourcePreset);
+    auto* current = solmira::data::CurrentProgramData::getInstance();
+    EXPECT_EQ(current->getSource(), solmira::data::CurrentProgramData::sourcePreset);
     EXPECT_EQ(current->getProgram().getName().trimEnd(), "Acid Bass");
-    EXPECT_TRUE(ui::SelectedProgramStatus::getInstance()->getSelection().empty());
+    EXPECT_TRUE(solmira::application::SelectedProgramStatus::getInstance()->getSelection().empty());
     EXPECT_EQ(header.getDisplay().getSlotLine(), "Preset 002");
 
-    ui::SelectedProgramStatus::getInstance()->setSelection({6});
+    solmira::application::SelectedProgramStatus::getInstance()->setSelection({6});
     current->selectLibraryProgram(6);
     dispatchPendingMessages();
     EXPECT_EQ(header.getDisplay().getSlotLine(), "Prog 007");
@@ -131,18 +131,18 @@ TEST_F(PresetWindowTest, LeavesOfTwoPresetsDroppedOnRowTenLandInTreeOrder)
     leaf(list, 0, 4).setSelected(true, false);
     const auto description = leaf(list, 1, 2).getDragSourceDescription();
 
-    ProgramPaneComponent page;
+    solmira::ui::ProgramPaneComponent page;
     page.setBounds(0, 0, 870, 900); // row 10 in sight
     auto& table = page.getLeftPane().getProgramList().getTable();
     ASSERT_TRUE(table.isInterestedInDragSource({description, nullptr, {}}));
-    const auto row10 = juce::Point<int>(200, x40718_ui::listHeaderHeight + 10 * 25 + 12);
+    const auto row10 = juce::Point<int>(200, solmira::ui::listHeaderHeight + 10 * 25 + 12);
     table.itemDropped({description, nullptr, row10});
 
     auto& library = DataCenter::getInstance()->getLibrary();
     EXPECT_EQ(library.program(10).getName().trimEnd(), "E4") << "the first preset's leaf comes first in the tree";
     EXPECT_EQ(library.program(11).getName().trimEnd(), "Fat Bass");
     EXPECT_EQ(library.program(12).getName().trimEnd(), "Init Program");
-    EXPECT_EQ(application::ApplicationUndoManager::getInstance()->getUndoDescription(), "DragCopyPreset");
+    EXPECT_EQ(solmira::application::ApplicationUndoManager::getInstance()->getUndoDescription(), "DragCopyPreset");
 }
 
 TEST_F(PresetWindowTest, TheSearchFieldShowsOnlyProgramsWhoseNameOrCategoryMatches)
@@ -166,7 +166,7 @@ TEST_F(PresetWindowTest, TheSearchFieldShowsOnlyProgramsWhoseNameOrCategoryMatch
 
     list.getSearchField().setText("bass", true);
     dispatchPendingMessages();
-    solmira_test::keepScreenshot(list, "preset-window-search");
+    solmira::test::keepScreenshot(list, "preset-window-search");
 
     list.getSearchField().setText({}, true);
     dispatchPendingMessages();
@@ -178,7 +178,7 @@ TEST_F(PresetWindowTest, TheSearchFieldShowsOnlyProgramsWhoseNameOrCategoryMatch
 
 TEST_F(PresetWindowTest, ThePreferenceTellsWhetherTheWindowIsOpenAndTheBoundsAreKept)
 {
-    auto* manager = x40718_ui::PresetWindowManager::getInstance();
+    auto* manager = solmira::ui::PresetWindowManager::getInstance();
     preferences().setBool(Keys::showPresetWindow, false);
     preferences().setInt(Keys::presetWindowPositionX, 40);
     preferences().setInt(Keys::presetWindowPositionY, 50);

@@ -6,7 +6,7 @@
 #include "support/Screenshot.h"
 #include "support/SyntheticMouse.h"
 #include "support/TestSettingsFolder.h"
-#include "ui/liveset/FavoriteDisplayComponent.h"
+#include "ui/liveset/LiveSetDisplayComponent.h"
 #include "ui/lookandfeel/DefaultLookAndFeel.h"
 #include "ui/mainwindow/ProgramPaneComponent.h"
 #include "ui/programlist/ProgramListItemLabel.h"
@@ -15,23 +15,23 @@
 
 namespace
 {
-using solmira_test::dispatchPendingMessages;
-using solmira_test::SyntheticMouse;
-using x40718_data::DataCenter;
+using solmira::test::dispatchPendingMessages;
+using solmira::test::SyntheticMouse;
+using solmira::data::DataCenter;
 
 class ProgramPageMouseTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        solmira_test::useEnglishInterface();
+        solmira::test::useEnglishInterface();
         DataCenter::getInstance()->initializeLibrary();
         for (int i = 0; i < 500; ++i)
             DataCenter::getInstance()->program(i).setName("P" + juce::String(i));
-        application::ApplicationUndoManager::getInstance()->clearUndoHistory();
-        ui::SelectedProgramStatus::getInstance()->setSelection({0});
+        solmira::application::ApplicationUndoManager::getInstance()->clearUndoHistory();
+        solmira::application::SelectedProgramStatus::getInstance()->setSelection({0});
 
-        pageOwner = std::make_unique<ProgramPaneComponent>();
+        pageOwner = std::make_unique<solmira::ui::ProgramPaneComponent>();
         page().setLookAndFeel(&lookAndFeel);
         page().setBounds(0, 0, 870, 555);
         page().addToDesktop(0);
@@ -43,8 +43,8 @@ protected:
     {
         page().setLookAndFeel(nullptr);
         pageOwner.reset();
-        application::ApplicationUndoManager::getInstance()->clearUndoHistory();
-        ui::SelectedProgramStatus::getInstance()->setSelection({0});
+        solmira::application::ApplicationUndoManager::getInstance()->clearUndoHistory();
+        solmira::application::SelectedProgramStatus::getInstance()->setSelection({0});
         dispatchPendingMessages();
     }
 
@@ -52,16 +52,16 @@ protected:
     juce::Point<int> rowPoint(int row, int down = 12)
     {
         const auto rowHeight = page().getLeftPane().getRowHeight();
-        return {260, LeftPaneComponent::headerHeight + row * rowHeight + down};
+        return {260, solmira::ui::LeftPaneComponent::headerHeight + row * rowHeight + down};
     }
 
     static juce::String nameOf(int program) { return DataCenter::getInstance()->program(program).getName().trimEnd(); }
 
-    ProgramPaneComponent& page() { return *pageOwner; }
+    solmira::ui::ProgramPaneComponent& page() { return *pageOwner; }
 
-    x40718_ui::DefaultLookAndFeel lookAndFeel;
+    solmira::ui::DefaultLookAndFeel lookAndFeel;
     // Made after the fonts are registered.
-    std::unique_ptr<ProgramPaneComponent> pageOwner;
+    std::unique_ptr<solmira::ui::ProgramPaneComponent> pageOwner;
 };
 
 TEST_F(ProgramPageMouseTest, DraggingTwoSelectedRowsMovesThemToTheGap)
@@ -72,7 +72,7 @@ TEST_F(ProgramPageMouseTest, DraggingTwoSelectedRowsMovesThemToTheGap)
     mouse.click(rowPoint(1), juce::ModifierKeys::shiftModifier);
     mouse.pause();
     dispatchPendingMessages();
-    ASSERT_EQ(ui::SelectedProgramStatus::getInstance()->getSelection(), (std::vector<int>{0, 1}));
+    ASSERT_EQ(solmira::application::SelectedProgramStatus::getInstance()->getSelection(), (std::vector<int>{0, 1}));
 
     mouse.press(rowPoint(0));
     mouse.dragTo(rowPoint(5, 2)); // the upper part of row 5: the gap before it
@@ -82,11 +82,11 @@ TEST_F(ProgramPageMouseTest, DraggingTwoSelectedRowsMovesThemToTheGap)
     const std::vector<juce::String> expected{"P2", "P3", "P4", "P0", "P1", "P5"};
     for (int i = 0; i < (int) expected.size(); ++i)
         EXPECT_EQ(nameOf(i), expected[(std::size_t) i]) << "row " << i;
-    EXPECT_EQ(ui::SelectedProgramStatus::getInstance()->getSelection(), (std::vector<int>{3, 4}))
+    EXPECT_EQ(solmira::application::SelectedProgramStatus::getInstance()->getSelection(), (std::vector<int>{3, 4}))
         << "the moved rows stay selected";
     EXPECT_EQ(page().getLeftPane().getProgramList().getTable().getSelectedRows().size(), 2);
 
-    ASSERT_TRUE(application::ApplicationUndoManager::getInstance()->undo());
+    ASSERT_TRUE(solmira::application::ApplicationUndoManager::getInstance()->undo());
     EXPECT_EQ(nameOf(0), "P0");
     EXPECT_EQ(nameOf(3), "P3");
 }
@@ -101,12 +101,12 @@ TEST_F(ProgramPageMouseTest, ANameBeingTypedSurvivesARefreshOfItsRow)
     mouse.click(name);
     dispatchPendingMessages();
 
-    ProgramListItemLabel* label = nullptr;
+    solmira::ui::ProgramListItemLabel* label = nullptr;
     std::function<void(juce::Component&)> find = [&](juce::Component& parent)
     {
         for (auto* child : parent.getChildren())
         {
-            if (auto* item = dynamic_cast<ProgramListItemLabel*>(child); item != nullptr && item->isBeingEdited())
+            if (auto* item = dynamic_cast<solmira::ui::ProgramListItemLabel*>(child); item != nullptr && item->isBeingEdited())
                 label = item;
             find(*child);
         }
@@ -117,7 +117,7 @@ TEST_F(ProgramPageMouseTest, ANameBeingTypedSurvivesARefreshOfItsRow)
 
     // Another program changes while the name is typed: every visible row is refreshed.
     DataCenter::getInstance()->program(3).setName("Elsewhere");
-    data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
+    solmira::data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
     dispatchPendingMessages();
     ASSERT_TRUE(label->isBeingEdited());
     EXPECT_EQ(label->getCurrentTextEditor()->getText(), "Half typ");
@@ -135,16 +135,16 @@ TEST_F(ProgramPageMouseTest, APressOnASelectedRowKeepsTheSelectionUntilRelease)
     mouse.pause();
     mouse.press(rowPoint(3));
     dispatchPendingMessages();
-    EXPECT_EQ(ui::SelectedProgramStatus::getInstance()->getSelection(), (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(solmira::application::SelectedProgramStatus::getInstance()->getSelection(), (std::vector<int>{2, 3, 4}));
     mouse.release();
     dispatchPendingMessages();
-    EXPECT_EQ(ui::SelectedProgramStatus::getInstance()->getSelection(), (std::vector<int>{3}));
+    EXPECT_EQ(solmira::application::SelectedProgramStatus::getInstance()->getSelection(), (std::vector<int>{3}));
 }
 
 TEST_F(ProgramPageMouseTest, LiveSetEntriesTakeAProgramAndADoubleClickEmptiesThem)
 {
-    const auto livesetTop = page().getHeight() - ProgramPaneComponent::rightPaneTop;
-    const juce::Point<int> entryB3{85 + 2 * 97 + 40, livesetTop + 7 + 48 + 20};
+    const auto liveSetTop = page().getHeight() - solmira::ui::ProgramPaneComponent::rightPaneTop;
+    const juce::Point<int> entryB3{85 + 2 * 97 + 40, liveSetTop + 7 + 48 + 20};
     SyntheticMouse mouse(page());
 
     mouse.click(rowPoint(7));
@@ -156,20 +156,20 @@ TEST_F(ProgramPageMouseTest, LiveSetEntriesTakeAProgramAndADoubleClickEmptiesThe
     dispatchPendingMessages();
     auto& liveSets = DataCenter::getInstance()->getLibrary().liveSets();
     ASSERT_EQ(liveSets.entry(1, 2), 7) << "the dragged program is assigned";
-    auto* display = dynamic_cast<FavoriteDisplayComponent*>(page().getComponentAt(entryB3));
+    auto* display = dynamic_cast<solmira::ui::LiveSetDisplayComponent*>(page().getComponentAt(entryB3));
     ASSERT_NE(display, nullptr);
     EXPECT_EQ(display->getNumberText(), "008");
     EXPECT_EQ(display->getNameText().trimEnd(), "P7");
-    solmira_test::keepScreenshot(page(), "program-page");
+    solmira::test::keepScreenshot(page(), "program-page");
 
     mouse.click(entryB3);
     mouse.click(entryB3);
     dispatchPendingMessages();
-    EXPECT_EQ(liveSets.entry(1, 2), x40718_data::FavoriteData::emptyEntry);
+    EXPECT_EQ(liveSets.entry(1, 2), solmira::data::LiveSetData::emptyEntry);
     EXPECT_EQ(display->getNumberText(), "---");
     EXPECT_EQ(display->getNameText(), "------");
 
-    ASSERT_TRUE(application::ApplicationUndoManager::getInstance()->undo());
+    ASSERT_TRUE(solmira::application::ApplicationUndoManager::getInstance()->undo());
     dispatchPendingMessages();
     EXPECT_EQ(display->getNumberText(), "008");
 }

@@ -2,7 +2,7 @@
 #include "application/filecommands/ScalaFileState.h"
 #include "data/DataCenter.h"
 #include "data/TuningEditState.h"
-#include "midi/CQTVMidiMessage.h"
+#include "midi/RawMidiMessage.h"
 #include "midi/MidiDeviceManager.h"
 #include "midi/live/NoteInputState.h"
 #include "support/EnglishInterface.h"
@@ -17,8 +17,8 @@
 
 namespace
 {
-using solmira_test::dispatchPendingMessages;
-using x40718_data::DataCenter;
+using solmira::test::dispatchPendingMessages;
+using solmira::data::DataCenter;
 
 constexpr int scaleSlot1 = 6;
 constexpr int octaveSlot1 = 0;
@@ -28,13 +28,13 @@ class TuningPageTest : public testing::Test
 protected:
     void SetUp() override
     {
-        solmira_test::useEnglishInterface();
+        solmira::test::useEnglishInterface();
         DataCenter::getInstance()->initializeLibrary();
         undoManager().clearUndoHistory();
-        x40718_data::TuningEditState::getInstance()->setSelectedSlot(scaleSlot1);
-        x40718_midi::noteInputState.displayedOctave = 5;
+        solmira::data::TuningEditState::getInstance()->setSelectedSlot(scaleSlot1);
+        solmira::midi::noteInputState.displayedOctave = 5;
 
-        page = std::make_unique<TuningPaneComponent>([this](int command) { commands.push_back(command); });
+        page = std::make_unique<solmira::ui::TuningPaneComponent>([this](int command) { commands.push_back(command); });
         page->setLookAndFeel(&lookAndFeel);
         page->setBounds(0, 0, 940, 450);
         page->addToDesktop(0);
@@ -50,12 +50,12 @@ protected:
         dispatchPendingMessages();
     }
 
-    static application::ApplicationUndoManager& undoManager()
+    static solmira::application::ApplicationUndoManager& undoManager()
     {
-        return *application::ApplicationUndoManager::getInstance();
+        return *solmira::application::ApplicationUndoManager::getInstance();
     }
 
-    TuningEditComponent& editor() { return page->getEditor(); }
+    solmira::ui::TuningEditComponent& editor() { return page->getEditor(); }
     /** A point of the editor in page coordinates. */
     juce::Point<int> at(int x, int y) const { return {75 + x, y}; }
 
@@ -80,16 +80,16 @@ protected:
         dispatchPendingMessages();
     }
 
-    solmira_test::TestSettingsFolder settings;
-    x40718_ui::DefaultLookAndFeel lookAndFeel;
+    solmira::test::TestSettingsFolder settings;
+    solmira::ui::DefaultLookAndFeel lookAndFeel;
     std::vector<int> commands;
-    std::unique_ptr<TuningPaneComponent> page;
+    std::unique_ptr<solmira::ui::TuningPaneComponent> page;
 };
 
 TEST_F(TuningPageTest, DraggingACentBoxIsOneUndoStep)
 {
     // Scale tuning 1 at octave 5: key C is note 60; its cent box sits at (130, 288).
-    solmira_test::SyntheticMouse mouse(*page);
+    solmira::test::SyntheticMouse mouse(*page);
     mouse.press(at(146, 297));
     mouse.dragTo(at(146, 261));
     mouse.release();
@@ -102,12 +102,12 @@ TEST_F(TuningPageTest, DraggingACentBoxIsOneUndoStep)
     dispatchPendingMessages();
     EXPECT_EQ(DataCenter::getInstance()->tuneScale(0).centOf(60), 0);
     EXPECT_EQ(editor().getCentBox(0).getValue(), 0.0) << "the box follows the undo";
-    solmira_test::keepScreenshot(*page, "tuning-page");
+    solmira::test::keepScreenshot(*page, "tuning-page");
 }
 
 TEST_F(TuningPageTest, TypedNotesFollowTheNoteRulesOfTheSlotsKind)
 {
-    solmira_test::SyntheticMouse mouse(*page);
+    solmira::test::SyntheticMouse mouse(*page);
     mouse.click(at(113 + 40, 104 + 12)); // "OCTAVE 1"
     dispatchPendingMessages();
     ASSERT_EQ(editor().getController().getSelectedSlot(), octaveSlot1);
@@ -130,7 +130,7 @@ TEST_F(TuningPageTest, TypedNotesFollowTheNoteRulesOfTheSlotsKind)
 
 TEST_F(TuningPageTest, ArrowsAndOctaveBoxesChooseTheShownOctave)
 {
-    solmira_test::SyntheticMouse mouse(*page);
+    solmira::test::SyntheticMouse mouse(*page);
     mouse.click(at(113 + 10 * 42 + 20, 364 + 8)); // octave box 10 ("9")
     dispatchPendingMessages();
     EXPECT_EQ(editor().getController().getShownOctave(), 10);
@@ -151,7 +151,7 @@ TEST_F(TuningPageTest, ArrowsAndOctaveBoxesChooseTheShownOctave)
 TEST_F(TuningPageTest, PlayedNotesLightTheirKeys)
 {
     auto& receiver = editor().getNoteReceiver();
-    auto& port = midi::MidiDeviceManager::getInstance()->getPort();
+    auto& port = solmira::midi::MidiDeviceManager::getInstance()->getPort();
     const auto bigKeyboardPixel = [this]
     {
         const auto image = page->createComponentSnapshot(page->getLocalBounds());
@@ -159,56 +159,56 @@ TEST_F(TuningPageTest, PlayedNotesLightTheirKeys)
     };
     const auto unlit = bigKeyboardPixel();
 
-    receiver.OnShortMessage(port, CQTVMidiMessage{0x94, 61, 100}); // C#4 on channel 5, in octave 5
-    receiver.OnShortMessage(port, CQTVMidiMessage{0x90, 73, 100}); // outside the shown octave
+    receiver.shortMessageReceived(port, solmira::midi::RawMidiMessage{0x94, 61, 100}); // C#4 on channel 5, in octave 5
+    receiver.shortMessageReceived(port, solmira::midi::RawMidiMessage{0x90, 73, 100}); // outside the shown octave
     dispatchPendingMessages();
-    EXPECT_TRUE(x40718_midi::noteInputState.noteHeld[61]);
-    EXPECT_TRUE(x40718_midi::noteInputState.noteHeld[73]);
-    EXPECT_TRUE(x40718_midi::noteInputState.pitchClassHeld[1]);
+    EXPECT_TRUE(solmira::midi::noteInputState.noteHeld[61]);
+    EXPECT_TRUE(solmira::midi::noteInputState.noteHeld[73]);
+    EXPECT_TRUE(solmira::midi::noteInputState.pitchClassHeld[1]);
     const auto lit = bigKeyboardPixel();
     EXPECT_GT(lit.getRed(), unlit.getRed() + 60) << "the held key glows";
-    solmira_test::keepScreenshot(*page, "tuning-page-notes");
+    solmira::test::keepScreenshot(*page, "tuning-page-notes");
 
-    receiver.OnShortMessage(port, CQTVMidiMessage{0x94, 61, 0}); // velocity 0 ends the note
+    receiver.shortMessageReceived(port, solmira::midi::RawMidiMessage{0x94, 61, 0}); // velocity 0 ends the note
     dispatchPendingMessages();
-    EXPECT_FALSE(x40718_midi::noteInputState.pitchClassHeld[1]);
+    EXPECT_FALSE(solmira::midi::noteInputState.pitchClassHeld[1]);
     EXPECT_EQ(bigKeyboardPixel(), unlit);
-    receiver.OnShortMessage(port, CQTVMidiMessage{0x80, 73, 0});
+    receiver.shortMessageReceived(port, solmira::midi::RawMidiMessage{0x80, 73, 0});
     dispatchPendingMessages();
 }
 
 TEST_F(TuningPageTest, TheButtonsTriggerTheirCommandsAndTheDialogsApplyTheirChoice)
 {
-    solmira_test::SyntheticMouse mouse(*page);
+    solmira::test::SyntheticMouse mouse(*page);
     for (const auto y : {163, 198, 325})
         mouse.click(at(579 + 40, y + 12));
     EXPECT_EQ(commands, (std::vector<int>{29, 30, 17}));
 
     editor().getController().selectSlot(octaveSlot1);
-    TuningTemplateComponent templates;
+    solmira::ui::TuningTemplateComponent templates;
     templates.getChoice().setSelectedId(14); // "Reverse"
     dispatchPendingMessages();
     EXPECT_EQ(DataCenter::getInstance()->tuneOct(0).semitoneOf(5), -5);
     EXPECT_EQ(editor().getPlot().getDeviations().size(), 12u);
     EXPECT_DOUBLE_EQ(editor().getPlot().getDeviations()[5], -1000.0);
-    solmira_test::keepScreenshot(templates, "tuning-template-dialog");
+    solmira::test::keepScreenshot(templates, "tuning-template-dialog");
 
     mouse.click(at(579 + 40, 286 + 12)); // "INITIALIZE"
     dispatchPendingMessages();
     EXPECT_EQ(DataCenter::getInstance()->tuneOct(0).semitoneOf(5), 5);
 
-    auto& importer = x40718_application::ScalaFileState::getInstance()->importer;
+    auto& importer = solmira::application::ScalaFileState::getInstance()->importer;
     ASSERT_EQ(importer.readMap(juce::File(SOLMIRA_TEST_FIXTURES).getChildFile("good/scala/white-keys.kbm")), 0);
-    TuningImportComponent import;
+    solmira::ui::TuningImportComponent import;
     EXPECT_EQ(import.getMapFileLabel().getText(), "white-keys.kbm") << "the map in use shows when it opens";
-    solmira_test::keepScreenshot(import, "tuning-import-dialog");
+    solmira::test::keepScreenshot(import, "tuning-import-dialog");
     import.getClearButton().triggerClick();
     dispatchPendingMessages();
     EXPECT_EQ(import.getMapFileLabel().getText(), "");
     EXPECT_EQ(importer.getMapFileName(), "");
-    ProgramTuningEditComponent programTuning(20);
+    solmira::ui::ProgramTuningEditComponent programTuning(20);
     EXPECT_EQ(programTuning.getChoice().getText(), "HV001");
     EXPECT_EQ(programTuning.getTuningIndex(), 20);
-    solmira_test::keepScreenshot(programTuning, "program-tuning-dialog");
+    solmira::test::keepScreenshot(programTuning, "program-tuning-dialog");
 }
 } // namespace

@@ -16,19 +16,19 @@
 
 namespace
 {
-using solmira_test::dispatchPendingMessages;
-using solmira_test::UserSlots;
-using x40718_data::UserUnitKind;
-using x40718_ui::UserUnitFamily;
+using solmira::test::dispatchPendingMessages;
+using solmira::test::UserSlots;
+using solmira::data::UserUnitKind;
+using solmira::application::UserUnitFamily;
 
 class UserPaneTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        solmira_test::useEnglishInterface();
+        solmira::test::useEnglishInterface();
         UserSlots::fillEverySlot();
-        solmira_test::RecordingFileCommandDialogs::install(dialogs);
+        solmira::test::RecordingFileCommandDialogs::install(dialogs);
     }
 
     void TearDown() override
@@ -36,15 +36,15 @@ protected:
         if (pane != nullptr)
             pane->setLookAndFeel(nullptr);
         pane.reset();
-        solmira_test::RecordingFileCommandDialogs::reset();
+        solmira::test::RecordingFileCommandDialogs::reset();
         UserSlots::reset();
         dispatchPendingMessages();
     }
 
     /** The pane of a family on the desktop, as its tab shows it. */
-    UserPaneComponent& show(int unitKind)
+    solmira::ui::UserPaneComponent& show(int unitKind)
     {
-        pane = std::make_unique<UserPaneComponent>(UserUnitFamily::of(unitKind));
+        pane = std::make_unique<solmira::ui::UserPaneComponent>(UserUnitFamily::of(unitKind));
         pane->setLookAndFeel(&lookAndFeel);
         pane->addToDesktop(0);
         pane->setVisible(true);
@@ -55,13 +55,13 @@ protected:
     /** A point in the NAME column of a row. */
     juce::Point<int> rowPoint(int row, int down = 12) const
     {
-        return {120, x40718_ui::listHeaderHeight + row * pane->getRowHeight() + down};
+        return {120, solmira::ui::listHeaderHeight + row * pane->getRowHeight() + down};
     }
 
-    x40718_ui::DefaultLookAndFeel lookAndFeel;
-    std::unique_ptr<UserPaneComponent> pane;
-    solmira_test::TemporaryFolder folder;
-    solmira_test::RecordingFileCommandDialogs::Log dialogs;
+    solmira::ui::DefaultLookAndFeel lookAndFeel;
+    std::unique_ptr<solmira::ui::UserPaneComponent> pane;
+    solmira::test::TemporaryFolder folder;
+    solmira::test::RecordingFileCommandDialogs::Log dialogs;
 };
 
 TEST_F(UserPaneTest, EmptySlotsShowDashesAndLoadedUnitsTheirHeader)
@@ -69,12 +69,12 @@ TEST_F(UserPaneTest, EmptySlotsShowDashesAndLoadedUnitsTheirHeader)
     auto& oscillators = show(UserUnitKind::oscillator);
     ASSERT_EQ(oscillators.getList().getTable().getModel()->getNumRows(), 16);
     std::unique_ptr<juce::UndoableAction>(UserUnitFamily::of(UserUnitKind::oscillator).makeClearAction(4))->perform();
-    ASSERT_TRUE(x40718_application::FileDropProcessor().loadUserUnitData(
-        solmira_test::writeUnitPackage(folder, "osc", "Wavetable"), 1, UserUnitKind::oscillator));
+    ASSERT_TRUE(solmira::application::FileDropProcessor().loadUserUnitData(
+        solmira::test::writeUnitPackage(folder, "osc", "Wavetable"), 1, UserUnitKind::oscillator));
     dispatchPendingMessages();
 
     auto& view = oscillators.getView();
-    using Column = x40718_ui::UserListView::ColumnId;
+    using Column = solmira::ui::UserListView::ColumnId;
     EXPECT_EQ(view.cellText(4, Column::numberColumn), "5");
     for (const auto column : {Column::nameColumn, Column::versionColumn, Column::apiColumn})
         EXPECT_EQ(view.cellText(4, column), "---") << "column " << (int) column;
@@ -82,39 +82,39 @@ TEST_F(UserPaneTest, EmptySlotsShowDashesAndLoadedUnitsTheirHeader)
     EXPECT_EQ(view.cellText(1, Column::versionColumn), "1.00-0");
     EXPECT_EQ(view.cellText(1, Column::apiColumn), "1.02-0");
     EXPECT_EQ(oscillators.getList().getTable().getHeader().getColumnName(Column::apiColumn), "API");
-    solmira_test::keepScreenshot(oscillators, "user-oscillators");
+    solmira::test::keepScreenshot(oscillators, "user-oscillators");
 }
 
 TEST_F(UserPaneTest, CtrlDraggingThreeDelaySlotsOntoTheLastRowCopiesThemThere)
 {
     auto& delays = show(UserUnitKind::delayEffect);
-    solmira_test::SyntheticMouse mouse(delays);
+    solmira::test::SyntheticMouse mouse(delays);
     mouse.click(rowPoint(0));
     mouse.pause();
     mouse.click(rowPoint(2), juce::ModifierKeys::shiftModifier);
     mouse.pause();
     dispatchPendingMessages();
-    ASSERT_EQ(ui::SelectedUserDelFXStatus::getInstance()->getSelection(), (std::vector<int>{0, 1, 2}));
+    ASSERT_EQ(solmira::application::SelectedUserDelFXStatus::getInstance()->getSelection(), (std::vector<int>{0, 1, 2}));
 
     const juce::ModifierKeys ctrl(juce::ModifierKeys::ctrlModifier);
     mouse.press(rowPoint(1), ctrl);
     mouse.dragTo(rowPoint(7), ctrl);
-    solmira_test::keepScreenshot(delays, "user-delay-copy-drag");
+    solmira::test::keepScreenshot(delays, "user-delay-copy-drag");
     mouse.release(ctrl);
     juce::ModifierKeys::currentModifiers = {};
     dispatchPendingMessages();
 
     EXPECT_EQ(UserSlots::namesOf(UserUnitFamily::of(UserUnitKind::delayEffect)),
               (std::vector<juce::String>{"3-0", "3-1", "3-2", "3-3", "3-4", "3-0", "3-1", "3-2"}));
-    EXPECT_EQ(ui::SelectedUserDelFXStatus::getInstance()->getSelection(), (std::vector<int>{5, 6, 7}))
+    EXPECT_EQ(solmira::application::SelectedUserDelFXStatus::getInstance()->getSelection(), (std::vector<int>{5, 6, 7}))
         << "the copies are selected";
-    EXPECT_EQ(application::ApplicationUndoManager::getInstance()->getUndoDescription(), "DragCopy");
+    EXPECT_EQ(solmira::application::ApplicationUndoManager::getInstance()->getUndoDescription(), "DragCopy");
 }
 
 TEST_F(UserPaneTest, DraggingWithoutCtrlReordersTheSlots)
 {
     auto& reverbs = show(UserUnitKind::reverbEffect);
-    solmira_test::SyntheticMouse mouse(reverbs);
+    solmira::test::SyntheticMouse mouse(reverbs);
     mouse.click(rowPoint(6));
     mouse.pause();
     mouse.press(rowPoint(6));
@@ -123,15 +123,15 @@ TEST_F(UserPaneTest, DraggingWithoutCtrlReordersTheSlots)
     dispatchPendingMessages();
     EXPECT_EQ(UserSlots::namesOf(UserUnitFamily::of(UserUnitKind::reverbEffect)),
               (std::vector<juce::String>{"4-0", "4-6", "4-1", "4-2", "4-3", "4-4", "4-5", "4-7"}));
-    EXPECT_EQ(ui::SelectedUserRevFXStatus::getInstance()->getSelection(), (std::vector<int>{1}));
+    EXPECT_EQ(solmira::application::SelectedUserRevFXStatus::getInstance()->getSelection(), (std::vector<int>{1}));
 }
 
 TEST_F(UserPaneTest, UnitFilesDroppedOnARowLoadFromThatRow)
 {
     auto& oscillators = show(UserUnitKind::oscillator);
-    const juce::StringArray files{solmira_test::writeUnitPackage(folder, "osc", "Saw").getFullPathName(),
-                                  solmira_test::writeUnitPackage(folder, "osc", "Square").getFullPathName(),
-                                  solmira_test::writeUnitPackage(folder, "osc", "Noise").getFullPathName()};
+    const juce::StringArray files{solmira::test::writeUnitPackage(folder, "osc", "Saw").getFullPathName(),
+                                  solmira::test::writeUnitPackage(folder, "osc", "Square").getFullPathName(),
+                                  solmira::test::writeUnitPackage(folder, "osc", "Noise").getFullPathName()};
     ASSERT_TRUE(oscillators.isInterestedInFileDrag(files));
     oscillators.setSize(oscillators.getWidth(), 700); // room below the last row
     const auto belowTheRows = rowPoint(16, 20);
@@ -147,11 +147,11 @@ TEST_F(UserPaneTest, UnitFilesDroppedOnARowLoadFromThatRow)
 
 TEST_F(UserPaneTest, TheMainWindowShowsTheFourListsOnTabsOneToFour)
 {
-    MainComponent main;
+    solmira::ui::MainComponent main;
     auto& tabs = main.getTabs();
     for (const auto& family : UserUnitFamily::all())
     {
-        auto* page = dynamic_cast<UserPaneComponent*>(tabs.getTabContentComponent(family.tab));
+        auto* page = dynamic_cast<solmira::ui::UserPaneComponent*>(tabs.getTabContentComponent(family.tab));
         ASSERT_NE(page, nullptr) << family.tab;
         EXPECT_EQ(page->getView().getFamily().unitKind, family.unitKind);
         EXPECT_EQ(page->getList().getTable().getName(), family.tableName);

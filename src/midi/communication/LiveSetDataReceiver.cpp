@@ -1,0 +1,21 @@
+#include "midi/communication/LiveSetDataReceiver.h"
+
+#include "midi/communication/MidiCommunicationResult.h"
+
+namespace solmira::midi
+{
+int LiveSetDataReceiver::receive()
+{
+    AnalyzedInformation answer;
+    const auto code =
+        exchange(getGenerator().makeLiveSetDumpRequest(),
+                 {MessageKind::LiveSetDump, receiveTimeoutMs, midi::MidiCommunicationResult::nakOnReceive, -1}, answer);
+    if (code == midi::MidiCommunicationResult::noError)
+    {
+        record = answer.payload;
+        if (record.getSize() < SysExFormat::liveSetRecordSize)
+            record.setSize(SysExFormat::liveSetRecordSize, true);
+    }
+    return code;
+}
+} // namespace solmira::midi

@@ -1,0 +1,12 @@
+#include "midi/communication/LiveSetDataTransmitter.h"
+
+#include "midi/communication/MidiCommunicationResult.h"
+
+namespace solmira::midi
+{
+int LiveSetDataTransmitter::transmit(const juce::MemoryBlock& record)
+{
+    return exchange(getGenerator().makeLiveSetDump(record),
+                    {MessageKind::DataLoadCompleted, writeTimeoutMs, midi::MidiCommunicationResult::nakOnWrite, -1});
+}
+} // namespace solmira::midi
