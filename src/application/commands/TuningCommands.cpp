@@ -43,7 +43,7 @@ bool receiveInto(const char* transaction, int slot, Receive&& receive)
     Tuning received;
     if (receive(slot, received) != succeeded)
         return false;
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction(transaction);
     undoManager->perform(new Action(slot, received));
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
@@ -58,9 +58,9 @@ bool TuningCommands::receiveTuning()
         return receiveInto<SetTuneScaleDataAction, data::TuneScaleData>(
             "Receive Tune Scale", slot,
             [](int number, data::TuneScaleData& into) { return manager().receiveTuneScale(number, into); });
-    return receiveInto<SetTuneOctDataAction, data::TuneOctData>(
-        "Receive Tune Oct", slot,
-        [](int number, data::TuneOctData& into) { return manager().receiveTuneOct(number, into); });
+    return receiveInto<SetTuneOctDataAction, data::TuneOctData>("Receive Tune Oct", slot,
+                                                                [](int number, data::TuneOctData& into)
+                                                                { return manager().receiveTuneOct(number, into); });
 }
 
 bool TuningCommands::sendTuning()
@@ -87,18 +87,18 @@ bool TuningCommands::transmitCurrentTuning()
 
 int TuningCommands::firstSelectedProgramTuning()
 {
-    const auto program = application::SelectedProgramStatus::getInstance()->getFirstSelected();
+    const auto program = SelectedProgramStatus::getInstance()->getFirstSelected();
     return program < 0 ? -1 : dataCenter().program(program).tuningIndex();
 }
 
 bool TuningCommands::setFirstSelectedProgramTuning(int tuningIndex)
 {
-    const auto program = application::SelectedProgramStatus::getInstance()->getFirstSelected();
+    const auto program = SelectedProgramStatus::getInstance()->getFirstSelected();
     if (program < 0)
         return false;
     auto changed = dataCenter().program(program);
     changed.setTuningValue(data::TuningList::storedValueOf(tuningIndex));
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction("PasteProgramData");
     undoManager->perform(new SetProgramDataAction(program, changed));
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
