@@ -14,6 +14,9 @@ struct Named
 {
     std::string name;
     std::function<void()> onCall;
+    // Set when onCall is to run on the first call only; calls counts every call.
+    bool onFirstCallOnly = false;
+    int calls = 0;
 };
 
 class Holder : public base::ListenerHolder<Named>
@@ -26,7 +29,7 @@ public:
             [&](Named& listener)
             {
                 called += listener.name;
-                if (listener.onCall)
+                if (listener.onCall && (++listener.calls == 1 || !listener.onFirstCallOnly))
                     listener.onCall();
             });
         return called;
@@ -69,11 +72,8 @@ TEST(ListenerHolderTest, ChangesDuringAWalkNeitherSkipNorRepeatAnotherListener)
         {"A adds B again, called from the next walk on",
          [](Holder& h, Named& a, Named& b, Named&)
          {
-             a.onCall = [&h, &a, &b]
-             {
-                 h.addListener(&b);
-                 a.onCall = nullptr;
-             };
+             a.onCall = [&h, &b] { h.addListener(&b); };
+             a.onFirstCallOnly = true;
          },
          "ABC", "ABCB"},
         {"B removes itself and adds itself back at the end",
@@ -83,8 +83,8 @@ TEST(ListenerHolderTest, ChangesDuringAWalkNeitherSkipNorRepeatAnotherListener)
              {
                  h.removeListener(&b);
                  h.addListener(&b);
-                 b.onCall = nullptr;
              };
+             b.onFirstCallOnly = true;
          },
          "ABC", "ACB"},
     };
@@ -113,8 +113,10 @@ TEST(ListenerHolderTest, ARemovalInsideANestedWalkKeepsTheOuterWalkInStep)
     std::string inner;
     a.onCall = [&]
     {
-        a.onCall = [&] { holder.removeListener(&a); };
-        inner = holder.notifyAll();
+        if (a.calls == 1)
+            inner = holder.notifyAll();
+        else
+            holder.removeListener(&a);
     };
 
     // The inner walk removes A while the outer one is still calling it: the outer walk goes on
