@@ -1,7 +1,6 @@
 #include "data/CurrentTuneOctData.h"
 
 #include "data/DataCenter.h"
-#include "data/SetTuneOctEditAction.h"
 
 namespace solmira::data
 {
@@ -16,12 +15,5 @@ TuneOctData& CurrentTuneOctData::slotOf(int tuning)
 void CurrentTuneOctData::transmit(CurrentDataTransmission& target, const TuneOctData& tuning)
 {
     target.transmitCurrentTuneOct(tuning);
-}
-
-void CurrentTuneOctData::performEdit(int tuning)
-{
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
-    undoManager->beginNewTransaction("PasteTuneOct");
-    undoManager->perform(new SetTuneOctEditAction(tuning));
 }
 } // namespace solmira::data

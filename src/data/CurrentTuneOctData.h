@@ -32,7 +32,6 @@ private:
     static constexpr const char* storeErrorFormat = "setTuneOctToTuningList:%03d\n";
     static TuneOctData& slotOf(int tuning);
     static void transmit(CurrentDataTransmission& target, const TuneOctData& tuning);
-    static void performEdit(int tuning);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(CurrentTuneOctData)
 };

@@ -1,7 +1,6 @@
 #include "data/CurrentTuneScaleData.h"
 
 #include "data/DataCenter.h"
-#include "data/SetTuneScaleEditAction.h"
 
 namespace solmira::data
 {
@@ -16,12 +15,5 @@ TuneScaleData& CurrentTuneScaleData::slotOf(int tuning)
 void CurrentTuneScaleData::transmit(CurrentDataTransmission& target, const TuneScaleData& tuning)
 {
     target.transmitCurrentTuneScale(tuning);
-}
-
-void CurrentTuneScaleData::performEdit(int tuning)
-{
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
-    undoManager->beginNewTransaction("PasteTuneScale");
-    undoManager->perform(new SetTuneScaleEditAction(tuning));
 }
 } // namespace solmira::data

@@ -32,7 +32,6 @@ private:
     static constexpr const char* storeErrorFormat = "setTuneScaleToTuningList:%03d\n";
     static TuneScaleData& slotOf(int tuning);
     static void transmit(CurrentDataTransmission& target, const TuneScaleData& tuning);
-    static void performEdit(int tuning);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(CurrentTuneScaleData)
 };

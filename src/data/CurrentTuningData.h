@@ -1,10 +1,9 @@
 #pragma once
 
-#include "application/ApplicationUndoManager.h"
 #include "base/ListenerHolder.h"
 #include "data/CurrentDataTransmission.h"
 #include "data/TuningEditState.h"
-#include "data/tuning/TuningTemplates.h"
+#include "data/UndoHistoryChanges.h"
 
 #include <juce_events/juce_events.h>
 
@@ -14,12 +13,12 @@ namespace solmira::data
 {
 /** The working copy of one kind of user tuning, as the tuning editor shows and edits it.
 
-    The working copy changes through loadSlot(), applyTemplate(), initializeWorkingCopy(), the per-note
-    setters of the tuning and undo/redo, and reaches the data center only through storeToSlot(). It
-    listens to the undo manager, so that every edit refreshes the observers. Message thread only.
+    The working copy changes through loadSlot(), the setters of the tuning (templates, initialisation,
+    note edits) and undo/redo, and reaches the data center only through storeToSlot(), which the tuning
+    editor's undoable edits call. It listens to the undo history (UndoHistoryChanges), so that every
+    edit refreshes the observers. Message thread only.
 
-    Derived supplies the kind: slotOf(tuning) in the data center, transmit(), performEdit(tuning) (the
-    undoable edit of the slot from the working copy) and the diagnostic lines.
+    Derived supplies the kind: slotOf(tuning) in the data center, transmit() and the diagnostic lines.
 */
 template <class Derived, class Tuning, class Observer, void (Observer::*Notification)()>
 class CurrentTuningData : public base::ListenerHolder<Observer>,
@@ -62,26 +61,12 @@ public:
         transmitUnlessHeld(slot);
     }
 
-    /** Fills the working copy from built-in template t and stores it into the current tuning as one
-        undoable edit, then publishes. A number outside 0 to 22 prints its line and changes nothing. */
-    void applyTemplate(int t)
+    /** Hands the current tuning of the data center to the live transmission unless that is held, then
+        tells the observers. */
+    void publish()
     {
-        if (!TuningTemplates::applyTo(t, *this))
-        {
-            printDiagnostic("Preset Numbre is invalid:%03d\n", t);
-            return;
-        }
-        Derived::performEdit(currentTuning);
-        publish();
-    }
-
-    /** Sets the working copy to equal temperament as one undoable edit of the current tuning, then
-        publishes. */
-    void initializeWorkingCopy()
-    {
-        Tuning::initialize();
-        Derived::performEdit(currentTuning);
-        publish();
+        transmitUnlessHeld(Derived::slotOf(currentTuning));
+        this->triggerAsyncUpdate();
     }
 
     /** Hands the working copy itself to the live transmission unless that is held, so that a note
@@ -107,14 +92,14 @@ public:
     void changeListenerCallback(juce::ChangeBroadcaster*) override { this->triggerAsyncUpdate(); }
 
 protected:
-    /** Registers with the undo manager, creating it when needed. */
-    CurrentTuningData() { application::ApplicationUndoManager::getInstance()->addChangeListener(this); }
+    /** Registers with the undo history's changes. */
+    CurrentTuningData() { UndoHistoryChanges::getInstance()->addChangeListener(this); }
 
     ~CurrentTuningData() override
     {
         this->cancelPendingUpdate();
-        if (auto* undoManager = application::ApplicationUndoManager::getInstanceWithoutCreating())
-            undoManager->removeChangeListener(this);
+        if (auto* changes = UndoHistoryChanges::getInstanceWithoutCreating())
+            changes->removeChangeListener(this);
     }
 
 private:
@@ -122,13 +107,6 @@ private:
     {
         std::printf(format, value);
         std::fflush(stdout);
-    }
-
-    /** Hands the current tuning of the data center to the live transmission, then tells the observers. */
-    void publish()
-    {
-        transmitUnlessHeld(Derived::slotOf(currentTuning));
-        this->triggerAsyncUpdate();
     }
 
     void transmitUnlessHeld(const Tuning& tuning)

@@ -2,9 +2,9 @@
 
 #include "application/ApplicationUndoManager.h"
 #include "application/ModalDialogState.h"
-#include "application/SelectedProgramStatus.h"
 #include "application/SelectedTabStatus.h"
 #include "application/userunit/UserUnitFamily.h"
+#include "data/SelectedProgramStatus.h"
 
 namespace solmira::application
 {
@@ -12,8 +12,9 @@ bool isCommandEnabled(int commandId)
 {
     if (ModalDialogState::getInstance()->isModal())
         return false;
-    const auto selected = application::SelectedProgramStatus::getInstance()->getSelection().size();
-    const auto onProgramTab = application::SelectedTabStatus::getInstance()->getTab() == application::SelectedTabStatus::programTab;
+    const auto selected = data::SelectedProgramStatus::getInstance()->getSelection().size();
+    const auto onProgramTab =
+        application::SelectedTabStatus::getInstance()->getTab() == application::SelectedTabStatus::programTab;
     auto* undoManager = application::ApplicationUndoManager::getInstance();
     switch (commandId)
     {

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "application/tuning/SetTuningEditAction.h"
 #include "data/CurrentTuneOctData.h"
-#include "data/SetTuningEditAction.h"
 
-namespace solmira::data
+namespace solmira::application
 {
 /** An edit of the octave tuning working copy, stored into its slot (templates, pasted and edited notes). */
-class SetTuneOctEditAction : public SetTuningEditAction<CurrentTuneOctData, TuneOctData,
-                                                        &DataCenter::tuneOct>
+class SetTuneOctEditAction
+    : public SetTuningEditAction<data::CurrentTuneOctData, data::TuneOctData, &data::DataCenter::tuneOct>
 {
 public:
     using SetTuningEditAction::SetTuningEditAction;
     int getSizeInUnits() override { return 100; }
 };
-} // namespace solmira::data
+} // namespace solmira::application
