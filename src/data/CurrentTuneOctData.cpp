@@ -4,15 +4,12 @@
 
 namespace solmira::data
 {
-CurrentTuneOctData::CurrentTuneOctData() = default;
-CurrentTuneOctData::~CurrentTuneOctData() = default;
-
-TuneOctData& CurrentTuneOctData::slotOf(int tuning)
+TuneOctData& CurrentTuningKind<TuneOctData>::slotOf(int tuning)
 {
     return DataCenter::getInstance()->tuneOct(tuning);
 }
 
-void CurrentTuneOctData::transmit(CurrentDataTransmission& target, const TuneOctData& tuning)
+void CurrentTuningKind<TuneOctData>::transmit(CurrentDataTransmission& target, const TuneOctData& tuning)
 {
     target.transmitCurrentTuneOct(tuning);
 }

@@ -4,15 +4,12 @@
 
 namespace solmira::data
 {
-CurrentTuneScaleData::CurrentTuneScaleData() = default;
-CurrentTuneScaleData::~CurrentTuneScaleData() = default;
-
-TuneScaleData& CurrentTuneScaleData::slotOf(int tuning)
+TuneScaleData& CurrentTuningKind<TuneScaleData>::slotOf(int tuning)
 {
     return DataCenter::getInstance()->tuneScale(tuning);
 }
 
-void CurrentTuneScaleData::transmit(CurrentDataTransmission& target, const TuneScaleData& tuning)
+void CurrentTuningKind<TuneScaleData>::transmit(CurrentDataTransmission& target, const TuneScaleData& tuning)
 {
     target.transmitCurrentTuneScale(tuning);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/ListenerHolder.h"
+#include "base/Singleton.h"
 #include "data/CurrentDataTransmission.h"
 #include "data/TuningEditState.h"
 #include "data/UndoHistoryChanges.h"
@@ -11,21 +12,29 @@
 
 namespace solmira::data
 {
+/** What differs between the kinds of tuning working copy, specialised beside each kind's alias: the
+    Observer class and its notification, the diagnostic lines (loadErrorFormat, storeErrorFormat), the
+    kind's user tuning in the data center (slotOf) and its live transmission (transmit). */
+template <class Tuning> struct CurrentTuningKind;
+
 /** The working copy of one kind of user tuning, as the tuning editor shows and edits it.
 
     The working copy changes through loadSlot(), the setters of the tuning (templates, initialisation,
     note edits) and undo/redo, and reaches the data center only through storeToSlot(), which the tuning
     editor's undoable edits call. It listens to the undo history (UndoHistoryChanges), so that every
     edit refreshes the observers. Message thread only.
-
-    Derived supplies the kind: slotOf(tuning) in the data center, transmit() and the diagnostic lines.
 */
-template <class Derived, class Tuning, class Observer, void (Observer::*Notification)()>
-class CurrentTuningData : public base::ListenerHolder<Observer>,
+template <class Tuning>
+class CurrentTuningData : public base::Singleton<CurrentTuningData<Tuning>>,
+                          public base::ListenerHolder<typename CurrentTuningKind<Tuning>::Observer>,
                           public juce::AsyncUpdater,
                           public juce::ChangeListener,
-                          public Tuning
+                          public Tuning,
+                          public juce::DeletedAtShutdown
 {
+    using Kind = CurrentTuningKind<Tuning>;
+    using Observer = typename Kind::Observer;
+
 public:
     static constexpr int numTunings = 6;
 
@@ -35,11 +44,11 @@ public:
     {
         if (n > numTunings)
         {
-            printDiagnostic(Derived::loadErrorFormat, n);
+            printDiagnostic(Kind::loadErrorFormat, n);
             return;
         }
         currentTuning = tuningFor(n);
-        auto record = Derived::slotOf(currentTuning).getRecord();
+        auto record = Kind::slotOf(currentTuning).getRecord();
         for (auto& byte : record)
             byte &= 0x7f;
         Tuning::setRecord(record.data(), record.size());
@@ -52,11 +61,11 @@ public:
     {
         if (n > numTunings)
         {
-            printDiagnostic(Derived::storeErrorFormat, n);
+            printDiagnostic(Kind::storeErrorFormat, n);
             return;
         }
         currentTuning = tuningFor(n);
-        auto& slot = Derived::slotOf(currentTuning);
+        auto& slot = Kind::slotOf(currentTuning);
         slot = *this;
         transmitUnlessHeld(slot);
     }
@@ -65,7 +74,7 @@ public:
         tells the observers. */
     void publish()
     {
-        transmitUnlessHeld(Derived::slotOf(currentTuning));
+        transmitUnlessHeld(Kind::slotOf(currentTuning));
         this->triggerAsyncUpdate();
     }
 
@@ -86,12 +95,11 @@ public:
 
     void handleAsyncUpdate() override
     {
-        this->callListeners([](Observer& observer) { (observer.*Notification)(); });
+        this->callListeners([](Observer& observer) { (observer.*Kind::notification)(); });
     }
 
     void changeListenerCallback(juce::ChangeBroadcaster*) override { this->triggerAsyncUpdate(); }
 
-protected:
     /** Registers with the undo history's changes. */
     CurrentTuningData() { UndoHistoryChanges::getInstance()->addChangeListener(this); }
 
@@ -112,10 +120,12 @@ private:
     void transmitUnlessHeld(const Tuning& tuning)
     {
         if (!TuningEditState::getInstance()->isTransmissionHeld() && transmission != nullptr)
-            Derived::transmit(*transmission, tuning);
+            Kind::transmit(*transmission, tuning);
     }
 
     int currentTuning = 0;
     CurrentDataTransmission* transmission = nullptr;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(CurrentTuningData)
 };
 } // namespace solmira::data

@@ -2,8 +2,7 @@
 
 #include "application/ApplicationUndoManager.h"
 #include "application/actions/SetProgramDataAction.h"
-#include "application/actions/SetTuneOctDataAction.h"
-#include "application/actions/SetTuneScaleDataAction.h"
+#include "application/actions/SetTuningDataAction.h"
 #include "application/commands/WriteWarning.h"
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"

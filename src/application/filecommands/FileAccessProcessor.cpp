@@ -4,8 +4,7 @@
 #include "application/DataEditStatus.h"
 #include "application/LastSavedFileStatus.h"
 #include "application/actions/SetProgramDataAction.h"
-#include "application/actions/SetTuneOctDataAction.h"
-#include "application/actions/SetTuneScaleDataAction.h"
+#include "application/actions/SetTuningDataAction.h"
 #include "application/filecommands/ScalaFileState.h"
 #include "application/userunit/UserUnitFamily.h"
 #include "data/CurrentProgramData.h"
@@ -73,8 +72,7 @@ int loadTuning(const juce::File& file, int slot, const char* transaction)
 template <class Action, class Tuning> int importScala(const juce::File& file, int slot, const char* transaction)
 {
     Tuning scratch;
-    if (const auto code = ScalaFileState::getInstance()->importer.read(file, scratch);
-        code != file::readErrorNoError)
+    if (const auto code = ScalaFileState::getInstance()->importer.read(file, scratch); code != file::readErrorNoError)
         return code;
     putTuning<Action>(transaction, slot, scratch);
     return file::readErrorNoError;
@@ -129,14 +127,13 @@ int FileAccessProcessor::saveProgram(const juce::File& file, int slot)
 
 int FileAccessProcessor::loadTuneScale(const juce::File& file, int slot)
 {
-    return loadTuning<file::TuneScaleFileReader, SetTuneScaleDataAction,
-                      data::TuneScaleData>(file, slot, "LoadTuneScale");
+    return loadTuning<file::TuneScaleFileReader, SetTuneScaleDataAction, data::TuneScaleData>(file, slot,
+                                                                                              "LoadTuneScale");
 }
 
 int FileAccessProcessor::loadTuneOct(const juce::File& file, int slot)
 {
-    return loadTuning<file::TuneOctFileReader, SetTuneOctDataAction, data::TuneOctData>(
-        file, slot, "LoadTuneOct");
+    return loadTuning<file::TuneOctFileReader, SetTuneOctDataAction, data::TuneOctData>(file, slot, "LoadTuneOct");
 }
 
 int FileAccessProcessor::saveTuneScale(const juce::File& file, int slot)
@@ -151,8 +148,7 @@ int FileAccessProcessor::saveTuneOct(const juce::File& file, int slot)
 
 int FileAccessProcessor::importScaleScala(const juce::File& file, int slot)
 {
-    return importScala<SetTuneScaleDataAction, data::TuneScaleData>(file, slot,
-                                                                                          "ImportTuneScale");
+    return importScala<SetTuneScaleDataAction, data::TuneScaleData>(file, slot, "ImportTuneScale");
 }
 
 int FileAccessProcessor::importOctScala(const juce::File& file, int slot)

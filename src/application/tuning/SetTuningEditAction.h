@@ -1,6 +1,8 @@
 #pragma once
 
 #include "application/DataEditAction.h"
+#include "data/CurrentTuneOctData.h"
+#include "data/CurrentTuneScaleData.h"
 #include "data/DataCenter.h"
 
 namespace solmira::application
@@ -8,7 +10,7 @@ namespace solmira::application
 /** Records an edit of a tuning working copy: captures the working copy at creation; perform() puts it
     back into the working copy and stores it into the slot (which hands it to the live transmission);
     undo() puts the slot's old record back into the data center. */
-template <class Current, class Tuning, Tuning& (data::DataCenter::*Slot)(int)>
+template <class Current, class Tuning, Tuning& (data::DataCenter::*Slot)(int), int sizeInUnits>
 class SetTuningEditAction : public DataEditAction
 {
 public:
@@ -35,6 +37,8 @@ public:
         return true;
     }
 
+    int getSizeInUnits() override { return sizeInUnits; }
+
 private:
     /** The data center slot that storeToSlot(slot) writes. */
     Tuning& slotData() const { return (data::DataCenter::getInstance()->*Slot)(Current::tuningFor(slot)); }
@@ -43,4 +47,10 @@ private:
     const typename Tuning::Record editedRecord;
     Tuning oldTuning;
 };
+
+/** Edits of the tuning working copies, stored into their slots (templates, pasted and edited notes). */
+using SetTuneScaleEditAction =
+    SetTuningEditAction<data::CurrentTuneScaleData, data::TuneScaleData, &data::DataCenter::tuneScale, 796>;
+using SetTuneOctEditAction =
+    SetTuningEditAction<data::CurrentTuneOctData, data::TuneOctData, &data::DataCenter::tuneOct, 100>;
 } // namespace solmira::application

@@ -1,8 +1,7 @@
 #include "application/tuning/TuningEditorController.h"
 
 #include "application/ApplicationUndoManager.h"
-#include "application/tuning/SetTuneOctEditAction.h"
-#include "application/tuning/SetTuneScaleEditAction.h"
+#include "application/tuning/SetTuningEditAction.h"
 #include "data/DataCenter.h"
 #include "data/TuningEditState.h"
 #include "data/tuning/TuningNoteText.h"
