@@ -5,9 +5,9 @@
 // Then runs `solmira-cli receive library` on the emulator's ports a few times and prints the time it
 // spends outside the exchanges: before its first progress line and after its last.
 
+#include "midi/MidiDeviceManager.h"
 #include "midi/MidiPort.h"
 #include "midi/MidiPortListener.h"
-#include "midi/MidiDeviceManager.h"
 #include "midi/communication/HeadlessMidiCommunicationRunner.h"
 #include "midi/port/JackMidiBackEnd.h"
 #include "midi/port/JackServer.h"
@@ -123,8 +123,8 @@ FixedCost measureCommandLineTool(const juce::String& in, const juce::String& out
     {
         const auto start = std::chrono::steady_clock::now();
         solmira::test::ChildProcess cli(SOLMIRA_CLI_PATH,
-                                       {"receive", "library", "-o", target.getFullPathName().toStdString(), "--in",
-                                        in.toStdString(), "--out", out.toStdString()});
+                                        {"receive", "library", "-o", target.getFullPathName().toStdString(), "--in",
+                                         in.toStdString(), "--out", out.toStdString()});
         if (!cli.waitForOutput("0% ", guardMs))
             return {};
         const auto firstProgress = std::chrono::steady_clock::now();

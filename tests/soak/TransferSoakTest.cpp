@@ -42,7 +42,7 @@ void PrintTo(const MemoryBlock& block, std::ostream* out)
 
 namespace
 {
-using namespace solmira::test  ;
+using namespace solmira::test;
 using solmira::data::LibraryData;
 using solmira::data::UserData;
 using solmira::data::UserSlotData;

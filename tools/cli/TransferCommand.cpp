@@ -215,10 +215,10 @@ int receiveTuning(const CommandLine& commandLine, const Console& console, const 
     const auto output = file::FileExtensionChecker(scale ? ".smratuns" : ".smratuno")
                             .withExtension(fileAt(commandLine.value("output")));
     if (scale)
-        return receiveTuningFile<data::TuneScaleData, midi::ReceiveTuneScaleProcess,
-                                 file::TuneScaleFileWriter>(commandLine, console, slot.getSlot(), output);
-    return receiveTuningFile<data::TuneOctData, midi::ReceiveTuneOctProcess,
-                             file::TuneOctFileWriter>(commandLine, console, slot.getSlot(), output);
+        return receiveTuningFile<data::TuneScaleData, midi::ReceiveTuneScaleProcess, file::TuneScaleFileWriter>(
+            commandLine, console, slot.getSlot(), output);
+    return receiveTuningFile<data::TuneOctData, midi::ReceiveTuneOctProcess, file::TuneOctFileWriter>(
+        commandLine, console, slot.getSlot(), output);
 }
 
 /** Reads a tuning file with Reader and, once the user agreed, sends it with Process. */
@@ -238,10 +238,10 @@ int sendTuning(const CommandLine& commandLine, const Console& console, const Slo
                const juce::File& input)
 {
     if (slot.getKind() == SlotArgument::Kind::scale)
-        return sendTuningFile<data::TuneScaleData, file::TuneScaleFileReader,
-                              midi::TransmitTuneScaleProcess>(commandLine, console, slot.getSlot(), input);
-    return sendTuningFile<data::TuneOctData, file::TuneOctFileReader,
-                          midi::TransmitTuneOctProcess>(commandLine, console, slot.getSlot(), input);
+        return sendTuningFile<data::TuneScaleData, file::TuneScaleFileReader, midi::TransmitTuneScaleProcess>(
+            commandLine, console, slot.getSlot(), input);
+    return sendTuningFile<data::TuneOctData, file::TuneOctFileReader, midi::TransmitTuneOctProcess>(
+        commandLine, console, slot.getSlot(), input);
 }
 } // namespace
 

@@ -28,7 +28,7 @@ data::DataCenter& dataCenter()
 
 void performAsOneEdit(const char* transaction, juce::UndoableAction* action)
 {
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction(transaction);
     undoManager->perform(action);
 }
@@ -58,7 +58,7 @@ bool TransferCommands::receiveSelectedPrograms()
     if (manager().receiveSelectedPrograms(selection, *received) != succeeded)
         return false;
 
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction("Receive Selected Programs");
     for (const auto number : selection)
         undoManager->perform(new SetProgramDataAction(number, received->program(number)));

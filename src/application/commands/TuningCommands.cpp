@@ -42,7 +42,7 @@ bool receiveInto(const char* transaction, int slot, Receive&& receive)
     Tuning received;
     if (receive(slot, received) != succeeded)
         return false;
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction(transaction);
     undoManager->perform(new Action(slot, received));
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
@@ -97,7 +97,7 @@ bool TuningCommands::setFirstSelectedProgramTuning(int tuningIndex)
         return false;
     auto changed = dataCenter().program(program);
     changed.setTuningValue(data::TuningList::storedValueOf(tuningIndex));
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction("PasteProgramData");
     undoManager->perform(new SetProgramDataAction(program, changed));
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();

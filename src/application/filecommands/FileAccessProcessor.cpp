@@ -52,7 +52,7 @@ int replaceLibrary(file::FileReader& reader, data::LibraryData& scratch, const j
     follows through the data change. */
 template <class Action, class Tuning> void putTuning(const char* transaction, int slot, const Tuning& scratch)
 {
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction(transaction);
     undoManager->perform(new Action(slot, scratch));
 }
@@ -114,7 +114,7 @@ int FileAccessProcessor::loadProgram(const juce::File& file, int slot)
     if (const auto code = file::ProgramFileReader(scratch).read(file); code != file::readErrorNoError)
         return code;
 
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction("LoadProgram");
     undoManager->perform(new SetProgramDataAction(slot, scratch));
     return file::readErrorNoError;
@@ -210,11 +210,11 @@ int FileAccessProcessor::loadUserUnitData(const juce::File& file, int slot, int 
     data::UserUnitData scratch;
     if (const auto code = file::UserUnitFileReader(scratch).read(file); code != file::readErrorNoError)
         return code;
-    const auto* family = application::UserUnitFamily::ofUnitKind(module);
+    const auto* family = UserUnitFamily::ofUnitKind(module);
     if (family == nullptr || file::checkUserUnitModule(scratch, module) != file::readErrorNoError)
         return file::readErrorUserUnitFileWrongModule;
 
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction(family->loadTransaction);
     undoManager->perform(family->makeSetAction(slot, data::UserSlotData(scratch.getUnitBinary())));
     return file::readErrorNoError;

@@ -121,7 +121,7 @@ bool FileDialogProcessor::openLibrary()
 {
     if (ModalDialogState::getInstance()->isModal())
         return false;
-    if (FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
+    if (FileDiscardChecker().check() != FileDiscardChecker::goOn)
         return false;
     const auto file = choose(Chooser::open, "FileOpenLibraryTitle", extensionOf(Content::library), false);
     return file != juce::File() && readSucceeded(FileAccessProcessor().openLibrary(file));
@@ -129,7 +129,7 @@ bool FileDialogProcessor::openLibrary()
 
 bool FileDialogProcessor::saveLibrary()
 {
-    const auto path = application::LastSavedFileStatus::getInstance()->getFile();
+    const auto path = LastSavedFileStatus::getInstance()->getFile();
     if (path.isEmpty())
         return saveLibraryAs();
     return writeSucceeded(FileAccessProcessor().saveLibrary(juce::File(path)));

@@ -85,7 +85,7 @@ void CommandLineProcessor::processCommandLine(const juce::String& commandLine)
 int CommandLineProcessor::openLibraryFile(const juce::File& file)
 {
     startupProcess.markFileOpened();
-    if (FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
+    if (FileDiscardChecker().check() != FileDiscardChecker::goOn)
         return file::readErrorNoError;
     return FileAccessProcessor().openLibrary(file);
 }

@@ -6,8 +6,7 @@ namespace solmira::midi
 {
 int CurrentProgramTransmitter::transmit(const data::ProgramData& program)
 {
-    return exchange(
-        getGenerator().makeCurrentProgramDump(blockOf(program.getRecord())),
-        {MessageKind::DataLoadCompleted, currentDataTimeoutMs, midi::MidiCommunicationResult::nakOnWrite, -1});
+    return exchange(getGenerator().makeCurrentProgramDump(blockOf(program.getRecord())),
+                    {MessageKind::DataLoadCompleted, currentDataTimeoutMs, MidiCommunicationResult::nakOnWrite, -1});
 }
 } // namespace solmira::midi

@@ -6,8 +6,7 @@ namespace solmira::midi
 {
 int CurrentTuneOctTransmitter::transmit(const data::TuneOctData& octave)
 {
-    return exchange(
-        getGenerator().makeCurrentTuneOctDump(blockOf(octave.getRecord())),
-        {MessageKind::DataLoadCompleted, currentDataTimeoutMs, midi::MidiCommunicationResult::nakOnWrite, -1});
+    return exchange(getGenerator().makeCurrentTuneOctDump(blockOf(octave.getRecord())),
+                    {MessageKind::DataLoadCompleted, currentDataTimeoutMs, MidiCommunicationResult::nakOnWrite, -1});
 }
 } // namespace solmira::midi

@@ -6,8 +6,7 @@ namespace solmira::midi
 {
 int CurrentTuneScaleTransmitter::transmit(const data::TuneScaleData& scale)
 {
-    return exchange(
-        getGenerator().makeCurrentTuneScaleDump(blockOf(scale.getRecord())),
-        {MessageKind::DataLoadCompleted, currentDataTimeoutMs, midi::MidiCommunicationResult::nakOnWrite, -1});
+    return exchange(getGenerator().makeCurrentTuneScaleDump(blockOf(scale.getRecord())),
+                    {MessageKind::DataLoadCompleted, currentDataTimeoutMs, MidiCommunicationResult::nakOnWrite, -1});
 }
 } // namespace solmira::midi

@@ -29,7 +29,8 @@ int HeadlessMidiCommunicationRunner::run(const juce::String&, MidiCommunicationP
         {
             const auto found = !manager->isAutoScan() || manager->isDeviceFound();
             callback(0.0f,
-                     localisation::getLocalisedString(found ? "ConnectionErrorFailedToOpenPort" : "ConnectionErrorNotFoundsolmira"),
+                     localisation::getLocalisedString(found ? "ConnectionErrorFailedToOpenPort"
+                                                            : "ConnectionErrorNotFoundsolmira"),
                      {});
         }
         return 1;

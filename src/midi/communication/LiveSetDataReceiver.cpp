@@ -9,8 +9,8 @@ int LiveSetDataReceiver::receive()
     AnalyzedInformation answer;
     const auto code =
         exchange(getGenerator().makeLiveSetDumpRequest(),
-                 {MessageKind::LiveSetDump, receiveTimeoutMs, midi::MidiCommunicationResult::nakOnReceive, -1}, answer);
-    if (code == midi::MidiCommunicationResult::noError)
+                 {MessageKind::LiveSetDump, receiveTimeoutMs, MidiCommunicationResult::nakOnReceive, -1}, answer);
+    if (code == MidiCommunicationResult::noError)
     {
         record = answer.payload;
         if (record.getSize() < SysExFormat::liveSetRecordSize)

@@ -7,6 +7,6 @@ namespace solmira::midi
 int LiveSetDataTransmitter::transmit(const juce::MemoryBlock& record)
 {
     return exchange(getGenerator().makeLiveSetDump(record),
-                    {MessageKind::DataLoadCompleted, writeTimeoutMs, midi::MidiCommunicationResult::nakOnWrite, -1});
+                    {MessageKind::DataLoadCompleted, writeTimeoutMs, MidiCommunicationResult::nakOnWrite, -1});
 }
 } // namespace solmira::midi

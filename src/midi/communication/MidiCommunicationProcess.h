@@ -17,7 +17,8 @@ namespace solmira::midi
     message thread. Observers are added and removed on the message thread; the process must
     outlive the thread that runs it.
 */
-class MidiCommunicationProcess : public base::ListenerHolder<MidiCommunicationProcessObserver>, public juce::AsyncUpdater
+class MidiCommunicationProcess : public base::ListenerHolder<MidiCommunicationProcessObserver>,
+                                 public juce::AsyncUpdater
 {
 public:
     MidiCommunicationProcess() = default;

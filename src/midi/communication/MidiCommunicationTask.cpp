@@ -8,7 +8,7 @@
 
 namespace solmira::midi
 {
-using namespace midi::MidiCommunicationResult;
+using namespace MidiCommunicationResult;
 
 MidiCommunicationTask::MidiCommunicationTask(int globalChannel)
     : port(MidiDeviceManager::getInstance()->getPort())

@@ -9,8 +9,8 @@ int ProgramDataReceiver::receive(int number)
     AnalyzedInformation answer;
     const auto code =
         exchange(getGenerator().makeProgramDumpRequest(number),
-                 {MessageKind::ProgramDump, receiveTimeoutMs, midi::MidiCommunicationResult::nakOnReceive, -1}, answer);
-    if (code == midi::MidiCommunicationResult::noError)
+                 {MessageKind::ProgramDump, receiveTimeoutMs, MidiCommunicationResult::nakOnReceive, -1}, answer);
+    if (code == MidiCommunicationResult::noError)
         program.setRecord(answer.payload.getData(), answer.payload.getSize());
     return code;
 }

@@ -7,6 +7,6 @@ namespace solmira::midi
 int ProgramDataTransmitter::transmit(int number, const data::ProgramData& program)
 {
     return exchange(getGenerator().makeProgramDump(number, blockOf(program.getRecord())),
-                    {MessageKind::DataLoadCompleted, writeTimeoutMs, midi::MidiCommunicationResult::nakOnWrite, -1});
+                    {MessageKind::DataLoadCompleted, writeTimeoutMs, MidiCommunicationResult::nakOnWrite, -1});
 }
 } // namespace solmira::midi

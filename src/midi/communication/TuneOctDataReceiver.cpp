@@ -9,8 +9,8 @@ int TuneOctDataReceiver::receive(int number)
     AnalyzedInformation answer;
     const auto code =
         exchange(getGenerator().makeTuneOctDumpRequest(number),
-                 {MessageKind::TuneOctDump, receiveTimeoutMs, midi::MidiCommunicationResult::nakOnReceive, -1}, answer);
-    if (code == midi::MidiCommunicationResult::noError)
+                 {MessageKind::TuneOctDump, receiveTimeoutMs, MidiCommunicationResult::nakOnReceive, -1}, answer);
+    if (code == MidiCommunicationResult::noError)
         octave.setRecord(answer.payload.getData(), answer.payload.getSize());
     return code;
 }

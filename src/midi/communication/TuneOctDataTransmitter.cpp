@@ -7,6 +7,6 @@ namespace solmira::midi
 int TuneOctDataTransmitter::transmit(int number, const data::TuneOctData& octave)
 {
     return exchange(getGenerator().makeTuneOctDump(number, blockOf(octave.getRecord())),
-                    {MessageKind::DataLoadCompleted, writeTimeoutMs, midi::MidiCommunicationResult::nakOnWrite, -1});
+                    {MessageKind::DataLoadCompleted, writeTimeoutMs, MidiCommunicationResult::nakOnWrite, -1});
 }
 } // namespace solmira::midi

@@ -7,10 +7,10 @@ namespace solmira::midi
 int TuneScaleDataReceiver::receive(int number)
 {
     AnalyzedInformation answer;
-    const auto code = exchange(
-        getGenerator().makeTuneScaleDumpRequest(number),
-        {MessageKind::TuneScaleDump, receiveTimeoutMs, midi::MidiCommunicationResult::nakOnReceive, -1}, answer);
-    if (code == midi::MidiCommunicationResult::noError)
+    const auto code =
+        exchange(getGenerator().makeTuneScaleDumpRequest(number),
+                 {MessageKind::TuneScaleDump, receiveTimeoutMs, MidiCommunicationResult::nakOnReceive, -1}, answer);
+    if (code == MidiCommunicationResult::noError)
         scale.setRecord(answer.payload.getData(), answer.payload.getSize());
     return code;
 }

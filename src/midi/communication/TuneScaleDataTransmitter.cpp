@@ -7,6 +7,6 @@ namespace solmira::midi
 int TuneScaleDataTransmitter::transmit(int number, const data::TuneScaleData& scale)
 {
     return exchange(getGenerator().makeTuneScaleDump(number, blockOf(scale.getRecord())),
-                    {MessageKind::DataLoadCompleted, writeTimeoutMs, midi::MidiCommunicationResult::nakOnWrite, -1});
+                    {MessageKind::DataLoadCompleted, writeTimeoutMs, MidiCommunicationResult::nakOnWrite, -1});
 }
 } // namespace solmira::midi

@@ -26,8 +26,7 @@ public:
 
 private:
     static constexpr AnswerRule rule{MessageKind::DataLoadCompleted, userSlotTimeoutMs,
-                                     midi::MidiCommunicationResult::nakOnReceive,
-                                     midi::MidiCommunicationResult::userContentError};
+                                     MidiCommunicationResult::nakOnReceive, MidiCommunicationResult::userContentError};
 };
 
 using UserOscDataTransmitter = UserSlotDataTransmitter<SysExFormat::Module::oscillator>;

@@ -63,9 +63,8 @@ private:
     std::unique_ptr<MidiCommunicationRunner> runner;
     AsyncCurrentProgramTransmitter programTransmitter{[this](const data::ProgramData& program)
                                                       { return factory.createTransmitCurrentProgramProcess(program); }};
-    AsyncCurrentTuneScaleTransmitter tuneScaleTransmitter{[this](const data::TuneScaleData& scale) {
-        return factory.createTransmitCurrentTuneScaleProcess(scale);
-    }};
+    AsyncCurrentTuneScaleTransmitter tuneScaleTransmitter{
+        [this](const data::TuneScaleData& scale) { return factory.createTransmitCurrentTuneScaleProcess(scale); }};
     AsyncCurrentTuneOctTransmitter tuneOctTransmitter{[this](const data::TuneOctData& octave)
                                                       { return factory.createTransmitCurrentTuneOctProcess(octave); }};
     bool communicating = false;

@@ -40,14 +40,12 @@ Process MidiCommunicationProcessFactory::createWriteSelectedProgramProcess(std::
     return std::make_unique<WriteSelectedProgramProcess>(std::move(numbers), source);
 }
 
-Process MidiCommunicationProcessFactory::createReceiveTuneScaleProcess(int number,
-                                                                       data::TuneScaleData& destination)
+Process MidiCommunicationProcessFactory::createReceiveTuneScaleProcess(int number, data::TuneScaleData& destination)
 {
     return std::make_unique<ReceiveTuneScaleProcess>(number, destination);
 }
 
-Process MidiCommunicationProcessFactory::createTransmitTuneScaleProcess(int number,
-                                                                        const data::TuneScaleData& source)
+Process MidiCommunicationProcessFactory::createTransmitTuneScaleProcess(int number, const data::TuneScaleData& source)
 {
     return std::make_unique<TransmitTuneScaleProcess>(number, source);
 }
@@ -57,8 +55,7 @@ Process MidiCommunicationProcessFactory::createReceiveTuneOctProcess(int number,
     return std::make_unique<ReceiveTuneOctProcess>(number, destination);
 }
 
-Process MidiCommunicationProcessFactory::createTransmitTuneOctProcess(int number,
-                                                                      const data::TuneOctData& source)
+Process MidiCommunicationProcessFactory::createTransmitTuneOctProcess(int number, const data::TuneOctData& source)
 {
     return std::make_unique<TransmitTuneOctProcess>(number, source);
 }

@@ -13,7 +13,7 @@
 
 namespace solmira::midi
 {
-using namespace midi::MidiCommunicationResult;
+using namespace MidiCommunicationResult;
 using data::LibraryData;
 
 juce::String ReceiveLibraryProcess::getTitle() const

@@ -7,7 +7,7 @@
 
 namespace solmira::midi
 {
-using namespace midi::MidiCommunicationResult;
+using namespace MidiCommunicationResult;
 
 juce::String ReceiveTuneScaleProcess::getTitle() const
 {

@@ -9,7 +9,7 @@
 
 namespace solmira::midi
 {
-using namespace midi::MidiCommunicationResult;
+using namespace MidiCommunicationResult;
 using data::UserData;
 
 namespace

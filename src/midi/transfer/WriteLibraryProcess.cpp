@@ -12,7 +12,7 @@
 
 namespace solmira::midi
 {
-using namespace midi::MidiCommunicationResult;
+using namespace MidiCommunicationResult;
 using data::LibraryData;
 
 juce::String WriteLibraryProcess::getTitle() const

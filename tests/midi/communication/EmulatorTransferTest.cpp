@@ -15,11 +15,11 @@
 
 namespace
 {
-using solmira::test::distinctLibrary;
-using solmira::test::expectSameLibrary;
 using solmira::data::LibraryData;
 using solmira::midi::EmulatorFault;
 using solmira::midi::InstrumentMemory;
+using solmira::test::distinctLibrary;
+using solmira::test::expectSameLibrary;
 namespace Format = solmira::midi::SysExFormat;
 
 class EmulatorTransferTest : public testing::Test
@@ -90,7 +90,8 @@ TEST_F(EmulatorTransferTest, EmulatorFaultsEndTheProcessWithTheirCode)
         if (c.writing)
             process = std::make_unique<solmira::midi::WriteSelectedProgramProcess>(std::vector<int>{1, 2, 3}, library);
         else
-            process = std::make_unique<solmira::midi::ReceiveSelectedProgramProcess>(std::vector<int>{1, 2, 3}, library);
+            process =
+                std::make_unique<solmira::midi::ReceiveSelectedProgramProcess>(std::vector<int>{1, 2, 3}, library);
         EXPECT_EQ(run(*process), c.expectedCode);
         instrument.getEmulator().disarmFault(c.fault);
         EXPECT_EQ(instrument.getEmulator().getExchangeCount() - before, c.expectedCode == 0 ? 4 : faultyExchange)

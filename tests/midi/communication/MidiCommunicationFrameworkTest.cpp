@@ -11,7 +11,7 @@
 
 namespace
 {
-using namespace solmira::test  ;
+using namespace solmira::test;
 using Bytes = ScriptedInstrument::Bytes;
 namespace Function = solmira::midi::SysExFormat::Function;
 
@@ -33,7 +33,8 @@ TEST(MidiMessageQueueTest, HandsMessagesOverOldestFirstAndGivesUpWhenEmpty)
 
 TEST(MidiCommunicationResultTest, EveryCodeHasItsStatusAndDetailText)
 {
-    solmira::localisation::LocalisationTable::getInstance()->loadTable(solmira::localisation::LocalisationTable::TableLanguage::english);
+    solmira::localisation::LocalisationTable::getInstance()->loadTable(
+        solmira::localisation::LocalisationTable::TableLanguage::english);
     const struct
     {
         int code;
@@ -65,7 +66,8 @@ using MidiCommunicationTaskTest = TransferFixture;
 
 // Steps through half its progress as fast as it can; once an observer has seen a notification,
 // takes one more step right away and ends.
-class FastProgressProcess : public solmira::midi::MidiCommunicationProcess, private solmira::midi::MidiCommunicationProcessObserver
+class FastProgressProcess : public solmira::midi::MidiCommunicationProcess,
+                            private solmira::midi::MidiCommunicationProcessObserver
 {
 public:
     FastProgressProcess() { addListener(this); }

@@ -15,7 +15,7 @@
 
 namespace
 {
-using namespace solmira::test  ;
+using namespace solmira::test;
 using Bytes = ScriptedInstrument::Bytes;
 using Functions = std::vector<std::uint8_t>;
 namespace Format = solmira::midi::SysExFormat;

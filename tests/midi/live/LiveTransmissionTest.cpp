@@ -9,7 +9,7 @@
 
 namespace
 {
-using namespace solmira::test  ;
+using namespace solmira::test;
 using Bytes = ScriptedInstrument::Bytes;
 namespace Format = solmira::midi::SysExFormat;
 

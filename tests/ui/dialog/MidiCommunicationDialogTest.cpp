@@ -11,8 +11,8 @@
 
 namespace
 {
-using solmira::ui::MidiCommunicationDialog;
 using solmira::test::DialogWatcher;
+using solmira::ui::MidiCommunicationDialog;
 
 /** Ends with a failure after showing a status and a detail text. */
 class FailingProcess : public solmira::midi::MidiCommunicationProcess
