@@ -1,7 +1,7 @@
 #include "application/tuning/TuningEditorController.h"
 
 #include "application/ApplicationUndoManager.h"
-#include "application/tuning/SetTuningEditAction.h"
+#include "application/actions/SetTuningEditAction.h"
 #include "data/DataCenter.h"
 #include "data/TuningEditState.h"
 #include "data/tuning/TuningNoteText.h"
