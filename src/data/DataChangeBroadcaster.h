@@ -26,7 +26,7 @@ class DataChangeBroadcaster : public base::Singleton<DataChangeBroadcaster>,
                               public juce::ChangeListener
 {
 public:
-    /** Registers with the undo manager, creating it when needed. Message thread only. */
+    /** Listens to the undo history's changes (UndoHistoryChanges). Message thread only. */
     DataChangeBroadcaster();
     ~DataChangeBroadcaster() override;
 

@@ -2,9 +2,9 @@
 
 #include "application/ApplicationUndoManager.h"
 #include "application/ModalDialogState.h"
-#include "application/SelectedProgramStatus.h"
 #include "application/SelectedTabStatus.h"
 #include "application/userunit/UserUnitFamily.h"
+#include "data/SelectedProgramStatus.h"
 
 namespace solmira::application
 {
@@ -12,7 +12,7 @@ bool isCommandEnabled(int commandId)
 {
     if (ModalDialogState::getInstance()->isModal())
         return false;
-    const auto selected = SelectedProgramStatus::getInstance()->getSelection().size();
+    const auto selected = data::SelectedProgramStatus::getInstance()->getSelection().size();
     const auto onProgramTab = SelectedTabStatus::getInstance()->getTab() == SelectedTabStatus::programTab;
     auto* undoManager = ApplicationUndoManager::getInstance();
     switch (commandId)

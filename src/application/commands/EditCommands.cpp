@@ -4,7 +4,6 @@
 #include "application/DataEditStatus.h"
 #include "application/LastSavedFileStatus.h"
 #include "application/ProgramClipboard.h"
-#include "application/SelectedProgramStatus.h"
 #include "application/SelectedTabStatus.h"
 #include "application/actions/InitializeProgramDataAction.h"
 #include "application/actions/SetProgramDataAction.h"
@@ -13,6 +12,7 @@
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
+#include "data/SelectedProgramStatus.h"
 
 namespace solmira::application
 {
@@ -20,7 +20,7 @@ namespace
 {
 const std::vector<int>& selection()
 {
-    return SelectedProgramStatus::getInstance()->getSelection();
+    return data::SelectedProgramStatus::getInstance()->getSelection();
 }
 
 ApplicationUndoManager& undoManager()

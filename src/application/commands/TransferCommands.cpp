@@ -1,13 +1,13 @@
 #include "application/commands/TransferCommands.h"
 
 #include "application/ApplicationUndoManager.h"
-#include "application/SelectedProgramStatus.h"
 #include "application/actions/SetLibraryDataAction.h"
 #include "application/actions/SetProgramDataAction.h"
 #include "application/actions/SetUserDataAction.h"
 #include "application/commands/WriteWarning.h"
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
+#include "data/SelectedProgramStatus.h"
 #include "midi/transfer/MidiCommunicationManager.h"
 
 namespace solmira::application
@@ -53,7 +53,7 @@ bool TransferCommands::sendLibrary()
 
 bool TransferCommands::receiveSelectedPrograms()
 {
-    const auto selection = SelectedProgramStatus::getInstance()->getSelection();
+    const auto selection = data::SelectedProgramStatus::getInstance()->getSelection();
     auto received = std::make_unique<data::LibraryData>();
     if (manager().receiveSelectedPrograms(selection, *received) != succeeded)
         return false;
@@ -70,7 +70,7 @@ bool TransferCommands::sendSelectedPrograms()
 {
     if (!WriteWarningHolder::getInstance()->mayWrite(false))
         return false;
-    return manager().writeSelectedPrograms(SelectedProgramStatus::getInstance()->getSelection(),
+    return manager().writeSelectedPrograms(data::SelectedProgramStatus::getInstance()->getSelection(),
                                            dataCenter().getLibrary()) == succeeded;
 }
 

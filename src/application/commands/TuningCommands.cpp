@@ -1,13 +1,12 @@
 #include "application/commands/TuningCommands.h"
 
 #include "application/ApplicationUndoManager.h"
-#include "application/SelectedProgramStatus.h"
 #include "application/actions/SetProgramDataAction.h"
-#include "application/actions/SetTuneOctDataAction.h"
-#include "application/actions/SetTuneScaleDataAction.h"
+#include "application/actions/SetTuningDataAction.h"
 #include "application/commands/WriteWarning.h"
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
+#include "data/SelectedProgramStatus.h"
 #include "data/TuningEditState.h"
 #include "data/program/TuningList.h"
 #include "midi/transfer/MidiCommunicationManager.h"
@@ -87,13 +86,13 @@ bool TuningCommands::transmitCurrentTuning()
 
 int TuningCommands::firstSelectedProgramTuning()
 {
-    const auto program = SelectedProgramStatus::getInstance()->getFirstSelected();
+    const auto program = data::SelectedProgramStatus::getInstance()->getFirstSelected();
     return program < 0 ? -1 : dataCenter().program(program).tuningIndex();
 }
 
 bool TuningCommands::setFirstSelectedProgramTuning(int tuningIndex)
 {
-    const auto program = SelectedProgramStatus::getInstance()->getFirstSelected();
+    const auto program = data::SelectedProgramStatus::getInstance()->getFirstSelected();
     if (program < 0)
         return false;
     auto changed = dataCenter().program(program);

@@ -2,10 +2,10 @@
 
 #include "application/LastSavedFileStatus.h"
 #include "application/ModalDialogState.h"
-#include "application/SelectedProgramStatus.h"
 #include "application/filecommands/FileAccessProcessor.h"
 #include "application/filecommands/FileCommandDialogs.h"
 #include "application/filecommands/FileDiscardChecker.h"
+#include "data/SelectedProgramStatus.h"
 #include "data/TuningEditState.h"
 #include "file/FileErrorCodes.h"
 #include "file/FileExtensionChecker.h"
@@ -143,7 +143,7 @@ bool FileDialogProcessor::saveLibraryAs()
 
 bool FileDialogProcessor::loadProgram()
 {
-    const auto slot = SelectedProgramStatus::getInstance()->getFirstSelected();
+    const auto slot = data::SelectedProgramStatus::getInstance()->getFirstSelected();
     if (slot < 0)
         return false;
     const auto file = choose(Chooser::open, "FileLoadProgramTitle", extensionOf(Content::program), false);
@@ -152,7 +152,7 @@ bool FileDialogProcessor::loadProgram()
 
 bool FileDialogProcessor::saveProgram()
 {
-    const auto slot = SelectedProgramStatus::getInstance()->getFirstSelected();
+    const auto slot = data::SelectedProgramStatus::getInstance()->getFirstSelected();
     if (slot < 0)
         return false;
     const auto file = choose(Chooser::save, "FileSaveProgramTitle", extensionOf(Content::program), true);

@@ -1,11 +1,11 @@
 #include "application/filecommands/FileDropProcessor.h"
 
 #include "application/ModalDialogState.h"
-#include "application/SelectedProgramStatus.h"
 #include "application/filecommands/FileAccessProcessor.h"
 #include "application/filecommands/FileCommandDialogs.h"
 #include "application/filecommands/FileDiscardChecker.h"
 #include "application/userunit/UserUnitFamily.h"
+#include "data/SelectedProgramStatus.h"
 #include "file/FileErrorCodes.h"
 #include "file/container/FileKind.h"
 
@@ -75,7 +75,7 @@ void FileDropProcessor::openLibrary(const juce::File& file)
 
 void FileDropProcessor::loadProgram(const juce::File& file)
 {
-    const auto& selection = SelectedProgramStatus::getInstance()->getSelection();
+    const auto& selection = data::SelectedProgramStatus::getInstance()->getSelection();
     if (selection.size() == 1)
         reportIfFailed(FileAccessProcessor().loadProgram(file, selection.front()));
 }

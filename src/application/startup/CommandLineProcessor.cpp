@@ -1,11 +1,11 @@
 #include "application/startup/CommandLineProcessor.h"
 
 #include "application/ModalDialogState.h"
-#include "application/SelectedProgramStatus.h"
 #include "application/filecommands/FileAccessProcessor.h"
 #include "application/filecommands/FileCommandDialogs.h"
 #include "application/filecommands/FileDiscardChecker.h"
 #include "application/startup/ApplicationStartupProcess.h"
+#include "data/SelectedProgramStatus.h"
 #include "file/FileErrorCodes.h"
 #include "file/container/FileKind.h"
 
@@ -93,7 +93,7 @@ int CommandLineProcessor::openLibraryFile(const juce::File& file)
 int CommandLineProcessor::loadProgramFile(const juce::File& file)
 {
     startupProcess.markFileOpened();
-    const auto& selection = SelectedProgramStatus::getInstance()->getSelection();
+    const auto& selection = data::SelectedProgramStatus::getInstance()->getSelection();
     if (selection.empty())
         return file::readErrorNoError;
     return FileAccessProcessor().loadProgram(file, selection.front());

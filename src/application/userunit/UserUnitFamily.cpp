@@ -1,13 +1,6 @@
 #include "application/userunit/UserUnitFamily.h"
 
-#include "application/actions/ClearUserDelFXDataAction.h"
-#include "application/actions/ClearUserModFXDataAction.h"
-#include "application/actions/ClearUserOscDataAction.h"
-#include "application/actions/ClearUserRevFXDataAction.h"
-#include "application/actions/SetUserDelFXDataAction.h"
-#include "application/actions/SetUserModFXDataAction.h"
-#include "application/actions/SetUserOscDataAction.h"
-#include "application/actions/SetUserRevFXDataAction.h"
+#include "application/actions/SetUserSlotDataAction.h"
 
 namespace solmira::application
 {

@@ -64,7 +64,7 @@ ApplicationMenuManager::ApplicationMenuManager()
 {
     commandManager.registerAllCommandsForTarget(&commands);
     commandManager.setFirstCommandTarget(&commands);
-    application::SelectedProgramStatus::getInstance()->addListener(this);
+    data::SelectedProgramStatus::getInstance()->addListener(this);
     application::SelectedTabStatus::getInstance()->addListener(this);
     application::ModalDialogState::getInstance()->addListener(this);
     application::ApplicationUndoManager::getInstance()->addChangeListener(this);
@@ -72,7 +72,7 @@ ApplicationMenuManager::ApplicationMenuManager()
 
 ApplicationMenuManager::~ApplicationMenuManager()
 {
-    if (auto* status = application::SelectedProgramStatus::getInstanceWithoutCreating())
+    if (auto* status = data::SelectedProgramStatus::getInstanceWithoutCreating())
         status->removeListener(this);
     if (auto* tabs = application::SelectedTabStatus::getInstanceWithoutCreating())
         tabs->removeListener(this);

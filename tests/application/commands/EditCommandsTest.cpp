@@ -3,10 +3,10 @@
 #include "application/InProcessTextClipboard.h"
 #include "application/ModalDialogState.h"
 #include "application/ProgramClipboard.h"
-#include "application/SelectedProgramStatus.h"
 #include "application/SelectedTabStatus.h"
 #include "application/commands/CommandId.h"
 #include "data/DataCenter.h"
+#include "data/SelectedProgramStatus.h"
 #include "support/TestSettingsFolder.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +36,7 @@ protected:
     }
     static void select(std::vector<int> programs)
     {
-        solmira::application::SelectedProgramStatus::getInstance()->setSelection(std::move(programs));
+        solmira::data::SelectedProgramStatus::getInstance()->setSelection(std::move(programs));
     }
     static solmira::data::ProgramData& program(int slot) { return DataCenter::getInstance()->program(slot); }
 

@@ -1,9 +1,9 @@
 #include "application/ApplicationUndoManager.h"
 #include "application/ModalDialogState.h"
-#include "application/SelectedProgramStatus.h"
 #include "application/SelectedTabStatus.h"
 #include "application/commands/CommandId.h"
 #include "application/commands/EditCommands.h"
+#include "data/SelectedProgramStatus.h"
 #include "support/TestSettingsFolder.h"
 #include "support/UserSlots.h"
 
@@ -24,7 +24,7 @@ protected:
         UserSlots::reset();
         solmira::application::SelectedTabStatus::getInstance()->setTab(
             solmira::application::SelectedTabStatus::programTab);
-        solmira::application::SelectedProgramStatus::getInstance()->setSelection({0});
+        solmira::data::SelectedProgramStatus::getInstance()->setSelection({0});
     }
 };
 
@@ -56,7 +56,7 @@ TEST_F(UserSlotCommandsTest, ClearOnAUserListTabEmptiesOnlyThatListsSelectedSlot
 
 TEST_F(UserSlotCommandsTest, ClearFollowsTheSelectionOfTheListOnTheCurrentTab)
 {
-    solmira::application::SelectedProgramStatus::getInstance()->setSelection({4});
+    solmira::data::SelectedProgramStatus::getInstance()->setSelection({4});
     solmira::application::SelectedUserModFXStatus::getInstance()->setSelection({2});
     const struct
     {

@@ -1,7 +1,7 @@
 #include "application/ApplicationUndoManager.h"
-#include "application/SelectedProgramStatus.h"
 #include "application/commands/CommandId.h"
 #include "data/DataCenter.h"
+#include "data/SelectedProgramStatus.h"
 #include "data/TuningEditState.h"
 #include "midi/emulator/EmulatorFaults.h"
 #include "midi/emulator/LoopbackInstrumentEmulator.h"
@@ -66,7 +66,7 @@ protected:
             std::make_unique<RecordingDialogRunner>(results));
         DataCenter::getInstance()->initializeLibrary();
         undoManager().clearUndoHistory();
-        solmira::application::SelectedProgramStatus::getInstance()->setSelection({3});
+        solmira::data::SelectedProgramStatus::getInstance()->setSelection({3});
     }
 
     void TearDown() override
@@ -74,7 +74,7 @@ protected:
         solmira::midi::MidiCommunicationManager::getInstance()->setRunner(nullptr);
         delete solmira::midi::MidiDeviceManager::getInstanceWithoutCreating();
         undoManager().clearUndoHistory();
-        solmira::application::SelectedProgramStatus::getInstance()->setSelection({0});
+        solmira::data::SelectedProgramStatus::getInstance()->setSelection({0});
         solmira::data::TuningEditState::getInstance()->setSelectedSlot(solmira::data::TuningEditState::firstScaleSlot);
     }
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace solmira::application
+namespace solmira::data
 {
 class SelectedProgramStatusObserver
 {
@@ -41,4 +41,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(SelectedProgramStatus)
 };
-} // namespace solmira::application
+} // namespace solmira::data

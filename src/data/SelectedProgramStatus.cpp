@@ -1,8 +1,8 @@
-#include "application/SelectedProgramStatus.h"
+#include "data/SelectedProgramStatus.h"
 
 #include <algorithm>
 
-namespace solmira::application
+namespace solmira::data
 {
 SelectedProgramStatus::SelectedProgramStatus()
     : selection{0}
@@ -18,4 +18,4 @@ void SelectedProgramStatus::setSelection(std::vector<int> programNumbers)
     selection = std::move(programNumbers);
     signalChange();
 }
-} // namespace solmira::application
+} // namespace solmira::data
