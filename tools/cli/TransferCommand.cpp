@@ -21,11 +21,9 @@
 #include "midi/communication/MidiCommunicationResult.h"
 #include "midi/transfer/ReceiveLibraryProcess.h"
 #include "midi/transfer/ReceiveSelectedProgramProcess.h"
-#include "midi/transfer/ReceiveTuneOctProcess.h"
-#include "midi/transfer/ReceiveTuneScaleProcess.h"
+#include "midi/transfer/ReceiveTuningProcess.h"
 #include "midi/transfer/ReceiveUserDataProcess.h"
-#include "midi/transfer/TransmitTuneOctProcess.h"
-#include "midi/transfer/TransmitTuneScaleProcess.h"
+#include "midi/transfer/TransmitTuningProcess.h"
 #include "midi/transfer/WriteLibraryProcess.h"
 #include "midi/transfer/WriteSelectedProgramProcess.h"
 
@@ -215,10 +213,10 @@ int receiveTuning(const CommandLine& commandLine, const Console& console, const 
     const auto output = file::FileExtensionChecker(scale ? ".smratuns" : ".smratuno")
                             .withExtension(fileAt(commandLine.value("output")));
     if (scale)
-        return receiveTuningFile<data::TuneScaleData, midi::ReceiveTuneScaleProcess,
-                                 file::TuneScaleFileWriter>(commandLine, console, slot.getSlot(), output);
-    return receiveTuningFile<data::TuneOctData, midi::ReceiveTuneOctProcess,
-                             file::TuneOctFileWriter>(commandLine, console, slot.getSlot(), output);
+        return receiveTuningFile<data::TuneScaleData, midi::ReceiveTuneScaleProcess, file::TuneScaleFileWriter>(
+            commandLine, console, slot.getSlot(), output);
+    return receiveTuningFile<data::TuneOctData, midi::ReceiveTuneOctProcess, file::TuneOctFileWriter>(
+        commandLine, console, slot.getSlot(), output);
 }
 
 /** Reads a tuning file with Reader and, once the user agreed, sends it with Process. */
@@ -238,10 +236,10 @@ int sendTuning(const CommandLine& commandLine, const Console& console, const Slo
                const juce::File& input)
 {
     if (slot.getKind() == SlotArgument::Kind::scale)
-        return sendTuningFile<data::TuneScaleData, file::TuneScaleFileReader,
-                              midi::TransmitTuneScaleProcess>(commandLine, console, slot.getSlot(), input);
-    return sendTuningFile<data::TuneOctData, file::TuneOctFileReader,
-                          midi::TransmitTuneOctProcess>(commandLine, console, slot.getSlot(), input);
+        return sendTuningFile<data::TuneScaleData, file::TuneScaleFileReader, midi::TransmitTuneScaleProcess>(
+            commandLine, console, slot.getSlot(), input);
+    return sendTuningFile<data::TuneOctData, file::TuneOctFileReader, midi::TransmitTuneOctProcess>(
+        commandLine, console, slot.getSlot(), input);
 }
 } // namespace
 

@@ -1,13 +1,10 @@
 #include "midi/transfer/ReceiveLibraryProcess.h"
 
 #include "data/library/LiveSetBlockLayout.h"
-#include "localisation/LocalisationTable.h"
-#include "midi/communication/DeviceInquiry.h"
 #include "midi/communication/LiveSetDataReceiver.h"
 #include "midi/communication/MidiCommunicationResult.h"
 #include "midi/communication/ProgramDataReceiver.h"
-#include "midi/communication/TuneOctDataReceiver.h"
-#include "midi/communication/TuneScaleDataReceiver.h"
+#include "midi/communication/TuningDataReceiver.h"
 
 #include <memory>
 
@@ -16,17 +13,12 @@ namespace solmira::midi
 using namespace midi::MidiCommunicationResult;
 using data::LibraryData;
 
-juce::String ReceiveLibraryProcess::getTitle() const
-{
-    return localisation::getLocalisedString("ConnectionReceiveLibraryTitle");
-}
-
-int ReceiveLibraryProcess::execute()
+int ReceiveLibraryProcess::run(const Instrument& instrument)
 {
     // The reception fills a copy that is handed over whole on success, so a failed or cancelled
     // reception leaves the caller's library as it was.
     auto received = std::make_unique<LibraryData>(destination);
-    const auto code = receiveInto(*received);
+    const auto code = receiveInto(*received, instrument.channel);
     if (code != noError)
         return code;
 
@@ -40,17 +32,8 @@ int ReceiveLibraryProcess::execute()
     return noError;
 }
 
-int ReceiveLibraryProcess::receiveInto(LibraryData& received)
+int ReceiveLibraryProcess::receiveInto(LibraryData& received, int channel)
 {
-    beginWithStatus("CommunicationProcessReceiveLibrary");
-    int channel = 0;
-    {
-        DeviceInquiry inquiry;
-        if (const auto code = inquiry.execute(); code != noError)
-            return finishWithTexts(code);
-        channel = inquiry.getDeviceChannel();
-    }
-
     {
         ProgramDataReceiver receiver(channel);
         for (int i = 0; i < LibraryData::programCount && !isCancelled(); ++i)
@@ -79,7 +62,7 @@ int ReceiveLibraryProcess::receiveInto(LibraryData& received)
         {
             if (const auto code = receiver.receive(k); code != noError)
                 return finishWithTexts(code);
-            received.tuneScale(k) = receiver.getTuneScale();
+            received.tuneScale(k) = receiver.getTuning();
             setProgress((float) k / LibraryData::tuneScaleCount);
         }
         setProgress(1.0f);
@@ -90,7 +73,7 @@ int ReceiveLibraryProcess::receiveInto(LibraryData& received)
         {
             if (const auto code = receiver.receive(j); code != noError)
                 return finishWithTexts(code);
-            received.tuneOct(j) = receiver.getTuneOct();
+            received.tuneOct(j) = receiver.getTuning();
             setProgress((float) j / LibraryData::tuneOctCount);
         }
     }

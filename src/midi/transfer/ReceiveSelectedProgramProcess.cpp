@@ -1,7 +1,5 @@
 #include "midi/transfer/ReceiveSelectedProgramProcess.h"
 
-#include "localisation/LocalisationTable.h"
-#include "midi/communication/DeviceInquiry.h"
 #include "midi/communication/MidiCommunicationResult.h"
 #include "midi/communication/ProgramDataReceiver.h"
 
@@ -9,26 +7,12 @@ namespace solmira::midi
 {
 using namespace midi::MidiCommunicationResult;
 
-juce::String ReceiveSelectedProgramProcess::getTitle() const
+int ReceiveSelectedProgramProcess::run(const Instrument& instrument)
 {
-    return localisation::getLocalisedString("ConnectionReceiveSelectedProgramTitle");
-}
-
-int ReceiveSelectedProgramProcess::execute()
-{
-    beginWithStatus("CommunicationProcessReceiveSelectedProgram");
-    int channel = 0;
-    {
-        DeviceInquiry inquiry;
-        if (const auto code = inquiry.execute(); code != noError)
-            return finishWithTexts(code);
-        channel = inquiry.getDeviceChannel();
-    }
-
     // The programs are kept apart and handed over once all have arrived, so a failed or cancelled
     // reception leaves the caller's library as it was.
     std::vector<data::ProgramData> received;
-    ProgramDataReceiver receiver(channel);
+    ProgramDataReceiver receiver(instrument.channel);
     const auto count = numbers.size();
     received.reserve(count);
     for (std::size_t j = 0; j < count && !isCancelled(); ++j)

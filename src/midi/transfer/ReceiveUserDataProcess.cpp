@@ -1,7 +1,5 @@
 #include "midi/transfer/ReceiveUserDataProcess.h"
 
-#include "localisation/LocalisationTable.h"
-#include "midi/communication/DeviceInquiry.h"
 #include "midi/communication/MidiCommunicationResult.h"
 #include "midi/communication/UserSlotDataReceiver.h"
 
@@ -18,38 +16,25 @@ constexpr int totalSlots =
     UserData::numOscillators + UserData::numModulationEffects + UserData::numDelayEffects + UserData::numReverbEffects;
 } // namespace
 
-juce::String ReceiveUserDataProcess::getTitle() const
+int ReceiveUserDataProcess::run(const Instrument& instrument)
 {
-    return localisation::getLocalisedString("ConnectionReceiveUserDataTitle");
-}
+    if (instrument.predatesUserUnits)
+    {
+        setProgress(1.0f);
+        return noError;
+    }
 
-int ReceiveUserDataProcess::execute()
-{
     // The slots fill a copy that is handed over whole on success, so a failed or cancelled
     // reception leaves the caller's user data as it was.
     auto received = std::make_unique<UserData>(destination);
-    const auto code = receiveInto(*received);
+    const auto code = receiveInto(*received, instrument.channel);
     if (code == noError)
         destination = *received;
     return code;
 }
 
-int ReceiveUserDataProcess::receiveInto(UserData& received)
+int ReceiveUserDataProcess::receiveInto(UserData& received, int channel)
 {
-    beginWithStatus("CommunicationProcessReceiveUserData");
-    int channel = 0;
-    {
-        DeviceInquiry inquiry;
-        if (const auto code = inquiry.execute(); code != noError)
-            return finishWithTexts(code);
-        if (inquiry.predatesUserUnits())
-        {
-            setProgress(1.0f);
-            return noError;
-        }
-        channel = inquiry.getDeviceChannel();
-    }
-
     int steps = 0;
     // Receives every slot of one module into slotOf(slot); 0, or the code of the first failure or cancel.
     auto receiveModule = [&](auto receiver, int slotCount, auto slotOf)

@@ -1,36 +1,20 @@
 #include "midi/transfer/WriteLibraryProcess.h"
 
 #include "data/library/LiveSetBlockLayout.h"
-#include "localisation/LocalisationTable.h"
-#include "midi/communication/DeviceInquiry.h"
 #include "midi/communication/LiveSetDataReceiver.h"
 #include "midi/communication/LiveSetDataTransmitter.h"
 #include "midi/communication/MidiCommunicationResult.h"
 #include "midi/communication/ProgramDataTransmitter.h"
-#include "midi/communication/TuneOctDataTransmitter.h"
-#include "midi/communication/TuneScaleDataTransmitter.h"
+#include "midi/communication/TuningDataTransmitter.h"
 
 namespace solmira::midi
 {
 using namespace midi::MidiCommunicationResult;
 using data::LibraryData;
 
-juce::String WriteLibraryProcess::getTitle() const
+int WriteLibraryProcess::run(const Instrument& instrument)
 {
-    return localisation::getLocalisedString("ConnectionWriteLibraryTitle");
-}
-
-int WriteLibraryProcess::execute()
-{
-    beginWithStatus("CommunicationProcessWriteLibrary");
-    int channel = 0;
-    {
-        DeviceInquiry inquiry;
-        if (const auto code = inquiry.execute(); code != noError)
-            return finishWithTexts(code);
-        channel = inquiry.getDeviceChannel();
-    }
-
+    const auto channel = instrument.channel;
     {
         ProgramDataTransmitter transmitter(channel);
         for (int k = 0; k < LibraryData::programCount && !isCancelled(); ++k)

@@ -1,7 +1,5 @@
 #include "midi/transfer/WriteSelectedProgramProcess.h"
 
-#include "localisation/LocalisationTable.h"
-#include "midi/communication/DeviceInquiry.h"
 #include "midi/communication/MidiCommunicationResult.h"
 #include "midi/communication/ProgramDataTransmitter.h"
 
@@ -9,23 +7,9 @@ namespace solmira::midi
 {
 using namespace midi::MidiCommunicationResult;
 
-juce::String WriteSelectedProgramProcess::getTitle() const
+int WriteSelectedProgramProcess::run(const Instrument& instrument)
 {
-    return localisation::getLocalisedString("ConnectionWriteSelectedProgramTitle");
-}
-
-int WriteSelectedProgramProcess::execute()
-{
-    beginWithStatus("CommunicationProcessWriteSelectedProgram");
-    int channel = 0;
-    {
-        DeviceInquiry inquiry;
-        if (const auto code = inquiry.execute(); code != noError)
-            return finishWithTexts(code);
-        channel = inquiry.getDeviceChannel();
-    }
-
-    ProgramDataTransmitter transmitter(channel);
+    ProgramDataTransmitter transmitter(instrument.channel);
     const auto count = numbers.size();
     for (std::size_t i = 0; i < count && !isCancelled(); ++i)
     {

@@ -1,7 +1,5 @@
 #include "midi/transfer/WriteUserDataProcess.h"
 
-#include "localisation/LocalisationTable.h"
-#include "midi/communication/DeviceInquiry.h"
 #include "midi/communication/MidiCommunicationResult.h"
 #include "midi/communication/UserSlotDataTransmitter.h"
 
@@ -26,27 +24,15 @@ struct Placement
 };
 } // namespace
 
-juce::String WriteUserDataProcess::getTitle() const
+int WriteUserDataProcess::run(const Instrument& instrument)
 {
-    return localisation::getLocalisedString("ConnectionWriteUserDataTitle");
-}
-
-int WriteUserDataProcess::execute()
-{
-    beginWithStatus("CommunicationProcessWriteUserData");
-    int channel = 0;
+    if (instrument.predatesUserUnits)
     {
-        DeviceInquiry inquiry;
-        if (const auto code = inquiry.execute(); code != noError)
-            return finishWithTexts(code);
-        if (inquiry.predatesUserUnits())
-        {
-            setProgress(1.0f);
-            return noError;
-        }
-        channel = inquiry.getDeviceChannel();
+        setProgress(1.0f);
+        return noError;
     }
 
+    const auto channel = instrument.channel;
     steps = 0;
     auto code = writeModule<UserOscDataTransmitter>(channel, UserData::numOscillators,
                                                     [this](int i) -> UserSlotData& { return userData.oscillator(i); });

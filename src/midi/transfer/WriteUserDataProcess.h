@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/user/UserData.h"
-#include "midi/communication/MidiCommunicationProcess.h"
+#include "midi/transfer/TransferProcess.h"
 
 #include <functional>
 
@@ -10,20 +10,17 @@ namespace solmira::midi
 /** Brings the instrument's user unit slots in line with the user data: moves, then clears and
     unit dumps. The slots' device slot and state follow what the instrument holds as far as it got.
     The data passed in must outlive the process. */
-class WriteUserDataProcess : public MidiCommunicationProcess
+class WriteUserDataProcess : public TransferProcess
 {
 public:
     explicit WriteUserDataProcess(data::UserData& userData)
-        : userData(userData)
+        : TransferProcess({"ConnectionWriteUserDataTitle", "CommunicationProcessWriteUserData", true})
+        , userData(userData)
     {
     }
 
-    int execute() override;
-    bool isSuccess(int code) const override { return code == 0; }
-    juce::String getTitle() const override;
-    bool isCancelable() const override { return true; }
-
 private:
+    int run(const Instrument& instrument) override;
     /** The user data's slot of one module at a list index. */
     using SlotOf = std::function<data::UserSlotData&(int)>;
 

@@ -2,10 +2,9 @@
 #include "midi/sysex/MidiMessageAnalyzer.h"
 #include "midi/transfer/ReceiveLibraryProcess.h"
 #include "midi/transfer/ReceiveSelectedProgramProcess.h"
-#include "midi/transfer/ReceiveTuneOctProcess.h"
-#include "midi/transfer/ReceiveTuneScaleProcess.h"
+#include "midi/transfer/ReceiveTuningProcess.h"
 #include "midi/transfer/ReceiveUserDataProcess.h"
-#include "midi/transfer/TransmitTuneOctProcess.h"
+#include "midi/transfer/TransmitTuningProcess.h"
 #include "midi/transfer/WriteLibraryProcess.h"
 #include "midi/transfer/WriteSelectedProgramProcess.h"
 #include "midi/transfer/WriteUserDataProcess.h"
@@ -15,7 +14,7 @@
 
 namespace
 {
-using namespace solmira::test  ;
+using namespace solmira::test;
 using Bytes = ScriptedInstrument::Bytes;
 using Functions = std::vector<std::uint8_t>;
 namespace Format = solmira::midi::SysExFormat;

@@ -2,7 +2,7 @@
 #include "application/ModalDialogState.h"
 #include "data/tuning/TuneOctData.h"
 #include "midi/emulator/LoopbackInstrumentEmulator.h"
-#include "midi/transfer/ReceiveTuneOctProcess.h"
+#include "midi/transfer/ReceiveTuningProcess.h"
 #include "support/DialogWatcher.h"
 #include "support/InstrumentPorts.h"
 #include "ui/lookandfeel/FontLibrary.h"
@@ -11,8 +11,8 @@
 
 namespace
 {
-using solmira::ui::MidiCommunicationDialog;
 using solmira::test::DialogWatcher;
+using solmira::ui::MidiCommunicationDialog;
 
 /** Ends with a failure after showing a status and a detail text. */
 class FailingProcess : public solmira::midi::MidiCommunicationProcess
