@@ -81,7 +81,7 @@ int runOnInstrument(const CommandLine& commandLine, const Console& console, midi
     }
     progress.finish();
     const auto code = runner.getLastResultCode();
-    if (code == -1)
+    if (code == midi::MidiCommunicationResult::failedToOpenDialog)
     {
         console.err << "solmira-cli: " << progress.getLastStatus() << "\n";
         return exitMidiError;

@@ -16,8 +16,6 @@ namespace solmira::application
 {
 namespace
 {
-constexpr int succeeded = 0;
-
 midi::MidiCommunicationManager& manager()
 {
     return *midi::MidiCommunicationManager::getInstance();
@@ -41,7 +39,7 @@ template <class Action, class Tuning, class Receive>
 bool receiveInto(const char* transaction, int slot, Receive&& receive)
 {
     Tuning received;
-    if (receive(slot, received) != succeeded)
+    if (receive(slot, received) != midi::MidiCommunicationResult::noError)
         return false;
     auto* undoManager = application::ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction(transaction);
@@ -58,9 +56,9 @@ bool TuningCommands::receiveTuning()
         return receiveInto<SetTuneScaleDataAction, data::TuneScaleData>(
             "Receive Tune Scale", slot,
             [](int number, data::TuneScaleData& into) { return manager().receiveTuneScale(number, into); });
-    return receiveInto<SetTuneOctDataAction, data::TuneOctData>(
-        "Receive Tune Oct", slot,
-        [](int number, data::TuneOctData& into) { return manager().receiveTuneOct(number, into); });
+    return receiveInto<SetTuneOctDataAction, data::TuneOctData>("Receive Tune Oct", slot,
+                                                                [](int number, data::TuneOctData& into)
+                                                                { return manager().receiveTuneOct(number, into); });
 }
 
 bool TuningCommands::sendTuning()
@@ -70,7 +68,7 @@ bool TuningCommands::sendTuning()
     const auto [scale, slot] = selectedTuning();
     const auto result = scale ? manager().writeTuneScale(slot, dataCenter().tuneScale(slot))
                               : manager().writeTuneOct(slot, dataCenter().tuneOct(slot));
-    return result == succeeded;
+    return result == midi::MidiCommunicationResult::noError;
 }
 
 bool TuningCommands::transmitCurrentTuning()

@@ -5,11 +5,11 @@
 
 namespace solmira::midi
 {
-template <class Tuning> int CurrentTuningTransmitter<Tuning>::transmit(const Tuning& tuning)
+template <class Tuning> MidiCommunicationResult CurrentTuningTransmitter<Tuning>::transmit(const Tuning& tuning)
 {
     return exchange(
         TuningMessages<Tuning>::current(getGenerator(), blockOf(tuning.getRecord())),
-        {MessageKind::DataLoadCompleted, currentDataTimeoutMs, midi::MidiCommunicationResult::nakOnWrite, -1});
+        {MessageKind::DataLoadCompleted, currentDataTimeoutMs, MidiCommunicationResult::nakOnWrite, std::nullopt});
 }
 
 template class CurrentTuningTransmitter<data::TuneScaleData>;

@@ -13,8 +13,8 @@ template <class Tuning> class CurrentTuningTransmitter : public MidiCommunicatio
 public:
     using MidiCommunicationTask::MidiCommunicationTask;
 
-    /** Sends tuning. Returns a result code: 0 when the instrument acknowledged. */
-    int transmit(const Tuning& tuning);
+    /** Sends tuning. Returns a result code: noError when the instrument acknowledged. */
+    MidiCommunicationResult transmit(const Tuning& tuning);
 };
 
 extern template class CurrentTuningTransmitter<data::TuneScaleData>;

@@ -5,13 +5,13 @@
 
 namespace solmira::midi
 {
-template <class Tuning> int TuningDataReceiver<Tuning>::receive(int number)
+template <class Tuning> MidiCommunicationResult TuningDataReceiver<Tuning>::receive(int number)
 {
     AnalyzedInformation answer;
     const auto code = exchange(
         TuningMessages<Tuning>::request(getGenerator(), number),
-        {TuningMessages<Tuning>::dump, receiveTimeoutMs, midi::MidiCommunicationResult::nakOnReceive, -1}, answer);
-    if (code == midi::MidiCommunicationResult::noError)
+        {TuningMessages<Tuning>::dump, receiveTimeoutMs, MidiCommunicationResult::nakOnReceive, std::nullopt}, answer);
+    if (code == MidiCommunicationResult::noError)
         tuning.setRecord(answer.payload.getData(), answer.payload.getSize());
     return code;
 }

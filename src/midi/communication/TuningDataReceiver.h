@@ -13,8 +13,8 @@ template <class Tuning> class TuningDataReceiver : public MidiCommunicationTask
 public:
     using MidiCommunicationTask::MidiCommunicationTask;
 
-    /** Requests user tuning number (0 to 5). Returns a result code; on 0 the received record is kept. */
-    int receive(int number);
+    /** Requests user tuning number (0 to 5). Returns a result code; on noError the received record is kept. */
+    MidiCommunicationResult receive(int number);
 
     const Tuning& getTuning() const noexcept { return tuning; }
 

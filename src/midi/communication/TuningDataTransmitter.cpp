@@ -5,10 +5,12 @@
 
 namespace solmira::midi
 {
-template <class Tuning> int TuningDataTransmitter<Tuning>::transmit(int number, const Tuning& tuning)
+template <class Tuning>
+MidiCommunicationResult TuningDataTransmitter<Tuning>::transmit(int number, const Tuning& tuning)
 {
-    return exchange(TuningMessages<Tuning>::store(getGenerator(), number, blockOf(tuning.getRecord())),
-                    {MessageKind::DataLoadCompleted, writeTimeoutMs, midi::MidiCommunicationResult::nakOnWrite, -1});
+    return exchange(
+        TuningMessages<Tuning>::store(getGenerator(), number, blockOf(tuning.getRecord())),
+        {MessageKind::DataLoadCompleted, writeTimeoutMs, MidiCommunicationResult::nakOnWrite, std::nullopt});
 }
 
 template class TuningDataTransmitter<data::TuneScaleData>;

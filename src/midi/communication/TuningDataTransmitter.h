@@ -13,8 +13,9 @@ template <class Tuning> class TuningDataTransmitter : public MidiCommunicationTa
 public:
     using MidiCommunicationTask::MidiCommunicationTask;
 
-    /** Stores tuning as user tuning number (0 to 5). Returns a result code: 0 when the instrument acknowledged. */
-    int transmit(int number, const Tuning& tuning);
+    /** Stores tuning as user tuning number (0 to 5). Returns a result code: noError when the instrument acknowledged.
+     */
+    MidiCommunicationResult transmit(int number, const Tuning& tuning);
 };
 
 extern template class TuningDataTransmitter<data::TuneScaleData>;

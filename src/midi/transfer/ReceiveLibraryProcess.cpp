@@ -10,16 +10,15 @@
 
 namespace solmira::midi
 {
-using namespace midi::MidiCommunicationResult;
 using data::LibraryData;
 
-int ReceiveLibraryProcess::run(const Instrument& instrument)
+MidiCommunicationResult ReceiveLibraryProcess::run(const Instrument& instrument)
 {
     // The reception fills a copy that is handed over whole on success, so a failed or cancelled
     // reception leaves the caller's library as it was.
     auto received = std::make_unique<LibraryData>(destination);
     const auto code = receiveInto(*received, instrument.channel);
-    if (code != noError)
+    if (code != MidiCommunicationResult::noError)
         return code;
 
     for (int i = 0; i < LibraryData::programCount; ++i)
@@ -29,16 +28,16 @@ int ReceiveLibraryProcess::run(const Instrument& instrument)
         destination.tuneScale(k) = received->tuneScale(k);
     for (int j = 0; j < LibraryData::tuneOctCount; ++j)
         destination.tuneOct(j) = received->tuneOct(j);
-    return noError;
+    return MidiCommunicationResult::noError;
 }
 
-int ReceiveLibraryProcess::receiveInto(LibraryData& received, int channel)
+MidiCommunicationResult ReceiveLibraryProcess::receiveInto(LibraryData& received, int channel)
 {
     {
         ProgramDataReceiver receiver(channel);
         for (int i = 0; i < LibraryData::programCount && !isCancelled(); ++i)
         {
-            if (const auto code = receiver.receive(i); code != noError)
+            if (const auto code = receiver.receive(i); code != MidiCommunicationResult::noError)
                 return finishWithTexts(code);
             received.program(i) = receiver.getProgram();
             setProgress((float) i / LibraryData::programCount);
@@ -49,7 +48,7 @@ int ReceiveLibraryProcess::receiveInto(LibraryData& received, int channel)
 
     {
         LiveSetDataReceiver receiver(channel);
-        if (const auto code = receiver.receive(); code != noError)
+        if (const auto code = receiver.receive(); code != MidiCommunicationResult::noError)
             return finishWithTexts(code);
         data::LiveSetBlockLayout::readEntries(receiver.getRecord(), received.liveSets());
         setProgress(1.0f);
@@ -60,7 +59,7 @@ int ReceiveLibraryProcess::receiveInto(LibraryData& received, int channel)
         TuneScaleDataReceiver receiver(channel);
         for (int k = 0; k < LibraryData::tuneScaleCount && !isCancelled(); ++k)
         {
-            if (const auto code = receiver.receive(k); code != noError)
+            if (const auto code = receiver.receive(k); code != MidiCommunicationResult::noError)
                 return finishWithTexts(code);
             received.tuneScale(k) = receiver.getTuning();
             setProgress((float) k / LibraryData::tuneScaleCount);
@@ -71,13 +70,13 @@ int ReceiveLibraryProcess::receiveInto(LibraryData& received, int channel)
         TuneOctDataReceiver receiver(channel);
         for (int j = 0; j < LibraryData::tuneOctCount && !isCancelled(); ++j)
         {
-            if (const auto code = receiver.receive(j); code != noError)
+            if (const auto code = receiver.receive(j); code != MidiCommunicationResult::noError)
                 return finishWithTexts(code);
             received.tuneOct(j) = receiver.getTuning();
             setProgress((float) j / LibraryData::tuneOctCount);
         }
     }
     setProgress(1.0f);
-    return noError;
+    return MidiCommunicationResult::noError;
 }
 } // namespace solmira::midi

@@ -6,7 +6,7 @@
 namespace solmira::midi
 {
 /** Receives every program, the live sets and the twelve user tunings into a library the caller made.
-    The library changes only when the process returns 0. The data passed in must outlive the process. */
+    The library changes only when the process returns noError. The data passed in must outlive the process. */
 class ReceiveLibraryProcess : public TransferProcess
 {
 public:
@@ -17,8 +17,8 @@ public:
     }
 
 private:
-    int run(const Instrument& instrument) override;
-    int receiveInto(data::LibraryData& received, int channel);
+    MidiCommunicationResult run(const Instrument& instrument) override;
+    MidiCommunicationResult receiveInto(data::LibraryData& received, int channel);
 
     data::LibraryData& destination;
 };

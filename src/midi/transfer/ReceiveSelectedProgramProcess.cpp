@@ -5,9 +5,7 @@
 
 namespace solmira::midi
 {
-using namespace midi::MidiCommunicationResult;
-
-int ReceiveSelectedProgramProcess::run(const Instrument& instrument)
+MidiCommunicationResult ReceiveSelectedProgramProcess::run(const Instrument& instrument)
 {
     // The programs are kept apart and handed over once all have arrived, so a failed or cancelled
     // reception leaves the caller's library as it was.
@@ -17,7 +15,7 @@ int ReceiveSelectedProgramProcess::run(const Instrument& instrument)
     received.reserve(count);
     for (std::size_t j = 0; j < count && !isCancelled(); ++j)
     {
-        if (const auto code = receiver.receive(numbers[j]); code != noError)
+        if (const auto code = receiver.receive(numbers[j]); code != MidiCommunicationResult::noError)
             return finishWithTexts(code);
         received.push_back(receiver.getProgram());
         setProgress((float) j / (float) count);
@@ -27,6 +25,6 @@ int ReceiveSelectedProgramProcess::run(const Instrument& instrument)
 
     for (std::size_t j = 0; j < count; ++j)
         destination.program(numbers[j]) = received[j];
-    return noError;
+    return MidiCommunicationResult::noError;
 }
 } // namespace solmira::midi

@@ -9,7 +9,7 @@
 namespace solmira::midi
 {
 /** Receives the programs with the given numbers, in the order given, into the same slots of a library.
-    The library changes only when the process returns 0. The data passed in must outlive the process. */
+    The library changes only when the process returns noError. The data passed in must outlive the process. */
 class ReceiveSelectedProgramProcess : public TransferProcess
 {
 public:
@@ -21,7 +21,7 @@ public:
     }
 
 private:
-    int run(const Instrument& instrument) override;
+    MidiCommunicationResult run(const Instrument& instrument) override;
     const std::vector<int> numbers;
     data::LibraryData& destination;
 };

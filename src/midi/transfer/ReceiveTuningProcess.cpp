@@ -26,7 +26,7 @@ ReceiveTuningProcess<Tuning>::ReceiveTuningProcess(int tuningNumber, Tuning& des
 {
 }
 
-template <class Tuning> int ReceiveTuningProcess<Tuning>::run(const Instrument& instrument)
+template <class Tuning> MidiCommunicationResult ReceiveTuningProcess<Tuning>::run(const Instrument& instrument)
 {
     TuningDataReceiver<Tuning> task(instrument.channel);
     if (const auto code = task.receive(number); code != MidiCommunicationResult::noError)

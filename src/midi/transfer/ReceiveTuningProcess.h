@@ -7,7 +7,7 @@
 namespace solmira::midi
 {
 /** Receives one user tuning, a scale (data::TuneScaleData) or an octave (data::TuneOctData), into
-    destination; the destination changes only when the process returns 0. Only the octave
+    destination; the destination changes only when the process returns noError. Only the octave
     reception shows texts. Not cancelable. The data passed in must outlive the process. */
 template <class Tuning> class ReceiveTuningProcess : public TransferProcess
 {
@@ -15,7 +15,7 @@ public:
     ReceiveTuningProcess(int number, Tuning& destination);
 
 private:
-    int run(const Instrument& instrument) override;
+    MidiCommunicationResult run(const Instrument& instrument) override;
 
     const int number;
     Tuning& destination;

@@ -6,7 +6,7 @@
 namespace solmira::midi
 {
 /** Receives what every user unit slot of the instrument holds.
-    The user data changes only when the process returns 0. The data passed in must outlive the process. */
+    The user data changes only when the process returns noError. The data passed in must outlive the process. */
 class ReceiveUserDataProcess : public TransferProcess
 {
 public:
@@ -17,8 +17,8 @@ public:
     }
 
 private:
-    int run(const Instrument& instrument) override;
-    int receiveInto(data::UserData& received, int channel);
+    MidiCommunicationResult run(const Instrument& instrument) override;
+    MidiCommunicationResult receiveInto(data::UserData& received, int channel);
 
     data::UserData& destination;
 };

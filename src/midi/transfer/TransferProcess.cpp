@@ -11,7 +11,7 @@ juce::String TransferProcess::getTitle() const
     return localisation::getLocalisedString(description.titleId);
 }
 
-int TransferProcess::execute()
+MidiCommunicationResult TransferProcess::execute()
 {
     if (description.statusId != nullptr)
         beginWithStatus(description.statusId);
@@ -27,7 +27,7 @@ int TransferProcess::execute()
     return run(instrument);
 }
 
-int TransferProcess::fail(int code)
+MidiCommunicationResult TransferProcess::fail(MidiCommunicationResult code)
 {
     return description.statusId != nullptr ? finishWithTexts(code) : code;
 }

@@ -33,17 +33,17 @@ public:
     {
     }
 
-    int execute() final;
-    bool isSuccess(int code) const final { return code == 0; }
+    MidiCommunicationResult execute() final;
+    bool isSuccess(MidiCommunicationResult code) const final { return code == MidiCommunicationResult::noError; }
     juce::String getTitle() const final;
     bool isCancelable() const final { return description.cancelable; }
 
 protected:
     /** The exchanges after a successful device inquiry; returns the result code. Worker thread. */
-    virtual int run(const Instrument& instrument) = 0;
+    virtual MidiCommunicationResult run(const Instrument& instrument) = 0;
 
     /** Shows the texts of code when the process shows texts; returns code. */
-    int fail(int code);
+    MidiCommunicationResult fail(MidiCommunicationResult code);
 
 private:
     const Description description;

@@ -40,7 +40,7 @@ TransmitCurrentDataProcess<Data>::TransmitCurrentDataProcess(const Data& sourceD
 {
 }
 
-template <class Data> int TransmitCurrentDataProcess<Data>::run(const Instrument& instrument)
+template <class Data> MidiCommunicationResult TransmitCurrentDataProcess<Data>::run(const Instrument& instrument)
 {
     typename CurrentTransmission<Data>::Task task(instrument.channel);
     const auto code = task.transmit(source);

@@ -17,7 +17,7 @@ public:
     explicit TransmitCurrentDataProcess(const Data& source);
 
 private:
-    int run(const Instrument& instrument) override;
+    MidiCommunicationResult run(const Instrument& instrument) override;
 
     const Data& source;
 };

@@ -19,7 +19,7 @@ TransmitTuningProcess<Tuning>::TransmitTuningProcess(int tuningNumber, const Tun
 {
 }
 
-template <class Tuning> int TransmitTuningProcess<Tuning>::run(const Instrument& instrument)
+template <class Tuning> MidiCommunicationResult TransmitTuningProcess<Tuning>::run(const Instrument& instrument)
 {
     TuningDataTransmitter<Tuning> task(instrument.channel);
     return task.transmit(number, source);

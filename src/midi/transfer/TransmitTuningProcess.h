@@ -15,7 +15,7 @@ public:
     TransmitTuningProcess(int number, const Tuning& source);
 
 private:
-    int run(const Instrument& instrument) override;
+    MidiCommunicationResult run(const Instrument& instrument) override;
 
     const int number;
     const Tuning& source;

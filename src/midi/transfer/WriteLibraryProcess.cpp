@@ -9,17 +9,16 @@
 
 namespace solmira::midi
 {
-using namespace midi::MidiCommunicationResult;
 using data::LibraryData;
 
-int WriteLibraryProcess::run(const Instrument& instrument)
+MidiCommunicationResult WriteLibraryProcess::run(const Instrument& instrument)
 {
     const auto channel = instrument.channel;
     {
         ProgramDataTransmitter transmitter(channel);
         for (int k = 0; k < LibraryData::programCount && !isCancelled(); ++k)
         {
-            if (const auto code = transmitter.transmit(k, source.program(k)); code != noError)
+            if (const auto code = transmitter.transmit(k, source.program(k)); code != MidiCommunicationResult::noError)
                 return finishWithTexts(code);
             setProgress((float) k / LibraryData::programCount);
         }
@@ -28,7 +27,8 @@ int WriteLibraryProcess::run(const Instrument& instrument)
         TuneScaleDataTransmitter transmitter(channel);
         for (int i = 0; i < LibraryData::tuneScaleCount && !isCancelled(); ++i)
         {
-            if (const auto code = transmitter.transmit(i, source.tuneScale(i)); code != noError)
+            if (const auto code = transmitter.transmit(i, source.tuneScale(i));
+                code != MidiCommunicationResult::noError)
                 return finishWithTexts(code);
             setProgress((float) i / LibraryData::tuneScaleCount);
         }
@@ -37,7 +37,7 @@ int WriteLibraryProcess::run(const Instrument& instrument)
         TuneOctDataTransmitter transmitter(channel);
         for (int j = 0; j < LibraryData::tuneOctCount && !isCancelled(); ++j)
         {
-            if (const auto code = transmitter.transmit(j, source.tuneOct(j)); code != noError)
+            if (const auto code = transmitter.transmit(j, source.tuneOct(j)); code != MidiCommunicationResult::noError)
                 return finishWithTexts(code);
             setProgress((float) j / LibraryData::tuneOctCount);
         }
@@ -49,7 +49,7 @@ int WriteLibraryProcess::run(const Instrument& instrument)
     juce::MemoryBlock block;
     {
         LiveSetDataReceiver receiver(channel);
-        if (const auto code = receiver.receive(); code != noError)
+        if (const auto code = receiver.receive(); code != MidiCommunicationResult::noError)
             return finishWithTexts(code);
         block = receiver.getRecord();
     }
@@ -58,8 +58,8 @@ int WriteLibraryProcess::run(const Instrument& instrument)
 
     data::LiveSetBlockLayout::writeEntries(source.liveSets(), block);
     LiveSetDataTransmitter transmitter(channel);
-    if (const auto code = transmitter.transmit(block); code != noError)
+    if (const auto code = transmitter.transmit(block); code != MidiCommunicationResult::noError)
         return finishWithTexts(code);
-    return noError;
+    return MidiCommunicationResult::noError;
 }
 } // namespace solmira::midi

@@ -17,7 +17,7 @@ public:
     }
 
 private:
-    int run(const Instrument& instrument) override;
+    MidiCommunicationResult run(const Instrument& instrument) override;
     const data::LibraryData& source;
 };
 } // namespace solmira::midi

@@ -5,18 +5,17 @@
 
 namespace solmira::midi
 {
-using namespace midi::MidiCommunicationResult;
-
-int WriteSelectedProgramProcess::run(const Instrument& instrument)
+MidiCommunicationResult WriteSelectedProgramProcess::run(const Instrument& instrument)
 {
     ProgramDataTransmitter transmitter(instrument.channel);
     const auto count = numbers.size();
     for (std::size_t i = 0; i < count && !isCancelled(); ++i)
     {
-        if (const auto code = transmitter.transmit(numbers[i], source.program(numbers[i])); code != noError)
+        if (const auto code = transmitter.transmit(numbers[i], source.program(numbers[i]));
+            code != MidiCommunicationResult::noError)
             return finishWithTexts(code);
         setProgress((float) i / (float) count);
     }
-    return isCancelled() ? finishCancelled() : noError;
+    return isCancelled() ? finishCancelled() : MidiCommunicationResult::noError;
 }
 } // namespace solmira::midi

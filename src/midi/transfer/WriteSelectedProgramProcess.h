@@ -21,7 +21,7 @@ public:
     }
 
 private:
-    int run(const Instrument& instrument) override;
+    MidiCommunicationResult run(const Instrument& instrument) override;
     const std::vector<int> numbers;
     const data::LibraryData& source;
 };

@@ -20,22 +20,24 @@ public:
     }
 
 private:
-    int run(const Instrument& instrument) override;
+    MidiCommunicationResult run(const Instrument& instrument) override;
     /** The user data's slot of one module at a list index. */
     using SlotOf = std::function<data::UserSlotData&(int)>;
 
     /** Brings the slotCount slots of one module in line, through a Transmitter of that module on
-        channel: the moves, then the clears and unit dumps. 0, or the code of the first failure or
+        channel: the moves, then the clears and unit dumps. noError, or the code of the first failure or
         cancel. */
-    template <class Transmitter> int writeModule(int channel, int slotCount, const SlotOf& slotOf);
+    template <class Transmitter> MidiCommunicationResult writeModule(int channel, int slotCount, const SlotOf& slotOf);
 
     /** Swaps the units on the instrument into the list slots they are shown in, newest placement
-        first; 0, or the code of the first failure. */
-    template <class Transmitter> int moveUnits(Transmitter& transmitter, int slotCount, const SlotOf& slotOf);
+        first; noError, or the code of the first failure. */
+    template <class Transmitter>
+    MidiCommunicationResult moveUnits(Transmitter& transmitter, int slotCount, const SlotOf& slotOf);
 
-    /** Empties the slots shown empty and writes the units loaded into a slot; 0, or the code of the
+    /** Empties the slots shown empty and writes the units loaded into a slot; noError, or the code of the
         first failure or cancel. */
-    template <class Transmitter> int clearAndWriteSlots(Transmitter& transmitter, int slotCount, const SlotOf& slotOf);
+    template <class Transmitter>
+    MidiCommunicationResult clearAndWriteSlots(Transmitter& transmitter, int slotCount, const SlotOf& slotOf);
 
     void countStep();
 
