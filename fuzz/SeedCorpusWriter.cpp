@@ -2,8 +2,8 @@
 // is too large for a seed: the library fixtures stand for it):
 //     make_fuzz_seed_corpus <fuzz/corpus folder>
 // The test fixtures are copied beside these seeds by hand; see README.md.
-#include "data/library/LiveSetDataXmlReaderWriter.h"
 #include "data/library/LibraryData.h"
+#include "data/library/LiveSetDataXmlReaderWriter.h"
 #include "data/program/ProgramData.h"
 #include "data/program/ProgramInformationXmlReaderWriter.h"
 #include "data/tuning/TuneOctData.h"

@@ -23,7 +23,7 @@ public:
 class SelectedProgramStatus
     : public base::Singleton<SelectedProgramStatus>,
       public base::AsyncBroadcaster<SelectedProgramStatusObserver,
-                                           &SelectedProgramStatusObserver::selectedProgramStatusChanged>,
+                                    &SelectedProgramStatusObserver::selectedProgramStatusChanged>,
       public juce::DeletedAtShutdown
 {
 public:

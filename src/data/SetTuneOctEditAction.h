@@ -6,8 +6,7 @@
 namespace solmira::data
 {
 /** An edit of the octave tuning working copy, stored into its slot (templates, pasted and edited notes). */
-class SetTuneOctEditAction : public SetTuningEditAction<CurrentTuneOctData, TuneOctData,
-                                                        &DataCenter::tuneOct>
+class SetTuneOctEditAction : public SetTuningEditAction<CurrentTuneOctData, TuneOctData, &DataCenter::tuneOct>
 {
 public:
     using SetTuningEditAction::SetTuningEditAction;

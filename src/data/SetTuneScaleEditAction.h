@@ -6,8 +6,7 @@
 namespace solmira::data
 {
 /** An edit of the scale tuning working copy, stored into its slot (templates, pasted and edited notes). */
-class SetTuneScaleEditAction : public SetTuningEditAction<CurrentTuneScaleData, TuneScaleData,
-                                                          &DataCenter::tuneScale>
+class SetTuneScaleEditAction : public SetTuningEditAction<CurrentTuneScaleData, TuneScaleData, &DataCenter::tuneScale>
 {
 public:
     using SetTuningEditAction::SetTuningEditAction;

@@ -9,9 +9,9 @@
 
 namespace
 {
-using solmira::test::dispatchPendingMessages;
 using solmira::data::CurrentProgramData;
 using solmira::data::DataCenter;
+using solmira::test::dispatchPendingMessages;
 
 struct CountingObserver : solmira::data::CurrentProgramDataObserver
 {

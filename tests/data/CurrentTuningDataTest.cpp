@@ -9,10 +9,10 @@
 
 namespace
 {
-using solmira::test::dispatchPendingMessages;
 using solmira::data::DataCenter;
 using solmira::data::TuningEditState;
 using solmira::data::TuningTemplates;
+using solmira::test::dispatchPendingMessages;
 
 /** What differs between the scale and the octave working copy. */
 struct ScaleKind

@@ -7,11 +7,12 @@
 
 namespace
 {
-using namespace solmira::file  ;
+using namespace solmira::file;
 
 TEST(FileErrorCodes, EveryCodeHasItsIdAndEnglishText)
 {
-    solmira::localisation::LocalisationTable::getInstance()->loadTable(solmira::localisation::LocalisationTable::TableLanguage::english);
+    solmira::localisation::LocalisationTable::getInstance()->loadTable(
+        solmira::localisation::LocalisationTable::TableLanguage::english);
 
     const struct
     {

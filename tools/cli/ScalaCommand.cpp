@@ -33,17 +33,15 @@ int exportTuning(const CommandLine& commandLine, const SlotArgument& slot, const
     const auto scaleFile = withExtensionOf(Content::scalaScale, folder.getChildFile(commandLine.value("output")));
     const auto isScale = slot.getKind() == SlotArgument::Kind::scale;
     file::ScalaExportState state;
-    const auto code =
-        isScale ? file::ScaleScalaFileWriter(library->tuneScale(slot.getSlot()), state).write(scaleFile)
-                : file::OctScalaFileWriter(library->tuneOct(slot.getSlot()), state).write(scaleFile);
+    const auto code = isScale ? file::ScaleScalaFileWriter(library->tuneScale(slot.getSlot()), state).write(scaleFile)
+                              : file::OctScalaFileWriter(library->tuneOct(slot.getSlot()), state).write(scaleFile);
     if (code != 0)
         return console.writeError(scaleFile, code);
 
     if (commandLine.hasValue("kbm"))
     {
         const auto mapFile = withExtensionOf(Content::scalaMap, folder.getChildFile(commandLine.value("kbm")));
-        const auto mapCode =
-            isScale ? file::writeScaleMap(mapFile, state) : file::writeOctMap(mapFile, state);
+        const auto mapCode = isScale ? file::writeScaleMap(mapFile, state) : file::writeOctMap(mapFile, state);
         if (mapCode != 0)
             return console.writeError(mapFile, mapCode);
     }

@@ -62,7 +62,8 @@ bool waitForStopSignal(const sigset_t& signals, int milliseconds)
     return sigtimedwait(&signals, nullptr, &timeout) > 0;
 }
 
-bool loadLibrary(const juce::File& file, solmira::data::LibraryData& library, solmira::midi::InstrumentEmulator& emulator)
+bool loadLibrary(const juce::File& file, solmira::data::LibraryData& library,
+                 solmira::midi::InstrumentEmulator& emulator)
 {
     if (!file.existsAsFile())
     {

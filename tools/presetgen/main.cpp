@@ -26,8 +26,8 @@ int main(int argc, char* argv[])
     const auto code = solmira::file::PresetFileWriter(*preset).write(output);
     if (code != solmira::file::writeErrorNoError)
     {
-        std::cerr << "could not write " << output.getFullPathName() << ": " << solmira::file::getWriteErrorStringId(code)
-                  << "\n";
+        std::cerr << "could not write " << output.getFullPathName() << ": "
+                  << solmira::file::getWriteErrorStringId(code) << "\n";
         return 1;
     }
     std::cout << "wrote " << output.getFullPathName() << " (" << output.getSize() << " bytes)\n";

@@ -6,8 +6,7 @@ namespace solmira::application
 {
 /** Empties user delay effect slot 0 to 7. */
 class ClearUserDelFXDataAction
-    : public SetUserSlotDataAction<data::UserDelFXData, &data::UserData::delayEffect,
-                                   data::UserData::numDelayEffects>
+    : public SetUserSlotDataAction<data::UserDelFXData, &data::UserData::delayEffect, data::UserData::numDelayEffects>
 {
 public:
     explicit ClearUserDelFXDataAction(int slot)

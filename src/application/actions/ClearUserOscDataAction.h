@@ -6,8 +6,7 @@ namespace solmira::application
 {
 /** Empties user oscillator slot 0 to 15. */
 class ClearUserOscDataAction
-    : public SetUserSlotDataAction<data::UserOscData, &data::UserData::oscillator,
-                                   data::UserData::numOscillators>
+    : public SetUserSlotDataAction<data::UserOscData, &data::UserData::oscillator, data::UserData::numOscillators>
 {
 public:
     explicit ClearUserOscDataAction(int slot)

@@ -6,8 +6,7 @@ namespace solmira::application
 {
 /** Empties user reverb effect slot 0 to 7. */
 class ClearUserRevFXDataAction
-    : public SetUserSlotDataAction<data::UserRevFXData, &data::UserData::reverbEffect,
-                                   data::UserData::numReverbEffects>
+    : public SetUserSlotDataAction<data::UserRevFXData, &data::UserData::reverbEffect, data::UserData::numReverbEffects>
 {
 public:
     explicit ClearUserRevFXDataAction(int slot)

@@ -5,8 +5,7 @@
 namespace solmira::application
 {
 /** Puts a user scale tuning record into a slot (loading, receiving, copying and swapping tunings). */
-class SetTuneScaleDataAction
-    : public SetTuningDataAction<data::TuneScaleData, &data::DataCenter::tuneScale>
+class SetTuneScaleDataAction : public SetTuningDataAction<data::TuneScaleData, &data::DataCenter::tuneScale>
 {
 public:
     using SetTuningDataAction::SetTuningDataAction;

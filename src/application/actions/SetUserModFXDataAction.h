@@ -5,9 +5,8 @@
 namespace solmira::application
 {
 /** Puts a slot content into user modulation effect slot 0 to 15 (loading, dragging, receiving). */
-class SetUserModFXDataAction
-    : public SetUserSlotDataAction<data::UserModFXData, &data::UserData::modulationEffect,
-                                   data::UserData::numModulationEffects>
+class SetUserModFXDataAction : public SetUserSlotDataAction<data::UserModFXData, &data::UserData::modulationEffect,
+                                                            data::UserData::numModulationEffects>
 {
 public:
     using SetUserSlotDataAction::SetUserSlotDataAction;

@@ -5,8 +5,8 @@
 namespace solmira::application
 {
 /** Puts a slot content into user oscillator slot 0 to 15 (loading, dragging, receiving). */
-class SetUserOscDataAction : public SetUserSlotDataAction<data::UserOscData, &data::UserData::oscillator,
-                                                          data::UserData::numOscillators>
+class SetUserOscDataAction
+    : public SetUserSlotDataAction<data::UserOscData, &data::UserData::oscillator, data::UserData::numOscillators>
 {
 public:
     using SetUserSlotDataAction::SetUserSlotDataAction;

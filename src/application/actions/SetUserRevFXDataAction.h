@@ -6,8 +6,7 @@ namespace solmira::application
 {
 /** Puts a slot content into user reverb effect slot 0 to 7 (loading, dragging, receiving). */
 class SetUserRevFXDataAction
-    : public SetUserSlotDataAction<data::UserRevFXData, &data::UserData::reverbEffect,
-                                   data::UserData::numReverbEffects>
+    : public SetUserSlotDataAction<data::UserRevFXData, &data::UserData::reverbEffect, data::UserData::numReverbEffects>
 {
 public:
     using SetUserSlotDataAction::SetUserSlotDataAction;

@@ -1,9 +1,9 @@
 #include "application/commands/EditCommands.h"
 
 #include "application/ApplicationUndoManager.h"
-#include "application/ProgramClipboard.h"
 #include "application/DataEditStatus.h"
 #include "application/LastSavedFileStatus.h"
+#include "application/ProgramClipboard.h"
 #include "application/SelectedProgramStatus.h"
 #include "application/SelectedTabStatus.h"
 #include "application/actions/InitializeProgramDataAction.h"
@@ -31,7 +31,7 @@ ApplicationUndoManager& undoManager()
 
 bool EditCommands::newLibrary()
 {
-    if (FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
+    if (FileDiscardChecker().check() != FileDiscardChecker::goOn)
         return false;
     data::DataCenter::getInstance()->initializeLibrary();
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
@@ -87,10 +87,10 @@ bool EditCommands::clearPrograms()
 
 bool EditCommands::clearSelection()
 {
-    const auto tab = application::SelectedTabStatus::getInstance()->getTab();
-    if (tab == application::SelectedTabStatus::programTab)
+    const auto tab = SelectedTabStatus::getInstance()->getTab();
+    if (tab == SelectedTabStatus::programTab)
         return clearPrograms();
-    const auto* family = application::UserUnitFamily::ofTab(tab);
+    const auto* family = UserUnitFamily::ofTab(tab);
     if (family == nullptr || family->selection().getSelection().empty())
         return false;
     undoManager().beginNewTransaction(family->clearTransaction);

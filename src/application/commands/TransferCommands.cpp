@@ -26,7 +26,7 @@ data::DataCenter& dataCenter()
 
 void performAsOneEdit(const char* transaction, juce::UndoableAction* action)
 {
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction(transaction);
     undoManager->perform(action);
 }
@@ -51,12 +51,12 @@ bool TransferCommands::sendLibrary()
 
 bool TransferCommands::receiveSelectedPrograms()
 {
-    const auto selection = application::SelectedProgramStatus::getInstance()->getSelection();
+    const auto selection = SelectedProgramStatus::getInstance()->getSelection();
     auto received = std::make_unique<data::LibraryData>();
     if (manager().receiveSelectedPrograms(selection, *received) != midi::MidiCommunicationResult::noError)
         return false;
 
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction("Receive Selected Programs");
     for (const auto number : selection)
         undoManager->perform(new SetProgramDataAction(number, received->program(number)));

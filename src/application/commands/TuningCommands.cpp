@@ -41,7 +41,7 @@ bool receiveInto(const char* transaction, int slot, Receive&& receive)
     Tuning received;
     if (receive(slot, received) != midi::MidiCommunicationResult::noError)
         return false;
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction(transaction);
     undoManager->perform(new Action(slot, received));
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
@@ -85,18 +85,18 @@ bool TuningCommands::transmitCurrentTuning()
 
 int TuningCommands::firstSelectedProgramTuning()
 {
-    const auto program = application::SelectedProgramStatus::getInstance()->getFirstSelected();
+    const auto program = SelectedProgramStatus::getInstance()->getFirstSelected();
     return program < 0 ? -1 : dataCenter().program(program).tuningIndex();
 }
 
 bool TuningCommands::setFirstSelectedProgramTuning(int tuningIndex)
 {
-    const auto program = application::SelectedProgramStatus::getInstance()->getFirstSelected();
+    const auto program = SelectedProgramStatus::getInstance()->getFirstSelected();
     if (program < 0)
         return false;
     auto changed = dataCenter().program(program);
     changed.setTuningValue(data::TuningList::storedValueOf(tuningIndex));
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction("PasteProgramData");
     undoManager->perform(new SetProgramDataAction(program, changed));
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();

@@ -53,7 +53,7 @@ int replaceLibrary(file::FileReader& reader, data::LibraryData& scratch, const j
     follows through the data change. */
 template <class Action, class Tuning> void putTuning(const char* transaction, int slot, const Tuning& scratch)
 {
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction(transaction);
     undoManager->perform(new Action(slot, scratch));
 }
@@ -73,8 +73,7 @@ int loadTuning(const juce::File& file, int slot, const char* transaction)
 template <class Action, class Tuning> int importScala(const juce::File& file, int slot, const char* transaction)
 {
     Tuning scratch;
-    if (const auto code = ScalaFileState::getInstance()->importer.read(file, scratch);
-        code != file::readErrorNoError)
+    if (const auto code = ScalaFileState::getInstance()->importer.read(file, scratch); code != file::readErrorNoError)
         return code;
     putTuning<Action>(transaction, slot, scratch);
     return file::readErrorNoError;
@@ -116,7 +115,7 @@ int FileAccessProcessor::loadProgram(const juce::File& file, int slot)
     if (const auto code = file::ProgramFileReader(scratch).read(file); code != file::readErrorNoError)
         return code;
 
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction("LoadProgram");
     undoManager->perform(new SetProgramDataAction(slot, scratch));
     return file::readErrorNoError;
@@ -129,14 +128,13 @@ int FileAccessProcessor::saveProgram(const juce::File& file, int slot)
 
 int FileAccessProcessor::loadTuneScale(const juce::File& file, int slot)
 {
-    return loadTuning<file::TuneScaleFileReader, SetTuneScaleDataAction,
-                      data::TuneScaleData>(file, slot, "LoadTuneScale");
+    return loadTuning<file::TuneScaleFileReader, SetTuneScaleDataAction, data::TuneScaleData>(file, slot,
+                                                                                              "LoadTuneScale");
 }
 
 int FileAccessProcessor::loadTuneOct(const juce::File& file, int slot)
 {
-    return loadTuning<file::TuneOctFileReader, SetTuneOctDataAction, data::TuneOctData>(
-        file, slot, "LoadTuneOct");
+    return loadTuning<file::TuneOctFileReader, SetTuneOctDataAction, data::TuneOctData>(file, slot, "LoadTuneOct");
 }
 
 int FileAccessProcessor::saveTuneScale(const juce::File& file, int slot)
@@ -151,8 +149,7 @@ int FileAccessProcessor::saveTuneOct(const juce::File& file, int slot)
 
 int FileAccessProcessor::importScaleScala(const juce::File& file, int slot)
 {
-    return importScala<SetTuneScaleDataAction, data::TuneScaleData>(file, slot,
-                                                                                          "ImportTuneScale");
+    return importScala<SetTuneScaleDataAction, data::TuneScaleData>(file, slot, "ImportTuneScale");
 }
 
 int FileAccessProcessor::importOctScala(const juce::File& file, int slot)
@@ -214,11 +211,11 @@ int FileAccessProcessor::loadUserUnitData(const juce::File& file, int slot, int 
     data::UserUnitData scratch;
     if (const auto code = file::UserUnitFileReader(scratch).read(file); code != file::readErrorNoError)
         return code;
-    const auto* family = application::UserUnitFamily::ofUnitKind(module);
+    const auto* family = UserUnitFamily::ofUnitKind(module);
     if (family == nullptr || file::checkUserUnitModule(scratch, module) != file::readErrorNoError)
         return file::readErrorUserUnitFileWrongModule;
 
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction(family->loadTransaction);
     undoManager->perform(family->makeSetAction(slot, data::UserSlotData(scratch.getUnitBinary())));
     return file::readErrorNoError;

@@ -28,8 +28,8 @@ void showError(const char* messageId)
     const ModalDialogScope scope;
     if (scope.isNested())
         return;
-    FileCommandDialogsHolder::getInstance()->getDialogs().showError(localisation::getLocalisedString("CommonErrorDialogTitle"),
-                                                                    localisation::getLocalisedString(messageId));
+    FileCommandDialogsHolder::getInstance()->getDialogs().showError(
+        localisation::getLocalisedString("CommonErrorDialogTitle"), localisation::getLocalisedString(messageId));
 }
 } // namespace
 

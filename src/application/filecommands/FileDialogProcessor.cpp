@@ -106,8 +106,8 @@ using Access = int (FileAccessProcessor::*)(const juce::File&, int);
 bool runTuningCommand(Chooser chooser, const char* titleId, Content content, bool scale, Access access)
 {
     const auto slot = selectedTuningSlot(scale);
-    const auto extensions = chooser == Chooser::open ? file::FileKind::extensionsOf(content)
-                                                     : juce::StringArray(extensionOf(content));
+    const auto extensions =
+        chooser == Chooser::open ? file::FileKind::extensionsOf(content) : juce::StringArray(extensionOf(content));
     const auto file = choose(chooser, titleId, extensions, chooser == Chooser::save);
     if (file == juce::File())
         return false;
@@ -121,7 +121,7 @@ bool FileDialogProcessor::openLibrary()
 {
     if (ModalDialogState::getInstance()->isModal())
         return false;
-    if (FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
+    if (FileDiscardChecker().check() != FileDiscardChecker::goOn)
         return false;
     const auto file = choose(Chooser::open, "FileOpenLibraryTitle", extensionOf(Content::library), false);
     return file != juce::File() && readSucceeded(FileAccessProcessor().openLibrary(file));
@@ -129,7 +129,7 @@ bool FileDialogProcessor::openLibrary()
 
 bool FileDialogProcessor::saveLibrary()
 {
-    const auto path = application::LastSavedFileStatus::getInstance()->getFile();
+    const auto path = LastSavedFileStatus::getInstance()->getFile();
     if (path.isEmpty())
         return saveLibraryAs();
     return writeSucceeded(FileAccessProcessor().saveLibrary(juce::File(path)));
@@ -143,7 +143,7 @@ bool FileDialogProcessor::saveLibraryAs()
 
 bool FileDialogProcessor::loadProgram()
 {
-    const auto slot = application::SelectedProgramStatus::getInstance()->getFirstSelected();
+    const auto slot = SelectedProgramStatus::getInstance()->getFirstSelected();
     if (slot < 0)
         return false;
     const auto file = choose(Chooser::open, "FileLoadProgramTitle", extensionOf(Content::program), false);
@@ -152,7 +152,7 @@ bool FileDialogProcessor::loadProgram()
 
 bool FileDialogProcessor::saveProgram()
 {
-    const auto slot = application::SelectedProgramStatus::getInstance()->getFirstSelected();
+    const auto slot = SelectedProgramStatus::getInstance()->getFirstSelected();
     if (slot < 0)
         return false;
     const auto file = choose(Chooser::save, "FileSaveProgramTitle", extensionOf(Content::program), true);

@@ -69,13 +69,13 @@ void FileDropProcessor::dropFiles(const juce::StringArray& files)
 
 void FileDropProcessor::openLibrary(const juce::File& file)
 {
-    if (FileDiscardChecker().check() == application::FileDiscardChecker::goOn)
+    if (FileDiscardChecker().check() == FileDiscardChecker::goOn)
         reportIfFailed(FileAccessProcessor().openLibrary(file));
 }
 
 void FileDropProcessor::loadProgram(const juce::File& file)
 {
-    const auto& selection = application::SelectedProgramStatus::getInstance()->getSelection();
+    const auto& selection = SelectedProgramStatus::getInstance()->getSelection();
     if (selection.size() == 1)
         reportIfFailed(FileAccessProcessor().loadProgram(file, selection.front()));
 }
@@ -94,7 +94,7 @@ bool FileDropProcessor::isInterestedInUnitFiles(const juce::StringArray& files)
 
 int FileDropProcessor::dropUserUnitFiles(const juce::StringArray& files, int row, int module)
 {
-    const auto* family = application::UserUnitFamily::ofUnitKind(module);
+    const auto* family = UserUnitFamily::ofUnitKind(module);
     if (family == nullptr || row < 0 || ModalDialogState::getInstance()->isModal())
         return 0;
     int loaded = 0;

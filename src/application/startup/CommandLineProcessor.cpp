@@ -85,7 +85,7 @@ void CommandLineProcessor::processCommandLine(const juce::String& commandLine)
 int CommandLineProcessor::openLibraryFile(const juce::File& file)
 {
     startupProcess.markFileOpened();
-    if (FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
+    if (FileDiscardChecker().check() != FileDiscardChecker::goOn)
         return file::readErrorNoError;
     return FileAccessProcessor().openLibrary(file);
 }
@@ -93,7 +93,7 @@ int CommandLineProcessor::openLibraryFile(const juce::File& file)
 int CommandLineProcessor::loadProgramFile(const juce::File& file)
 {
     startupProcess.markFileOpened();
-    const auto& selection = application::SelectedProgramStatus::getInstance()->getSelection();
+    const auto& selection = SelectedProgramStatus::getInstance()->getSelection();
     if (selection.empty())
         return file::readErrorNoError;
     return FileAccessProcessor().loadProgram(file, selection.front());

@@ -147,14 +147,12 @@ juce::Range<int> TuningEditorController::noteValueRange() const noexcept
 
 juce::String TuningEditorController::noteText(int noteValue) const
 {
-    return isScale() ? data::TuningNoteText::scaleNote(noteValue)
-                     : data::TuningNoteText::octaveNote(noteValue);
+    return isScale() ? data::TuningNoteText::scaleNote(noteValue) : data::TuningNoteText::octaveNote(noteValue);
 }
 
 int TuningEditorController::noteValueOfText(const juce::String& text) const
 {
-    return isScale() ? data::TuningNoteText::parseScaleNote(text)
-                     : data::TuningNoteText::parseOctaveNote(text);
+    return isScale() ? data::TuningNoteText::parseScaleNote(text) : data::TuningNoteText::parseOctaveNote(text);
 }
 
 void TuningEditorController::changeKey(int key, int noteValue, int centValue)
@@ -183,7 +181,7 @@ bool TuningEditorController::finishKeyEdit()
     const auto scale = isScale();
     const auto tuning = TuningEditState::getInstance()->getSelectedTuning();
     beginTransaction(scale);
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = ApplicationUndoManager::getInstance();
     if (scale)
         undoManager->perform(new data::SetTuneScaleEditAction(tuning));
     else

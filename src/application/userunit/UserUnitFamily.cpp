@@ -41,15 +41,14 @@ struct FamilyFunctions
     }
 };
 
-using Oscillators = FamilyFunctions<data::UserOscData, &UserData::oscillator,
-                                    SetUserOscDataAction, ClearUserOscDataAction>;
+using Oscillators =
+    FamilyFunctions<data::UserOscData, &UserData::oscillator, SetUserOscDataAction, ClearUserOscDataAction>;
 using ModulationEffects =
-    FamilyFunctions<data::UserModFXData, &UserData::modulationEffect, SetUserModFXDataAction,
-                    ClearUserModFXDataAction>;
-using DelayEffects = FamilyFunctions<data::UserDelFXData, &UserData::delayEffect,
-                                     SetUserDelFXDataAction, ClearUserDelFXDataAction>;
-using ReverbEffects = FamilyFunctions<data::UserRevFXData, &UserData::reverbEffect,
-                                      SetUserRevFXDataAction, ClearUserRevFXDataAction>;
+    FamilyFunctions<data::UserModFXData, &UserData::modulationEffect, SetUserModFXDataAction, ClearUserModFXDataAction>;
+using DelayEffects =
+    FamilyFunctions<data::UserDelFXData, &UserData::delayEffect, SetUserDelFXDataAction, ClearUserDelFXDataAction>;
+using ReverbEffects =
+    FamilyFunctions<data::UserRevFXData, &UserData::reverbEffect, SetUserRevFXDataAction, ClearUserRevFXDataAction>;
 
 constexpr std::array<UserUnitFamily, 4> families{
     Oscillators::describe(1, UserData::numOscillators, "User Osc. List", "ClearUserOscData", "LoadUserOscData"),

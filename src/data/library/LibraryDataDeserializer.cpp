@@ -13,7 +13,7 @@ namespace solmira::data
 namespace
 {
 using Tags = SerializedRecordTags;
-using data::SerializedDataHeader;
+using SerializedDataHeader;
 
 juce::String nestedTypeTag(const juce::MemoryBlock& payload)
 {

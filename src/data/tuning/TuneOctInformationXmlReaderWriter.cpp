@@ -24,7 +24,6 @@ bool TuneOctInformationXmlReaderWriter::read(const juce::XmlElement& root, TuneO
 
 bool TuneOctInformationXmlReaderWriter::readText(const juce::String& text, TuneOctInformation& information)
 {
-    return ProgrammerCommentDocument::readText(text, acceptedRootTags, information.programmer,
-                                                     information.comment);
+    return ProgrammerCommentDocument::readText(text, acceptedRootTags, information.programmer, information.comment);
 }
 } // namespace solmira::data

@@ -7,8 +7,7 @@
 namespace solmira::data
 {
 /** Rebuilds a scale tuning from its block (see TuneScaleDataSerializer); the record is 384 bytes. */
-class TuneScaleDataDeserializer
-    : public RecordBlockDeserializer<TuneScaleData, TuneScaleInformationXmlReaderWriter>
+class TuneScaleDataDeserializer : public RecordBlockDeserializer<TuneScaleData, TuneScaleInformationXmlReaderWriter>
 {
 public:
     /** The scale tuning must outlive the deserializer. */

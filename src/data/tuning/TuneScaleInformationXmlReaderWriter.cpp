@@ -24,7 +24,6 @@ bool TuneScaleInformationXmlReaderWriter::read(const juce::XmlElement& root, Tun
 
 bool TuneScaleInformationXmlReaderWriter::readText(const juce::String& text, TuneScaleInformation& information)
 {
-    return ProgrammerCommentDocument::readText(text, acceptedRootTags, information.programmer,
-                                                     information.comment);
+    return ProgrammerCommentDocument::readText(text, acceptedRootTags, information.programmer, information.comment);
 }
 } // namespace solmira::data

@@ -35,7 +35,7 @@ PresetFileManager::PresetFileManager()
     const auto indexFile = folder.getChildFile(indexFileName);
     if (!indexFile.existsAsFile())
         index = std::make_unique<juce::XmlElement>(indexRootTag);
-    else if (indexFile.getSize() <= file::MemoryBasedZipUncompressor::maximumEntrySize)
+    else if (indexFile.getSize() <= MemoryBasedZipUncompressor::maximumEntrySize)
         index = data::XmlTextFormat::parse(indexFile.loadFileAsString());
 }
 
@@ -89,8 +89,8 @@ juce::XmlElement* PresetFileManager::findPreset(const juce::String& dataID) cons
 bool PresetFileManager::saveIndex() const
 {
     const auto text = data::XmlTextFormat::toText(*index);
-    return SafeFileReplacement::write(folder.getChildFile(indexFileName), text.toRawUTF8(),
-                                            text.getNumBytesAsUTF8()) == writeErrorNoError;
+    return SafeFileReplacement::write(folder.getChildFile(indexFileName), text.toRawUTF8(), text.getNumBytesAsUTF8()) ==
+           writeErrorNoError;
 }
 
 bool PresetFileManager::importPresetFile(const juce::File& file)

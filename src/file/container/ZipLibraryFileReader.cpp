@@ -30,8 +30,8 @@ bool hasChildren(const juce::XmlElement& item, const char* first, const char* se
 // Loads one record-and-information pair: missing entries give missingCode, a record entry
 // shorter than the record gives shortCode, a rejected document informationCode.
 template <class Item, class InformationReaderWriter>
-int loadPair(const MemoryBasedZipUncompressor& archive, Item& item, size_t recordSize, int missingCode,
-             int shortCode, int informationCode)
+int loadPair(const MemoryBasedZipUncompressor& archive, Item& item, size_t recordSize, int missingCode, int shortCode,
+             int informationCode)
 {
     const auto* record = archive.getEntryData(item.binaryFileName);
     const auto* information = archive.getEntryData(item.informationFileName);
@@ -117,8 +117,8 @@ int ZipLibraryFileReader::loadItems()
         const auto* entry = uncompressor.getEntryData(item.fileName);
         if (entry == nullptr)
             return readErrorLiveSetDataMissing;
-        if (!data::LiveSetDataXmlReaderWriter::readText(
-                data::XmlTextFormat::decode(entry->getData(), entry->getSize()), item.data))
+        if (!data::LiveSetDataXmlReaderWriter::readText(data::XmlTextFormat::decode(entry->getData(), entry->getSize()),
+                                                        item.data))
             return readErrorFailedToReadLiveSetData;
     }
 

@@ -21,7 +21,7 @@ MidiCommunicationResult DeviceInquiry::execute()
 
     using namespace SysExFormat::DeviceInquiry;
     const auto* reply = static_cast<const juce::uint8*>(answer.payload.getData());
-    const auto familyCode = midi::MidiDeviceManager::getInstance()->getFamilyCode();
+    const auto familyCode = MidiDeviceManager::getInstance()->getFamilyCode();
     if (answer.payload.getSize() < replySize || reply[replyManufacturerOffset] != SysExFormat::manufacturerId ||
         SysExFormat::codeOf(reply[replyFamilyOffset], reply[replyFamilyOffset + 1]) != familyCode)
         return MidiCommunicationResult::targetDevice;

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "data/user/UserDelFXData.h"
-#include "data/user/UserModFXData.h"
-#include "data/user/UserOscData.h"
-#include "data/user/UserRevFXData.h"
+#include "data/user/UserUnitSlotData.h"
 #include "midi/communication/MidiCommunicationResult.h"
 #include "midi/communication/MidiCommunicationTask.h"
 

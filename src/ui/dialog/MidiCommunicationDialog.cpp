@@ -21,7 +21,7 @@ class DialogWithNoCloseButton : public juce::DocumentWindow
 {
 public:
     explicit DialogWithNoCloseButton(const juce::String& title)
-        : juce::DocumentWindow(title, juce::Colour(ui::SolmiraColours::panelBackgroundArgb), 0, true)
+        : juce::DocumentWindow(title, juce::Colour(SolmiraColours::panelBackgroundArgb), 0, true)
     {
     }
 };
@@ -32,7 +32,7 @@ MidiCommunicationDialog::MidiCommunicationDialog(midi::MidiCommunicationProcess&
     , process(processToRun)
 {
     setLookAndFeel(&lookAndFeel);
-    auto* fonts = ui::FontLibrary::getInstance();
+    auto* fonts = FontLibrary::getInstance();
 
     statusLabel.setName("StatusMessage");
     statusLabel.setFont(fonts->getFont("MidiCommunicationDialogStatus"));

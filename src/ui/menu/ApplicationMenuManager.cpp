@@ -91,7 +91,8 @@ void ApplicationMenuManager::refresh()
 juce::StringArray ApplicationMenuManager::getMenuBarNames()
 {
     return {localisation::getLocalisedString("MenuCategoryFile"), localisation::getLocalisedString("MenuCategoryEdit"),
-            localisation::getLocalisedString("MenuCategoryMidi"), localisation::getLocalisedString("MenuCategoryOption")};
+            localisation::getLocalisedString("MenuCategoryMidi"),
+            localisation::getLocalisedString("MenuCategoryOption")};
 }
 
 juce::PopupMenu ApplicationMenuManager::getMenuForIndex(int topLevelMenuIndex, const juce::String&)

@@ -11,7 +11,8 @@
 namespace solmira::ui
 {
 ProgramListComponent::ProgramListComponent(ProgramListView& listView,
-                                           application::ProgramListControllerInterface& listController, std::vector<int> mapping)
+                                           application::ProgramListControllerInterface& listController,
+                                           std::vector<int> mapping)
     : view(listView)
     , controller(listController)
     , rowToProgram(std::move(mapping))

@@ -5,8 +5,8 @@
 #include "application/actions/ClearUserOscDataAction.h"
 #include "application/actions/ClearUserRevFXDataAction.h"
 #include "application/actions/InitializeProgramDataAction.h"
-#include "application/actions/SetLiveSetParameterAction.h"
 #include "application/actions/SetLibraryDataAction.h"
+#include "application/actions/SetLiveSetParameterAction.h"
 #include "application/actions/SetProgramDataAction.h"
 #include "application/actions/SetProgramNameAction.h"
 #include "application/actions/SetProgramTuningAction.h"
@@ -32,7 +32,7 @@
 namespace
 {
 using namespace solmira::application;
-using namespace solmira::data  ;
+using namespace solmira::data;
 using solmira::data::DataCenter;
 using solmira::data::ProgramData;
 
@@ -186,8 +186,8 @@ TEST_F(EditActionsTest, UserSlotActionsRefuseSlotsOutsideTheirKind)
         int count;
     };
     const Case cases[] = {
-        {"SetUserOscData", [](int i) { return new SetUserOscDataAction(i, solmira::data::UserOscData(loadedUnit("X"))); },
-         16},
+        {"SetUserOscData",
+         [](int i) { return new SetUserOscDataAction(i, solmira::data::UserOscData(loadedUnit("X"))); }, 16},
         {"SetUserModFXData",
          [](int i) { return new SetUserModFXDataAction(i, solmira::data::UserModFXData(loadedUnit("X"))); }, 16},
         {"SetUserDelFXData",

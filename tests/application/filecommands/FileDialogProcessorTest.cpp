@@ -22,7 +22,8 @@ class FileDialogProcessorTest : public testing::Test
 protected:
     void SetUp() override
     {
-        solmira::localisation::LocalisationTable::getInstance()->loadTable(solmira::localisation::LocalisationTable::TableLanguage::english);
+        solmira::localisation::LocalisationTable::getInstance()->loadTable(
+            solmira::localisation::LocalisationTable::TableLanguage::english);
         solmira::data::DataCenter::getInstance()->initializeLibrary();
         solmira::application::DataEditStatus::getInstance()->clearModified();
         solmira::application::LastSavedFileStatus::getInstance()->setFile({});

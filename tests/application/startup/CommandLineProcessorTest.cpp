@@ -17,9 +17,9 @@
 
 namespace
 {
-using solmira::test::RecordingFileCommandDialogs;
 using solmira::application::CommandLineProcessor;
 using solmira::data::DataCenter;
+using solmira::test::RecordingFileCommandDialogs;
 
 struct CountingHost : solmira::application::ApplicationStartupProcess::Host
 {
@@ -56,7 +56,8 @@ class CommandLineProcessorTest : public testing::Test
 protected:
     void SetUp() override
     {
-        solmira::localisation::LocalisationTable::getInstance()->loadTable(solmira::localisation::LocalisationTable::TableLanguage::english);
+        solmira::localisation::LocalisationTable::getInstance()->loadTable(
+            solmira::localisation::LocalisationTable::TableLanguage::english);
         DataCenter::getInstance()->initializeLibrary();
         solmira::application::DataEditStatus::getInstance()->clearModified();
         solmira::application::LastSavedFileStatus::getInstance()->setFile({});

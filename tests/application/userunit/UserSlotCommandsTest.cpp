@@ -12,8 +12,8 @@
 namespace
 {
 namespace Id = solmira::application::CommandId;
-using solmira::test::UserSlots;
 using solmira::application::UserUnitFamily;
+using solmira::test::UserSlots;
 
 class UserSlotCommandsTest : public testing::Test
 {
@@ -22,7 +22,8 @@ protected:
     void TearDown() override
     {
         UserSlots::reset();
-        solmira::application::SelectedTabStatus::getInstance()->setTab(solmira::application::SelectedTabStatus::programTab);
+        solmira::application::SelectedTabStatus::getInstance()->setTab(
+            solmira::application::SelectedTabStatus::programTab);
         solmira::application::SelectedProgramStatus::getInstance()->setSelection({0});
     }
 };
@@ -48,7 +49,8 @@ TEST_F(UserSlotCommandsTest, ClearOnAUserListTabEmptiesOnlyThatListsSelectedSlot
         EXPECT_EQ(UserSlots::namesOfEveryList(), before);
     }
 
-    solmira::application::SelectedTabStatus::getInstance()->setTab(solmira::application::SelectedTabStatus::microtuningTab);
+    solmira::application::SelectedTabStatus::getInstance()->setTab(
+        solmira::application::SelectedTabStatus::microtuningTab);
     EXPECT_FALSE(solmira::application::EditCommands().clearSelection()) << "nothing to clear on MICROTUNING";
 }
 

@@ -1,6 +1,6 @@
-#include "data/library/LiveSetDataDeserializer.h"
 #include "data/library/LibraryData.h"
 #include "data/library/LibraryDataDeserializer.h"
+#include "data/library/LiveSetDataDeserializer.h"
 #include "data/program/ProgramDataDeserializer.h"
 #include "data/serialization/SerializedDataHeader.h"
 #include "data/serialization/SerializedRecordTags.h"
@@ -17,7 +17,7 @@
 
 namespace
 {
-using namespace solmira::data  ;
+using namespace solmira::data;
 using solmira::data::SerializedData;
 using solmira::data::SerializedSectionDataWriter;
 using solmira::test::expectSameLibraryAndInformation;
@@ -232,8 +232,8 @@ TEST(RecordSerializationTest, BlocksOfAnotherTypeOrUnreadableBlocksLeaveEveryRec
     const Case cases[] = {
         {"program", [&](const SerializedData& in) { return ProgramDataDeserializer(program).deserialize(in); }, 2, 2,
          1},
-        {"live sets", [&](const SerializedData& in) { return LiveSetDataDeserializer(liveSets).deserialize(in); }, 3,
-         3, 1},
+        {"live sets", [&](const SerializedData& in) { return LiveSetDataDeserializer(liveSets).deserialize(in); }, 3, 3,
+         1},
         {"scale", [&](const SerializedData& in) { return TuneScaleDataDeserializer(scale).deserialize(in); }, 2, 2, 1},
         {"octave", [&](const SerializedData& in) { return TuneOctDataDeserializer(octave).deserialize(in); }, 2, 2, 1},
         {"library", [&](const SerializedData& in) { return LibraryDataDeserializer(*library).deserialize(in); }, 2, 2,

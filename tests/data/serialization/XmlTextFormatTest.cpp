@@ -9,7 +9,7 @@
 
 namespace
 {
-using namespace solmira::data  ;
+using namespace solmira::data;
 
 TEST(XmlTextFormatTest, ProgramInformationIsWrittenInTheStoredTextForm)
 {
@@ -217,7 +217,7 @@ TEST(XmlTextFormatTest, LiveSetReaderTakesFourBanksOfEightInDocumentOrder)
     LiveSetData untouched;
     EXPECT_TRUE(LiveSetDataXmlReaderWriter::readText("<solmira_Liveset/>", untouched));
     EXPECT_FALSE(LiveSetDataXmlReaderWriter::readText("<solmira_LiveSet><Bank><Data>1</Data></Bank></solmira_LiveSet>",
-                                                       untouched));
+                                                      untouched));
     EXPECT_EQ(untouched.entry(0, 0), LiveSetData::emptyEntry);
 }
 } // namespace

@@ -9,8 +9,8 @@
 
 namespace
 {
-using solmira::data::LiveSetData;
 using solmira::data::LibraryData;
+using solmira::data::LiveSetData;
 using solmira::data::ProgramRecordLayout;
 
 const juce::File fixtures{SOLMIRA_TEST_FIXTURES};
@@ -136,9 +136,9 @@ TEST_F(LibraryFileTest, AFileWithFewProgramsResetsTheRestAndAFailedReadTouchesNo
     EXPECT_EQ(library->program(42).getRecord(), before->program(42).getRecord());
     EXPECT_EQ(library->liveSets().entry(1, 1), before->liveSets().entry(1, 1));
 
-    ASSERT_EQ(
-        solmira::file::LibraryFileReader(*library).read(fixtures.getChildFile("good/container/counts-disagree.smralib")),
-        0);
+    ASSERT_EQ(solmira::file::LibraryFileReader(*library).read(
+                  fixtures.getChildFile("good/container/counts-disagree.smralib")),
+              0);
     EXPECT_EQ(library->program(2).getName(), "Fixture Prog");
     for (int i = 3; i < LibraryData::programCount; ++i)
         ASSERT_EQ(library->program(i).getRecord(), ProgramRecordLayout::initialRecord()) << i;

@@ -14,7 +14,7 @@
 
 namespace
 {
-using namespace solmira::data  ;
+using namespace solmira::data;
 
 // Texts that take every path of the XML escaping: plain characters, the four named entities, line
 // ends kept as they are, control and non-ASCII characters as numeric references, and the empty text.

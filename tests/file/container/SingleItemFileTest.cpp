@@ -15,7 +15,7 @@
 
 namespace
 {
-using namespace solmira::file  ;
+using namespace solmira::file;
 using solmira::data::ProgramData;
 using solmira::data::ProgramRecordLayout;
 using solmira::data::TuneOctData;

@@ -10,7 +10,7 @@
 
 namespace
 {
-using namespace solmira::file  ;
+using namespace solmira::file;
 using solmira::data::LibraryData;
 using solmira::data::ProgramData;
 using Layout = TonewrightLibraryLayout;

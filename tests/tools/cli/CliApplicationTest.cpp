@@ -21,7 +21,7 @@
 
 namespace
 {
-using namespace solmira::cli  ;
+using namespace solmira::cli;
 using solmira::data::LibraryData;
 
 struct Outcome
@@ -81,7 +81,11 @@ juce::String fixture(const char* relativePath)
 class CliApplicationTest : public testing::Test
 {
 protected:
-    void SetUp() override { solmira::localisation::LocalisationTable::getInstance()->loadTable(solmira::localisation::LocalisationTable::TableLanguage::english); }
+    void SetUp() override
+    {
+        solmira::localisation::LocalisationTable::getInstance()->loadTable(
+            solmira::localisation::LocalisationTable::TableLanguage::english);
+    }
 
     // A library whose program 7 and tunings 2 differ from the initial ones, saved in the folder.
     juce::File writeLibrary(const juce::String& name) const

@@ -13,8 +13,8 @@
 
 namespace
 {
-using solmira::test::expectSameLibrary;
 using solmira::data::LibraryData;
+using solmira::test::expectSameLibrary;
 
 constexpr int commandGuardMs = 120000;
 const std::string emulatorPort = "solmira emulator";
@@ -141,7 +141,7 @@ TEST_F(CliOverSlowJackTest, CtrlCStopsAReceptionWhichThenWritesNothing)
 {
     const auto target = folder.getFolder().getChildFile("interrupted.smralib");
     solmira::test::ChildProcess cli(SOLMIRA_CLI_PATH,
-                                   {"receive", "library", "-o", target.getFullPathName().toStdString()});
+                                    {"receive", "library", "-o", target.getFullPathName().toStdString()});
     ASSERT_TRUE(cli.waitForOutput("% ", commandGuardMs)) << cli.getOutput();
     cli.interrupt();
     EXPECT_EQ(cli.waitForExit(commandGuardMs), 4) << cli.getOutput();

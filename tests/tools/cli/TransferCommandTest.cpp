@@ -19,9 +19,9 @@
 
 namespace
 {
-using namespace solmira::cli  ;
-using solmira::test::namedLibrary;
+using namespace solmira::cli;
 using solmira::data::LibraryData;
+using solmira::test::namedLibrary;
 
 std::unique_ptr<LibraryData> instrumentLibrary(solmira::midi::LoopbackInstrumentEmulator& instrument)
 {
@@ -33,7 +33,11 @@ std::unique_ptr<LibraryData> instrumentLibrary(solmira::midi::LoopbackInstrument
 class TransferCommandTest : public testing::Test
 {
 protected:
-    void SetUp() override { solmira::localisation::LocalisationTable::getInstance()->loadTable(solmira::localisation::LocalisationTable::TableLanguage::english); }
+    void SetUp() override
+    {
+        solmira::localisation::LocalisationTable::getInstance()->loadTable(
+            solmira::localisation::LocalisationTable::TableLanguage::english);
+    }
 
     // Each run of the tool starts with a fresh device manager, as a new process would.
     int runCli(const juce::StringArray& words, std::istream* in = nullptr)
@@ -142,7 +146,8 @@ TEST_F(TransferCommandTest, AMissingInstrumentGivesTheConnectionTextAndExitCode4
     EXPECT_EQ(
         runCli({"receive", "tuning", "octave", "1", "-o", path("t.smratuno"), "--in", "nothing", "--out", "nothing"}),
         exitMidiError);
-    EXPECT_NE(err.find(("solmira-cli: " + solmira::localisation::getLocalisedString("ConnectionErrorFailedToOpenPort")).toStdString()),
+    EXPECT_NE(err.find(("solmira-cli: " + solmira::localisation::getLocalisedString("ConnectionErrorFailedToOpenPort"))
+                           .toStdString()),
               std::string::npos)
         << err;
     EXPECT_FALSE(folder.getFolder().getChildFile("t.smratuno").exists());

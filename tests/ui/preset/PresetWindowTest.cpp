@@ -18,8 +18,8 @@
 
 namespace
 {
-using solmira::test::dispatchPendingMessages;
 using solmira::data::DataCenter;
+using solmira::test::dispatchPendingMessages;
 namespace Keys = solmira::preferences::PreferenceKeys;
 
 /** Two installed presets: "Everything", whose program count 0 lists all 500 programs, and

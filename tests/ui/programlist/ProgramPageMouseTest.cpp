@@ -15,9 +15,9 @@
 
 namespace
 {
+using solmira::data::DataCenter;
 using solmira::test::dispatchPendingMessages;
 using solmira::test::SyntheticMouse;
-using solmira::data::DataCenter;
 
 class ProgramPageMouseTest : public testing::Test
 {
@@ -106,7 +106,8 @@ TEST_F(ProgramPageMouseTest, ANameBeingTypedSurvivesARefreshOfItsRow)
     {
         for (auto* child : parent.getChildren())
         {
-            if (auto* item = dynamic_cast<solmira::ui::ProgramListItemLabel*>(child); item != nullptr && item->isBeingEdited())
+            if (auto* item = dynamic_cast<solmira::ui::ProgramListItemLabel*>(child);
+                item != nullptr && item->isBeingEdited())
                 label = item;
             find(*child);
         }
