@@ -23,7 +23,6 @@ int valueOf(int liveSet, int entry)
     return data::DataCenter::getInstance()->getLibrary().liveSets().entry(liveSet, entry);
 }
 
-using SetLiveSetParameterAction;
 } // namespace
 
 void LiveSetEditController::unassign(int liveSet, int entry)

@@ -13,7 +13,6 @@ namespace solmira::data
 namespace
 {
 using Tags = SerializedRecordTags;
-using SerializedDataHeader;
 
 juce::String nestedTypeTag(const juce::MemoryBlock& payload)
 {
