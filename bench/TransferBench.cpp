@@ -175,9 +175,9 @@ int main()
 
         constexpr int receptions = 5;
         std::vector<double> receptionTimes;
-        int result = 0;
+        auto result = solmira::midi::MidiCommunicationResult::noError;
         const auto cpuBefore = cpuSeconds();
-        for (int i = 0; i < receptions && result == 0; ++i)
+        for (int i = 0; i < receptions && result == solmira::midi::MidiCommunicationResult::noError; ++i)
         {
             solmira::data::LibraryData received;
             solmira::midi::ReceiveLibraryProcess process(received);
@@ -195,14 +195,17 @@ int main()
 
         const auto floorSeconds = measureFloor();
         std::printf("library reception: %s, %.3f s wall, median of %d (%d round trips)\n",
-                    result == 0 ? "succeeded" : "FAILED", receptionSeconds, receptions, roundTripsOfALibrary);
+                    result == solmira::midi::MidiCommunicationResult::noError ? "succeeded" : "FAILED",
+                    receptionSeconds, receptions, roundTripsOfALibrary);
         std::printf("bare round trips through a thru client: %.3f s\n", floorSeconds);
         std::printf("reception / floor: %.2f\n", receptionSeconds / floorSeconds);
         std::printf("CPU time per second of the reception: %.1f %% of one core\n", 100.0 * cpuShare);
         std::printf("solmira-cli receive library, time outside the exchanges (median of 7 runs): %.3f s "
                     "(%.3f s before the first, %.3f s after the last)\n",
                     toolCost.total(), toolCost.beforeExchanges, toolCost.afterExchanges);
-        exitCode = result == 0 && floorSeconds > 0 && toolCost.total() > 0 ? 0 : 1;
+        exitCode = result == solmira::midi::MidiCommunicationResult::noError && floorSeconds > 0 && toolCost.total() > 0
+                       ? 0
+                       : 1;
     }
     juce::DeletedAtShutdown::deleteAll();
     juce::MessageManager::deleteInstance();

@@ -14,8 +14,6 @@ namespace solmira::application
 {
 namespace
 {
-constexpr int succeeded = 0;
-
 midi::MidiCommunicationManager& manager()
 {
     return *midi::MidiCommunicationManager::getInstance();
@@ -37,7 +35,7 @@ void performAsOneEdit(const char* transaction, juce::UndoableAction* action)
 bool TransferCommands::receiveLibrary()
 {
     auto received = std::make_unique<data::LibraryData>();
-    if (manager().receiveLibrary(*received) != succeeded)
+    if (manager().receiveLibrary(*received) != midi::MidiCommunicationResult::noError)
         return false;
     performAsOneEdit("Receive Library", new SetLibraryDataAction(*received));
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
@@ -48,14 +46,14 @@ bool TransferCommands::sendLibrary()
 {
     if (!WriteWarningHolder::getInstance()->mayWrite(false))
         return false;
-    return manager().writeLibrary(dataCenter().getLibrary()) == succeeded;
+    return manager().writeLibrary(dataCenter().getLibrary()) == midi::MidiCommunicationResult::noError;
 }
 
 bool TransferCommands::receiveSelectedPrograms()
 {
     const auto selection = data::SelectedProgramStatus::getInstance()->getSelection();
     auto received = std::make_unique<data::LibraryData>();
-    if (manager().receiveSelectedPrograms(selection, *received) != succeeded)
+    if (manager().receiveSelectedPrograms(selection, *received) != midi::MidiCommunicationResult::noError)
         return false;
 
     auto* undoManager = ApplicationUndoManager::getInstance();
@@ -71,13 +69,13 @@ bool TransferCommands::sendSelectedPrograms()
     if (!WriteWarningHolder::getInstance()->mayWrite(false))
         return false;
     return manager().writeSelectedPrograms(data::SelectedProgramStatus::getInstance()->getSelection(),
-                                           dataCenter().getLibrary()) == succeeded;
+                                           dataCenter().getLibrary()) == midi::MidiCommunicationResult::noError;
 }
 
 bool TransferCommands::receiveUserData()
 {
     auto received = std::make_unique<data::UserData>();
-    if (manager().receiveUserData(*received) != succeeded)
+    if (manager().receiveUserData(*received) != midi::MidiCommunicationResult::noError)
         return false;
     performAsOneEdit("Receive UserData", new SetUserDataAction(*received));
     return true;
@@ -87,7 +85,7 @@ bool TransferCommands::sendUserData()
 {
     if (!WriteWarningHolder::getInstance()->mayWrite(true))
         return false;
-    const auto sent = manager().writeUserData(dataCenter().getUserData()) == succeeded;
+    const auto sent = manager().writeUserData(dataCenter().getUserData()) == midi::MidiCommunicationResult::noError;
     ApplicationUndoManager::getInstance()->clearUndoHistory();
     return sent;
 }

@@ -15,8 +15,6 @@ namespace solmira::application
 {
 namespace
 {
-constexpr int succeeded = 0;
-
 midi::MidiCommunicationManager& manager()
 {
     return *midi::MidiCommunicationManager::getInstance();
@@ -40,7 +38,7 @@ template <class Action, class Tuning, class Receive>
 bool receiveInto(const char* transaction, int slot, Receive&& receive)
 {
     Tuning received;
-    if (receive(slot, received) != succeeded)
+    if (receive(slot, received) != midi::MidiCommunicationResult::noError)
         return false;
     auto* undoManager = ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction(transaction);
@@ -69,7 +67,7 @@ bool TuningCommands::sendTuning()
     const auto [scale, slot] = selectedTuning();
     const auto result = scale ? manager().writeTuneScale(slot, dataCenter().tuneScale(slot))
                               : manager().writeTuneOct(slot, dataCenter().tuneOct(slot));
-    return result == succeeded;
+    return result == midi::MidiCommunicationResult::noError;
 }
 
 bool TuningCommands::transmitCurrentTuning()

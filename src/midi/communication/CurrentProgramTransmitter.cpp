@@ -4,9 +4,10 @@
 
 namespace solmira::midi
 {
-int CurrentProgramTransmitter::transmit(const data::ProgramData& program)
+MidiCommunicationResult CurrentProgramTransmitter::transmit(const data::ProgramData& program)
 {
-    return exchange(getGenerator().makeCurrentProgramDump(blockOf(program.getRecord())),
-                    {MessageKind::DataLoadCompleted, currentDataTimeoutMs, MidiCommunicationResult::nakOnWrite, -1});
+    return exchange(
+        getGenerator().makeCurrentProgramDump(blockOf(program.getRecord())),
+        {MessageKind::DataLoadCompleted, currentDataTimeoutMs, MidiCommunicationResult::nakOnWrite, std::nullopt});
 }
 } // namespace solmira::midi

@@ -11,7 +11,7 @@ DeviceInquiry::DeviceInquiry()
 {
 }
 
-int DeviceInquiry::execute()
+MidiCommunicationResult DeviceInquiry::execute()
 {
     send(SysExGenerator::makeDeviceInquiry());
 

@@ -4,12 +4,12 @@
 
 namespace solmira::midi
 {
-int LiveSetDataReceiver::receive()
+MidiCommunicationResult LiveSetDataReceiver::receive()
 {
     AnalyzedInformation answer;
-    const auto code =
-        exchange(getGenerator().makeLiveSetDumpRequest(),
-                 {MessageKind::LiveSetDump, receiveTimeoutMs, MidiCommunicationResult::nakOnReceive, -1}, answer);
+    const auto code = exchange(
+        getGenerator().makeLiveSetDumpRequest(),
+        {MessageKind::LiveSetDump, receiveTimeoutMs, MidiCommunicationResult::nakOnReceive, std::nullopt}, answer);
     if (code == MidiCommunicationResult::noError)
     {
         record = answer.payload;

@@ -4,12 +4,12 @@
 
 namespace solmira::midi
 {
-int ProgramDataReceiver::receive(int number)
+MidiCommunicationResult ProgramDataReceiver::receive(int number)
 {
     AnalyzedInformation answer;
-    const auto code =
-        exchange(getGenerator().makeProgramDumpRequest(number),
-                 {MessageKind::ProgramDump, receiveTimeoutMs, MidiCommunicationResult::nakOnReceive, -1}, answer);
+    const auto code = exchange(
+        getGenerator().makeProgramDumpRequest(number),
+        {MessageKind::ProgramDump, receiveTimeoutMs, MidiCommunicationResult::nakOnReceive, std::nullopt}, answer);
     if (code == MidiCommunicationResult::noError)
         program.setRecord(answer.payload.getData(), answer.payload.getSize());
     return code;

@@ -8,13 +8,14 @@ namespace solmira::midi
 {
 /** Requests what one user unit slot of a module holds. Slot is the slot record it builds,
     userContentErrorCode what the instrument's "cannot process" answer becomes. */
-template <class Slot, int module, int userContentErrorCode> class UserSlotDataReceiver : public MidiCommunicationTask
+template <class Slot, int module, MidiCommunicationResult userContentErrorCode>
+class UserSlotDataReceiver : public MidiCommunicationTask
 {
 public:
     using MidiCommunicationTask::MidiCommunicationTask;
 
-    /** Requests slot; returns a result code. On 0 the slot record is built from the reply. */
-    int receive(int slot)
+    /** Requests slot; returns a result code. On noError the slot record is built from the reply. */
+    MidiCommunicationResult receive(int slot)
     {
         AnalyzedInformation answer;
         auto code = exchange(
