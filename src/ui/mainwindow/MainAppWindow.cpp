@@ -98,7 +98,7 @@ void MainAppWindow::rememberBounds()
 
 void MainAppWindow::saveBounds() const
 {
-      
+    using namespace preferences;
     auto* preferences = PreferencesData::getInstance();
     preferences->setInt(PreferenceKeys::mainWindowPositionX, lastBounds.getX());
     preferences->setInt(PreferenceKeys::mainWindowPositionY, lastBounds.getY());

@@ -44,7 +44,7 @@ PresetListComponent& PresetWindow::getPresetList()
 
 void PresetWindow::restoreBounds()
 {
-      
+    using namespace preferences;
     auto* preferences = PreferencesData::getInstance();
     const auto x = preferences->getInt(PreferenceKeys::presetWindowPositionX, -1);
     const auto y = preferences->getInt(PreferenceKeys::presetWindowPositionY, -1);
