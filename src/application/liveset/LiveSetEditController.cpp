@@ -28,8 +28,7 @@ using application::SetLiveSetParameterAction;
 
 void LiveSetEditController::unassign(int liveSet, int entry)
 {
-    perform("NoAssignFavoriteData",
-            {new SetLiveSetParameterAction(liveSet, entry, data::LiveSetData::emptyEntry)});
+    perform("NoAssignFavoriteData", {new SetLiveSetParameterAction(liveSet, entry, data::LiveSetData::emptyEntry)});
 }
 
 void LiveSetEditController::copy(int sourceLiveSet, int sourceEntry, int targetLiveSet, int targetEntry)
@@ -44,6 +43,14 @@ void LiveSetEditController::swap(int sourceLiveSet, int sourceEntry, int targetL
     const auto target = valueOf(targetLiveSet, targetEntry);
     perform("SwapFavoriteData", {new SetLiveSetParameterAction(targetLiveSet, targetEntry, source),
                                  new SetLiveSetParameterAction(sourceLiveSet, sourceEntry, target)});
+}
+
+void LiveSetEditController::drop(DropMode mode, int sourceLiveSet, int sourceEntry, int targetLiveSet, int targetEntry)
+{
+    if (mode == DropMode::copy)
+        copy(sourceLiveSet, sourceEntry, targetLiveSet, targetEntry);
+    else
+        swap(sourceLiveSet, sourceEntry, targetLiveSet, targetEntry);
 }
 
 void LiveSetEditController::assign(int liveSet, int entry, int program)

@@ -7,6 +7,7 @@
 #include "application/actions/SetProgramTuningAction.h"
 #include "application/programlist/PresetDataDragItem.h"
 #include "application/programlist/ProgramNameText.h"
+#include "application/programlist/RowDrop.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
@@ -18,8 +19,8 @@ namespace solmira::application
 {
 namespace
 {
-using data::LiveSetData;
 using data::LibraryData;
+using data::LiveSetData;
 using data::ProgramData;
 
 ApplicationUndoManager& undoManager()
@@ -69,8 +70,7 @@ void ProgramListController::dragInsert(const std::vector<int>& order, int)
         if (isProgramNumber(source))
             newPositionOf[(std::size_t) source] = i;
         if (source != i)
-            undoManager().perform(
-                new SetProgramDataAction(i, programOf(snapshot, source, initialProgram)));
+            undoManager().perform(new SetProgramDataAction(i, programOf(snapshot, source, initialProgram)));
     }
     for (int liveSet = 0; liveSet < LiveSetData::liveSetCount; ++liveSet)
         for (int entry = 0; entry < LiveSetData::entriesPerLiveSet; ++entry)
@@ -90,8 +90,7 @@ void ProgramListController::dragCopy(const std::map<int, int>& targets, int)
     undoManager().beginNewTransaction("DragCopy");
     for (const auto& [target, source] : targets)
     {
-        undoManager().perform(
-            new SetProgramDataAction(target, programOf(snapshot, source, initialProgram)));
+        undoManager().perform(new SetProgramDataAction(target, programOf(snapshot, source, initialProgram)));
     }
 }
 
@@ -107,8 +106,8 @@ void ProgramListController::dragCopyFromPreset(const std::map<int, int>& targets
         const auto known = presetIndex < dataCenter->getPresets().count() && isProgramNumber(program);
         if (!isProgramNumber(program))
             std::printf("Preset Program Number Error: %d\n", program);
-        undoManager().perform(new SetProgramDataAction(
-            target, known ? dataCenter->presetProgram(presetIndex, program) : initialProgram));
+        undoManager().perform(
+            new SetProgramDataAction(target, known ? dataCenter->presetProgram(presetIndex, program) : initialProgram));
     }
 }
 
@@ -136,5 +135,31 @@ bool ProgramListController::setMicrotuning(int program, int tuningIndex)
     undoManager().perform(new SetProgramTuningAction(program, value, before));
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
     return true;
+}
+
+std::vector<int> ProgramListController::drop(DropMode mode, const std::vector<int>& rows,
+                                             const std::vector<int>& rowToProgram, int rowCount, int insertionGap,
+                                             int hoveredRow)
+{
+    const auto landing = RowDrop::of(mode, rows, rowCount, insertionGap, hoveredRow);
+    if (!landing)
+        return {};
+    const auto programOf = [&rowToProgram](int row)
+    { return row < 0 || row >= (int) rowToProgram.size() ? row : rowToProgram[(std::size_t) row]; };
+    if (mode == DropMode::copy)
+    {
+        std::map<int, int> targets;
+        for (const auto& [target, source] : landing->copyTargets)
+            targets[programOf(target)] = programOf(source);
+        dragCopy(targets, programOf(hoveredRow));
+    }
+    else
+    {
+        auto programs = landing->order;
+        for (auto& row : programs)
+            row = programOf(row);
+        dragInsert(programs, insertionGap);
+    }
+    return landing->landedRows;
 }
 } // namespace solmira::application

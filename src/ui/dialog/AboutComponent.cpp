@@ -5,6 +5,7 @@
 #include "localisation/LocalisationTable.h"
 #include "ui/dialog/ModalDialogLauncher.h"
 #include "ui/lookandfeel/Artwork.h"
+#include "ui/lookandfeel/SolmiraColours.h"
 
 namespace
 {
@@ -13,7 +14,7 @@ void setUpLabel(juce::Label& label, const juce::String& text, juce::Justificatio
     label.setText(text, juce::dontSendNotification);
     label.setJustificationType(justification);
     label.setFont(juce::Font(15.0f));
-    label.setColour(juce::Label::textColourId, juce::Colours::white);
+    label.setColour(juce::Label::textColourId, label.findColour(solmira::ui::SolmiraColours::brightText));
     label.setInterceptsMouseClicks(false, false);
 }
 } // namespace
@@ -34,7 +35,7 @@ solmira::ui::AboutComponent::AboutComponent()
 
 void solmira::ui::AboutComponent::paint(juce::Graphics& g)
 {
-    g.fillAll(juce::Colours::black);
+    g.fillAll(findColour(solmira::ui::SolmiraColours::aboutBackground));
     g.drawImage(picture, getLocalBounds().toFloat(), juce::RectanglePlacement::stretchToFit);
 }
 
@@ -47,5 +48,6 @@ void solmira::ui::AboutComponent::show()
 {
     const solmira::application::ModalDialogScope scope;
     if (!scope.isNested())
-        solmira::ui::runModalDialog(std::make_unique<solmira::ui::AboutComponent>(), solmira::localisation::getLocalisedString("AboutDialogTitle"));
+        solmira::ui::runModalDialog(std::make_unique<solmira::ui::AboutComponent>(),
+                                    solmira::localisation::getLocalisedString("AboutDialogTitle"));
 }

@@ -21,7 +21,7 @@ class DialogWithNoCloseButton : public juce::DocumentWindow
 {
 public:
     explicit DialogWithNoCloseButton(const juce::String& title)
-        : juce::DocumentWindow(title, juce::Colour(ui::SolmiraColours::panelBackgroundArgb), 0, true)
+        : juce::DocumentWindow(title, ui::SolmiraColours::defaultColour(ui::SolmiraColours::panelBackground), 0, true)
     {
     }
 };

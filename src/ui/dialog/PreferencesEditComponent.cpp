@@ -39,8 +39,8 @@ PreferencesEditComponent::PreferencesEditComponent()
     otherGroup.setText(localisation::getLocalisedString("PreferencesDialogGroupOther"));
     for (auto* group : {&portGroup, &otherGroup})
     {
-        group->setColour(juce::GroupComponent::outlineColourId, juce::Colour(0xff666666));
-        group->setColour(juce::GroupComponent::textColourId, juce::Colours::white);
+        group->setColour(juce::GroupComponent::outlineColourId, findColour(ui::SolmiraColours::dialogOutline));
+        group->setColour(juce::GroupComponent::textColourId, findColour(ui::SolmiraColours::brightText));
     }
     setUpToggle(manualPorts, "PreferencesDialogMidiPortManualSetting", model.manualPorts);
     setUpToggle(autoReceive, "PreferencesDialogAutoReceive", model.autoReceive);
@@ -131,7 +131,7 @@ void PreferencesEditComponent::updatePortLists()
 
 void PreferencesEditComponent::paint(juce::Graphics& g)
 {
-    g.fillAll(juce::Colour(ui::SolmiraColours::panelBackgroundArgb));
+    g.fillAll(findColour(ui::SolmiraColours::panelBackground));
 }
 
 void PreferencesEditComponent::show()
@@ -140,7 +140,7 @@ void PreferencesEditComponent::show()
     if (scope.isNested())
         return;
     if (runModalDialog(std::make_unique<PreferencesEditComponent>(),
-                                  localisation::getLocalisedString("PreferencesDialogTitle")) != 1)
+                       localisation::getLocalisedString("PreferencesDialogTitle")) != 1)
         return;
     preferences::PreferencesData::getInstance()->save();
     preferences::PreferencesDataUpdater().applyAfterDialog();

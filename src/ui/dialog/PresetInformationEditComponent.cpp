@@ -1,18 +1,17 @@
 #include "ui/dialog/PresetInformationEditComponent.h"
 
+#include "localisation/LocalisationTable.h"
 #include "ui/dialog/ModalDialogLauncher.h"
 #include "ui/lookandfeel/SolmiraColours.h"
 
 namespace
 {
-// The dialog is the panel colour, so its fields are drawn a step darker with a visible edge.
-constexpr juce::uint32 fieldOutlineArgb = 0xff666666;
-
 void setUpSlider(juce::Slider& slider, double minimum, double maximum, int value)
 {
-    slider.setColour(juce::Slider::textBoxBackgroundColourId,
-                     juce::Colour(solmira::ui::SolmiraColours::listBackgroundArgb));
-    slider.setColour(juce::Slider::textBoxOutlineColourId, juce::Colour(fieldOutlineArgb));
+    using namespace solmira::ui::SolmiraColours;
+    // The dialog is the panel colour, so its fields are drawn a step darker with a visible edge.
+    slider.setColour(juce::Slider::textBoxBackgroundColourId, slider.findColour(listBackground));
+    slider.setColour(juce::Slider::textBoxOutlineColourId, slider.findColour(dialogOutline));
     slider.setSliderStyle(juce::Slider::LinearHorizontal);
     slider.setTextBoxStyle(juce::Slider::TextBoxRight, false, 44, 20);
     slider.setRange(minimum, maximum, 1.0);
@@ -20,7 +19,8 @@ void setUpSlider(juce::Slider& slider, double minimum, double maximum, int value
 }
 } // namespace
 
-solmira::ui::PresetInformationEditComponent::PresetInformationEditComponent(solmira::data::PresetInformation& informationToEdit)
+solmira::ui::PresetInformationEditComponent::PresetInformationEditComponent(
+    solmira::data::PresetInformation& informationToEdit)
     : information(informationToEdit)
 {
     const struct
@@ -51,10 +51,11 @@ solmira::ui::PresetInformationEditComponent::PresetInformationEditComponent(solm
             field.editor->setEscapeAndReturnKeysConsumed(false);
             field.editor->setBounds(152, y, 288, 24);
             field.editor->setColour(juce::TextEditor::backgroundColourId,
-                                    juce::Colour(solmira::ui::SolmiraColours::listBackgroundArgb));
-            field.editor->setColour(juce::TextEditor::outlineColourId, juce::Colour(fieldOutlineArgb));
+                                    findColour(solmira::ui::SolmiraColours::listBackground));
+            field.editor->setColour(juce::TextEditor::outlineColourId,
+                                    findColour(solmira::ui::SolmiraColours::dialogOutline));
             field.editor->setColour(juce::TextEditor::focusedOutlineColourId,
-                                    juce::Colour(solmira::ui::SolmiraColours::textArgb));
+                                    findColour(solmira::ui::SolmiraColours::text));
             addAndMakeVisible(field.editor);
         }
         y += 40;
@@ -67,7 +68,7 @@ solmira::ui::PresetInformationEditComponent::PresetInformationEditComponent(solm
     addAndMakeVisible(version);
     addAndMakeVisible(programCount);
 
-    okButton.setButtonText("OK");
+    okButton.setButtonText(localisation::getLocalisedString("CommonOK"));
     cancelButton.setButtonText("Cancel");
     solmira::ui::styleDialogButton(okButton);
     solmira::ui::styleDialogButton(cancelButton);
@@ -106,7 +107,8 @@ bool solmira::ui::PresetInformationEditComponent::keyPressed(const juce::KeyPres
     return true;
 }
 
-bool solmira::ui::PresetInformationEditComponent::edit(const juce::String& title, solmira::data::PresetInformation& information)
+bool solmira::ui::PresetInformationEditComponent::edit(const juce::String& title,
+                                                       solmira::data::PresetInformation& information)
 {
     auto edited = information;
     if (solmira::ui::runModalDialog(std::make_unique<solmira::ui::PresetInformationEditComponent>(edited), title) != 1)

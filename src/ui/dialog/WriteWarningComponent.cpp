@@ -4,23 +4,22 @@
 #include "preferences/PreferenceKeys.h"
 #include "preferences/PreferencesData.h"
 #include "ui/dialog/ModalDialogLauncher.h"
+#include "ui/lookandfeel/SolmiraColours.h"
 
 namespace
 {
-const juce::Colour toggleText{0xff808080};
-
 void setUpLabel(juce::Label& label, const juce::String& text, juce::Justification justification)
 {
     label.setText(text, juce::dontSendNotification);
     label.setJustificationType(justification);
-    label.setColour(juce::Label::textColourId, juce::Colours::white);
+    label.setColour(juce::Label::textColourId, label.findColour(solmira::ui::SolmiraColours::brightText));
 }
 
 /** Both warnings: OK stores whether to warn again (the inverse of the toggle) and ends with 1;
     Cancel ends with 0 and leaves the preference alone. */
 void connectButtons(juce::Component& content, juce::Button& accept, juce::Button& cancel, juce::ToggleButton& toggle)
 {
-    toggle.setColour(juce::ToggleButton::textColourId, toggleText);
+    toggle.setColour(juce::ToggleButton::textColourId, toggle.findColour(solmira::ui::SolmiraColours::dialogDimText));
     toggle.setToggleState(false, juce::dontSendNotification);
     solmira::ui::styleDialogButton(accept);
     solmira::ui::styleDialogButton(cancel);
@@ -37,8 +36,10 @@ void connectButtons(juce::Component& content, juce::Button& accept, juce::Button
 
 solmira::ui::WriteWarningComponent::WriteWarningComponent()
 {
-    setUpLabel(firstLine, solmira::localisation::getLocalisedString("WriteWarningDialogLine1"), juce::Justification::centredLeft);
-    setUpLabel(secondLine, solmira::localisation::getLocalisedString("WriteWarningDialogLine2"), juce::Justification::centredLeft);
+    setUpLabel(firstLine, solmira::localisation::getLocalisedString("WriteWarningDialogLine1"),
+               juce::Justification::centredLeft);
+    setUpLabel(secondLine, solmira::localisation::getLocalisedString("WriteWarningDialogLine2"),
+               juce::Justification::centredLeft);
     toggle.setButtonText(solmira::localisation::getLocalisedString("WriteWarningDialogDontConfirmNext"));
     okButton.setButtonText(solmira::localisation::getLocalisedString("CommonOK"));
     connectButtons(*this, okButton, cancelButton, toggle);

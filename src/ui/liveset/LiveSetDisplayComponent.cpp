@@ -7,11 +7,12 @@
 #include "ui/lookandfeel/Artwork.h"
 #include "ui/lookandfeel/FontLibrary.h"
 #include "ui/lookandfeel/SolmiraColours.h"
+#include "ui/programlist/HeldKeysDropMode.h"
 
 namespace solmira::ui
 {
 LiveSetDisplayComponent::LiveSetDisplayComponent(int liveSetIndex, int entryIndex,
-                                                   application::LiveSetEditController& editController)
+                                                 application::LiveSetEditController& editController)
     : liveSet(liveSetIndex)
     , entry(entryIndex)
     , controller(editController)
@@ -87,8 +88,8 @@ void LiveSetDisplayComponent::mouseDrag(const juce::MouseEvent& e)
     if (auto* container = juce::DragAndDropContainer::findParentDragContainerFor(this))
     {
         dragStarted = true;
-        container->startDragging(application::LiveSetDataDragItem{liveSet, entry}.describe(), this, juce::ScaledImage(), false,
-                                 nullptr, &e.source);
+        container->startDragging(application::LiveSetDataDragItem{liveSet, entry}.describe(), this, juce::ScaledImage(),
+                                 false, nullptr, &e.source);
     }
 }
 
@@ -132,10 +133,7 @@ void LiveSetDisplayComponent::itemDropped(const SourceDetails& details)
     setDragOver(false);
     if (const auto slot = application::LiveSetDataDragItem::of(details.description))
     {
-        if (juce::ModifierKeys::currentModifiers.isCtrlDown())
-            controller.copy(slot->liveSet, slot->entry, liveSet, entry);
-        else
-            controller.swap(slot->liveSet, slot->entry, liveSet, entry);
+        controller.drop(heldKeysDropMode(), slot->liveSet, slot->entry, liveSet, entry);
         return;
     }
     if (const auto rows = application::ProgramListDragItem::rowsOf(details.description); rows && !rows->empty())

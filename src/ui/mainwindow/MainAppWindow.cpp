@@ -11,13 +11,9 @@
 
 namespace solmira::ui
 {
-namespace
-{
-const juce::Colour windowBackground{ui::SolmiraColours::listBackgroundArgb};
-} // namespace
-
 MainAppWindow::MainAppWindow()
-    : juce::DocumentWindow(localisation::getLocalisedString("CommonApplicationName"), windowBackground,
+    : juce::DocumentWindow(localisation::getLocalisedString("CommonApplicationName"),
+                           SolmiraColours::defaultColour(SolmiraColours::listBackground),
                            juce::DocumentWindow::allButtons)
 {
     setUsingNativeTitleBar(true);
@@ -73,7 +69,7 @@ void MainAppWindow::updateTitle()
 
 void MainAppWindow::restoreBounds()
 {
-    using namespace preferences  ;
+    using namespace preferences;
     auto* preferences = PreferencesData::getInstance();
     const auto x = preferences->getInt(PreferenceKeys::mainWindowPositionX, -1);
     const auto y = preferences->getInt(PreferenceKeys::mainWindowPositionY, -1);

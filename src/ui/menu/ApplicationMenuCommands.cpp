@@ -15,7 +15,9 @@
 #include "ui/dialog/DebugWindow.h"
 #include "ui/dialog/PreferencesEditComponent.h"
 #include "ui/preset/PresetWindowManager.h"
-#include "ui/tuning/TuningDialogs.h"
+#include "ui/tuning/ProgramTuningEditComponent.h"
+#include "ui/tuning/TuningImportComponent.h"
+#include "ui/tuning/TuningTemplateComponent.h"
 
 namespace solmira::ui
 {
@@ -238,7 +240,8 @@ void ApplicationMenuCommands::getCommandInfo(juce::CommandID commandId, juce::Ap
     if (!juce::isPositiveAndNotGreaterThan(commandId, (int) Id::last) || commandId == 0)
         return;
     const auto& row = table[commandId - 1];
-    const auto text = row.stringId != nullptr ? localisation::getLocalisedString(row.stringId) : juce::String("Open Debug Window");
+    const auto text =
+        row.stringId != nullptr ? localisation::getLocalisedString(row.stringId) : juce::String("Open Debug Window");
     result.setInfo(text, {}, row.category, 0);
     if (row.key != 0)
         result.addDefaultKeypress(row.key, row.modifiers);

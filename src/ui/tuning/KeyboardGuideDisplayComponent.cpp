@@ -14,8 +14,9 @@ solmira::ui::KeyboardGuideDisplayComponent::KeyboardGuideDisplayComponent(int no
 void solmira::ui::KeyboardGuideDisplayComponent::paint(juce::Graphics& g)
 {
     if (solmira::midi::noteInputState.noteHeld[(size_t) note])
-        solmira::ui::KeyboardPicture::drawHeldKey(g, note % solmira::ui::KeyboardPicture::numKeys,
-                                                solmira::ui::KeyboardDisplayComponent::keyboardArea(getLocalBounds().toFloat()));
+        solmira::ui::KeyboardPicture::drawHeldKey(
+            g, *this, note % solmira::ui::KeyboardPicture::numKeys,
+            solmira::ui::KeyboardDisplayComponent::keyboardArea(getLocalBounds().toFloat()));
 }
 
 void solmira::ui::KeyboardGuideDisplayComponent::repaintKeys(int, int noteNumber)

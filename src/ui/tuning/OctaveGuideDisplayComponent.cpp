@@ -18,7 +18,7 @@ juce::Rectangle<float> solmira::ui::OctaveGuideDisplayComponent::keyboardArea(ju
 void solmira::ui::OctaveGuideDisplayComponent::paint(juce::Graphics& g)
 {
     if (solmira::midi::noteInputState.pitchClassHeld[(size_t) key])
-        solmira::ui::KeyboardPicture::drawHeldKey(g, key, keyboardArea(getLocalBounds().toFloat()));
+        solmira::ui::KeyboardPicture::drawHeldKey(g, *this, key, keyboardArea(getLocalBounds().toFloat()));
 }
 
 void solmira::ui::OctaveGuideDisplayComponent::repaintKeys(int pitchClass, int)

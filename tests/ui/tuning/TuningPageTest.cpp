@@ -2,23 +2,25 @@
 #include "application/filecommands/ScalaFileState.h"
 #include "data/DataCenter.h"
 #include "data/TuningEditState.h"
-#include "midi/RawMidiMessage.h"
 #include "midi/MidiDeviceManager.h"
+#include "midi/RawMidiMessage.h"
 #include "midi/live/NoteInputState.h"
 #include "support/EnglishInterface.h"
 #include "support/Screenshot.h"
 #include "support/SyntheticMouse.h"
 #include "support/TestSettingsFolder.h"
 #include "ui/lookandfeel/DefaultLookAndFeel.h"
-#include "ui/tuning/TuningDialogs.h"
+#include "ui/tuning/ProgramTuningEditComponent.h"
+#include "ui/tuning/TuningImportComponent.h"
 #include "ui/tuning/TuningPaneComponent.h"
+#include "ui/tuning/TuningTemplateComponent.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-using solmira::test::dispatchPendingMessages;
 using solmira::data::DataCenter;
+using solmira::test::dispatchPendingMessages;
 
 constexpr int scaleSlot1 = 6;
 constexpr int octaveSlot1 = 0;
