@@ -43,6 +43,14 @@ void LiveSetEditController::swap(int sourceLiveSet, int sourceEntry, int targetL
                                  new SetLiveSetParameterAction(sourceLiveSet, sourceEntry, target)});
 }
 
+void LiveSetEditController::drop(DropMode mode, int sourceLiveSet, int sourceEntry, int targetLiveSet, int targetEntry)
+{
+    if (mode == DropMode::copy)
+        copy(sourceLiveSet, sourceEntry, targetLiveSet, targetEntry);
+    else
+        swap(sourceLiveSet, sourceEntry, targetLiveSet, targetEntry);
+}
+
 void LiveSetEditController::assign(int liveSet, int entry, int program)
 {
     perform("SetFavoriteData", {new SetLiveSetParameterAction(liveSet, entry, program)});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "application/DropMode.h"
+
 namespace solmira::application
 {
 /** The live set edits of the live set view, each one transaction of the application undo manager:
@@ -14,6 +16,8 @@ public:
     void copy(int sourceLiveSet, int sourceEntry, int targetLiveSet, int targetEntry);
     /** The two entries exchange their values ("SwapFavoriteData"). */
     void swap(int sourceLiveSet, int sourceEntry, int targetLiveSet, int targetEntry);
+    /** A dragged entry dropped on another: copied with DropMode::copy, swapped with move. */
+    void drop(DropMode mode, int sourceLiveSet, int sourceEntry, int targetLiveSet, int targetEntry);
     /** The entry points to the program ("SetFavoriteData"). */
     void assign(int liveSet, int entry, int program);
 };

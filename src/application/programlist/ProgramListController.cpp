@@ -7,6 +7,7 @@
 #include "application/actions/SetProgramTuningAction.h"
 #include "application/programlist/PresetDataDragItem.h"
 #include "application/programlist/ProgramNameText.h"
+#include "application/programlist/RowDrop.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
@@ -134,5 +135,31 @@ bool ProgramListController::setMicrotuning(int program, int tuningIndex)
     undoManager().perform(new SetProgramTuningAction(program, value, before));
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
     return true;
+}
+
+std::vector<int> ProgramListController::drop(DropMode mode, const std::vector<int>& rows,
+                                             const std::vector<int>& rowToProgram, int rowCount, int insertionGap,
+                                             int hoveredRow)
+{
+    const auto landing = RowDrop::of(mode, rows, rowCount, insertionGap, hoveredRow);
+    if (!landing)
+        return {};
+    const auto programOf = [&rowToProgram](int row)
+    { return row < 0 || row >= (int) rowToProgram.size() ? row : rowToProgram[(std::size_t) row]; };
+    if (mode == DropMode::copy)
+    {
+        std::map<int, int> targets;
+        for (const auto& [target, source] : landing->copyTargets)
+            targets[programOf(target)] = programOf(source);
+        dragCopy(targets, programOf(hoveredRow));
+    }
+    else
+    {
+        auto programs = landing->order;
+        for (auto& row : programs)
+            row = programOf(row);
+        dragInsert(programs, insertionGap);
+    }
+    return landing->landedRows;
 }
 } // namespace solmira::application

@@ -33,6 +33,8 @@ public:
     void dragInsert(const std::vector<int>& order, int gap) override;
     void dragCopy(const std::map<int, int>& targets, int targetRow) override;
     void dragCopyFromPreset(const std::map<int, int>& targets) override;
+    std::vector<int> drop(DropMode mode, const std::vector<int>& rows, const std::vector<int>& rowToProgram,
+                          int rowCount, int insertionGap, int hoveredRow) override;
 
     /** Stores the cleaned text as the program's name ("PasteProgramName"). */
     RenameResult renameProgram(int program, const juce::String& typed);

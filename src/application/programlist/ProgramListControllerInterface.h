@@ -1,5 +1,7 @@
 #pragma once
 
+#include "application/DropMode.h"
+
 #include <map>
 #include <vector>
 
@@ -23,5 +25,11 @@ public:
     virtual void dragCopy(const std::map<int, int>& targets, int targetRow) = 0;
     /** Copies the preset program of each code over program target for every (target, code). */
     virtual void dragCopyFromPreset(const std::map<int, int>& targets) = 0;
+    /** Drops rows of the list's rowCount rows, row r showing program rowToProgram[r] (every program
+        in order when rowToProgram is empty): with DropMode::copy over the rows from hoveredRow on,
+        with move inserted at insertionGap. Returns the rows that now hold the dropped programs;
+        none, and no edit, when the drop has no place (-1 for the row or the gap it needs). */
+    virtual std::vector<int> drop(DropMode mode, const std::vector<int>& rows, const std::vector<int>& rowToProgram,
+                                  int rowCount, int insertionGap, int hoveredRow) = 0;
 };
 } // namespace solmira::application

@@ -1,6 +1,7 @@
 #include "application/userunit/UserListController.h"
 
 #include "application/ApplicationUndoManager.h"
+#include "application/programlist/RowDrop.h"
 
 namespace solmira::application
 {
@@ -46,5 +47,18 @@ std::optional<data::UserSlotData> UserListController::copyOf(const data::UserSlo
     if (slot.getUnitBinary().isEmpty())
         return std::nullopt;
     return UserSlotData(slot.getUnitBinary());
+}
+
+std::vector<int> UserListController::drop(DropMode mode, const std::vector<int>& rows, int rowCount, int insertionGap,
+                                          int hoveredRow)
+{
+    const auto landing = RowDrop::of(mode, rows, rowCount, insertionGap, hoveredRow);
+    if (!landing)
+        return {};
+    if (mode == DropMode::copy)
+        dragCopy(landing->copyTargets);
+    else
+        dragInsert(landing->order);
+    return landing->landedRows;
 }
 } // namespace solmira::application

@@ -25,6 +25,8 @@ public:
     void setSelection(const std::vector<int>& rows) override;
     void dragInsert(const std::vector<int>& order) override;
     void dragCopy(const std::map<int, int>& targets) override;
+    std::vector<int> drop(DropMode mode, const std::vector<int>& rows, int rowCount, int insertionGap,
+                          int hoveredRow) override;
 
     /** What a drag copy puts into its target for the content of a source slot: an empty slot, or
         the source's unit as a loaded unit that Send User Data writes; nothing for a unit that exists

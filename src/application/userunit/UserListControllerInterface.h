@@ -1,5 +1,7 @@
 #pragma once
 
+#include "application/DropMode.h"
+
 #include <map>
 #include <vector>
 
@@ -17,5 +19,10 @@ public:
     virtual void dragInsert(const std::vector<int>& order) = 0;
     /** Copies slot source over slot target for every (target, source). */
     virtual void dragCopy(const std::map<int, int>& targets) = 0;
+    /** Drops rows of a list of rowCount rows: with DropMode::copy over the rows from hoveredRow on,
+        with move inserted at insertionGap. Returns the rows that now hold the dropped content;
+        none, and no edit, when the drop has no place (-1 for the row or the gap it needs). */
+    virtual std::vector<int> drop(DropMode mode, const std::vector<int>& rows, int rowCount, int insertionGap,
+                                  int hoveredRow) = 0;
 };
 } // namespace solmira::application

@@ -5,6 +5,7 @@
 #include "localisation/LocalisationTable.h"
 #include "ui/dialog/ModalDialogLauncher.h"
 #include "ui/lookandfeel/Artwork.h"
+#include "ui/lookandfeel/SolmiraColours.h"
 
 namespace solmira::ui
 {
@@ -15,7 +16,7 @@ void setUpLabel(juce::Label& label, const juce::String& text, juce::Justificatio
     label.setText(text, juce::dontSendNotification);
     label.setJustificationType(justification);
     label.setFont(juce::Font(15.0f));
-    label.setColour(juce::Label::textColourId, juce::Colours::white);
+    label.setColour(juce::Label::textColourId, label.findColour(SolmiraColours::brightText));
     label.setInterceptsMouseClicks(false, false);
 }
 } // namespace
@@ -35,7 +36,7 @@ AboutComponent::AboutComponent()
 
 void AboutComponent::paint(juce::Graphics& g)
 {
-    g.fillAll(juce::Colours::black);
+    g.fillAll(findColour(SolmiraColours::aboutBackground));
     g.drawImage(picture, getLocalBounds().toFloat(), juce::RectanglePlacement::stretchToFit);
 }
 

@@ -32,12 +32,12 @@ AlertDialogComponent::AlertDialogComponent(Kind dialogKind, const juce::String& 
     textBox.setPopupMenuEnabled(false);
     textBox.setReturnKeyStartsNewLine(false);
     textBox.setFont(juce::Font(14.0f));
-    textBox.setColour(juce::TextEditor::textColourId, juce::Colours::white);
-    textBox.setColour(juce::TextEditor::backgroundColourId, juce::Colour(0x00ffffff));
-    textBox.setColour(juce::TextEditor::highlightColourId, juce::Colour(0x40ffffff));
-    textBox.setColour(juce::TextEditor::shadowColourId, juce::Colour(0x00000000));
-    textBox.setColour(juce::TextEditor::outlineColourId, juce::Colour(0x00000000));
-    textBox.setColour(juce::TextEditor::focusedOutlineColourId, juce::Colour(0x00000000));
+    textBox.setColour(juce::TextEditor::textColourId, findColour(SolmiraColours::brightText));
+    textBox.setColour(juce::TextEditor::backgroundColourId, juce::Colours::transparentWhite);
+    textBox.setColour(juce::TextEditor::highlightColourId, findColour(SolmiraColours::alertTextHighlight));
+    textBox.setColour(juce::TextEditor::shadowColourId, juce::Colours::transparentBlack);
+    textBox.setColour(juce::TextEditor::outlineColourId, juce::Colours::transparentBlack);
+    textBox.setColour(juce::TextEditor::focusedOutlineColourId, juce::Colours::transparentBlack);
     textBox.setText(messageText, false);
     addAndMakeVisible(textBox);
 
@@ -45,7 +45,7 @@ AlertDialogComponent::AlertDialogComponent(Kind dialogKind, const juce::String& 
     secondButton.setButtonText(localisation::getLocalisedString("CommonNo"));
     thirdButton.setButtonText(localisation::getLocalisedString("CommonCancel"));
     styleDialogButton(firstButton);
-    styleDialogButton(secondButton, juce::Colour(0x49333333));
+    styleDialogButton(secondButton, SolmiraColours::dialogSecondaryButton);
     styleDialogButton(thirdButton);
     firstButton.onClick = [this] { endModalDialog(*this, 1); };
     secondButton.onClick = [this] { endModalDialog(*this, 2); };
@@ -84,7 +84,7 @@ void AlertDialogComponent::layOut()
 
 void AlertDialogComponent::paint(juce::Graphics& g)
 {
-    g.fillAll(juce::Colour(0xff333333));
+    g.fillAll(findColour(SolmiraColours::panelBackground));
 }
 
 void AlertDialog::showMessage(const juce::String& title, const juce::String& message)

@@ -1,6 +1,7 @@
 #include "ui/dialog/DarkDialogContent.h"
 
 #include "ui/dialog/ModalDialogLauncher.h"
+#include "ui/lookandfeel/SolmiraColours.h"
 
 namespace solmira::ui
 {
@@ -11,7 +12,7 @@ DarkDialogContent::~DarkDialogContent()
 
 void DarkDialogContent::paint(juce::Graphics& g)
 {
-    g.fillAll(juce::Colour(0xff333333));
+    g.fillAll(findColour(SolmiraColours::panelBackground));
 }
 
 void DarkDialogContent::useDarkLook()

@@ -6,7 +6,7 @@
 
 namespace solmira::ui
 {
-/** The content of a small modal dialog: the dark ground (0xff333333) and the dark look for its
+/** The content of a small modal dialog: the panel-coloured ground and the dark look for its
     children, taken back before the look goes. */
 class DarkDialogContent : public juce::Component
 {

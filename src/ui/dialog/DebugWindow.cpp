@@ -6,7 +6,9 @@
 #include "base/ProductVersion.h"
 #include "data/SelectedProgramStatus.h"
 #include "data/TuningEditState.h"
+#include "localisation/LocalisationTable.h"
 #include "midi/MidiDeviceManager.h"
+#include "ui/lookandfeel/SolmiraColours.h"
 
 namespace solmira::ui
 {
@@ -16,7 +18,13 @@ DebugWindow* openWindow = nullptr;
 
 juce::String yesNo(bool value)
 {
-    return value ? "yes" : "no";
+    return localisation::getLocalisedString(value ? "DebugYes" : "DebugNo");
+}
+
+/** The start of a line: the localised caption of id and a colon. */
+juce::String caption(const char* id)
+{
+    return localisation::getLocalisedString(id) + ": ";
 }
 } // namespace
 
@@ -33,13 +41,15 @@ DebugWindow* DebugWindow::getOpenWindow() noexcept
 }
 
 DebugWindow::DebugWindow()
-    : juce::DocumentWindow("Debug", juce::Colour(0xff1a1a1a), juce::DocumentWindow::closeButton)
+    : juce::DocumentWindow(localisation::getLocalisedString("DebugWindowTitle"),
+                           SolmiraColours::defaultColour(SolmiraColours::debugWindowBackground),
+                           juce::DocumentWindow::closeButton)
 {
     text.setMultiLine(true);
     text.setReadOnly(true);
     text.setFont(juce::Font(juce::Font::getDefaultMonospacedFontName(), 13.0f, juce::Font::plain));
-    text.setColour(juce::TextEditor::backgroundColourId, juce::Colour(0xff111111));
-    text.setColour(juce::TextEditor::textColourId, juce::Colour(0xffd3d3d3));
+    text.setColour(juce::TextEditor::backgroundColourId, findColour(SolmiraColours::listBackground));
+    text.setColour(juce::TextEditor::textColourId, findColour(SolmiraColours::text));
     text.setSize(460, 300);
     setContentNonOwned(&text, true);
     setUsingNativeTitleBar(true);
@@ -73,30 +83,33 @@ void DebugWindow::timerCallback()
 juce::String DebugWindow::describeState()
 {
     juce::StringArray lines;
-    lines.add("solmira Sound Librarian " + juce::String(base::getProductVersion()));
+    lines.add(localisation::getLocalisedString("CommonApplicationName") + " " +
+              juce::String(base::getProductVersion()));
     if (auto* devices = midi::MidiDeviceManager::getInstanceWithoutCreating())
     {
-        lines.add("automatic port search: " + yesNo(devices->isAutoScan()));
-        lines.add("search completed: " + yesNo(devices->isScanCompleted()));
-        lines.add("instrument found: " + yesNo(devices->isDeviceFound()));
-        lines.add("ports open: " + yesNo(devices->arePortsOpen()));
-        lines.add("input device index: " + juce::String(devices->getInDeviceIndex()));
-        lines.add("output device index: " + juce::String(devices->getOutDeviceIndex()));
+        lines.add(caption("DebugAutoPortSearch") + yesNo(devices->isAutoScan()));
+        lines.add(caption("DebugSearchCompleted") + yesNo(devices->isScanCompleted()));
+        lines.add(caption("DebugInstrumentFound") + yesNo(devices->isDeviceFound()));
+        lines.add(caption("DebugPortsOpen") + yesNo(devices->arePortsOpen()));
+        lines.add(caption("DebugInputDeviceIndex") + juce::String(devices->getInDeviceIndex()));
+        lines.add(caption("DebugOutputDeviceIndex") + juce::String(devices->getOutDeviceIndex()));
     }
     else
     {
-        lines.add("MIDI: not started");
+        lines.add(localisation::getLocalisedString("DebugMidiNotStarted"));
     }
     const auto& selection = data::SelectedProgramStatus::getInstance()->getSelection();
-    lines.add("selected programs: " + juce::String((int) selection.size()) +
-              (selection.empty() ? juce::String() : ", first " + juce::String(selection.front() + 1)));
-    lines.add("page: " + juce::String(application::SelectedTabStatus::getInstance()->getTab()));
+    lines.add(caption("DebugSelectedPrograms") + juce::String((int) selection.size()) +
+              (selection.empty() ? juce::String()
+                                 : ", " + localisation::getLocalisedString("DebugFirstSelected") + " " +
+                                       juce::String(selection.front() + 1)));
+    lines.add(caption("DebugPage") + juce::String(application::SelectedTabStatus::getInstance()->getTab()));
     auto* tuning = data::TuningEditState::getInstance();
-    lines.add("tuning slot: " + juce::String(tuning->getSelectedSlot()) +
-              ", live changes held: " + yesNo(tuning->isTransmissionHeld()));
-    lines.add("modal dialog open: " + yesNo(application::ModalDialogState::getInstance()->isModal()));
+    lines.add(caption("DebugTuningSlot") + juce::String(tuning->getSelectedSlot()) + ", " +
+              caption("DebugLiveChangesHeld") + yesNo(tuning->isTransmissionHeld()));
+    lines.add(caption("DebugModalDialogOpen") + yesNo(application::ModalDialogState::getInstance()->isModal()));
     auto* undo = application::ApplicationUndoManager::getInstance();
-    lines.add("undo: " + yesNo(undo->canUndo()) + ", redo: " + yesNo(undo->canRedo()));
+    lines.add(caption("DebugUndo") + yesNo(undo->canUndo()) + ", " + caption("DebugRedo") + yesNo(undo->canRedo()));
     return lines.joinIntoString("\n");
 }
 } // namespace solmira::ui

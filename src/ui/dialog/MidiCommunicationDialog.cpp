@@ -21,7 +21,7 @@ class DialogWithNoCloseButton : public juce::DocumentWindow
 {
 public:
     explicit DialogWithNoCloseButton(const juce::String& title)
-        : juce::DocumentWindow(title, juce::Colour(SolmiraColours::panelBackgroundArgb), 0, true)
+        : juce::DocumentWindow(title, SolmiraColours::defaultColour(SolmiraColours::panelBackground), 0, true)
     {
     }
 };

@@ -1,17 +1,28 @@
 #include "ui/dialog/ModalDialogLauncher.h"
 
+#include "application/ModalDialogState.h"
+#include "localisation/LocalisationTable.h"
+
 namespace solmira::ui
 {
 int runModalDialog(std::unique_ptr<juce::Component> content, const juce::String& title)
 {
     juce::DialogWindow::LaunchOptions options;
     options.dialogTitle = title;
-    options.dialogBackgroundColour = juce::Colours::white;
+    options.dialogBackgroundColour = SolmiraColours::defaultColour(SolmiraColours::dialogWindowBackground);
     options.content.setOwned(content.release());
     options.escapeKeyTriggersCloseButton = true;
     options.useNativeTitleBar = false;
     options.resizable = false;
     return options.runModal();
+}
+
+int runModalDialogInScope(std::unique_ptr<juce::Component> content, const char* titleId)
+{
+    const application::ModalDialogScope scope;
+    if (scope.isNested())
+        return -1;
+    return runModalDialog(std::move(content), localisation::getLocalisedString(titleId));
 }
 
 void endModalDialog(juce::Component& content, int result)
@@ -26,11 +37,11 @@ void setLookOfChildren(juce::Component& parent, juce::LookAndFeel* look)
         child->setLookAndFeel(look);
 }
 
-void styleDialogButton(juce::Button& button, juce::Colour colour)
+void styleDialogButton(juce::Button& button, SolmiraColours::Id colourId)
 {
-    button.setColour(juce::TextButton::buttonColourId, colour);
-    button.setColour(juce::TextButton::buttonOnColourId, juce::Colour(0x69999999));
-    button.setColour(juce::TextButton::textColourOffId, juce::Colours::white);
-    button.setColour(juce::TextButton::textColourOnId, juce::Colours::white);
+    button.setColour(juce::TextButton::buttonColourId, button.findColour(colourId));
+    button.setColour(juce::TextButton::buttonOnColourId, button.findColour(SolmiraColours::dialogButtonOn));
+    button.setColour(juce::TextButton::textColourOffId, button.findColour(SolmiraColours::brightText));
+    button.setColour(juce::TextButton::textColourOnId, button.findColour(SolmiraColours::brightText));
 }
 } // namespace solmira::ui

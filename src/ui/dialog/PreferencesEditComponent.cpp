@@ -39,8 +39,8 @@ PreferencesEditComponent::PreferencesEditComponent()
     otherGroup.setText(localisation::getLocalisedString("PreferencesDialogGroupOther"));
     for (auto* group : {&portGroup, &otherGroup})
     {
-        group->setColour(juce::GroupComponent::outlineColourId, juce::Colour(0xff666666));
-        group->setColour(juce::GroupComponent::textColourId, juce::Colours::white);
+        group->setColour(juce::GroupComponent::outlineColourId, findColour(SolmiraColours::dialogOutline));
+        group->setColour(juce::GroupComponent::textColourId, findColour(SolmiraColours::brightText));
     }
     setUpToggle(manualPorts, "PreferencesDialogMidiPortManualSetting", model.manualPorts);
     setUpToggle(autoReceive, "PreferencesDialogAutoReceive", model.autoReceive);
@@ -131,7 +131,7 @@ void PreferencesEditComponent::updatePortLists()
 
 void PreferencesEditComponent::paint(juce::Graphics& g)
 {
-    g.fillAll(juce::Colour(SolmiraColours::panelBackgroundArgb));
+    g.fillAll(findColour(SolmiraColours::panelBackground));
 }
 
 void PreferencesEditComponent::show()

@@ -1,5 +1,6 @@
 #include "ui/dialog/PresetInformationEditComponent.h"
 
+#include "localisation/LocalisationTable.h"
 #include "ui/dialog/ModalDialogLauncher.h"
 #include "ui/lookandfeel/SolmiraColours.h"
 
@@ -7,13 +8,12 @@ namespace solmira::ui
 {
 namespace
 {
-// The dialog is the panel colour, so its fields are drawn a step darker with a visible edge.
-constexpr juce::uint32 fieldOutlineArgb = 0xff666666;
-
 void setUpSlider(juce::Slider& slider, double minimum, double maximum, int value)
 {
-    slider.setColour(juce::Slider::textBoxBackgroundColourId, juce::Colour(SolmiraColours::listBackgroundArgb));
-    slider.setColour(juce::Slider::textBoxOutlineColourId, juce::Colour(fieldOutlineArgb));
+    using namespace SolmiraColours;
+    // The dialog is the panel colour, so its fields are drawn a step darker with a visible edge.
+    slider.setColour(juce::Slider::textBoxBackgroundColourId, slider.findColour(listBackground));
+    slider.setColour(juce::Slider::textBoxOutlineColourId, slider.findColour(dialogOutline));
     slider.setSliderStyle(juce::Slider::LinearHorizontal);
     slider.setTextBoxStyle(juce::Slider::TextBoxRight, false, 44, 20);
     slider.setRange(minimum, maximum, 1.0);
@@ -51,10 +51,9 @@ PresetInformationEditComponent::PresetInformationEditComponent(data::PresetInfor
             // Escape closes the dialog from within a field too.
             field.editor->setEscapeAndReturnKeysConsumed(false);
             field.editor->setBounds(152, y, 288, 24);
-            field.editor->setColour(juce::TextEditor::backgroundColourId,
-                                    juce::Colour(SolmiraColours::listBackgroundArgb));
-            field.editor->setColour(juce::TextEditor::outlineColourId, juce::Colour(fieldOutlineArgb));
-            field.editor->setColour(juce::TextEditor::focusedOutlineColourId, juce::Colour(SolmiraColours::textArgb));
+            field.editor->setColour(juce::TextEditor::backgroundColourId, findColour(SolmiraColours::listBackground));
+            field.editor->setColour(juce::TextEditor::outlineColourId, findColour(SolmiraColours::dialogOutline));
+            field.editor->setColour(juce::TextEditor::focusedOutlineColourId, findColour(SolmiraColours::text));
             addAndMakeVisible(field.editor);
         }
         y += 40;
@@ -67,7 +66,7 @@ PresetInformationEditComponent::PresetInformationEditComponent(data::PresetInfor
     addAndMakeVisible(version);
     addAndMakeVisible(programCount);
 
-    okButton.setButtonText("OK");
+    okButton.setButtonText(localisation::getLocalisedString("CommonOK"));
     cancelButton.setButtonText("Cancel");
     styleDialogButton(okButton);
     styleDialogButton(cancelButton);

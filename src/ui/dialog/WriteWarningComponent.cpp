@@ -4,25 +4,24 @@
 #include "preferences/PreferenceKeys.h"
 #include "preferences/PreferencesData.h"
 #include "ui/dialog/ModalDialogLauncher.h"
+#include "ui/lookandfeel/SolmiraColours.h"
 
 namespace solmira::ui
 {
 namespace
 {
-const juce::Colour toggleText{0xff808080};
-
 void setUpLabel(juce::Label& label, const juce::String& text, juce::Justification justification)
 {
     label.setText(text, juce::dontSendNotification);
     label.setJustificationType(justification);
-    label.setColour(juce::Label::textColourId, juce::Colours::white);
+    label.setColour(juce::Label::textColourId, label.findColour(SolmiraColours::brightText));
 }
 
 /** Both warnings: OK stores whether to warn again (the inverse of the toggle) and ends with 1;
     Cancel ends with 0 and leaves the preference alone. */
 void connectButtons(juce::Component& content, juce::Button& accept, juce::Button& cancel, juce::ToggleButton& toggle)
 {
-    toggle.setColour(juce::ToggleButton::textColourId, toggleText);
+    toggle.setColour(juce::ToggleButton::textColourId, toggle.findColour(SolmiraColours::dialogDimText));
     toggle.setToggleState(false, juce::dontSendNotification);
     styleDialogButton(accept);
     styleDialogButton(cancel);

@@ -7,6 +7,7 @@
 #include "ui/lookandfeel/Artwork.h"
 #include "ui/lookandfeel/FontLibrary.h"
 #include "ui/lookandfeel/SolmiraColours.h"
+#include "ui/programlist/HeldKeysDropMode.h"
 
 namespace solmira::ui
 {
@@ -132,10 +133,7 @@ void LiveSetDisplayComponent::itemDropped(const SourceDetails& details)
     setDragOver(false);
     if (const auto slot = application::LiveSetDataDragItem::of(details.description))
     {
-        if (juce::ModifierKeys::currentModifiers.isCtrlDown())
-            controller.copy(slot->liveSet, slot->entry, liveSet, entry);
-        else
-            controller.swap(slot->liveSet, slot->entry, liveSet, entry);
+        controller.drop(heldKeysDropMode(), slot->liveSet, slot->entry, liveSet, entry);
         return;
     }
     if (const auto rows = application::ProgramListDragItem::rowsOf(details.description); rows && !rows->empty())

@@ -64,18 +64,10 @@ DefaultLookAndFeel::DefaultLookAndFeel()
         {TextEditor::textColourId, textArgb},
         {TextEditor::highlightColourId, listBackgroundArgb},
         {TextEditor::highlightedTextColourId, brightTextArgb},
-        {SolmiraColours::listBackground, listBackgroundArgb},
-        {SolmiraColours::panelBackground, panelBackgroundArgb},
-        {SolmiraColours::menuBarBackground, menuBarBackgroundArgb},
-        {SolmiraColours::text, textArgb},
-        {SolmiraColours::brightText, brightTextArgb},
-        {SolmiraColours::displayBackground, displayBackgroundArgb},
-        {SolmiraColours::tabBackground, tabBackgroundArgb},
-        {SolmiraColours::mainBackground, mainBackgroundArgb},
-        {SolmiraColours::accent, accentArgb},
     };
     for (const auto& colour : colours)
         setColour(colour.id, juce::Colour(colour.argb));
+    applyPalette(*this);
 
     // Whichever look is the application's default carries the interface typeface.
     if (auto* library = FontLibrary::getInstanceWithoutCreating())

@@ -21,15 +21,7 @@ ProgramListLookAndFeel::ProgramListLookAndFeel()
     setColour(juce::ScrollBar::thumbColourId, listBlack);
     setColour(juce::ScrollBar::trackColourId, listBlack.overlaidWith(juce::Colour(slotOverlayArgb)));
 
-    setColour(SolmiraColours::listBackground, listBlack);
-    setColour(SolmiraColours::text, juce::Colour(SolmiraColours::textArgb));
-    setColour(SolmiraColours::brightText, juce::Colour(SolmiraColours::brightTextArgb));
-    setColour(SolmiraColours::accent, juce::Colour(SolmiraColours::accentArgb));
-    setColour(SolmiraColours::listRowText, juce::Colour(SolmiraColours::listRowTextArgb));
-    setColour(SolmiraColours::listSelectedRow, juce::Colour(SolmiraColours::listSelectedRowArgb));
-    setColour(SolmiraColours::listDropTarget, juce::Colour(SolmiraColours::listDropTargetArgb));
-    setColour(SolmiraColours::listInsertBar, juce::Colour(SolmiraColours::listInsertBarArgb));
-    setColour(SolmiraColours::listEditHighlight, juce::Colour(SolmiraColours::listEditHighlightArgb));
+    SolmiraColours::applyPalette(*this);
 }
 
 void ProgramListLookAndFeel::drawTableHeaderBackground(juce::Graphics& g, juce::TableHeaderComponent&)
@@ -78,8 +70,7 @@ ProgramListItemComboBoxLookAndFeel::ProgramListItemComboBoxLookAndFeel()
     setColour(juce::PopupMenu::headerTextColourId, juce::Colour(textArgb));
     setColour(juce::PopupMenu::highlightedBackgroundColourId, juce::Colour(0xff666666));
     setColour(juce::PopupMenu::highlightedTextColourId, juce::Colour(brightTextArgb));
-    setColour(SolmiraColours::text, juce::Colour(textArgb));
-    setColour(SolmiraColours::brightText, juce::Colour(brightTextArgb));
+    applyPalette(*this);
 }
 
 juce::Font ProgramListItemComboBoxLookAndFeel::getComboBoxFont(juce::ComboBox&)

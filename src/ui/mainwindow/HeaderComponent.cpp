@@ -49,8 +49,8 @@ HeaderComponent::HeaderComponent(std::function<void(int)> commandRunner)
         auto& button = buttons[(size_t) i];
         const auto& place = buttonPlaces[i];
         button.setButtonText(place.caption);
-        button.setImages(false, true, false, normal, 1.0f, {}, normal, 1.0f, juce::Colours::white.withAlpha(0.04f),
-                         pressed, 1.0f, {});
+        button.setImages(false, true, false, normal, 1.0f, {}, normal, 1.0f,
+                         findColour(SolmiraColours::buttonHoverOverlay), pressed, 1.0f, {});
         button.setBounds(place.x, place.y, 80, 24);
         button.onClick = [this, command = place.command]
         {

@@ -11,13 +11,9 @@
 
 namespace solmira::ui
 {
-namespace
-{
-const juce::Colour windowBackground{SolmiraColours::listBackgroundArgb};
-} // namespace
-
 MainAppWindow::MainAppWindow()
-    : juce::DocumentWindow(localisation::getLocalisedString("CommonApplicationName"), windowBackground,
+    : juce::DocumentWindow(localisation::getLocalisedString("CommonApplicationName"),
+                           SolmiraColours::defaultColour(SolmiraColours::listBackground),
                            juce::DocumentWindow::allButtons)
 {
     setUsingNativeTitleBar(true);

@@ -12,8 +12,6 @@ namespace solmira::ui
 {
 namespace
 {
-const juce::Colour tabColour{SolmiraColours::tabBackgroundArgb};
-
 juce::ApplicationCommandManager& commandManager()
 {
     return ApplicationMenuManager::getInstance()->getCommandManager();
@@ -25,6 +23,7 @@ MainComponent::MainComponent()
 {
     addAndMakeVisible(header);
     tabs.setTabBarDepth(tabBarDepth);
+    const auto tabColour = findColour(SolmiraColours::tabBackground);
     auto* programPane = new ProgramPaneComponent();
     tabs.addTab(pageNames[0], tabColour, programPane, true);
     programPane->getLeftPane().getProgramList().listenToTabBar(tabs.getTabbedButtonBar());

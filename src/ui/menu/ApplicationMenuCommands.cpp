@@ -15,7 +15,9 @@
 #include "ui/dialog/DebugWindow.h"
 #include "ui/dialog/PreferencesEditComponent.h"
 #include "ui/preset/PresetWindowManager.h"
-#include "ui/tuning/TuningDialogs.h"
+#include "ui/tuning/ProgramTuningEditComponent.h"
+#include "ui/tuning/TuningImportComponent.h"
+#include "ui/tuning/TuningTemplateComponent.h"
 
 namespace solmira::ui
 {

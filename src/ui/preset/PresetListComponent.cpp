@@ -15,44 +15,63 @@ namespace
 {
 using SolmiraColours::Id;
 
-constexpr juce::uint32 linesArgb = 0x80ffffff;
 constexpr int textX = 5;
 constexpr int hintGap = 8;
 
-/** A name at the left and, where there is room after it, a quieter hint at the right (the number of
-    programs of a preset, the category of a program), in the colours of the item's tree. */
-void drawNameAndHint(juce::Graphics& g, const juce::TreeViewItem& item, const juce::String& name,
-                     const juce::String& hint, int width, int height)
-{
-    const auto* tree = item.getOwnerView();
-    if (tree == nullptr)
-        return;
-    const auto font = FontLibrary::getInstance()->getFont("PresetListItemProgram");
-    g.setFont(font);
-    const auto nameWidth = juce::jmin(width - textX, font.getStringWidth(name) + 1);
-    g.setColour(tree->findColour(Id::text));
-    g.drawText(name, textX, 0, nameWidth, height, juce::Justification::centredLeft, false);
-    const auto hintWidth = font.getStringWidth(hint) + 1;
-    if (hint.isNotEmpty() && textX + nameWidth + hintGap + hintWidth <= width - textX)
-    {
-        g.setColour(tree->findColour(Id::listRowText));
-        g.drawText(hint, width - textX - hintWidth, 0, hintWidth, height, juce::Justification::centredRight, false);
-    }
-}
-
-/** One program of a preset: "[001] Name", selected makes it current, dragged carries the selection. */
-class PresetDataItem : public juce::TreeViewItem
+/** A row of the tree: a name at the left and, where there is room after it, a quieter hint at the
+    right (the number of programs of a preset, the category of a program), in the colours of the
+    item's tree. The texts are made with the item, when the tree is built from the data. */
+class PresetTextItem : public juce::TreeViewItem
 {
 public:
-    PresetDataItem(int presetIndex, int programIndex, int height)
-        : presetIndex(presetIndex)
-        , programIndex(programIndex)
+    PresetTextItem(juce::String nameText, juce::String hintText, int height)
+        : name(std::move(nameText))
+        , hint(std::move(hintText))
         , height(height)
     {
     }
 
-    bool mightContainSubItems() override { return false; }
     int getItemHeight() const override { return height; }
+
+    void paintItem(juce::Graphics& g, int width, int itemHeight) override
+    {
+        const auto* tree = getOwnerView();
+        if (tree == nullptr)
+            return;
+        const auto font = FontLibrary::getInstance()->getFont("PresetListItemProgram");
+        g.setFont(font);
+        const auto nameWidth = juce::jmin(width - textX, font.getStringWidth(name) + 1);
+        g.setColour(tree->findColour(Id::text));
+        g.drawText(name, textX, 0, nameWidth, itemHeight, juce::Justification::centredLeft, false);
+        const auto hintWidth = font.getStringWidth(hint) + 1;
+        if (hint.isNotEmpty() && textX + nameWidth + hintGap + hintWidth <= width - textX)
+        {
+            g.setColour(tree->findColour(Id::listRowText));
+            g.drawText(hint, width - textX - hintWidth, 0, hintWidth, itemHeight, juce::Justification::centredRight,
+                       false);
+        }
+    }
+
+protected:
+    const juce::String name;
+
+private:
+    const juce::String hint;
+    const int height;
+};
+
+/** One program of a preset: "[001] Name", selected makes it current, dragged carries the selection. */
+class PresetDataItem : public PresetTextItem
+{
+public:
+    PresetDataItem(int presetIndex, int programIndex, int height)
+        : PresetTextItem(nameOf(presetIndex, programIndex), categoryOf(presetIndex, programIndex), height)
+        , presetIndex(presetIndex)
+        , programIndex(programIndex)
+    {
+    }
+
+    bool mightContainSubItems() override { return false; }
     juce::String getUniqueName() const override
     {
         return "Preset:" + juce::String(presetIndex) + "-" + juce::String(programIndex);
@@ -62,11 +81,7 @@ public:
     {
         if (auto* tree = getOwnerView(); tree != nullptr && isSelected())
             g.fillAll(tree->findColour(juce::TreeView::selectedItemBackgroundColourId));
-        const auto& program = data::DataCenter::getInstance()->presetProgram(presetIndex, programIndex);
-        const auto name = juce::String::formatted("[%03d] ", programIndex + 1) + program.getName();
-        const auto category =
-            data::ProgramData::parameterText(program.getRecord(), data::ProgramParameterTable::category);
-        drawNameAndHint(g, *this, name, category, width, itemHeight);
+        PresetTextItem::paintItem(g, width, itemHeight);
     }
 
     void itemSelectionChanged(bool isNowSelected) override
@@ -88,37 +103,40 @@ public:
     }
 
 private:
+    static juce::String nameOf(int presetIndex, int programIndex)
+    {
+        const auto& program = data::DataCenter::getInstance()->presetProgram(presetIndex, programIndex);
+        return juce::String::formatted("[%03d] ", programIndex + 1) + program.getName();
+    }
+
+    static juce::String categoryOf(int presetIndex, int programIndex)
+    {
+        const auto& program = data::DataCenter::getInstance()->presetProgram(presetIndex, programIndex);
+        return data::ProgramData::parameterText(program.getRecord(), data::ProgramParameterTable::category);
+    }
+
     const int presetIndex;
     const int programIndex;
-    const int height;
 };
 
-/** One installed preset: its name, and how many programs it shows. */
-class PresetRootItem : public juce::TreeViewItem
+/** One installed preset: its name (the data ID when it has none), and how many programs it shows. */
+class PresetRootItem : public PresetTextItem
 {
 public:
-    PresetRootItem(int presetIndex, int height)
-        : presetIndex(presetIndex)
-        , height(height)
+    PresetRootItem(int presetIndex, int programCount, int height)
+        : PresetTextItem(nameOf(presetIndex), juce::String(programCount), height)
     {
     }
 
     bool mightContainSubItems() override { return true; }
-    int getItemHeight() const override { return height; }
-    juce::String getUniqueName() const override
+    juce::String getUniqueName() const override { return name; }
+
+private:
+    static juce::String nameOf(int presetIndex)
     {
         const auto& information = data::DataCenter::getInstance()->preset(presetIndex).information;
         return information.name.isNotEmpty() ? information.name : information.dataID;
     }
-
-    void paintItem(juce::Graphics& g, int width, int itemHeight) override
-    {
-        drawNameAndHint(g, *this, getUniqueName(), juce::String(getNumSubItems()), width, itemHeight);
-    }
-
-private:
-    const int presetIndex;
-    const int height;
 };
 } // namespace
 
@@ -132,7 +150,6 @@ public:
 
 PresetListComponent::PresetListComponent()
 {
-    lookAndFeel.setColour(Id::listRowText, juce::Colour(SolmiraColours::listRowTextArgb));
     setLookAndFeel(&lookAndFeel);
     searchField.setTextToShowWhenEmpty(localisation::getLocalisedString("PresetWindowSearchHint"),
                                        findColour(Id::listRowText));
@@ -148,7 +165,7 @@ PresetListComponent::PresetListComponent()
 
     tree.setRootItemVisible(false);
     tree.setMultiSelectEnabled(true);
-    tree.setColour(juce::TreeView::linesColourId, juce::Colour(linesArgb));
+    tree.setColour(juce::TreeView::linesColourId, findColour(Id::presetTreeLines));
     addAndMakeVisible(tree);
     setSize(initialWidth, initialHeight);
 
@@ -183,7 +200,7 @@ void PresetListComponent::rebuildTree()
         const auto programs = filter.matchingPrograms(i, query);
         if (programs.empty() && query.isNotEmpty())
             continue;
-        auto* preset = new PresetRootItem(i, rowHeight);
+        auto* preset = new PresetRootItem(i, (int) programs.size(), rowHeight);
         root->addSubItem(preset);
         preset->setLinesDrawnForSubItems(true);
         for (const auto k : programs)

@@ -4,12 +4,14 @@
 #include "preferences/PreferenceKeys.h"
 #include "preferences/PreferencesData.h"
 #include "ui/lookandfeel/Artwork.h"
+#include "ui/lookandfeel/SolmiraColours.h"
 #include "ui/preset/PresetWindowManager.h"
 
 namespace solmira::ui
 {
 PresetWindow::PresetWindow(juce::KeyListener* shortcutKeys)
-    : juce::DocumentWindow(localisation::getLocalisedString("PresetWindowTitle"), juce::Colours::white,
+    : juce::DocumentWindow(localisation::getLocalisedString("PresetWindowTitle"),
+                           SolmiraColours::defaultColour(SolmiraColours::presetWindowBackground),
                            juce::DocumentWindow::closeButton)
     , shortcuts(shortcutKeys)
 {

@@ -15,9 +15,7 @@ void applyListStyle(juce::Component& list, DraggableTableListBox& table, juce::L
 {
     list.setLookAndFeel(&look);
     table.setHeaderHeight(listHeaderHeight);
-    table.setColour(juce::ListBox::backgroundColourId, juce::Colours::black);
-    list.setColour(SolmiraColours::listDropTarget, juce::Colour(SolmiraColours::listDropTargetArgb));
-    list.setColour(SolmiraColours::listInsertBar, juce::Colour(SolmiraColours::listInsertBarArgb));
+    table.setColour(juce::ListBox::backgroundColourId, look.findColour(SolmiraColours::listTableBackground));
 }
 
 int preferredListRowHeight()

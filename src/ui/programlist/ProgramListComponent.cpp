@@ -1,10 +1,9 @@
 #include "ui/programlist/ProgramListComponent.h"
 
 #include "application/programlist/DragCopyPreset.h"
-#include "application/programlist/DragCopyTarget.h"
-#include "application/programlist/DragInsertOrder.h"
 #include "application/programlist/PresetDataDragItem.h"
 #include "application/programlist/ProgramListDragItem.h"
+#include "ui/programlist/HeldKeysDropMode.h"
 
 #include <algorithm>
 
@@ -203,19 +202,19 @@ void ProgramListComponent::programListItemMouseUp(int programNumber, const juce:
 
 bool ProgramListComponent::isCopyDrag() const
 {
-    return dropMode == DropMode::presets ||
-           (dropMode == DropMode::programs && juce::ModifierKeys::currentModifiers.isCtrlDown());
+    return dragSource == DragSource::presets ||
+           (dragSource == DragSource::programs && heldKeysDropMode() == application::DropMode::copy);
 }
 
 bool ProgramListComponent::isInterestedInDragSource(const juce::DragAndDropTarget::SourceDetails& details)
 {
     if (application::ProgramListDragItem::rowsOf(details.description))
-        dropMode = DropMode::programs;
+        dragSource = DragSource::programs;
     else if (application::PresetDataDragItem::codesOf(details.description))
-        dropMode = DropMode::presets;
+        dragSource = DragSource::presets;
     else
-        dropMode = DropMode::none;
-    return dropMode != DropMode::none;
+        dragSource = DragSource::none;
+    return dragSource != DragSource::none;
 }
 
 void ProgramListComponent::itemDropped(const juce::DragAndDropTarget::SourceDetails& details, int insertionGap,
@@ -240,29 +239,7 @@ void ProgramListComponent::itemDropped(const juce::DragAndDropTarget::SourceDeta
     const auto rows = application::ProgramListDragItem::rowsOf(details.description);
     if (!rows || rows->empty())
         return;
-    if (juce::ModifierKeys::currentModifiers.isCtrlDown())
-    {
-        if (hoveredRow < 0)
-            return;
-        std::map<int, int> targets;
-        std::vector<int> targetRows;
-        for (const auto& [target, source] : application::DragCopyTarget(rowCount).map(hoveredRow, *rows))
-        {
-            targets[programOf(target)] = programOf(source);
-            targetRows.push_back(target);
-        }
-        controller.dragCopy(targets, programOf(hoveredRow));
-        table.selectRowNumbers(targetRows);
-        return;
-    }
-    if (insertionGap < 0)
-        return;
-    application::DragInsertOrder order(rowCount);
-    order.compute(*rows, insertionGap);
-    auto programs = order.getOrder();
-    for (auto& row : programs)
-        row = programOf(row);
-    controller.dragInsert(programs, insertionGap);
-    table.selectRowNumbers(order.getNewPositions());
+    table.selectRowNumbers(
+        controller.drop(heldKeysDropMode(), *rows, rowToProgram, rowCount, insertionGap, hoveredRow));
 }
 } // namespace solmira::ui

@@ -64,7 +64,7 @@ private:
     void programListItemMouseDrag(int programNumber, const juce::MouseEvent&) override;
     void programListItemMouseUp(int programNumber, const juce::MouseEvent&) override;
 
-    enum class DropMode
+    enum class DragSource
     {
         none,
         programs,
@@ -76,7 +76,7 @@ private:
     const std::vector<int> rowToProgram;
     DraggableTableListBox table{"ProgramList", this};
     juce::ChangeBroadcaster* tabBar = nullptr;
-    DropMode dropMode = DropMode::none;
+    DragSource dragSource = DragSource::none;
     bool followingStatus = false;
     bool dragStarted = false;
     int rowToSelectOnMouseUp = -1;

@@ -28,21 +28,22 @@ juce::Rectangle<float> KeyboardDisplayComponent::keyboardArea(juce::Rectangle<fl
 
 void KeyboardDisplayComponent::paint(juce::Graphics& g)
 {
+    using namespace SolmiraColours;
     const auto box = getLocalBounds().toFloat().reduced(0.5f);
-    g.setColour(shown ? juce::Colour(0xff2c2a27) : juce::Colour(0xff1a1a1a));
+    g.setColour(findColour(shown ? octaveBoxShown : octaveBoxHidden));
     g.fillRoundedRectangle(box, 2.5f);
     if (shown)
     {
-        g.setColour(juce::Colour(SolmiraColours::accentArgb));
+        g.setColour(findColour(accent));
         g.drawRoundedRectangle(box, 2.5f, 1.0f);
     }
-    g.setColour(shown ? juce::Colours::white : juce::Colour(0x80ffffff));
+    g.setColour(findColour(shown ? brightText : octaveNumberDim));
     g.setFont(juce::Font(11.0f, juce::Font::bold));
     g.drawText(juce::String::formatted("%2d", octave - 1), box.withWidth(17.0f), juce::Justification::centred, false);
-    KeyboardPicture::draw(g, keyboardArea(getLocalBounds().toFloat()));
+    KeyboardPicture::draw(g, *this, keyboardArea(getLocalBounds().toFloat()));
     if (!shown)
     {
-        g.setColour(juce::Colour(0x60000000));
+        g.setColour(findColour(octaveBoxShade));
         g.fillRect(keyboardArea(getLocalBounds().toFloat()));
     }
 }

@@ -16,7 +16,7 @@ KeyboardGuideDisplayComponent::KeyboardGuideDisplayComponent(int noteNumber)
 void KeyboardGuideDisplayComponent::paint(juce::Graphics& g)
 {
     if (midi::noteInputState.noteHeld[(size_t) note])
-        KeyboardPicture::drawHeldKey(g, note % KeyboardPicture::numKeys,
+        KeyboardPicture::drawHeldKey(g, *this, note % KeyboardPicture::numKeys,
                                      KeyboardDisplayComponent::keyboardArea(getLocalBounds().toFloat()));
 }
 

@@ -34,16 +34,18 @@ juce::Rectangle<float> KeyboardPicture::keyArea(int pitchClass, juce::Rectangle<
             bounds.getHeight() * blackLength};
 }
 
-void KeyboardPicture::draw(juce::Graphics& g, juce::Rectangle<float> bounds)
+void KeyboardPicture::draw(juce::Graphics& g, const juce::Component& colourSource, juce::Rectangle<float> bounds)
 {
+    using namespace SolmiraColours;
     const auto corner = juce::jmin(4.0f, bounds.getWidth() / 60.0f);
     for (int key = 0; key < numKeys; ++key)
     {
         if (isBlack(key))
             continue;
         const auto area = keyArea(key, bounds).reduced(0.5f, 0.0f);
-        g.setGradientFill(juce::ColourGradient(juce::Colour(0xffe9e6df), area.getCentreX(), area.getY(),
-                                               juce::Colour(0xffc9c5bc), area.getCentreX(), area.getBottom(), false));
+        g.setGradientFill(juce::ColourGradient(colourSource.findColour(whiteKeyTop), area.getCentreX(), area.getY(),
+                                               colourSource.findColour(whiteKeyBottom), area.getCentreX(),
+                                               area.getBottom(), false));
         g.fillRoundedRectangle(area, corner);
     }
     for (int key = 0; key < numKeys; ++key)
@@ -51,20 +53,22 @@ void KeyboardPicture::draw(juce::Graphics& g, juce::Rectangle<float> bounds)
         if (!isBlack(key))
             continue;
         const auto area = keyArea(key, bounds);
-        g.setGradientFill(juce::ColourGradient(juce::Colour(0xff3a3a3a), area.getCentreX(), area.getY(),
-                                               juce::Colour(0xff101010), area.getCentreX(), area.getBottom(), false));
+        g.setGradientFill(juce::ColourGradient(colourSource.findColour(blackKeyTop), area.getCentreX(), area.getY(),
+                                               colourSource.findColour(blackKeyBottom), area.getCentreX(),
+                                               area.getBottom(), false));
         g.fillRoundedRectangle(area, corner);
     }
 }
 
-void KeyboardPicture::drawHeldKey(juce::Graphics& g, int pitchClass, juce::Rectangle<float> bounds)
+void KeyboardPicture::drawHeldKey(juce::Graphics& g, const juce::Component& colourSource, int pitchClass,
+                                  juce::Rectangle<float> bounds)
 {
     auto area = keyArea(pitchClass, bounds);
     if (area.isEmpty())
         return;
     if (!isBlack(pitchClass))
         area = area.withTop(area.getY() + bounds.getHeight() * blackLength).reduced(1.0f);
-    g.setColour(juce::Colour(SolmiraColours::accentArgb).withAlpha(0.85f));
+    g.setColour(colourSource.findColour(SolmiraColours::accent).withAlpha(0.85f));
     g.fillRoundedRectangle(area.reduced(0.5f), juce::jmin(3.0f, area.getWidth() / 6.0f));
 }
 } // namespace solmira::ui

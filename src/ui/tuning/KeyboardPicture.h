@@ -15,10 +15,11 @@ struct KeyboardPicture
     /** Where the key of a pitch class (0 = C) lies when the octave fills bounds. */
     static juce::Rectangle<float> keyArea(int pitchClass, juce::Rectangle<float> bounds) noexcept;
 
-    /** Draws the white keys, then the black keys over them. */
-    static void draw(juce::Graphics& g, juce::Rectangle<float> bounds);
+    /** Draws the white keys, then the black keys over them, in the colours of colourSource. */
+    static void draw(juce::Graphics& g, const juce::Component& colourSource, juce::Rectangle<float> bounds);
 
-    /** Draws the glow of a held key over a drawn keyboard. */
-    static void drawHeldKey(juce::Graphics& g, int pitchClass, juce::Rectangle<float> bounds);
+    /** Draws the glow of a held key over a drawn keyboard, in the accent of colourSource. */
+    static void drawHeldKey(juce::Graphics& g, const juce::Component& colourSource, int pitchClass,
+                            juce::Rectangle<float> bounds);
 };
 } // namespace solmira::ui

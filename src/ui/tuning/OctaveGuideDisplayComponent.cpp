@@ -20,7 +20,7 @@ juce::Rectangle<float> OctaveGuideDisplayComponent::keyboardArea(juce::Rectangle
 void OctaveGuideDisplayComponent::paint(juce::Graphics& g)
 {
     if (midi::noteInputState.pitchClassHeld[(size_t) key])
-        KeyboardPicture::drawHeldKey(g, key, keyboardArea(getLocalBounds().toFloat()));
+        KeyboardPicture::drawHeldKey(g, *this, key, keyboardArea(getLocalBounds().toFloat()));
 }
 
 void OctaveGuideDisplayComponent::repaintKeys(int pitchClass, int)

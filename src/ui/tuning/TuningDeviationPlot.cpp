@@ -26,7 +26,7 @@ void TuningDeviationPlot::setDeviations(std::vector<double> cents)
 void TuningDeviationPlot::paint(juce::Graphics& g)
 {
     const auto area = getLocalBounds().toFloat();
-    g.setColour(juce::Colour(0xff161616));
+    g.setColour(findColour(SolmiraColours::plotBackground));
     g.fillRoundedRectangle(area, 3.0f);
     if (deviations.empty())
         return;
@@ -44,9 +44,9 @@ void TuningDeviationPlot::paint(juce::Graphics& g)
 
     const auto plot = area.reduced(4.0f, 3.0f).withTrimmedLeft(34.0f);
     const auto centreY = plot.getCentreY();
-    g.setColour(juce::Colour(0x30ffffff));
+    g.setColour(findColour(SolmiraColours::plotCentreLine));
     g.drawHorizontalLine(juce::roundToInt(centreY), plot.getX(), plot.getRight());
-    g.setColour(juce::Colour(0x80ffffff));
+    g.setColour(findColour(SolmiraColours::plotScale));
     g.setFont(juce::Font(9.0f));
     const auto label = area.withWidth(36.0f).reduced(2.0f, 1.0f);
     g.drawText("+" + juce::String((int) range), label, juce::Justification::topRight, false);
@@ -54,7 +54,7 @@ void TuningDeviationPlot::paint(juce::Graphics& g)
     g.drawText("-" + juce::String((int) range), label, juce::Justification::bottomRight, false);
 
     const auto barWidth = plot.getWidth() / (float) deviations.size();
-    const auto accent = juce::Colour(SolmiraColours::accentArgb);
+    const auto accent = findColour(SolmiraColours::accent);
     for (size_t i = 0; i < deviations.size(); ++i)
     {
         const auto value = juce::jlimit(-range, range, deviations[i]);

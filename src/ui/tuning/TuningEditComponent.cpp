@@ -3,6 +3,7 @@
 #include "application/commands/CommandId.h"
 #include "data/TuningEditState.h"
 #include "data/tuning/TuningNoteText.h"
+#include "localisation/LocalisationTable.h"
 #include "ui/lookandfeel/Artwork.h"
 #include "ui/lookandfeel/SolmiraColours.h"
 #include "ui/tuning/KeyboardPicture.h"
@@ -36,7 +37,18 @@ constexpr KeyPlace keyPlaces[Controller::numKeys] = {
 juce::String slotCaption(int slot)
 {
     const auto number = juce::String(TuningEditState::tuningOf(slot) + 1);
-    return TuningEditState::isScaleSlot(slot) ? "SCALE " + number : "OCTAVE " + number;
+    return localisation::getLocalisedString(TuningEditState::isScaleSlot(slot) ? "TuningEditScaleSlot"
+                                                                               : "TuningEditOctaveSlot") +
+           " " + number;
+}
+
+/** The caption over the keyboard: the octave a scale shows, or that an octave tuning fills them all. */
+juce::String keyboardCaptionOf(const Controller& controller)
+{
+    if (controller.isScale())
+        return localisation::getLocalisedString("TuningEditShownOctave") + " " +
+               juce::String(controller.getShownOctave() - 1);
+    return localisation::getLocalisedString("TuningEditEveryOctave");
 }
 
 void setUpButton(ImageTextButton& button, const juce::String& caption, bool selected)
@@ -44,16 +56,20 @@ void setUpButton(ImageTextButton& button, const juce::String& caption, bool sele
     auto* artwork = Artwork::getInstance();
     const auto& normal = artwork->get(Artwork::Picture::buttonNormal);
     const auto& pressed = artwork->get(Artwork::Picture::buttonPressed);
-    const auto glow = juce::Colour(SolmiraColours::accentArgb).withAlpha(0.28f);
+    const auto accent = button.findColour(SolmiraColours::accent);
+    const auto glow = accent.withAlpha(0.28f);
     button.setButtonText(caption);
     button.setImages(false, true, false, selected ? pressed : normal, 1.0f, selected ? glow : juce::Colour(),
-                     selected ? pressed : normal, 1.0f, juce::Colours::white.withAlpha(0.04f), pressed, 1.0f, {});
-    button.setCaptionColour(selected ? juce::Colour(SolmiraColours::accentArgb) : juce::Colours::white);
+                     selected ? pressed : normal, 1.0f, button.findColour(SolmiraColours::buttonHoverOverlay), pressed,
+                     1.0f, {});
+    button.setCaptionColour(selected ? accent : button.findColour(SolmiraColours::brightText));
 }
 } // namespace
 
 TuningEditComponent::TuningEditComponent(std::function<void(int)> commandRunner)
     : runCommand(std::move(commandRunner))
+    , scaleRowCaption(localisation::getLocalisedString("TuningEditScaleRow"))
+    , octaveRowCaption(localisation::getLocalisedString("TuningEditOctaveRow"))
 {
     setWantsKeyboardFocus(true);
     for (int slot = 0; slot < (int) slotButtons.size(); ++slot)
@@ -88,7 +104,10 @@ TuningEditComponent::TuningEditComponent(std::function<void(int)> commandRunner)
     for (int key = 0; key < Controller::numKeys; ++key)
     {
         const auto& place = keyPlaces[key];
-        const auto textColour = place.black ? juce::Colours::white : juce::Colours::black;
+        const auto textColour =
+            findColour(place.black ? SolmiraColours::noteTextOnBlackKey : SolmiraColours::noteTextOnWhiteKey);
+        const auto boxColour =
+            findColour(place.black ? SolmiraColours::noteBoxOnBlackKey : SolmiraColours::noteBoxOnWhiteKey);
         auto& note = noteBoxes[(size_t) key];
         auto& cent = centBoxes[(size_t) key];
         note.setBounds(place.noteX, place.noteY, 38, 18);
@@ -100,7 +119,7 @@ TuningEditComponent::TuningEditComponent(std::function<void(int)> commandRunner)
         for (auto* box : {&note, &cent})
         {
             box->setColour(juce::Slider::textBoxTextColourId, textColour);
-            box->setBoxColour(place.black ? juce::Colour(0xff2b2b2b) : juce::Colour(0xfff4f1ea));
+            box->setBoxColour(boxColour);
             box->addListener(this);
             addAndMakeVisible(*box);
         }
@@ -125,6 +144,7 @@ TuningEditComponent::TuningEditComponent(std::function<void(int)> commandRunner)
 
     controller.setListener(this);
     controller.selectSlot(controller.getSelectedSlot());
+    keyboardCaption = keyboardCaptionOf(controller);
 }
 
 TuningEditComponent::~TuningEditComponent()
@@ -145,22 +165,20 @@ void TuningEditComponent::pageShown()
 void TuningEditComponent::paint(juce::Graphics& g)
 {
     const auto background = backgroundBounds.toFloat().reduced(2.0f);
-    g.setGradientFill(juce::ColourGradient(juce::Colour(0xff1f1e1c), background.getCentreX(), background.getY(),
-                                           juce::Colour(0xff121212), background.getCentreX(), background.getBottom(),
-                                           false));
+    g.setGradientFill(juce::ColourGradient(findColour(SolmiraColours::tuningPanelTop), background.getCentreX(),
+                                           background.getY(), findColour(SolmiraColours::tuningPanelBottom),
+                                           background.getCentreX(), background.getBottom(), false));
     g.fillRoundedRectangle(background, 6.0f);
-    g.setColour(juce::Colour(0x18ffffff));
+    g.setColour(findColour(SolmiraColours::tuningPanelOutline));
     g.drawRoundedRectangle(background, 6.0f, 1.0f);
 
     g.setFont(juce::Font(11.0f, juce::Font::bold));
-    g.setColour(juce::Colour(0x99ffffff));
-    g.drawText("USER SCALE TUNINGS", 113, scaleRowY - 18, 300, 14, juce::Justification::centredLeft, false);
-    g.drawText("USER OCTAVE TUNINGS", 113, octaveRowY - 18, 300, 14, juce::Justification::centredLeft, false);
-    g.drawText(controller.isScale() ? "OCTAVE " + juce::String(controller.getShownOctave() - 1)
-                                    : "ONE OCTAVE, EVERY OCTAVE",
-               113, 145, 450, 14, juce::Justification::centredLeft, false);
+    g.setColour(findColour(SolmiraColours::tuningCaption));
+    g.drawText(scaleRowCaption, 113, scaleRowY - 18, 300, 14, juce::Justification::centredLeft, false);
+    g.drawText(octaveRowCaption, 113, octaveRowY - 18, 300, 14, juce::Justification::centredLeft, false);
+    g.drawText(keyboardCaption, 113, 145, 450, 14, juce::Justification::centredLeft, false);
 
-    KeyboardPicture::draw(g, OctaveGuideDisplayComponent::keyboardArea(keyboardBounds.toFloat()));
+    KeyboardPicture::draw(g, *this, OctaveGuideDisplayComponent::keyboardArea(keyboardBounds.toFloat()));
 }
 
 bool TuningEditComponent::keyPressed(const juce::KeyPress& key)
@@ -212,6 +230,7 @@ void TuningEditComponent::refresh()
     for (auto& guide : octaveGuides)
         guide->repaint();
     plot.setDeviations(controller.deviationFromEqualTemperament());
+    keyboardCaption = keyboardCaptionOf(controller);
     repaint(keyboardBounds.withHeight(20).translated(0, -20));
 }
 

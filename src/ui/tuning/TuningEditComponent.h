@@ -67,6 +67,9 @@ private:
     std::array<std::unique_ptr<KeyboardGuideDisplayComponent>, 128> noteGuides;
     TuningDeviationPlot plot;
     NoteOnOffReceiver noteReceiver;
+    // The captions paint() draws: fixed ones, and the keyboard's, which follows the shown octave.
+    const juce::String scaleRowCaption, octaveRowCaption;
+    juce::String keyboardCaption;
     bool dragging = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(TuningEditComponent)

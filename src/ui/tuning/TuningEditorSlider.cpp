@@ -1,5 +1,7 @@
 #include "ui/tuning/TuningEditorSlider.h"
 
+#include "ui/lookandfeel/SolmiraColours.h"
+
 namespace solmira::ui::TuningEditor
 {
 /** Draws the box as a small rounded field in the key's colour instead of a bar that fills with the
@@ -7,6 +9,8 @@ namespace solmira::ui::TuningEditor
 class Slider::BoxLookAndFeel : public juce::LookAndFeel_V4
 {
 public:
+    BoxLookAndFeel() { SolmiraColours::applyPalette(*this); }
+
     void drawLinearSlider(juce::Graphics& g, int x, int y, int width, int height, float, float, float,
                           juce::Slider::SliderStyle, juce::Slider& slider) override
     {
@@ -30,8 +34,8 @@ Slider::Slider()
     setVelocityBasedMode(false);
     setMouseDragSensitivity(120);
     setSliderSnapsToMousePosition(false);
-    setColour(juce::Slider::textBoxOutlineColourId, juce::Colour(0xff8a8a8a));
-    setColour(juce::Slider::textBoxHighlightColourId, juce::Colour(0x66e8a33d));
+    setColour(juce::Slider::textBoxOutlineColourId, findColour(SolmiraColours::noteBoxOutline));
+    setColour(juce::Slider::textBoxHighlightColourId, findColour(SolmiraColours::noteBoxHighlight));
 }
 
 Slider::~Slider()

@@ -1,5 +1,7 @@
 #include "ui/tuning/TuningPaneComponent.h"
 
+#include "ui/lookandfeel/SolmiraColours.h"
+
 namespace solmira::ui
 {
 TuningPaneComponent::TuningPaneComponent(std::function<void(int)> runCommand)
@@ -18,7 +20,7 @@ TuningPaneComponent::~TuningPaneComponent()
 
 void TuningPaneComponent::paint(juce::Graphics& g)
 {
-    g.fillAll(juce::Colour(0xff0c0c0c));
+    g.fillAll(findColour(SolmiraColours::tuningPageBackground));
 }
 
 void TuningPaneComponent::resized()

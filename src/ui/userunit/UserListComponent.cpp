@@ -1,8 +1,7 @@
 #include "ui/userunit/UserListComponent.h"
 
-#include "application/programlist/DragCopyTarget.h"
-#include "application/programlist/DragInsertOrder.h"
 #include "application/userunit/UserListDragItem.h"
+#include "ui/programlist/HeldKeysDropMode.h"
 
 namespace solmira::ui
 {
@@ -49,7 +48,7 @@ int UserListComponent::getNumRows()
 
 void UserListComponent::paintRowBackground(juce::Graphics& g, int rowNumber, int width, int height, bool rowIsSelected)
 {
-    const auto copyMode = juce::ModifierKeys::currentModifiers.isCtrlDown();
+    const auto copyMode = heldKeysDropMode() == application::DropMode::copy;
     view.paintRowBackground(g, rowNumber, width, height, rowIsSelected, table.getDropFeedback(copyMode));
 }
 
@@ -95,24 +94,6 @@ void UserListComponent::itemDropped(const juce::DragAndDropTarget::SourceDetails
     const auto rows = application::UserListDragItem::rowsOf(details.description);
     if (!rows || rows->empty())
         return;
-    const auto rowCount = view.getNumRows();
-    if (juce::ModifierKeys::currentModifiers.isCtrlDown())
-    {
-        if (hoveredRow < 0)
-            return;
-        const auto targets = application::DragCopyTarget(rowCount).map(hoveredRow, *rows);
-        controller.dragCopy(targets);
-        std::vector<int> targetRows;
-        for (const auto& target : targets)
-            targetRows.push_back(target.first);
-        table.selectRowNumbers(targetRows);
-        return;
-    }
-    if (insertionGap < 0)
-        return;
-    application::DragInsertOrder order(rowCount);
-    order.compute(*rows, insertionGap);
-    controller.dragInsert(order.getOrder());
-    table.selectRowNumbers(order.getNewPositions());
+    table.selectRowNumbers(controller.drop(heldKeysDropMode(), *rows, view.getNumRows(), insertionGap, hoveredRow));
 }
 } // namespace solmira::ui

@@ -31,6 +31,8 @@ TEST(LiveSetEditControllerTest, EachEditIsOneNamedUndoStep)
         {"NoAssignFavoriteData", [](auto& c) { c.unassign(0, 0); }, empty, 40},
         {"CopyFavoriteData", [](auto& c) { c.copy(0, 0, 1, 2); }, 12, 12},
         {"SwapFavoriteData", [](auto& c) { c.swap(0, 0, 1, 2); }, 40, 12},
+        {"CopyFavoriteData", [](auto& c) { c.drop(solmira::application::DropMode::copy, 0, 0, 1, 2); }, 12, 12},
+        {"SwapFavoriteData", [](auto& c) { c.drop(solmira::application::DropMode::move, 0, 0, 1, 2); }, 40, 12},
         {"SetFavoriteData", [](auto& c) { c.assign(1, 2, 499); }, 12, 499},
     };
     for (const auto& c : cases)

@@ -10,8 +10,10 @@
 #include "support/SyntheticMouse.h"
 #include "support/TestSettingsFolder.h"
 #include "ui/lookandfeel/DefaultLookAndFeel.h"
-#include "ui/tuning/TuningDialogs.h"
+#include "ui/tuning/ProgramTuningEditComponent.h"
+#include "ui/tuning/TuningImportComponent.h"
 #include "ui/tuning/TuningPaneComponent.h"
+#include "ui/tuning/TuningTemplateComponent.h"
 
 #include <gtest/gtest.h>
 
