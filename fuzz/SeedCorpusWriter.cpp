@@ -2,19 +2,17 @@
 // is too large for a seed: the library fixtures stand for it):
 //     make_fuzz_seed_corpus <fuzz/corpus folder>
 // The test fixtures are copied beside these seeds by hand; see README.md.
-#include "data/library/LiveSetDataXmlReaderWriter.h"
 #include "data/library/LibraryData.h"
+#include "data/library/LiveSetDataXmlReaderWriter.h"
 #include "data/program/ProgramData.h"
 #include "data/program/ProgramInformationXmlReaderWriter.h"
 #include "data/tuning/TuneOctData.h"
 #include "data/tuning/TuneScaleData.h"
-#include "data/tuning/TuneScaleInformationXmlReaderWriter.h"
+#include "data/tuning/TuningInformationXmlReaderWriter.h"
 #include "file/container/PresetInformationXmlReaderWriter.h"
-#include "file/container/ProgramFileWriter.h"
+#include "file/container/SingleItemFileWriter.h"
 #include "file/container/TonewrightFileHeaderReaderWriter.h"
 #include "file/container/TonewrightLibraryLayout.h"
-#include "file/container/TuneOctFileWriter.h"
-#include "file/container/TuneScaleFileWriter.h"
 #include "file/zip/MemoryBasedZipBuilder.h"
 #include "midi/sysex/SysExFormat.h"
 #include "midi/sysex/SysExGenerator.h"

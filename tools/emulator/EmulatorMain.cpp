@@ -62,7 +62,8 @@ bool waitForStopSignal(const sigset_t& signals, int milliseconds)
     return sigtimedwait(&signals, nullptr, &timeout) > 0;
 }
 
-bool loadLibrary(const juce::File& file, solmira::data::LibraryData& library, solmira::midi::InstrumentEmulator& emulator)
+bool loadLibrary(const juce::File& file, solmira::data::LibraryData& library,
+                 solmira::midi::InstrumentEmulator& emulator)
 {
     if (!file.existsAsFile())
     {
@@ -71,10 +72,10 @@ bool loadLibrary(const juce::File& file, solmira::data::LibraryData& library, so
         return true;
     }
     solmira::file::LibraryFileReader reader(library);
-    if (const auto code = reader.read(file); code != 0)
+    if (const auto code = reader.read(file); code != solmira::file::ReadError::noError)
     {
-        std::cerr << "solmira-emulator: cannot read " << file.getFullPathName() << " (read error " << code << ")"
-                  << std::endl;
+        std::cerr << "solmira-emulator: cannot read " << file.getFullPathName() << " (read error "
+                  << static_cast<int>(code) << ")" << std::endl;
         return false;
     }
     emulator.changeMemory([&library](solmira::midi::InstrumentMemory& memory) { memory.loadFrom(library); });
@@ -86,10 +87,10 @@ bool saveLibrary(const juce::File& file, solmira::data::LibraryData& library,
 {
     emulator.getMemory().storeTo(library);
     solmira::file::LibraryFileWriter writer(library);
-    if (const auto code = writer.write(file); code != 0)
+    if (const auto code = writer.write(file); code != solmira::file::WriteError::noError)
     {
-        std::cerr << "solmira-emulator: cannot write " << file.getFullPathName() << " (write error " << code << ")"
-                  << std::endl;
+        std::cerr << "solmira-emulator: cannot write " << file.getFullPathName() << " (write error "
+                  << static_cast<int>(code) << ")" << std::endl;
         return false;
     }
     std::cout << "solmira emulator: memory saved to " << file.getFullPathName() << std::endl;

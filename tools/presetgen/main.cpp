@@ -24,10 +24,10 @@ int main(int argc, char* argv[])
 
     const auto output = juce::File::getCurrentWorkingDirectory().getChildFile(juce::String::fromUTF8(argv[1]));
     const auto code = solmira::file::PresetFileWriter(*preset).write(output);
-    if (code != solmira::file::writeErrorNoError)
+    if (code != solmira::file::WriteError::noError)
     {
-        std::cerr << "could not write " << output.getFullPathName() << ": " << solmira::file::getWriteErrorStringId(code)
-                  << "\n";
+        std::cerr << "could not write " << output.getFullPathName() << ": "
+                  << solmira::file::getWriteErrorStringId(code) << "\n";
         return 1;
     }
     std::cout << "wrote " << output.getFullPathName() << " (" << output.getSize() << " bytes)\n";

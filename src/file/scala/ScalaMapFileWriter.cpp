@@ -7,17 +7,15 @@
 
 namespace solmira::file
 {
-int writeScaleMap(const juce::File& file, const ScalaExportState& exportState)
+WriteError writeScaleMap(const juce::File& file, const ScalaExportState& exportState)
 {
-    return TextScalaFileWriter(
-               ScalaExportText::mapLines(data::TuneScaleData::numNotes, exportState.scaleNoteZeroCents))
+    return TextScalaFileWriter(ScalaExportText::mapLines(data::TuneScaleData::numNotes, exportState.scaleNoteZeroCents))
         .write(file);
 }
 
-int writeOctMap(const juce::File& file, const ScalaExportState& exportState)
+WriteError writeOctMap(const juce::File& file, const ScalaExportState& exportState)
 {
-    return TextScalaFileWriter(
-               ScalaExportText::mapLines(data::TuneOctData::numNotes, exportState.octNoteZeroCents))
+    return TextScalaFileWriter(ScalaExportText::mapLines(data::TuneOctData::numNotes, exportState.octNoteZeroCents))
         .write(file);
 }
 } // namespace solmira::file

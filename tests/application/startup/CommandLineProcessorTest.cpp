@@ -6,7 +6,7 @@
 #include "application/startup/ApplicationStartupProcess.h"
 #include "data/DataCenter.h"
 #include "file/container/LibraryFileWriter.h"
-#include "file/container/ProgramFileWriter.h"
+#include "file/container/SingleItemFileWriter.h"
 #include "localisation/LocalisationTable.h"
 #include "midi/MidiDeviceManager.h"
 #include "support/RecordingFileCommandDialogs.h"
@@ -17,9 +17,9 @@
 
 namespace
 {
-using solmira::test::RecordingFileCommandDialogs;
 using solmira::application::CommandLineProcessor;
 using solmira::data::DataCenter;
+using solmira::test::RecordingFileCommandDialogs;
 
 struct CountingHost : solmira::application::ApplicationStartupProcess::Host
 {
@@ -56,7 +56,8 @@ class CommandLineProcessorTest : public testing::Test
 protected:
     void SetUp() override
     {
-        solmira::localisation::LocalisationTable::getInstance()->loadTable(solmira::localisation::LocalisationTable::TableLanguage::english);
+        solmira::localisation::LocalisationTable::getInstance()->loadTable(
+            solmira::localisation::LocalisationTable::TableLanguage::english);
         DataCenter::getInstance()->initializeLibrary();
         solmira::application::DataEditStatus::getInstance()->clearModified();
         solmira::application::LastSavedFileStatus::getInstance()->setFile({});
@@ -72,7 +73,7 @@ protected:
         auto library = std::make_unique<solmira::data::LibraryData>();
         library->program(0).setName(programName);
         const auto file = folder.getFolder().getChildFile(fileName);
-        EXPECT_EQ(solmira::file::LibraryFileWriter(*library).write(file), 0);
+        EXPECT_EQ(solmira::file::LibraryFileWriter(*library).write(file), solmira::file::WriteError::noError);
         return file;
     }
 
@@ -81,7 +82,7 @@ protected:
         solmira::data::ProgramData program;
         program.setName(programName);
         const auto file = folder.getFolder().getChildFile(fileName);
-        EXPECT_EQ(solmira::file::ProgramFileWriter(program).write(file), 0);
+        EXPECT_EQ(solmira::file::ProgramFileWriter(program).write(file), solmira::file::WriteError::noError);
         return file;
     }
 

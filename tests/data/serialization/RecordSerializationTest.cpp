@@ -1,13 +1,12 @@
-#include "data/library/LiveSetDataDeserializer.h"
 #include "data/library/LibraryData.h"
 #include "data/library/LibraryDataDeserializer.h"
+#include "data/library/LiveSetDataDeserializer.h"
 #include "data/program/ProgramDataDeserializer.h"
 #include "data/serialization/SerializedDataHeader.h"
 #include "data/serialization/SerializedRecordTags.h"
 #include "data/serialization/SerializedSectionDataReader.h"
 #include "data/serialization/SerializedSectionDataWriter.h"
-#include "data/tuning/TuneOctDataDeserializer.h"
-#include "data/tuning/TuneScaleDataDeserializer.h"
+#include "data/tuning/TuningDataDeserializer.h"
 #include "support/TestLibraries.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +16,7 @@
 
 namespace
 {
-using namespace solmira::data  ;
+using namespace solmira::data;
 using solmira::data::SerializedData;
 using solmira::data::SerializedSectionDataWriter;
 using solmira::test::expectSameLibraryAndInformation;
@@ -232,8 +231,8 @@ TEST(RecordSerializationTest, BlocksOfAnotherTypeOrUnreadableBlocksLeaveEveryRec
     const Case cases[] = {
         {"program", [&](const SerializedData& in) { return ProgramDataDeserializer(program).deserialize(in); }, 2, 2,
          1},
-        {"live sets", [&](const SerializedData& in) { return LiveSetDataDeserializer(liveSets).deserialize(in); }, 3,
-         3, 1},
+        {"live sets", [&](const SerializedData& in) { return LiveSetDataDeserializer(liveSets).deserialize(in); }, 3, 3,
+         1},
         {"scale", [&](const SerializedData& in) { return TuneScaleDataDeserializer(scale).deserialize(in); }, 2, 2, 1},
         {"octave", [&](const SerializedData& in) { return TuneOctDataDeserializer(octave).deserialize(in); }, 2, 2, 1},
         {"library", [&](const SerializedData& in) { return LibraryDataDeserializer(*library).deserialize(in); }, 2, 2,

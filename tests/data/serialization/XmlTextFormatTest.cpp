@@ -2,14 +2,13 @@
 #include "data/library/LiveSetDataXmlReaderWriter.h"
 #include "data/program/ProgramInformationXmlReaderWriter.h"
 #include "data/serialization/IntegerText.h"
-#include "data/tuning/TuneOctInformationXmlReaderWriter.h"
-#include "data/tuning/TuneScaleInformationXmlReaderWriter.h"
+#include "data/tuning/TuningInformationXmlReaderWriter.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-using namespace solmira::data  ;
+using namespace solmira::data;
 
 TEST(XmlTextFormatTest, ProgramInformationIsWrittenInTheStoredTextForm)
 {
@@ -217,7 +216,7 @@ TEST(XmlTextFormatTest, LiveSetReaderTakesFourBanksOfEightInDocumentOrder)
     LiveSetData untouched;
     EXPECT_TRUE(LiveSetDataXmlReaderWriter::readText("<solmira_Liveset/>", untouched));
     EXPECT_FALSE(LiveSetDataXmlReaderWriter::readText("<solmira_LiveSet><Bank><Data>1</Data></Bank></solmira_LiveSet>",
-                                                       untouched));
+                                                      untouched));
     EXPECT_EQ(untouched.entry(0, 0), LiveSetData::emptyEntry);
 }
 } // namespace

@@ -8,7 +8,7 @@
 
 namespace
 {
-using namespace solmira::cli  ;
+using namespace solmira::cli;
 
 TEST(PortsCommandTest, ListsEachLoopbackDeviceAsInputAndOutputWithIndexAndService)
 {

@@ -12,12 +12,16 @@
 
 namespace
 {
-using namespace solmira::cli  ;
+using namespace solmira::cli;
 
 class ScanCommandTest : public testing::Test
 {
 protected:
-    void SetUp() override { solmira::localisation::LocalisationTable::getInstance()->loadTable(solmira::localisation::LocalisationTable::TableLanguage::english); }
+    void SetUp() override
+    {
+        solmira::localisation::LocalisationTable::getInstance()->loadTable(
+            solmira::localisation::LocalisationTable::TableLanguage::english);
+    }
 
     // Each run of the tool starts with a fresh device manager, as a new process would.
     void TearDown() override { delete solmira::midi::MidiDeviceManager::getInstanceWithoutCreating(); }

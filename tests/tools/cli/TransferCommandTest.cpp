@@ -2,9 +2,8 @@
 #include "ExitCode.h"
 #include "LibraryFile.h"
 #include "data/user/UserData.h"
-#include "file/container/ProgramFileReader.h"
-#include "file/container/ProgramFileWriter.h"
-#include "file/container/TuneScaleFileWriter.h"
+#include "file/container/SingleItemFileReader.h"
+#include "file/container/SingleItemFileWriter.h"
 #include "localisation/LocalisationTable.h"
 #include "midi/MidiDeviceManager.h"
 #include "midi/emulator/LoopbackInstrumentEmulator.h"
@@ -19,9 +18,9 @@
 
 namespace
 {
-using namespace solmira::cli  ;
-using solmira::test::namedLibrary;
+using namespace solmira::cli;
 using solmira::data::LibraryData;
+using solmira::test::namedLibrary;
 
 std::unique_ptr<LibraryData> instrumentLibrary(solmira::midi::LoopbackInstrumentEmulator& instrument)
 {
@@ -33,7 +32,11 @@ std::unique_ptr<LibraryData> instrumentLibrary(solmira::midi::LoopbackInstrument
 class TransferCommandTest : public testing::Test
 {
 protected:
-    void SetUp() override { solmira::localisation::LocalisationTable::getInstance()->loadTable(solmira::localisation::LocalisationTable::TableLanguage::english); }
+    void SetUp() override
+    {
+        solmira::localisation::LocalisationTable::getInstance()->loadTable(
+            solmira::localisation::LocalisationTable::TableLanguage::english);
+    }
 
     // Each run of the tool starts with a fresh device manager, as a new process would.
     int runCli(const juce::StringArray& words, std::istream* in = nullptr)
@@ -60,11 +63,13 @@ TEST_F(TransferCommandTest, LibraryComesFromTheInstrumentAndListedProgramsGoBack
               exitSuccess)
         << err;
     LibraryData received;
-    ASSERT_EQ(LibraryFile::load(folder.getFolder().getChildFile("received.smralib"), received), 0);
+    ASSERT_EQ(LibraryFile::load(folder.getFolder().getChildFile("received.smralib"), received),
+              solmira::file::ReadError::noError);
     for (const int slot : {0, 1, 499})
         EXPECT_EQ(received.program(slot).getName().trimEnd(), "On " + juce::String(slot));
 
-    ASSERT_EQ(LibraryFile::save(folder.getFolder().getChildFile("new.smralib"), *namedLibrary("New ")), 0);
+    ASSERT_EQ(LibraryFile::save(folder.getFolder().getChildFile("new.smralib"), *namedLibrary("New ")),
+              solmira::file::WriteError::noError);
     ASSERT_EQ(runCli({"send", "programs", path("new.smralib"), "2,500", "--yes"}), exitSuccess) << err;
     EXPECT_NE(err.find("%"), std::string::npos) << "progress goes to stderr";
     const auto stored = instrumentLibrary(instrument);
@@ -80,7 +85,7 @@ TEST_F(TransferCommandTest, AProgramFileTakesOneReceivedProgramAndIsKeptWhenNone
     const auto output = folder.getFolder().getChildFile("one.smraprog");
     solmira::data::ProgramData old;
     old.setName("Old");
-    ASSERT_EQ(solmira::file::ProgramFileWriter(old).write(output), 0);
+    ASSERT_EQ(solmira::file::ProgramFileWriter(old).write(output), solmira::file::WriteError::noError);
 
     struct Case
     {
@@ -104,7 +109,7 @@ TEST_F(TransferCommandTest, AProgramFileTakesOneReceivedProgramAndIsKeptWhenNone
             EXPECT_NE(err.find("holds one program"), std::string::npos) << err;
         }
         solmira::data::ProgramData stored;
-        ASSERT_EQ(solmira::file::ProgramFileReader(stored).read(output), 0);
+        ASSERT_EQ(solmira::file::ProgramFileReader(stored).read(output), solmira::file::ReadError::noError);
         EXPECT_EQ(stored.getName().trimEnd(), testCase.storedName);
     }
     EXPECT_EQ(folder.getFolder().getNumberOfChildFiles(juce::File::findFiles), 1) << "no library file beside it";
@@ -114,7 +119,8 @@ TEST_F(TransferCommandTest, SendingNeedsAYesFromTheUserOrTheCommandLine)
 {
     solmira::data::TuneScaleData tuning;
     tuning.setEntry(60, 3, 17);
-    ASSERT_EQ(solmira::file::TuneScaleFileWriter(tuning).write(folder.getFolder().getChildFile("t.smratuns")), 0);
+    ASSERT_EQ(solmira::file::TuneScaleFileWriter(tuning).write(folder.getFolder().getChildFile("t.smratuns")),
+              solmira::file::WriteError::noError);
     const auto before = instrument.getEmulator().getMemory().tuneScale(1);
 
     struct Case
@@ -142,7 +148,8 @@ TEST_F(TransferCommandTest, AMissingInstrumentGivesTheConnectionTextAndExitCode4
     EXPECT_EQ(
         runCli({"receive", "tuning", "octave", "1", "-o", path("t.smratuno"), "--in", "nothing", "--out", "nothing"}),
         exitMidiError);
-    EXPECT_NE(err.find(("solmira-cli: " + solmira::localisation::getLocalisedString("ConnectionErrorFailedToOpenPort")).toStdString()),
+    EXPECT_NE(err.find(("solmira-cli: " + solmira::localisation::getLocalisedString("ConnectionErrorFailedToOpenPort"))
+                           .toStdString()),
               std::string::npos)
         << err;
     EXPECT_FALSE(folder.getFolder().getChildFile("t.smratuno").exists());
