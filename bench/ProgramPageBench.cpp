@@ -95,7 +95,8 @@ int main(int argc, char** argv)
     setenv("SOLMIRA_SETTINGS_DIR", settings.getFullPathName().toRawUTF8(), 1);
     {
         juce::ScopedJuceInitialiser_GUI gui;
-        solmira::localisation::LocalisationTable::getInstance()->loadTable(solmira::localisation::LocalisationTable::TableLanguage::english);
+        solmira::localisation::LocalisationTable::getInstance()->loadTable(
+            solmira::localisation::LocalisationTable::TableLanguage::english);
         solmira::ui::setUpFontLibrary();
         solmira::ui::registerFonts();
         benchmark::Initialize(&argc, argv);

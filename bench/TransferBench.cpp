@@ -5,9 +5,9 @@
 // Then runs `solmira-cli receive library` on the emulator's ports a few times and prints the time it
 // spends outside the exchanges: before its first progress line and after its last.
 
+#include "midi/MidiDeviceManager.h"
 #include "midi/MidiPort.h"
 #include "midi/MidiPortListener.h"
-#include "midi/MidiDeviceManager.h"
 #include "midi/communication/HeadlessMidiCommunicationRunner.h"
 #include "midi/port/JackMidiBackEnd.h"
 #include "midi/port/JackServer.h"
@@ -123,8 +123,8 @@ FixedCost measureCommandLineTool(const juce::String& in, const juce::String& out
     {
         const auto start = std::chrono::steady_clock::now();
         solmira::test::ChildProcess cli(SOLMIRA_CLI_PATH,
-                                       {"receive", "library", "-o", target.getFullPathName().toStdString(), "--in",
-                                        in.toStdString(), "--out", out.toStdString()});
+                                        {"receive", "library", "-o", target.getFullPathName().toStdString(), "--in",
+                                         in.toStdString(), "--out", out.toStdString()});
         if (!cli.waitForOutput("0% ", guardMs))
             return {};
         const auto firstProgress = std::chrono::steady_clock::now();
@@ -175,9 +175,9 @@ int main()
 
         constexpr int receptions = 5;
         std::vector<double> receptionTimes;
-        int result = 0;
+        auto result = solmira::midi::MidiCommunicationResult::noError;
         const auto cpuBefore = cpuSeconds();
-        for (int i = 0; i < receptions && result == 0; ++i)
+        for (int i = 0; i < receptions && result == solmira::midi::MidiCommunicationResult::noError; ++i)
         {
             solmira::data::LibraryData received;
             solmira::midi::ReceiveLibraryProcess process(received);
@@ -195,14 +195,17 @@ int main()
 
         const auto floorSeconds = measureFloor();
         std::printf("library reception: %s, %.3f s wall, median of %d (%d round trips)\n",
-                    result == 0 ? "succeeded" : "FAILED", receptionSeconds, receptions, roundTripsOfALibrary);
+                    result == solmira::midi::MidiCommunicationResult::noError ? "succeeded" : "FAILED",
+                    receptionSeconds, receptions, roundTripsOfALibrary);
         std::printf("bare round trips through a thru client: %.3f s\n", floorSeconds);
         std::printf("reception / floor: %.2f\n", receptionSeconds / floorSeconds);
         std::printf("CPU time per second of the reception: %.1f %% of one core\n", 100.0 * cpuShare);
         std::printf("solmira-cli receive library, time outside the exchanges (median of 7 runs): %.3f s "
                     "(%.3f s before the first, %.3f s after the last)\n",
                     toolCost.total(), toolCost.beforeExchanges, toolCost.afterExchanges);
-        exitCode = result == 0 && floorSeconds > 0 && toolCost.total() > 0 ? 0 : 1;
+        exitCode = result == solmira::midi::MidiCommunicationResult::noError && floorSeconds > 0 && toolCost.total() > 0
+                       ? 0
+                       : 1;
     }
     juce::DeletedAtShutdown::deleteAll();
     juce::MessageManager::deleteInstance();

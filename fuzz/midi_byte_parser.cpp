@@ -51,8 +51,9 @@ private:
 struct LoopbackPort
 {
     LoopbackPort()
-        : port(std::make_shared<solmira::midi::MidiBackEndList>(std::vector<std::shared_ptr<solmira::midi::MidiBackEnd>>{
-              std::make_shared<solmira::midi::LoopbackMidiBackEnd>()}))
+        : port(
+              std::make_shared<solmira::midi::MidiBackEndList>(std::vector<std::shared_ptr<solmira::midi::MidiBackEnd>>{
+                  std::make_shared<solmira::midi::LoopbackMidiBackEnd>()}))
     {
         port.start("MidiDevice");
         port.addListener(&listener);

@@ -1,7 +1,7 @@
 // The section reader and the deserializer of every record type, each on the same block.
 #include "FuzzInput.h"
-#include "data/library/LiveSetData.h"
 #include "data/library/LibraryData.h"
+#include "data/library/LiveSetData.h"
 #include "data/program/ProgramData.h"
 #include "data/serialization/SerializedSectionDataReader.h"
 #include "data/tuning/TuneOctData.h"

@@ -8,13 +8,15 @@ namespace solmira::application
 {
 /** The framework's undo manager as the application's one undo history.
 
-    Every edit of the library is performed here as an action inside a named transaction. Its change
-    messages (performed, undone, redone, transaction begun, history cleared) reach the data change
-    broadcaster. Message thread only.
+    Every edit of the library is performed here as an action inside a named transaction. Each of its
+    change messages (performed, undone, redone, transaction begun, history cleared) is passed on to
+    data::UndoHistoryChanges, which the data change broadcaster and the current-edit objects listen
+    to. Message thread only.
 */
 class ApplicationUndoManager : public base::Singleton<ApplicationUndoManager>,
                                public juce::UndoManager,
-                               public juce::DeletedAtShutdown
+                               public juce::DeletedAtShutdown,
+                               private juce::ChangeListener
 {
 public:
     /** At most this many stored units and at least this many transactions are kept. */
@@ -25,6 +27,8 @@ public:
     ~ApplicationUndoManager() override;
 
 private:
+    void changeListenerCallback(juce::ChangeBroadcaster*) override;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ApplicationUndoManager)
 };
 } // namespace solmira::application

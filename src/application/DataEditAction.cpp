@@ -6,14 +6,14 @@ namespace solmira::application
 {
 void DataEditAction::markPerformed()
 {
-    auto* status = application::DataEditStatus::getInstance();
+    auto* status = DataEditStatus::getInstance();
     wasModified = status->isModified();
     status->setModified();
 }
 
 void DataEditAction::markUndone()
 {
-    auto* status = application::DataEditStatus::getInstance();
+    auto* status = DataEditStatus::getInstance();
     if (!status->isModified())
         status->setModified(); // saved since perform(): the file holds this change, the library no longer
     else if (!wasModified)

@@ -18,9 +18,10 @@ public:
     Starts false at every start and is stored nowhere. The state is written on the message thread
     only; listeners hear of real changes of the value only.
 */
-class DataEditStatus : public base::Singleton<DataEditStatus>,
-                       public base::AsyncBroadcaster<DataEditStatusListener, &DataEditStatusListener::dataEditStatusChanged>,
-                       public juce::DeletedAtShutdown
+class DataEditStatus
+    : public base::Singleton<DataEditStatus>,
+      public base::AsyncBroadcaster<DataEditStatusListener, &DataEditStatusListener::dataEditStatusChanged>,
+      public juce::DeletedAtShutdown
 {
 public:
     void setModified() { setModifiedTo(true); }

@@ -16,10 +16,10 @@ public:
 /** Whether a modal dialog is open. While it is, commands do nothing and drops are ignored.
     Set and cleared only through ModalDialogScope; message thread only.
 */
-class ModalDialogState : public base::Singleton<ModalDialogState>,
-                         public base::AsyncBroadcaster<ModalDialogStateObserver,
-                                                              &ModalDialogStateObserver::modalDialogStateChanged>,
-                         public juce::DeletedAtShutdown
+class ModalDialogState
+    : public base::Singleton<ModalDialogState>,
+      public base::AsyncBroadcaster<ModalDialogStateObserver, &ModalDialogStateObserver::modalDialogStateChanged>,
+      public juce::DeletedAtShutdown
 {
 public:
     ModalDialogState();

@@ -16,10 +16,10 @@ public:
 /** Which panel the lower pane of the PROGRAM page shows: the live set editor or the program
     information panel. Message thread only.
 */
-class RightPanePageModel : public base::Singleton<RightPanePageModel>,
-                           public base::AsyncBroadcaster<RightPanePageModelObserver,
-                                                                &RightPanePageModelObserver::rightPanePageChanged>,
-                           public juce::DeletedAtShutdown
+class RightPanePageModel
+    : public base::Singleton<RightPanePageModel>,
+      public base::AsyncBroadcaster<RightPanePageModelObserver, &RightPanePageModelObserver::rightPanePageChanged>,
+      public juce::DeletedAtShutdown
 {
 public:
     static constexpr int liveSetPage = 0;

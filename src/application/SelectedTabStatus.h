@@ -16,10 +16,10 @@ public:
 /** The page shown in the main window's tabs: 0 "PROGRAM", 1 to 4 the user unit lists, 5
     "MICROTUNING". The Edit commands follow it. Holds no view; message thread only.
 */
-class SelectedTabStatus : public base::Singleton<SelectedTabStatus>,
-                          public base::AsyncBroadcaster<SelectedTabStatusObserver,
-                                                               &SelectedTabStatusObserver::selectedTabStatusChanged>,
-                          public juce::DeletedAtShutdown
+class SelectedTabStatus
+    : public base::Singleton<SelectedTabStatus>,
+      public base::AsyncBroadcaster<SelectedTabStatusObserver, &SelectedTabStatusObserver::selectedTabStatusChanged>,
+      public juce::DeletedAtShutdown
 {
 public:
     static constexpr int programTab = 0;

@@ -1,27 +1,27 @@
 #include "data/CurrentProgramData.h"
 
-#include "application/ApplicationUndoManager.h"
-#include "application/SelectedProgramStatus.h"
 #include "data/DataCenter.h"
+#include "data/SelectedProgramStatus.h"
+#include "data/UndoHistoryChanges.h"
 
 namespace solmira::data
 {
 CurrentProgramData::CurrentProgramData()
 {
-    const auto& selection = application::SelectedProgramStatus::getInstance()->getSelection();
+    const auto& selection = SelectedProgramStatus::getInstance()->getSelection();
     if (selection.size() == 1)
     {
         source = sourceLibrary;
         programIndex = selection.front();
     }
-    application::ApplicationUndoManager::getInstance()->addChangeListener(this);
+    UndoHistoryChanges::getInstance()->addChangeListener(this);
 }
 
 CurrentProgramData::~CurrentProgramData()
 {
     cancelPendingUpdate();
-    if (auto* undoManager = application::ApplicationUndoManager::getInstanceWithoutCreating())
-        undoManager->removeChangeListener(this);
+    if (auto* changes = UndoHistoryChanges::getInstanceWithoutCreating())
+        changes->removeChangeListener(this);
 }
 
 void CurrentProgramData::selectLibraryProgram(int index)
@@ -42,7 +42,7 @@ void CurrentProgramData::selectPresetProgram(int newPresetIndex, int newProgramI
     presetIndex = newPresetIndex;
     programIndex = newProgramIndex;
     publish();
-    application::SelectedProgramStatus::getInstance()->setSelection({});
+    SelectedProgramStatus::getInstance()->setSelection({});
 }
 
 void CurrentProgramData::clear()

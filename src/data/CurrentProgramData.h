@@ -20,8 +20,9 @@ public:
 /** Which program is on screen and being edited: a library program, a program of a preset, or none.
 
     A change is handed to the registered live transmission at once and reaches the observers later,
-    on the message thread, in registration order. Listens to the undo manager, so that every edit of
-    the library refreshes the observers while a library program is current. Message thread only.
+    on the message thread, in registration order. Listens to the undo history (UndoHistoryChanges), so
+    that every edit of the library refreshes the observers while a library program is current. Message
+    thread only.
 */
 class CurrentProgramData : public base::Singleton<CurrentProgramData>,
                            public base::ListenerHolder<CurrentProgramDataObserver>,
@@ -35,7 +36,7 @@ public:
     static constexpr int sourcePreset = 2;
 
     /** Takes the one selected program of the program list, if exactly one is selected, and registers
-        with the undo manager (creating it when needed). */
+        with the undo history's changes. */
     CurrentProgramData();
     ~CurrentProgramData() override;
 

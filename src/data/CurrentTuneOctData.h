@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/Singleton.h"
 #include "data/CurrentTuningData.h"
 #include "data/tuning/TuneOctData.h"
 
@@ -14,26 +13,16 @@ public:
     virtual void currentTuneOctDataChanged() = 0;
 };
 
-/** The working copy of the user octave tuning being edited (CurrentTuningData). */
-class CurrentTuneOctData : public base::Singleton<CurrentTuneOctData>,
-                           public CurrentTuningData<CurrentTuneOctData, TuneOctData, CurrentTuneOctDataObserver,
-                                                    &CurrentTuneOctDataObserver::currentTuneOctDataChanged>,
-                           public juce::DeletedAtShutdown
+template <> struct CurrentTuningKind<TuneOctData>
 {
-public:
-    CurrentTuneOctData();
-    ~CurrentTuneOctData() override;
-
-private:
-    friend class CurrentTuningData<CurrentTuneOctData, TuneOctData, CurrentTuneOctDataObserver,
-                                   &CurrentTuneOctDataObserver::currentTuneOctDataChanged>;
-
+    using Observer = CurrentTuneOctDataObserver;
+    static constexpr void (Observer::*notification)() = &Observer::currentTuneOctDataChanged;
     static constexpr const char* loadErrorFormat = "TuneOct Change invalid:%03d\n";
     static constexpr const char* storeErrorFormat = "setTuneOctToTuningList:%03d\n";
     static TuneOctData& slotOf(int tuning);
     static void transmit(CurrentDataTransmission& target, const TuneOctData& tuning);
-    static void performEdit(int tuning);
-
-    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(CurrentTuneOctData)
 };
+
+/** The working copy of the user octave tuning being edited. */
+using CurrentTuneOctData = CurrentTuningData<TuneOctData>;
 } // namespace solmira::data

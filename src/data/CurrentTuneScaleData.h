@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/Singleton.h"
 #include "data/CurrentTuningData.h"
 #include "data/tuning/TuneScaleData.h"
 
@@ -14,26 +13,16 @@ public:
     virtual void currentTuneScaleDataChanged() = 0;
 };
 
-/** The working copy of the user scale tuning being edited (CurrentTuningData). */
-class CurrentTuneScaleData : public base::Singleton<CurrentTuneScaleData>,
-                             public CurrentTuningData<CurrentTuneScaleData, TuneScaleData, CurrentTuneScaleDataObserver,
-                                                      &CurrentTuneScaleDataObserver::currentTuneScaleDataChanged>,
-                             public juce::DeletedAtShutdown
+template <> struct CurrentTuningKind<TuneScaleData>
 {
-public:
-    CurrentTuneScaleData();
-    ~CurrentTuneScaleData() override;
-
-private:
-    friend class CurrentTuningData<CurrentTuneScaleData, TuneScaleData, CurrentTuneScaleDataObserver,
-                                   &CurrentTuneScaleDataObserver::currentTuneScaleDataChanged>;
-
+    using Observer = CurrentTuneScaleDataObserver;
+    static constexpr void (Observer::*notification)() = &Observer::currentTuneScaleDataChanged;
     static constexpr const char* loadErrorFormat = "TuneScale Change invalid:%03d\n";
     static constexpr const char* storeErrorFormat = "setTuneScaleToTuningList:%03d\n";
     static TuneScaleData& slotOf(int tuning);
     static void transmit(CurrentDataTransmission& target, const TuneScaleData& tuning);
-    static void performEdit(int tuning);
-
-    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(CurrentTuneScaleData)
 };
+
+/** The working copy of the user scale tuning being edited. */
+using CurrentTuneScaleData = CurrentTuningData<TuneScaleData>;
 } // namespace solmira::data

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "application/ApplicationUndoManager.h"
 #include "base/ListenerHolder.h"
+#include "base/Singleton.h"
 #include "data/CurrentDataTransmission.h"
 #include "data/TuningEditState.h"
-#include "data/tuning/TuningTemplates.h"
+#include "data/UndoHistoryChanges.h"
 
 #include <juce_events/juce_events.h>
 
@@ -12,21 +12,29 @@
 
 namespace solmira::data
 {
+/** What differs between the kinds of tuning working copy, specialised beside each kind's alias: the
+    Observer class and its notification, the diagnostic lines (loadErrorFormat, storeErrorFormat), the
+    kind's user tuning in the data center (slotOf) and its live transmission (transmit). */
+template <class Tuning> struct CurrentTuningKind;
+
 /** The working copy of one kind of user tuning, as the tuning editor shows and edits it.
 
-    The working copy changes through loadSlot(), applyTemplate(), initializeWorkingCopy(), the per-note
-    setters of the tuning and undo/redo, and reaches the data center only through storeToSlot(). It
-    listens to the undo manager, so that every edit refreshes the observers. Message thread only.
-
-    Derived supplies the kind: slotOf(tuning) in the data center, transmit(), performEdit(tuning) (the
-    undoable edit of the slot from the working copy) and the diagnostic lines.
+    The working copy changes through loadSlot(), the setters of the tuning (templates, initialisation,
+    note edits) and undo/redo, and reaches the data center only through storeToSlot(), which the tuning
+    editor's undoable edits call. It listens to the undo history (UndoHistoryChanges), so that every
+    edit refreshes the observers. Message thread only.
 */
-template <class Derived, class Tuning, class Observer, void (Observer::*Notification)()>
-class CurrentTuningData : public base::ListenerHolder<Observer>,
+template <class Tuning>
+class CurrentTuningData : public base::Singleton<CurrentTuningData<Tuning>>,
+                          public base::ListenerHolder<typename CurrentTuningKind<Tuning>::Observer>,
                           public juce::AsyncUpdater,
                           public juce::ChangeListener,
-                          public Tuning
+                          public Tuning,
+                          public juce::DeletedAtShutdown
 {
+    using Kind = CurrentTuningKind<Tuning>;
+    using Observer = typename Kind::Observer;
+
 public:
     static constexpr int numTunings = 6;
 
@@ -36,11 +44,11 @@ public:
     {
         if (n > numTunings)
         {
-            printDiagnostic(Derived::loadErrorFormat, n);
+            printDiagnostic(Kind::loadErrorFormat, n);
             return;
         }
         currentTuning = tuningFor(n);
-        auto record = Derived::slotOf(currentTuning).getRecord();
+        auto record = Kind::slotOf(currentTuning).getRecord();
         for (auto& byte : record)
             byte &= 0x7f;
         Tuning::setRecord(record.data(), record.size());
@@ -53,35 +61,21 @@ public:
     {
         if (n > numTunings)
         {
-            printDiagnostic(Derived::storeErrorFormat, n);
+            printDiagnostic(Kind::storeErrorFormat, n);
             return;
         }
         currentTuning = tuningFor(n);
-        auto& slot = Derived::slotOf(currentTuning);
+        auto& slot = Kind::slotOf(currentTuning);
         slot = *this;
         transmitUnlessHeld(slot);
     }
 
-    /** Fills the working copy from built-in template t and stores it into the current tuning as one
-        undoable edit, then publishes. A number outside 0 to 22 prints its line and changes nothing. */
-    void applyTemplate(int t)
+    /** Hands the current tuning of the data center to the live transmission unless that is held, then
+        tells the observers. */
+    void publish()
     {
-        if (!TuningTemplates::applyTo(t, *this))
-        {
-            printDiagnostic("Preset Numbre is invalid:%03d\n", t);
-            return;
-        }
-        Derived::performEdit(currentTuning);
-        publish();
-    }
-
-    /** Sets the working copy to equal temperament as one undoable edit of the current tuning, then
-        publishes. */
-    void initializeWorkingCopy()
-    {
-        Tuning::initialize();
-        Derived::performEdit(currentTuning);
-        publish();
+        transmitUnlessHeld(Kind::slotOf(currentTuning));
+        this->triggerAsyncUpdate();
     }
 
     /** Hands the working copy itself to the live transmission unless that is held, so that a note
@@ -101,20 +95,19 @@ public:
 
     void handleAsyncUpdate() override
     {
-        this->callListeners([](Observer& observer) { (observer.*Notification)(); });
+        this->callListeners([](Observer& observer) { (observer.*Kind::notification)(); });
     }
 
     void changeListenerCallback(juce::ChangeBroadcaster*) override { this->triggerAsyncUpdate(); }
 
-protected:
-    /** Registers with the undo manager, creating it when needed. */
-    CurrentTuningData() { application::ApplicationUndoManager::getInstance()->addChangeListener(this); }
+    /** Registers with the undo history's changes. */
+    CurrentTuningData() { UndoHistoryChanges::getInstance()->addChangeListener(this); }
 
     ~CurrentTuningData() override
     {
         this->cancelPendingUpdate();
-        if (auto* undoManager = application::ApplicationUndoManager::getInstanceWithoutCreating())
-            undoManager->removeChangeListener(this);
+        if (auto* changes = UndoHistoryChanges::getInstanceWithoutCreating())
+            changes->removeChangeListener(this);
     }
 
 private:
@@ -124,20 +117,15 @@ private:
         std::fflush(stdout);
     }
 
-    /** Hands the current tuning of the data center to the live transmission, then tells the observers. */
-    void publish()
-    {
-        transmitUnlessHeld(Derived::slotOf(currentTuning));
-        this->triggerAsyncUpdate();
-    }
-
     void transmitUnlessHeld(const Tuning& tuning)
     {
         if (!TuningEditState::getInstance()->isTransmissionHeld() && transmission != nullptr)
-            Derived::transmit(*transmission, tuning);
+            Kind::transmit(*transmission, tuning);
     }
 
     int currentTuning = 0;
     CurrentDataTransmission* transmission = nullptr;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(CurrentTuningData)
 };
 } // namespace solmira::data

@@ -1,17 +1,17 @@
 #include "data/DataChangeBroadcaster.h"
 
-#include "application/ApplicationUndoManager.h"
+#include "data/UndoHistoryChanges.h"
 
 namespace solmira::data
 {
 DataChangeBroadcaster::DataChangeBroadcaster()
 {
-    application::ApplicationUndoManager::getInstance()->addChangeListener(this);
+    UndoHistoryChanges::getInstance()->addChangeListener(this);
 }
 
 DataChangeBroadcaster::~DataChangeBroadcaster()
 {
-    if (auto* undoManager = application::ApplicationUndoManager::getInstanceWithoutCreating())
-        undoManager->removeChangeListener(this);
+    if (auto* changes = UndoHistoryChanges::getInstanceWithoutCreating())
+        changes->removeChangeListener(this);
 }
 } // namespace solmira::data

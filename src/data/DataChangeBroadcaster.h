@@ -20,14 +20,13 @@ public:
     edit reaches the observers even when the action itself does not signal. Changes made outside
     the undo system call notifyDataChanged().
 */
-class DataChangeBroadcaster
-    : public base::Singleton<DataChangeBroadcaster>,
-      public base::AsyncBroadcaster<DataChangeObserver, &DataChangeObserver::dataChanged>,
-      public juce::DeletedAtShutdown,
-      public juce::ChangeListener
+class DataChangeBroadcaster : public base::Singleton<DataChangeBroadcaster>,
+                              public base::AsyncBroadcaster<DataChangeObserver, &DataChangeObserver::dataChanged>,
+                              public juce::DeletedAtShutdown,
+                              public juce::ChangeListener
 {
 public:
-    /** Registers with the undo manager, creating it when needed. Message thread only. */
+    /** Listens to the undo history's changes (UndoHistoryChanges). Message thread only. */
     DataChangeBroadcaster();
     ~DataChangeBroadcaster() override;
 

@@ -18,7 +18,7 @@ public:
 class PresetDataChangeBroadcaster
     : public base::Singleton<PresetDataChangeBroadcaster>,
       public base::AsyncBroadcaster<PresetDataChangeBroadcasterObserver,
-                                           &PresetDataChangeBroadcasterObserver::presetDataChanged>,
+                                    &PresetDataChangeBroadcasterObserver::presetDataChanged>,
       public juce::DeletedAtShutdown
 {
 public:

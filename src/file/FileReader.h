@@ -7,7 +7,7 @@
 namespace solmira::file
 {
 /** Base of every file reader. A reader is built around the data object it fills, used once on the
-    stack, and reports failures only through its return code (file::ReadError). */
+    stack, and reports failures only through its return code (ReadError). */
 class FileReader
 {
 public:

@@ -7,7 +7,7 @@
 namespace solmira::file
 {
 /** Base of every file writer. A writer is built around the data object it saves, used once on the
-    stack, and reports failures only through its return code (file::WriteError). */
+    stack, and reports failures only through its return code (WriteError). */
 class FileWriter
 {
 public:

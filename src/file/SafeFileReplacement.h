@@ -12,7 +12,7 @@ namespace solmira::file
 class SafeFileReplacement
 {
 public:
-    /** Returns a write error code (file::WriteError): 0 on success; 2 when the temporary file
+    /** Returns a write error code (WriteError): 0 on success; 2 when the temporary file
         cannot be created or cannot take the target's place; 3 when writing or flushing fails. On
         failure the target keeps its old content (or stays absent) and no temporary file remains.
     */

@@ -2,9 +2,9 @@
 
 #include "base/ListenerHolder.h"
 #include "base/Singleton.h"
-#include "midi/MidiPort.h"
 #include "midi/MidiDeviceManagerListener.h"
 #include "midi/MidiDeviceScanner.h"
+#include "midi/MidiPort.h"
 
 #include <juce_events/juce_events.h>
 

@@ -158,7 +158,7 @@ void MidiDeviceScanner::run()
 
         for (auto& [output, index] : outputs)
         {
-            const auto request = midi::DeviceSearchMessage::makeRequest(index);
+            const auto request = DeviceSearchMessage::makeRequest(index);
             output->send((int) request.getSize(), static_cast<const uint8_t*>(request.getData()));
         }
 
@@ -187,8 +187,8 @@ void MidiDeviceScanner::replyReceived(int inputIndex, const RawMidiMessage& mess
         const std::lock_guard<std::mutex> guard(lock);
         if (found)
             return;
-        const auto echo = midi::DeviceSearchMessage::findReplyEcho(
-            message.getRawData(), (std::size_t) message.getLength(), familyCode, memberCode);
+        const auto echo = DeviceSearchMessage::findReplyEcho(message.getRawData(), (std::size_t) message.getLength(),
+                                                             familyCode, memberCode);
         if (!echo.has_value())
             return;
         found = true;

@@ -64,7 +64,7 @@ bool MidiPort::start(const juce::String& name)
     catch (const std::system_error&)
     {
         threadRunning = false;
-        trace("Create", traceText::threadNotCreated);
+        trace("start", traceText::threadNotCreated);
     }
     return true;
 }
@@ -102,13 +102,13 @@ bool MidiPort::openInput(int index)
 {
     if (input != nullptr)
     {
-        trace("MidiInOpen", traceText::inAlreadyOpen);
+        trace("openInput", traceText::inAlreadyOpen);
         return false;
     }
     const auto location = backEnds->findInput(index);
     if (location.backEnd == nullptr)
     {
-        trace("MidiInOpen", traceText::inNotFound);
+        trace("openInput", traceText::inNotFound);
         return false;
     }
 
@@ -119,7 +119,7 @@ bool MidiPort::openInput(int index)
         input = location.backEnd->openInput(location.index, receivedChunks);
     if (input == nullptr)
     {
-        trace("MidiInOpen", traceText::inOpenFailed);
+        trace("openInput", traceText::inOpenFailed);
         return false;
     }
     inDeviceIndex = index;
@@ -141,19 +141,19 @@ bool MidiPort::openOutput(int index)
 {
     if (isOutputOpen())
     {
-        trace("MidiOutOpen", traceText::outAlreadyOpen);
+        trace("openOutput", traceText::outAlreadyOpen);
         return false;
     }
     if (!juce::isPositiveAndBelow(index, backEnds->getOutputNames().size()))
     {
-        trace("MidiOutOpen", traceText::outNotFound);
+        trace("openOutput", traceText::outNotFound);
         return false;
     }
 
     std::shared_ptr<MidiOutputPort> opened = backEnds->openOutput(index);
     if (opened == nullptr)
     {
-        trace("MidiOutOpen", traceText::outOpenFailed);
+        trace("openOutput", traceText::outOpenFailed);
         return false;
     }
     const std::lock_guard<std::mutex> guard(outputLock);
@@ -227,12 +227,12 @@ bool MidiPort::send(int length, const std::uint8_t* bytes)
         return false;
     if (length <= 0 || bytes == nullptr)
     {
-        trace("Out", traceText::outPrepareFailed);
+        trace("send", traceText::outPrepareFailed);
         return false;
     }
     if (!port->send(bytes, length))
     {
-        trace("Out", traceText::outLongMessageFailed);
+        trace("send", traceText::outLongMessageFailed);
         return false;
     }
     return true;
@@ -319,7 +319,7 @@ void MidiPort::parseMessage(int count, const std::uint8_t* bytes)
         const int remaining = count - position;
         const auto first = rest[0];
 
-        if (sysExBuffer.isInSysEx() || first == midi::sysExStart)
+        if (sysExBuffer.isInSysEx() || first == sysExStart)
         {
             if (!sysExBuffer.isInSysEx())
                 sysExBuffer.clear();
@@ -327,7 +327,7 @@ void MidiPort::parseMessage(int count, const std::uint8_t* bytes)
         }
         else if (isStatusByte(first))
         {
-            const int length = midi::shortMessageLength(first);
+            const int length = shortMessageLength(first);
             if (remaining < length)
                 return;
             const RawMidiMessage message(rest, length);
@@ -355,8 +355,8 @@ int MidiPort::parseSysEx(int count, const std::uint8_t* bytes)
             continue;
         }
 
-        const bool startsHere = byte == midi::sysExStart && position == 0 && !sysExBuffer.isInSysEx();
-        const bool belongs = !isStatusByte(byte) || byte == midi::sysExEnd || startsHere;
+        const bool startsHere = byte == sysExStart && position == 0 && !sysExBuffer.isInSysEx();
+        const bool belongs = !isStatusByte(byte) || byte == sysExEnd || startsHere;
         if (!belongs || !sysExBuffer.append(byte))
         {
             // Interrupted by another status byte, or grown past the limit: drop what was
@@ -365,7 +365,7 @@ int MidiPort::parseSysEx(int count, const std::uint8_t* bytes)
             return position;
         }
 
-        if (byte == midi::sysExEnd)
+        if (byte == sysExEnd)
         {
             sysExBuffer.finish();
             const RawMidiMessage message(sysExBuffer.getBytes());

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "midi/MidiByteChunkQueue.h"
 #include "midi/MidiPortListener.h"
 #include "midi/RawMidiMessage.h"
 #include "midi/SysExBuffer.h"
-#include "midi/MidiByteChunkQueue.h"
 #include "midi/port/MidiBackEndList.h"
 
 #include <juce_core/juce_core.h>
@@ -26,8 +26,8 @@ namespace solmira::midi
     parses and calls the hooks.
 
     Device indices are those of the back-end list (ALSA sequencer ports, then JACK ports, see
-    midi::port::MidiBackEndList). Opening, closing, Create() and Destroy() belong to one thread (the
-    message thread); Out() and the listener operations may be called on any thread. Every hook of
+    MidiBackEndList). Opening, closing, start() and stop() belong to one thread (the
+    message thread); send() and the listener operations may be called on any thread. Every hook of
     a listener runs on the receive thread (or the input's own delivery thread, see above).
 
     Failures are reported by the return values; the reason goes, as a trace line such as

@@ -1,13 +1,16 @@
 #include "midi/MidiPortListener.h"
 
-void solmira::midi::MidiPortListener::shortMessageReceived(solmira::midi::MidiPort&, const solmira::midi::RawMidiMessage&)
+namespace solmira::midi
+{
+void MidiPortListener::shortMessageReceived(MidiPort&, const RawMidiMessage&)
 {
 }
 
-void solmira::midi::MidiPortListener::sysExMessageReceived(solmira::midi::MidiPort&, const solmira::midi::RawMidiMessage&)
+void MidiPortListener::sysExMessageReceived(MidiPort&, const RawMidiMessage&)
 {
 }
 
-void solmira::midi::MidiPortListener::sysExProgress(solmira::midi::MidiPort&, int, const std::uint8_t*)
+void MidiPortListener::sysExProgress(MidiPort&, int, const std::uint8_t*)
 {
 }
+} // namespace solmira::midi

@@ -1,6 +1,8 @@
 #include "midi/SysExBuffer.h"
 
-bool solmira::midi::SysExBuffer::append(std::uint8_t byte)
+namespace solmira::midi
+{
+bool SysExBuffer::append(std::uint8_t byte)
 {
     if (bytes.size() >= maxLength)
         return false;
@@ -9,8 +11,9 @@ bool solmira::midi::SysExBuffer::append(std::uint8_t byte)
     return true;
 }
 
-void solmira::midi::SysExBuffer::clear() noexcept
+void SysExBuffer::clear() noexcept
 {
     bytes.clear();
     inSysEx = false;
 }
+} // namespace solmira::midi

@@ -19,7 +19,7 @@ public:
 class PreferencesDataChangeBroadcaster
     : public base::Singleton<PreferencesDataChangeBroadcaster>,
       public base::AsyncBroadcaster<PreferencesDataChangeBroadcasterObserver,
-                              &PreferencesDataChangeBroadcasterObserver::preferencesChanged>,
+                                    &PreferencesDataChangeBroadcasterObserver::preferencesChanged>,
       public juce::DeletedAtShutdown,
       public juce::ChangeListener
 {

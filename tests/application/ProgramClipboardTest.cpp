@@ -33,7 +33,8 @@ protected:
 
     void TearDown() override
     {
-        solmira::application::ProgramClipboard::getInstance()->setTextClipboard(std::make_unique<solmira::application::InProcessTextClipboard>());
+        solmira::application::ProgramClipboard::getInstance()->setTextClipboard(
+            std::make_unique<solmira::application::InProcessTextClipboard>());
     }
 
     ScriptedClipboard* scripted = nullptr;

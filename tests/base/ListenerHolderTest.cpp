@@ -14,6 +14,9 @@ struct Named
 {
     std::string name;
     std::function<void()> onCall;
+    // Set when onCall is to run on the first call only; calls counts every call.
+    bool onFirstCallOnly = false;
+    int calls = 0;
 };
 
 class Holder : public base::ListenerHolder<Named>
@@ -22,11 +25,13 @@ public:
     std::string notifyAll()
     {
         std::string called;
-        callListeners([&](Named& listener) {
-            called += listener.name;
-            if (listener.onCall)
-                listener.onCall();
-        });
+        callListeners(
+            [&](Named& listener)
+            {
+                called += listener.name;
+                if (listener.onCall && (++listener.calls == 1 || !listener.onFirstCallOnly))
+                    listener.onCall();
+            });
         return called;
     }
 };
@@ -44,39 +49,42 @@ TEST(ListenerHolderTest, ChangesDuringAWalkNeitherSkipNorRepeatAnotherListener)
 {
     const std::vector<WalkCase> cases = {
         {"nothing changes", [](Holder&, Named&, Named&, Named&) {}, "ABC", "ABC"},
-        {"A removes itself",
-         [](Holder& h, Named& a, Named&, Named&) { a.onCall = [&h, &a] { h.removeListener(&a); }; }, "ABC", "BC"},
-        {"B removes itself",
-         [](Holder& h, Named&, Named& b, Named&) { b.onCall = [&h, &b] { h.removeListener(&b); }; }, "ABC", "AC"},
-        {"C removes itself",
-         [](Holder& h, Named&, Named&, Named& c) { c.onCall = [&h, &c] { h.removeListener(&c); }; }, "ABC", "AB"},
+        {"A removes itself", [](Holder& h, Named& a, Named&, Named&) { a.onCall = [&h, &a] { h.removeListener(&a); }; },
+         "ABC", "BC"},
+        {"B removes itself", [](Holder& h, Named&, Named& b, Named&) { b.onCall = [&h, &b] { h.removeListener(&b); }; },
+         "ABC", "AC"},
+        {"C removes itself", [](Holder& h, Named&, Named&, Named& c) { c.onCall = [&h, &c] { h.removeListener(&c); }; },
+         "ABC", "AB"},
         {"A removes B before its turn",
          [](Holder& h, Named& a, Named& b, Named&) { a.onCall = [&h, &b] { h.removeListener(&b); }; }, "AC", "AC"},
         {"B removes A after its turn",
          [](Holder& h, Named& a, Named& b, Named&) { b.onCall = [&h, &a] { h.removeListener(&a); }; }, "ABC", "BC"},
         {"C removes A and B after their turns",
-         [](Holder& h, Named& a, Named& b, Named& c) {
-             c.onCall = [&h, &a, &b] {
+         [](Holder& h, Named& a, Named& b, Named& c)
+         {
+             c.onCall = [&h, &a, &b]
+             {
                  h.removeListener(&a);
                  h.removeListener(&b);
              };
          },
          "ABC", "C"},
         {"A adds B again, called from the next walk on",
-         [](Holder& h, Named& a, Named& b, Named&) {
-             a.onCall = [&h, &a, &b] {
-                 h.addListener(&b);
-                 a.onCall = nullptr;
-             };
+         [](Holder& h, Named& a, Named& b, Named&)
+         {
+             a.onCall = [&h, &b] { h.addListener(&b); };
+             a.onFirstCallOnly = true;
          },
          "ABC", "ABCB"},
         {"B removes itself and adds itself back at the end",
-         [](Holder& h, Named&, Named& b, Named&) {
-             b.onCall = [&h, &b] {
+         [](Holder& h, Named&, Named& b, Named&)
+         {
+             b.onCall = [&h, &b]
+             {
                  h.removeListener(&b);
                  h.addListener(&b);
-                 b.onCall = nullptr;
              };
+             b.onFirstCallOnly = true;
          },
          "ABC", "ACB"},
     };
@@ -103,9 +111,12 @@ TEST(ListenerHolderTest, ARemovalInsideANestedWalkKeepsTheOuterWalkInStep)
         holder.addListener(listener);
 
     std::string inner;
-    a.onCall = [&] {
-        a.onCall = [&] { holder.removeListener(&a); };
-        inner = holder.notifyAll();
+    a.onCall = [&]
+    {
+        if (a.calls == 1)
+            inner = holder.notifyAll();
+        else
+            holder.removeListener(&a);
     };
 
     // The inner walk removes A while the outer one is still calling it: the outer walk goes on

@@ -1,7 +1,7 @@
 #include "data/CurrentProgramData.h"
 #include "application/ApplicationUndoManager.h"
-#include "application/SelectedProgramStatus.h"
 #include "data/DataCenter.h"
+#include "data/SelectedProgramStatus.h"
 #include "support/RecordingTransmission.h"
 #include "support/TestSettingsFolder.h"
 
@@ -9,9 +9,9 @@
 
 namespace
 {
-using solmira::test::dispatchPendingMessages;
 using solmira::data::CurrentProgramData;
 using solmira::data::DataCenter;
+using solmira::test::dispatchPendingMessages;
 
 struct CountingObserver : solmira::data::CurrentProgramDataObserver
 {
@@ -19,7 +19,7 @@ struct CountingObserver : solmira::data::CurrentProgramDataObserver
     int count = 0;
 };
 
-struct SelectionObserver : solmira::application::SelectedProgramStatusObserver
+struct SelectionObserver : solmira::data::SelectedProgramStatusObserver
 {
     void selectedProgramStatusChanged() override { ++count; }
     int count = 0;
@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         solmira::test::resetSingleton<CurrentProgramData>();
-        solmira::test::resetSingleton<solmira::application::SelectedProgramStatus>();
+        solmira::test::resetSingleton<solmira::data::SelectedProgramStatus>();
         DataCenter::getInstance()->initializeLibrary();
         DataCenter::getInstance()->getPresets().clear();
         current().addListener(&observer);
@@ -69,7 +69,7 @@ TEST_F(CurrentProgramDataTest, StartsWithTheOneSelectedProgramOfTheList)
 
     current().removeListener(&observer);
     solmira::test::resetSingleton<CurrentProgramData>();
-    solmira::application::SelectedProgramStatus::getInstance()->setSelection({4, 9});
+    solmira::data::SelectedProgramStatus::getInstance()->setSelection({4, 9});
     EXPECT_EQ(current().getSource(), CurrentProgramData::sourceNone);
     EXPECT_EQ(current().getProgramIndex(), -1);
     current().addListener(&observer);
@@ -99,21 +99,21 @@ TEST_F(CurrentProgramDataTest, PublishesEachRealChangeOnceAndHandsOverTheProgram
 TEST_F(CurrentProgramDataTest, SelectingAPresetProgramEmptiesTheListSelection)
 {
     SelectionObserver selectionObserver;
-    solmira::application::SelectedProgramStatus::getInstance()->addListener(&selectionObserver);
+    solmira::data::SelectedProgramStatus::getInstance()->addListener(&selectionObserver);
     solmira::data::PresetData preset;
     preset.program(3).setName("Pad");
     DataCenter::getInstance()->getPresets().add(preset);
 
     current().selectPresetProgram(0, 3);
     EXPECT_EQ(published(), std::make_pair(1, size_t{1}));
-    EXPECT_TRUE(solmira::application::SelectedProgramStatus::getInstance()->getSelection().empty());
+    EXPECT_TRUE(solmira::data::SelectedProgramStatus::getInstance()->getSelection().empty());
     EXPECT_EQ(selectionObserver.count, 1);
     EXPECT_EQ(current().getProgram().getName().trimEnd(), "Pad");
     EXPECT_EQ(current().getPresetIndex(), 0);
 
     current().selectPresetProgram(0, 3);
     EXPECT_EQ(published(), std::make_pair(0, size_t{0}));
-    solmira::application::SelectedProgramStatus::getInstance()->removeListener(&selectionObserver);
+    solmira::data::SelectedProgramStatus::getInstance()->removeListener(&selectionObserver);
 }
 
 TEST_F(CurrentProgramDataTest, IndicesOutsideTheirContainersFallBackSafely)

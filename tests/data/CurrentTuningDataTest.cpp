@@ -1,4 +1,3 @@
-#include "application/ApplicationUndoManager.h"
 #include "data/CurrentTuneOctData.h"
 #include "data/CurrentTuneScaleData.h"
 #include "data/DataCenter.h"
@@ -9,17 +8,15 @@
 
 namespace
 {
-using solmira::test::dispatchPendingMessages;
 using solmira::data::DataCenter;
 using solmira::data::TuningEditState;
-using solmira::data::TuningTemplates;
+using solmira::test::dispatchPendingMessages;
 
 /** What differs between the scale and the octave working copy. */
 struct ScaleKind
 {
     using Current = solmira::data::CurrentTuneScaleData;
     using Tuning = solmira::data::TuneScaleData;
-    static constexpr const char* transaction = "PasteTuneScale";
     static constexpr const char* loadLine = "TuneScale Change invalid:%03d\n";
     static constexpr const char* storeLine = "setTuneScaleToTuningList:%03d\n";
     static Tuning& slot(int i) { return DataCenter::getInstance()->tuneScale(i); }
@@ -35,7 +32,6 @@ struct OctKind
 {
     using Current = solmira::data::CurrentTuneOctData;
     using Tuning = solmira::data::TuneOctData;
-    static constexpr const char* transaction = "PasteTuneOct";
     static constexpr const char* loadLine = "TuneOct Change invalid:%03d\n";
     static constexpr const char* storeLine = "setTuneOctToTuningList:%03d\n";
     static Tuning& slot(int i) { return DataCenter::getInstance()->tuneOct(i); }
@@ -58,7 +54,6 @@ protected:
         solmira::test::resetSingleton<Current>();
         solmira::test::resetSingleton<TuningEditState>();
         DataCenter::getInstance()->initializeLibrary();
-        solmira::application::ApplicationUndoManager::getInstance()->clearUndoHistory();
         current().addListener(&observer);
         current().setTransmission(&transmission);
         dispatchPendingMessages();
@@ -139,42 +134,5 @@ TYPED_TEST(CurrentTuningDataTest, StoringSendsOnlyOnceTheEditorReleasedTheTransm
     current.storeToSlot(9);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), this->line(TypeParam::storeLine, 9));
     EXPECT_EQ(TypeParam::sent(this->transmission).size(), 1u);
-}
-
-TYPED_TEST(CurrentTuningDataTest, TemplatesAndInitialisationAreOneUndoableEditOfTheCurrentTuning)
-{
-    auto& current = this->current();
-    auto* undoManager = solmira::application::ApplicationUndoManager::getInstance();
-    current.loadSlot(4);
-    TuningEditState::getInstance()->releaseTransmission();
-    const auto original = TypeParam::slot(4).getRecord();
-
-    current.applyTemplate(13);
-    typename TestFixture::Tuning reverse;
-    TuningTemplates::applyTo(13, reverse);
-    EXPECT_EQ(current.getRecord(), reverse.getRecord());
-    EXPECT_EQ(TypeParam::slot(4).getRecord(), reverse.getRecord());
-    EXPECT_EQ(undoManager->getUndoDescription(), TypeParam::transaction);
-    EXPECT_FALSE(TypeParam::sent(this->transmission).empty());
-
-    ASSERT_TRUE(undoManager->undo());
-    EXPECT_EQ(TypeParam::slot(4).getRecord(), original);
-    EXPECT_FALSE(undoManager->canUndo());
-
-    current.applyTemplate(13);
-    current.initializeWorkingCopy();
-    EXPECT_EQ(TypeParam::slot(4).getRecord(), original);
-    ASSERT_TRUE(undoManager->undo());
-    EXPECT_EQ(TypeParam::slot(4).getRecord(), reverse.getRecord());
-
-    const auto before = current.getRecord();
-    testing::internal::CaptureStdout();
-    current.applyTemplate(23);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), this->line("Preset Numbre is invalid:%03d\n", 23));
-    EXPECT_EQ(current.getRecord(), before);
-    EXPECT_TRUE(undoManager->canRedo()) << "nothing was performed";
-
-    dispatchPendingMessages();
-    EXPECT_GE(this->observer.count, 1);
 }
 } // namespace

@@ -1,5 +1,5 @@
-#include "localisation/LocalisationTable.h"
 #include "localisation/CurrentLanguageModel.h"
+#include "localisation/LocalisationTable.h"
 
 #include <SolmiraResources.h>
 #include <gtest/gtest.h>
@@ -13,7 +13,11 @@ using Language = solmira::localisation::LocalisationTable::TableLanguage;
 class LocalisationTest : public testing::Test
 {
 protected:
-    void TearDown() override { solmira::localisation::LocalisationTable::getInstance()->loadTable(solmira::localisation::LocalisationTable::languageFromLocale()); }
+    void TearDown() override
+    {
+        solmira::localisation::LocalisationTable::getInstance()->loadTable(
+            solmira::localisation::LocalisationTable::languageFromLocale());
+    }
 
     static std::unique_ptr<juce::XmlElement> parse(const char* data, int size)
     {

@@ -61,7 +61,8 @@ TEST_F(JackMidiTest, UserUnitDumpAndABurstOfShortMessagesArriveIntactAndInOrder)
     for (int index = 0; index < 2000; ++index)
     {
         const auto value = static_cast<std::uint8_t>(index % 0x80);
-        burst.push_back(index % 3 == 2 ? solmira::midi::RawMidiMessage{0xC1, value} : solmira::midi::RawMidiMessage{0x90, value, 0x40});
+        burst.push_back(index % 3 == 2 ? solmira::midi::RawMidiMessage{0xC1, value}
+                                       : solmira::midi::RawMidiMessage{0x90, value, 0x40});
     }
     for (const auto& message : burst)
         ASSERT_TRUE(port.send(message));

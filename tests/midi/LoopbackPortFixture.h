@@ -15,8 +15,8 @@ class LoopbackPortFixture : public testing::Test
 {
 protected:
     LoopbackPortFixture()
-        : port(std::make_shared<midi::MidiBackEndList>(std::vector<std::shared_ptr<midi::MidiBackEnd>>{
-              std::make_shared<midi::LoopbackMidiBackEnd>()}))
+        : port(std::make_shared<midi::MidiBackEndList>(
+              std::vector<std::shared_ptr<midi::MidiBackEnd>>{std::make_shared<midi::LoopbackMidiBackEnd>()}))
     {
         port.start("MidiDevice");
         port.setTraceHook([this](const juce::String& line) { traces.add(line); });

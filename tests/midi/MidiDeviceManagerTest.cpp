@@ -5,8 +5,8 @@
 
 namespace
 {
-using solmira::midi::MidiDeviceManager;
 using solmira::midi::LoopbackMidiEndpoint;
+using solmira::midi::MidiDeviceManager;
 
 struct ScanFinishCounter : solmira::midi::MidiDeviceManagerListener
 {

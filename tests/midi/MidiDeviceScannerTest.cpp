@@ -16,8 +16,8 @@
 
 namespace
 {
-using solmira::midi::MidiDeviceScanner;
 using solmira::midi::LoopbackMidiEndpoint;
+using solmira::midi::MidiDeviceScanner;
 using solmira::test::Bytes;
 
 constexpr int family = 0x014B;
@@ -98,9 +98,9 @@ struct FinishCounter : solmira::midi::MidiDeviceScannerListener
 class MidiDeviceScannerTest : public testing::Test
 {
 protected:
-    std::unique_ptr<MidiDeviceScanner>
-    makeScanner(std::chrono::milliseconds replyBound,
-                std::shared_ptr<solmira::midi::MidiBackEnd> backEnd = std::make_shared<solmira::midi::LoopbackMidiBackEnd>())
+    std::unique_ptr<MidiDeviceScanner> makeScanner(
+        std::chrono::milliseconds replyBound,
+        std::shared_ptr<solmira::midi::MidiBackEnd> backEnd = std::make_shared<solmira::midi::LoopbackMidiBackEnd>())
     {
         auto recording = std::make_unique<RecordingTiming>(replyBound);
         timing = recording.get();

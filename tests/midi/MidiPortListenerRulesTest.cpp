@@ -34,8 +34,14 @@ struct OrderListener : solmira::midi::MidiPortListener
         if (message.getBytes() != solmira::test::RecordingMidiListener::marker)
             log.push_back(name + " short");
     }
-    void sysExMessageReceived(solmira::midi::MidiPort&, const solmira::midi::RawMidiMessage&) override { log.push_back(name + " sysex"); }
-    void sysExProgress(solmira::midi::MidiPort&, int, const std::uint8_t*) override { log.push_back(name + " progress"); }
+    void sysExMessageReceived(solmira::midi::MidiPort&, const solmira::midi::RawMidiMessage&) override
+    {
+        log.push_back(name + " sysex");
+    }
+    void sysExProgress(solmira::midi::MidiPort&, int, const std::uint8_t*) override
+    {
+        log.push_back(name + " progress");
+    }
 
     std::string name;
     std::vector<std::string>& log;

@@ -1,5 +1,5 @@
-#include "RecordingMidiListener.h"
 #include "midi/MidiPort.h"
+#include "RecordingMidiListener.h"
 #include "midi/port/LoopbackMidiBackEnd.h"
 #include "midi/port/LoopbackMidiEndpoint.h"
 
@@ -12,8 +12,8 @@ using solmira::midi::LoopbackMidiEndpoint;
 
 std::shared_ptr<solmira::midi::MidiBackEndList> makeLoopbackList()
 {
-    return std::make_shared<solmira::midi::MidiBackEndList>(
-        std::vector<std::shared_ptr<solmira::midi::MidiBackEnd>>{std::make_shared<solmira::midi::LoopbackMidiBackEnd>()});
+    return std::make_shared<solmira::midi::MidiBackEndList>(std::vector<std::shared_ptr<solmira::midi::MidiBackEnd>>{
+        std::make_shared<solmira::midi::LoopbackMidiBackEnd>()});
 }
 
 class MidiPortTest : public testing::Test
@@ -60,12 +60,12 @@ TEST_F(MidiPortTest, OpeningFailsWithTheTracedReason)
     EXPECT_FALSE(port.openInput(0));
     EXPECT_FALSE(port.openOutput(0));
 
-    EXPECT_EQ(traces, juce::StringArray({"MidiPort::openInput() - Not found MIDI IN device.",
-                                         "MidiPort::openOutput() - Not found MIDI OUT device.",
-                                         "MidiPort::openInput() - Faild to midiInOpen()",
-                                         "MidiPort::openOutput() - Faild to midiOutOpen()",
-                                         "MidiPort::openInput() - MIDI IN already opened.",
-                                         "MidiPort::openOutput() - MIDI OUT already opened."}));
+    EXPECT_EQ(
+        traces,
+        juce::StringArray(
+            {"MidiPort::openInput() - Not found MIDI IN device.", "MidiPort::openOutput() - Not found MIDI OUT device.",
+             "MidiPort::openInput() - Faild to midiInOpen()", "MidiPort::openOutput() - Faild to midiOutOpen()",
+             "MidiPort::openInput() - MIDI IN already opened.", "MidiPort::openOutput() - MIDI OUT already opened."}));
 }
 
 TEST_F(MidiPortTest, OpeningByNameTakesTheFirstExactMatch)
@@ -133,8 +133,8 @@ TEST_F(MidiPortTest, LongMessageFailuresAreTraced)
     other.setTraceHook([this](const juce::String& line) { traces.add(line); });
     EXPECT_FALSE(other.send(solmira::midi::RawMidiMessage(message))) << "the device is gone";
 
-    EXPECT_EQ(traces, juce::StringArray({"MidiPort::Out() - Faild to midiOutPrepare Header()",
-                                         "MidiPort::Out() - Faild to midiOutLongMsg()"}));
+    EXPECT_EQ(traces, juce::StringArray({"MidiPort::send() - Faild to midiOutPrepare Header()",
+                                         "MidiPort::send() - Faild to midiOutLongMsg()"}));
 }
 
 TEST_F(MidiPortTest, UserUnitSizedDumpMakesTheRoundTripWhole)

@@ -5,7 +5,7 @@
 
 namespace solmira::test
 {
-namespace Result = midi::MidiCommunicationResult;
+using Result = midi::MidiCommunicationResult;
 using data::LibraryData;
 using midi::EmulatorFault;
 
@@ -59,7 +59,7 @@ juce::String Injection::describe() const
     return {};
 }
 
-int codeOfFault(EmulatorFault fault, ExchangeRole role, int delayMs, bool cutAnswerIsRecognised)
+Result codeOfFault(EmulatorFault fault, ExchangeRole role, int delayMs, bool cutAnswerIsRecognised)
 {
     switch (fault)
     {
@@ -82,10 +82,10 @@ int codeOfFault(EmulatorFault fault, ExchangeRole role, int delayMs, bool cutAns
     case EmulatorFault::unrelatedMessage:
         return Result::noError;
     }
-    return -1;
+    return Result::count;
 }
 
-int codeOfCancel(TransferKind kind, int message)
+Result codeOfCancel(TransferKind kind, int message)
 {
     switch (kind)
     {

@@ -2,6 +2,7 @@
 
 #include "ExchangeRole.h"
 #include "TransferKind.h"
+#include "midi/communication/MidiCommunicationResult.h"
 #include "midi/emulator/EmulatorFault.h"
 
 #include <juce_core/juce_core.h>
@@ -35,8 +36,9 @@ struct Injection
 /** The result code of a transfer in which fault acted on an exchange of role. cutAnswerIsRecognised
     tells whether the answer, cut to half its length, is still long enough to be seen as a broken
     dump; a cut acknowledgement or inquiry reply is not recognised at all and ends in a time-out. */
-int codeOfFault(midi::EmulatorFault fault, ExchangeRole role, int delayMs, bool cutAnswerIsRecognised);
+midi::MidiCommunicationResult codeOfFault(midi::EmulatorFault fault, ExchangeRole role, int delayMs,
+                                          bool cutAnswerIsRecognised);
 
 /** The result code of a transfer of kind that was cancelled during its exchange number message. */
-int codeOfCancel(TransferKind kind, int message);
+midi::MidiCommunicationResult codeOfCancel(TransferKind kind, int message);
 } // namespace solmira::test

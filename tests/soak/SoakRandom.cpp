@@ -51,8 +51,7 @@ data::TuneScaleData SoakRandom::scale()
 {
     data::TuneScaleData scale;
     for (int i = 0; i < tuningEntriesChanged; ++i)
-        scale.setEntry(between(0, data::TuneScaleData::numNotes - 1), between(0, maxSemitone),
-                       between(0, maxFraction));
+        scale.setEntry(between(0, data::TuneScaleData::numNotes - 1), between(0, maxSemitone), between(0, maxFraction));
     return scale;
 }
 
@@ -60,8 +59,7 @@ data::TuneOctData SoakRandom::octave()
 {
     data::TuneOctData octave;
     for (int i = 0; i < tuningEntriesChanged; ++i)
-        octave.setEntry(between(0, data::TuneOctData::numNotes - 1), between(0, maxSemitone),
-                        between(0, maxFraction));
+        octave.setEntry(between(0, data::TuneOctData::numNotes - 1), between(0, maxSemitone), between(0, maxFraction));
     return octave;
 }
 

@@ -19,13 +19,12 @@ constexpr int userSlotCount = data::UserData::numOscillators + data::UserData::n
                               data::UserData::numDelayEffects + data::UserData::numReverbEffects;
 
 /** The user slot modules in the order the processes handle them. */
-constexpr int moduleOrder[] = {
-    midi::SysExFormat::Module::oscillator, midi::SysExFormat::Module::modulationEffect,
-    midi::SysExFormat::Module::delayEffect, midi::SysExFormat::Module::reverbEffect};
+constexpr int moduleOrder[] = {midi::SysExFormat::Module::oscillator, midi::SysExFormat::Module::modulationEffect,
+                               midi::SysExFormat::Module::delayEffect, midi::SysExFormat::Module::reverbEffect};
 
 /** The slot of a module (SysExFormat::Module) in user data, const or not. */
-template <class Data, class Slot = std::conditional_t<std::is_const_v<Data>, const data::UserSlotData,
-                                                      data::UserSlotData>>
+template <class Data,
+          class Slot = std::conditional_t<std::is_const_v<Data>, const data::UserSlotData, data::UserSlotData>>
 Slot& slotOf(Data& data, int module, int slot)
 {
     switch (module)

@@ -42,14 +42,14 @@ void PrintTo(const MemoryBlock& block, std::ostream* out)
 
 namespace
 {
-using namespace solmira::test  ;
+using namespace solmira::test;
 using solmira::data::LibraryData;
 using solmira::data::UserData;
 using solmira::data::UserSlotData;
 using solmira::midi::EmulatorFault;
 using solmira::midi::InstrumentMemory;
 namespace Format = solmira::midi::SysExFormat;
-namespace Result = solmira::midi::MidiCommunicationResult;
+using Result = solmira::midi::MidiCommunicationResult;
 using Clock = std::chrono::steady_clock;
 
 /** The soak's size: rounds of transfers, every kind equally often in each, in a random order. The
@@ -148,16 +148,16 @@ protected:
     SoakInstrument instrument{deviceName, (int) (seed % 16)};
     solmira::midi::HeadlessMidiCommunicationRunner* runner = nullptr;
     /** How often each kind of transfer ended with each code, for the summary. */
-    std::map<TransferKind, std::map<int, int>> codesSeen;
+    std::map<TransferKind, std::map<Result, int>> codesSeen;
     solmira::midi::MidiCommunicationProcessFactory factory;
 
 private:
     void refillInstrument();
     void prepare(SoakTransfer& transfer);
     void arrangeUserData(SoakTransfer& transfer, const InstrumentMemory& memory);
-    int execute(SoakTransfer& transfer);
+    Result execute(SoakTransfer& transfer);
     void checkOutcome(const SoakTransfer& before, const SoakTransfer& after,
-                      const std::vector<SoakInstrument::Message>& sent, int code, int faultOccurrences,
+                      const std::vector<SoakInstrument::Message>& sent, Result code, int faultOccurrences,
                       const InstrumentMemory& memoryBefore, const InstrumentMemory& memoryAfter);
     void checkSuccess(const SoakTransfer& before, const SoakTransfer& after,
                       const std::vector<SoakInstrument::Message>& sent, bool oldSoftware,
@@ -274,12 +274,12 @@ void TransferSoakTest::prepare(SoakTransfer& transfer)
 }
 
 /** Runs the transfer as the librarian does and returns the code its process ended with. */
-int TransferSoakTest::execute(SoakTransfer& transfer)
+Result TransferSoakTest::execute(SoakTransfer& transfer)
 {
     auto* manager = solmira::midi::MidiCommunicationManager::getInstance();
     const auto runAlone = [this](std::unique_ptr<solmira::midi::MidiCommunicationProcess> process)
     { return runner->run(process->getTitle(), *process); };
-    int returned = -1;
+    auto returned = Result::count;
     switch (transfer.kind)
     {
     case TransferKind::receiveLibrary:
@@ -325,7 +325,8 @@ int TransferSoakTest::execute(SoakTransfer& transfer)
         break;
     }
     const auto code = runner->getLastResultCode();
-    EXPECT_EQ(returned, code == Result::noError ? 0 : 1) << "the manager's answer follows the process's code";
+    EXPECT_EQ(returned, code == Result::noError ? Result::noError : Result::canceled)
+        << "the manager's answer follows the process's code";
     EXPECT_FALSE(manager->isCommunicating());
     return code;
 }
@@ -388,7 +389,7 @@ void TransferSoakTest::runTransfer(TransferKind kind, bool slow)
 }
 
 void TransferSoakTest::checkOutcome(const SoakTransfer& before, const SoakTransfer& after,
-                                    const std::vector<SoakInstrument::Message>& sent, int code, int faultOccurrences,
+                                    const std::vector<SoakInstrument::Message>& sent, Result code, int faultOccurrences,
                                     const InstrumentMemory& memoryBefore, const InstrumentMemory& memoryAfter)
 {
     const auto kind = before.kind;
@@ -649,7 +650,7 @@ TEST_F(TransferSoakTest, EveryTransferSurvivesRandomFaultsAndCancels)
         EXPECT_EQ(done[kind], rounds * transfersPerKindAndRound) << nameOf(kind);
         std::cout << nameOf(kind) << ": " << done[kind] << " transfers, ended with code";
         for (const auto& [code, count] : codesSeen[kind])
-            std::cout << " " << code << " x" << count;
+            std::cout << " " << static_cast<int>(code) << " x" << count;
         std::cout << "\n";
     }
 }

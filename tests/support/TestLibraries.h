@@ -20,8 +20,8 @@ inline std::unique_ptr<data::LibraryData> namedLibrary(const juce::String& prefi
 /** A library in which every record differs from the initial one and from every other. */
 inline data::LibraryData distinctLibrary(int seed)
 {
-    using data::LiveSetData;
     using data::LibraryData;
+    using data::LiveSetData;
     LibraryData library;
     for (int i = 0; i < LibraryData::programCount; ++i)
         library.program(i).setName("P" + juce::String(seed) + "-" + juce::String(i));
@@ -39,8 +39,8 @@ inline data::LibraryData distinctLibrary(int seed)
     carries (the information records stay on the computer). */
 inline void expectSameLibrary(const data::LibraryData& actual, const data::LibraryData& expected)
 {
-    using data::LiveSetData;
     using data::LibraryData;
+    using data::LiveSetData;
     for (int i = 0; i < LibraryData::programCount; ++i)
         ASSERT_EQ(actual.program(i).getRecord(), expected.program(i).getRecord()) << "program " << i;
     for (int k = 0; k < LibraryData::tuneScaleCount; ++k)
@@ -55,8 +55,7 @@ inline void expectSameLibrary(const data::LibraryData& actual, const data::Libra
 
 /** As expectSameLibrary, and also the programmer and comment texts of every program and user
     tuning: what a library file or a serialized library carries beside the records. */
-inline void expectSameLibraryAndInformation(const data::LibraryData& actual,
-                                            const data::LibraryData& expected)
+inline void expectSameLibraryAndInformation(const data::LibraryData& actual, const data::LibraryData& expected)
 {
     using data::LibraryData;
     expectSameLibrary(actual, expected);

@@ -18,11 +18,9 @@
 #include "midi/communication/MidiCommunicationResult.h"
 #include "midi/transfer/ReceiveLibraryProcess.h"
 #include "midi/transfer/ReceiveSelectedProgramProcess.h"
-#include "midi/transfer/ReceiveTuneOctProcess.h"
-#include "midi/transfer/ReceiveTuneScaleProcess.h"
+#include "midi/transfer/ReceiveTuningProcess.h"
 #include "midi/transfer/ReceiveUserDataProcess.h"
-#include "midi/transfer/TransmitTuneOctProcess.h"
-#include "midi/transfer/TransmitTuneScaleProcess.h"
+#include "midi/transfer/TransmitTuningProcess.h"
 #include "midi/transfer/WriteLibraryProcess.h"
 #include "midi/transfer/WriteSelectedProgramProcess.h"
 
@@ -80,7 +78,7 @@ int runOnInstrument(const CommandLine& commandLine, const Console& console, midi
     }
     progress.finish();
     const auto code = runner.getLastResultCode();
-    if (code == -1)
+    if (code == midi::MidiCommunicationResult::failedToOpenDialog)
     {
         console.err << "solmira-cli: " << progress.getLastStatus() << "\n";
         return exitMidiError;

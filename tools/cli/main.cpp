@@ -21,7 +21,7 @@ int main(int argc, char* argv[])
     // The core's singletons (the localisation table) live on a message thread: this one.
     const juce::ScopedJuceInitialiser_GUI messageThread;
     const solmira::cli::Console console(std::cout, std::cerr, isatty(STDIN_FILENO) ? &std::cin : nullptr,
-                                       isatty(STDERR_FILENO) != 0);
+                                        isatty(STDERR_FILENO) != 0);
     const auto exitCode = solmira::cli::CliApplication::run(words, console);
     // Every file the command wrote is synced and in place; with its messages out, nothing is left
     // that cutting the end short could lose.

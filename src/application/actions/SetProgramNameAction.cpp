@@ -1,29 +1,16 @@
 #include "application/actions/SetProgramNameAction.h"
 
-#include "data/DataCenter.h"
-
 namespace solmira::application
 {
 SetProgramNameAction::SetProgramNameAction(int programSlot, const juce::String& newName,
                                            const data::ProgramData& program)
-    : slot(programSlot)
+    : ProgramFieldEditAction(programSlot, program)
     , name(newName)
-    , programBefore(program)
 {
 }
 
-bool SetProgramNameAction::perform()
+void SetProgramNameAction::change(data::ProgramData& program) const
 {
-    auto& target = data::DataCenter::getInstance()->program(slot);
-    markPerformed();
-    target.setName(name);
-    return true;
-}
-
-bool SetProgramNameAction::undo()
-{
-    data::DataCenter::getInstance()->program(slot) = programBefore;
-    markUndone();
-    return true;
+    program.setName(name);
 }
 } // namespace solmira::application

@@ -1,28 +1,15 @@
 #include "application/actions/SetProgramTuningAction.h"
 
-#include "data/DataCenter.h"
-
 namespace solmira::application
 {
 SetProgramTuningAction::SetProgramTuningAction(int programSlot, int value, const data::ProgramData& program)
-    : slot(programSlot)
+    : ProgramFieldEditAction(programSlot, program)
     , tuningValue(value)
-    , programBefore(program)
 {
 }
 
-bool SetProgramTuningAction::perform()
+void SetProgramTuningAction::change(data::ProgramData& program) const
 {
-    auto& target = data::DataCenter::getInstance()->program(slot);
-    markPerformed();
-    target.setTuningValue(tuningValue);
-    return true;
-}
-
-bool SetProgramTuningAction::undo()
-{
-    data::DataCenter::getInstance()->program(slot) = programBefore;
-    markUndone();
-    return true;
+    program.setTuningValue(tuningValue);
 }
 } // namespace solmira::application

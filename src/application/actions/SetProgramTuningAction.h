@@ -1,24 +1,21 @@
 #pragma once
 
-#include "application/DataEditAction.h"
-#include "data/program/ProgramData.h"
+#include "application/actions/ProgramFieldEditAction.h"
 
 namespace solmira::application
 {
-/** Sets the tuning byte (0 to 255) of a library program; undo restores the whole program as it was
-    given at creation. */
-class SetProgramTuningAction : public DataEditAction
+/** Sets the tuning byte (0 to 255) of a library program; undo restores the whole program given at
+    creation. */
+class SetProgramTuningAction : public ProgramFieldEditAction
 {
 public:
     SetProgramTuningAction(int slot, int tuningValue, const data::ProgramData& programBefore);
 
-    bool perform() override;
-    bool undo() override;
     int getSizeInUnits() override { return 366; }
 
 private:
-    const int slot;
+    void change(data::ProgramData& program) const override;
+
     const int tuningValue;
-    const data::ProgramData programBefore;
 };
 } // namespace solmira::application

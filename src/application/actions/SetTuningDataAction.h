@@ -5,9 +5,11 @@
 
 namespace solmira::application
 {
-/** Puts a tuning record into a user tuning slot of the data center; undo puts the old record back.
-    Records only: the slot keeps its texts. A bad slot works on the spare tuning. */
-template <class Tuning, Tuning& (data::DataCenter::*Slot)(int)> class SetTuningDataAction : public DataEditAction
+/** Puts a tuning record into a user tuning slot of the data center; undo puts the old record back
+    (loading, receiving, copying and swapping tunings). Records only: the slot keeps its texts. A bad
+    slot works on the spare tuning. */
+template <class Tuning, Tuning& (data::DataCenter::*Slot)(int), int sizeInUnits>
+class SetTuningDataAction : public DataEditAction
 {
 public:
     SetTuningDataAction(int tuningSlot, const Tuning& tuning)
@@ -32,9 +34,14 @@ public:
         return true;
     }
 
+    int getSizeInUnits() override { return sizeInUnits; }
+
 private:
     const int slot;
     const Tuning newTuning;
     Tuning oldTuning;
 };
+
+using SetTuneScaleDataAction = SetTuningDataAction<data::TuneScaleData, &data::DataCenter::tuneScale, 820>;
+using SetTuneOctDataAction = SetTuningDataAction<data::TuneOctData, &data::DataCenter::tuneOct, 124>;
 } // namespace solmira::application

@@ -49,4 +49,33 @@ private:
     const SlotData newContent;
     SlotData oldContent;
 };
+
+/** Empties one user unit slot: puts an empty slot content there, with the same undo and range check. */
+template <class SlotData, SlotData& (data::UserData::*Slot)(int), int numSlots>
+class ClearUserSlotDataAction : public SetUserSlotDataAction<SlotData, Slot, numSlots>
+{
+public:
+    explicit ClearUserSlotDataAction(int slotIndex)
+        : SetUserSlotDataAction<SlotData, Slot, numSlots>(slotIndex, {})
+    {
+    }
+};
+
+/** The actions of each kind of user unit slot (loading, dragging, receiving and clearing). */
+using SetUserOscDataAction =
+    SetUserSlotDataAction<data::UserOscData, &data::UserData::oscillator, data::UserData::numOscillators>;
+using SetUserModFXDataAction =
+    SetUserSlotDataAction<data::UserModFXData, &data::UserData::modulationEffect, data::UserData::numModulationEffects>;
+using SetUserDelFXDataAction =
+    SetUserSlotDataAction<data::UserDelFXData, &data::UserData::delayEffect, data::UserData::numDelayEffects>;
+using SetUserRevFXDataAction =
+    SetUserSlotDataAction<data::UserRevFXData, &data::UserData::reverbEffect, data::UserData::numReverbEffects>;
+using ClearUserOscDataAction =
+    ClearUserSlotDataAction<data::UserOscData, &data::UserData::oscillator, data::UserData::numOscillators>;
+using ClearUserModFXDataAction = ClearUserSlotDataAction<data::UserModFXData, &data::UserData::modulationEffect,
+                                                         data::UserData::numModulationEffects>;
+using ClearUserDelFXDataAction =
+    ClearUserSlotDataAction<data::UserDelFXData, &data::UserData::delayEffect, data::UserData::numDelayEffects>;
+using ClearUserRevFXDataAction =
+    ClearUserSlotDataAction<data::UserRevFXData, &data::UserData::reverbEffect, data::UserData::numReverbEffects>;
 } // namespace solmira::application

@@ -2,9 +2,9 @@
 
 #include "application/ApplicationUndoManager.h"
 #include "application/ModalDialogState.h"
-#include "application/SelectedProgramStatus.h"
 #include "application/SelectedTabStatus.h"
 #include "application/userunit/UserUnitFamily.h"
+#include "data/SelectedProgramStatus.h"
 
 namespace solmira::application
 {
@@ -12,9 +12,9 @@ bool isCommandEnabled(int commandId)
 {
     if (ModalDialogState::getInstance()->isModal())
         return false;
-    const auto selected = application::SelectedProgramStatus::getInstance()->getSelection().size();
-    const auto onProgramTab = application::SelectedTabStatus::getInstance()->getTab() == application::SelectedTabStatus::programTab;
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    const auto selected = data::SelectedProgramStatus::getInstance()->getSelection().size();
+    const auto onProgramTab = SelectedTabStatus::getInstance()->getTab() == SelectedTabStatus::programTab;
+    auto* undoManager = ApplicationUndoManager::getInstance();
     switch (commandId)
     {
     case CommandId::fileLoadProgram:
@@ -30,7 +30,7 @@ bool isCommandEnabled(int commandId)
     case CommandId::editPaste:
         return onProgramTab && selected == 1;
     case CommandId::editClear:
-        if (const auto* userList = application::UserUnitFamily::ofTab(SelectedTabStatus::getInstance()->getTab()))
+        if (const auto* userList = UserUnitFamily::ofTab(SelectedTabStatus::getInstance()->getTab()))
             return !userList->selection().getSelection().empty();
         return onProgramTab && selected > 0;
     case CommandId::midiReceiveProgram:

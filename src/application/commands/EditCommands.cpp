@@ -1,10 +1,9 @@
 #include "application/commands/EditCommands.h"
 
 #include "application/ApplicationUndoManager.h"
-#include "application/ProgramClipboard.h"
 #include "application/DataEditStatus.h"
 #include "application/LastSavedFileStatus.h"
-#include "application/SelectedProgramStatus.h"
+#include "application/ProgramClipboard.h"
 #include "application/SelectedTabStatus.h"
 #include "application/actions/InitializeProgramDataAction.h"
 #include "application/actions/SetProgramDataAction.h"
@@ -13,6 +12,7 @@
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
+#include "data/SelectedProgramStatus.h"
 
 namespace solmira::application
 {
@@ -20,7 +20,7 @@ namespace
 {
 const std::vector<int>& selection()
 {
-    return SelectedProgramStatus::getInstance()->getSelection();
+    return data::SelectedProgramStatus::getInstance()->getSelection();
 }
 
 ApplicationUndoManager& undoManager()
@@ -31,7 +31,7 @@ ApplicationUndoManager& undoManager()
 
 bool EditCommands::newLibrary()
 {
-    if (FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
+    if (FileDiscardChecker().check() != FileDiscardChecker::goOn)
         return false;
     data::DataCenter::getInstance()->initializeLibrary();
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
@@ -87,10 +87,10 @@ bool EditCommands::clearPrograms()
 
 bool EditCommands::clearSelection()
 {
-    const auto tab = application::SelectedTabStatus::getInstance()->getTab();
-    if (tab == application::SelectedTabStatus::programTab)
+    const auto tab = SelectedTabStatus::getInstance()->getTab();
+    if (tab == SelectedTabStatus::programTab)
         return clearPrograms();
-    const auto* family = application::UserUnitFamily::ofTab(tab);
+    const auto* family = UserUnitFamily::ofTab(tab);
     if (family == nullptr || family->selection().getSelection().empty())
         return false;
     undoManager().beginNewTransaction(family->clearTransaction);

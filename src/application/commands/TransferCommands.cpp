@@ -1,21 +1,19 @@
 #include "application/commands/TransferCommands.h"
 
 #include "application/ApplicationUndoManager.h"
-#include "application/SelectedProgramStatus.h"
 #include "application/actions/SetLibraryDataAction.h"
 #include "application/actions/SetProgramDataAction.h"
 #include "application/actions/SetUserDataAction.h"
 #include "application/commands/WriteWarning.h"
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
+#include "data/SelectedProgramStatus.h"
 #include "midi/transfer/MidiCommunicationManager.h"
 
 namespace solmira::application
 {
 namespace
 {
-constexpr int succeeded = 0;
-
 midi::MidiCommunicationManager& manager()
 {
     return *midi::MidiCommunicationManager::getInstance();
@@ -28,7 +26,7 @@ data::DataCenter& dataCenter()
 
 void performAsOneEdit(const char* transaction, juce::UndoableAction* action)
 {
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction(transaction);
     undoManager->perform(action);
 }
@@ -37,7 +35,7 @@ void performAsOneEdit(const char* transaction, juce::UndoableAction* action)
 bool TransferCommands::receiveLibrary()
 {
     auto received = std::make_unique<data::LibraryData>();
-    if (manager().receiveLibrary(*received) != succeeded)
+    if (manager().receiveLibrary(*received) != midi::MidiCommunicationResult::noError)
         return false;
     performAsOneEdit("Receive Library", new SetLibraryDataAction(*received));
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
@@ -48,17 +46,17 @@ bool TransferCommands::sendLibrary()
 {
     if (!WriteWarningHolder::getInstance()->mayWrite(false))
         return false;
-    return manager().writeLibrary(dataCenter().getLibrary()) == succeeded;
+    return manager().writeLibrary(dataCenter().getLibrary()) == midi::MidiCommunicationResult::noError;
 }
 
 bool TransferCommands::receiveSelectedPrograms()
 {
-    const auto selection = application::SelectedProgramStatus::getInstance()->getSelection();
+    const auto selection = data::SelectedProgramStatus::getInstance()->getSelection();
     auto received = std::make_unique<data::LibraryData>();
-    if (manager().receiveSelectedPrograms(selection, *received) != succeeded)
+    if (manager().receiveSelectedPrograms(selection, *received) != midi::MidiCommunicationResult::noError)
         return false;
 
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction("Receive Selected Programs");
     for (const auto number : selection)
         undoManager->perform(new SetProgramDataAction(number, received->program(number)));
@@ -70,14 +68,14 @@ bool TransferCommands::sendSelectedPrograms()
 {
     if (!WriteWarningHolder::getInstance()->mayWrite(false))
         return false;
-    return manager().writeSelectedPrograms(SelectedProgramStatus::getInstance()->getSelection(),
-                                           dataCenter().getLibrary()) == succeeded;
+    return manager().writeSelectedPrograms(data::SelectedProgramStatus::getInstance()->getSelection(),
+                                           dataCenter().getLibrary()) == midi::MidiCommunicationResult::noError;
 }
 
 bool TransferCommands::receiveUserData()
 {
     auto received = std::make_unique<data::UserData>();
-    if (manager().receiveUserData(*received) != succeeded)
+    if (manager().receiveUserData(*received) != midi::MidiCommunicationResult::noError)
         return false;
     performAsOneEdit("Receive UserData", new SetUserDataAction(*received));
     return true;
@@ -87,7 +85,7 @@ bool TransferCommands::sendUserData()
 {
     if (!WriteWarningHolder::getInstance()->mayWrite(true))
         return false;
-    const auto sent = manager().writeUserData(dataCenter().getUserData()) == succeeded;
+    const auto sent = manager().writeUserData(dataCenter().getUserData()) == midi::MidiCommunicationResult::noError;
     ApplicationUndoManager::getInstance()->clearUndoHistory();
     return sent;
 }

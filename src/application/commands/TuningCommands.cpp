@@ -1,13 +1,12 @@
 #include "application/commands/TuningCommands.h"
 
 #include "application/ApplicationUndoManager.h"
-#include "application/SelectedProgramStatus.h"
 #include "application/actions/SetProgramDataAction.h"
-#include "application/actions/SetTuneOctDataAction.h"
-#include "application/actions/SetTuneScaleDataAction.h"
+#include "application/actions/SetTuningDataAction.h"
 #include "application/commands/WriteWarning.h"
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
+#include "data/SelectedProgramStatus.h"
 #include "data/TuningEditState.h"
 #include "data/program/TuningList.h"
 #include "midi/transfer/MidiCommunicationManager.h"
@@ -16,8 +15,6 @@ namespace solmira::application
 {
 namespace
 {
-constexpr int succeeded = 0;
-
 midi::MidiCommunicationManager& manager()
 {
     return *midi::MidiCommunicationManager::getInstance();
@@ -41,9 +38,9 @@ template <class Action, class Tuning, class Receive>
 bool receiveInto(const char* transaction, int slot, Receive&& receive)
 {
     Tuning received;
-    if (receive(slot, received) != succeeded)
+    if (receive(slot, received) != midi::MidiCommunicationResult::noError)
         return false;
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction(transaction);
     undoManager->perform(new Action(slot, received));
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
@@ -58,9 +55,9 @@ bool TuningCommands::receiveTuning()
         return receiveInto<SetTuneScaleDataAction, data::TuneScaleData>(
             "Receive Tune Scale", slot,
             [](int number, data::TuneScaleData& into) { return manager().receiveTuneScale(number, into); });
-    return receiveInto<SetTuneOctDataAction, data::TuneOctData>(
-        "Receive Tune Oct", slot,
-        [](int number, data::TuneOctData& into) { return manager().receiveTuneOct(number, into); });
+    return receiveInto<SetTuneOctDataAction, data::TuneOctData>("Receive Tune Oct", slot,
+                                                                [](int number, data::TuneOctData& into)
+                                                                { return manager().receiveTuneOct(number, into); });
 }
 
 bool TuningCommands::sendTuning()
@@ -70,7 +67,7 @@ bool TuningCommands::sendTuning()
     const auto [scale, slot] = selectedTuning();
     const auto result = scale ? manager().writeTuneScale(slot, dataCenter().tuneScale(slot))
                               : manager().writeTuneOct(slot, dataCenter().tuneOct(slot));
-    return result == succeeded;
+    return result == midi::MidiCommunicationResult::noError;
 }
 
 bool TuningCommands::transmitCurrentTuning()
@@ -87,18 +84,18 @@ bool TuningCommands::transmitCurrentTuning()
 
 int TuningCommands::firstSelectedProgramTuning()
 {
-    const auto program = application::SelectedProgramStatus::getInstance()->getFirstSelected();
+    const auto program = data::SelectedProgramStatus::getInstance()->getFirstSelected();
     return program < 0 ? -1 : dataCenter().program(program).tuningIndex();
 }
 
 bool TuningCommands::setFirstSelectedProgramTuning(int tuningIndex)
 {
-    const auto program = application::SelectedProgramStatus::getInstance()->getFirstSelected();
+    const auto program = data::SelectedProgramStatus::getInstance()->getFirstSelected();
     if (program < 0)
         return false;
     auto changed = dataCenter().program(program);
     changed.setTuningValue(data::TuningList::storedValueOf(tuningIndex));
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction("PasteProgramData");
     undoManager->perform(new SetProgramDataAction(program, changed));
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();

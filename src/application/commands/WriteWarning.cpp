@@ -30,8 +30,7 @@ void WriteWarningHolder::setWarning(std::unique_ptr<WriteWarning> newWarning)
 
 bool WriteWarningHolder::mayWrite(bool userData)
 {
-    if (!preferences::PreferencesData::getInstance()->getBool(
-            preferences::PreferenceKeys::warnBeforeWriting, true))
+    if (!preferences::PreferencesData::getInstance()->getBool(preferences::PreferenceKeys::warnBeforeWriting, true))
         return true;
     const ModalDialogScope scope;
     if (scope.isNested())

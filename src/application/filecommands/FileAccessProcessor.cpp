@@ -4,8 +4,7 @@
 #include "application/DataEditStatus.h"
 #include "application/LastSavedFileStatus.h"
 #include "application/actions/SetProgramDataAction.h"
-#include "application/actions/SetTuneOctDataAction.h"
-#include "application/actions/SetTuneScaleDataAction.h"
+#include "application/actions/SetTuningDataAction.h"
 #include "application/filecommands/ScalaFileState.h"
 #include "application/userunit/UserUnitFamily.h"
 #include "data/CurrentProgramData.h"
@@ -49,7 +48,7 @@ file::ReadError replaceLibrary(file::FileReader& reader, data::LibraryData& scra
     follows through the data change. */
 template <class Action, class Tuning> void putTuning(const char* transaction, int slot, const Tuning& scratch)
 {
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction(transaction);
     undoManager->perform(new Action(slot, scratch));
 }
@@ -112,7 +111,7 @@ file::ReadError FileAccessProcessor::loadProgram(const juce::File& file, int slo
     if (const auto code = file::ProgramFileReader(scratch).read(file); code != file::ReadError::noError)
         return code;
 
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction("LoadProgram");
     undoManager->perform(new SetProgramDataAction(slot, scratch));
     return file::ReadError::noError;
@@ -208,11 +207,11 @@ file::ReadError FileAccessProcessor::loadUserUnitData(const juce::File& file, in
     data::UserUnitData scratch;
     if (const auto code = file::UserUnitFileReader(scratch).read(file); code != file::ReadError::noError)
         return code;
-    const auto* family = application::UserUnitFamily::ofUnitKind(module);
+    const auto* family = UserUnitFamily::ofUnitKind(module);
     if (family == nullptr || file::checkUserUnitModule(scratch, module) != file::ReadError::noError)
         return file::ReadError::userUnitFileWrongModule;
 
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction(family->loadTransaction);
     undoManager->perform(family->makeSetAction(slot, data::UserSlotData(scratch.getUnitBinary())));
     return file::ReadError::noError;

@@ -2,10 +2,10 @@
 
 #include "application/LastSavedFileStatus.h"
 #include "application/ModalDialogState.h"
-#include "application/SelectedProgramStatus.h"
 #include "application/filecommands/FileAccessProcessor.h"
 #include "application/filecommands/FileCommandDialogs.h"
 #include "application/filecommands/FileDiscardChecker.h"
+#include "data/SelectedProgramStatus.h"
 #include "data/TuningEditState.h"
 #include "file/FileErrorCodes.h"
 #include "file/FileExtensionChecker.h"
@@ -121,7 +121,7 @@ bool FileDialogProcessor::openLibrary()
 {
     if (ModalDialogState::getInstance()->isModal())
         return false;
-    if (FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
+    if (FileDiscardChecker().check() != FileDiscardChecker::goOn)
         return false;
     const auto file = choose(Chooser::open, "FileOpenLibraryTitle", extensionOf(Content::library), false);
     return file != juce::File() && succeeded(FileAccessProcessor().openLibrary(file));
@@ -129,7 +129,7 @@ bool FileDialogProcessor::openLibrary()
 
 bool FileDialogProcessor::saveLibrary()
 {
-    const auto path = application::LastSavedFileStatus::getInstance()->getFile();
+    const auto path = LastSavedFileStatus::getInstance()->getFile();
     if (path.isEmpty())
         return saveLibraryAs();
     return succeeded(FileAccessProcessor().saveLibrary(juce::File(path)));
@@ -143,7 +143,7 @@ bool FileDialogProcessor::saveLibraryAs()
 
 bool FileDialogProcessor::loadProgram()
 {
-    const auto slot = application::SelectedProgramStatus::getInstance()->getFirstSelected();
+    const auto slot = data::SelectedProgramStatus::getInstance()->getFirstSelected();
     if (slot < 0)
         return false;
     const auto file = choose(Chooser::open, "FileLoadProgramTitle", extensionOf(Content::program), false);
@@ -152,7 +152,7 @@ bool FileDialogProcessor::loadProgram()
 
 bool FileDialogProcessor::saveProgram()
 {
-    const auto slot = application::SelectedProgramStatus::getInstance()->getFirstSelected();
+    const auto slot = data::SelectedProgramStatus::getInstance()->getFirstSelected();
     if (slot < 0)
         return false;
     const auto file = choose(Chooser::save, "FileSaveProgramTitle", extensionOf(Content::program), true);

@@ -13,14 +13,15 @@ int FileDiscardChecker::check()
     if (!DataEditStatus::getInstance()->isModified())
         return goOn;
 
-    using Answer = application::FileCommandDialogs::Answer;
+    using Answer = FileCommandDialogs::Answer;
     Answer answer;
     {
         const ModalDialogScope scope;
         if (scope.isNested())
             return cancelled;
-        answer = application::FileCommandDialogsHolder::getInstance()->getDialogs().askYesNoCancel(
-            localisation::getLocalisedString("FileDiscardCheckTitle"), localisation::getLocalisedString("FileDiscardCheckMessage"));
+        answer = FileCommandDialogsHolder::getInstance()->getDialogs().askYesNoCancel(
+            localisation::getLocalisedString("FileDiscardCheckTitle"),
+            localisation::getLocalisedString("FileDiscardCheckMessage"));
     }
     switch (answer)
     {

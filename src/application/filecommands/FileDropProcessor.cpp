@@ -1,11 +1,11 @@
 #include "application/filecommands/FileDropProcessor.h"
 
 #include "application/ModalDialogState.h"
-#include "application/SelectedProgramStatus.h"
 #include "application/filecommands/FileAccessProcessor.h"
 #include "application/filecommands/FileCommandDialogs.h"
 #include "application/filecommands/FileDiscardChecker.h"
 #include "application/userunit/UserUnitFamily.h"
+#include "data/SelectedProgramStatus.h"
 #include "file/FileErrorCodes.h"
 #include "file/container/FileKind.h"
 
@@ -69,13 +69,13 @@ void FileDropProcessor::dropFiles(const juce::StringArray& files)
 
 void FileDropProcessor::openLibrary(const juce::File& file)
 {
-    if (FileDiscardChecker().check() == application::FileDiscardChecker::goOn)
+    if (FileDiscardChecker().check() == FileDiscardChecker::goOn)
         reportIfFailed(FileAccessProcessor().openLibrary(file));
 }
 
 void FileDropProcessor::loadProgram(const juce::File& file)
 {
-    const auto& selection = application::SelectedProgramStatus::getInstance()->getSelection();
+    const auto& selection = data::SelectedProgramStatus::getInstance()->getSelection();
     if (selection.size() == 1)
         reportIfFailed(FileAccessProcessor().loadProgram(file, selection.front()));
 }
@@ -94,7 +94,7 @@ bool FileDropProcessor::isInterestedInUnitFiles(const juce::StringArray& files)
 
 int FileDropProcessor::dropUserUnitFiles(const juce::StringArray& files, int row, int module)
 {
-    const auto* family = application::UserUnitFamily::ofUnitKind(module);
+    const auto* family = UserUnitFamily::ofUnitKind(module);
     if (family == nullptr || row < 0 || ModalDialogState::getInstance()->isModal())
         return 0;
     int loaded = 0;

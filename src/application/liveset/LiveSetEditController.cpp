@@ -11,7 +11,7 @@ namespace
 {
 void perform(const char* transaction, std::initializer_list<juce::UndoableAction*> actions)
 {
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction(transaction);
     for (auto* action : actions)
         undoManager->perform(action);
@@ -22,14 +22,11 @@ int valueOf(int liveSet, int entry)
 {
     return data::DataCenter::getInstance()->getLibrary().liveSets().entry(liveSet, entry);
 }
-
-using application::SetLiveSetParameterAction;
 } // namespace
 
 void LiveSetEditController::unassign(int liveSet, int entry)
 {
-    perform("NoAssignFavoriteData",
-            {new SetLiveSetParameterAction(liveSet, entry, data::LiveSetData::emptyEntry)});
+    perform("NoAssignFavoriteData", {new SetLiveSetParameterAction(liveSet, entry, data::LiveSetData::emptyEntry)});
 }
 
 void LiveSetEditController::copy(int sourceLiveSet, int sourceEntry, int targetLiveSet, int targetEntry)

@@ -18,8 +18,8 @@ void PresetProgramFilter::build(const data::PresetLibrary& presets)
         for (int k = 0; k < count; ++k)
         {
             const auto& program = preset.program(k);
-            const auto category = data::ProgramData::parameterText(program.getRecord(),
-                                                                          data::ProgramParameterTable::category);
+            const auto category =
+                data::ProgramData::parameterText(program.getRecord(), data::ProgramParameterTable::category);
             texts.push_back((program.getName().trim() + " " + category).toLowerCase());
         }
     }

@@ -18,8 +18,8 @@ namespace solmira::application
 {
 namespace
 {
-using data::LiveSetData;
 using data::LibraryData;
+using data::LiveSetData;
 using data::ProgramData;
 
 ApplicationUndoManager& undoManager()
@@ -69,8 +69,7 @@ void ProgramListController::dragInsert(const std::vector<int>& order, int)
         if (isProgramNumber(source))
             newPositionOf[(std::size_t) source] = i;
         if (source != i)
-            undoManager().perform(
-                new SetProgramDataAction(i, programOf(snapshot, source, initialProgram)));
+            undoManager().perform(new SetProgramDataAction(i, programOf(snapshot, source, initialProgram)));
     }
     for (int liveSet = 0; liveSet < LiveSetData::liveSetCount; ++liveSet)
         for (int entry = 0; entry < LiveSetData::entriesPerLiveSet; ++entry)
@@ -90,8 +89,7 @@ void ProgramListController::dragCopy(const std::map<int, int>& targets, int)
     undoManager().beginNewTransaction("DragCopy");
     for (const auto& [target, source] : targets)
     {
-        undoManager().perform(
-            new SetProgramDataAction(target, programOf(snapshot, source, initialProgram)));
+        undoManager().perform(new SetProgramDataAction(target, programOf(snapshot, source, initialProgram)));
     }
 }
 
@@ -102,13 +100,13 @@ void ProgramListController::dragCopyFromPreset(const std::map<int, int>& targets
     undoManager().beginNewTransaction("DragCopyPreset");
     for (const auto& [target, code] : targets)
     {
-        const auto presetIndex = application::PresetDataDragItem::presetIndexOf(code);
-        const auto program = application::PresetDataDragItem::programOf(code);
+        const auto presetIndex = PresetDataDragItem::presetIndexOf(code);
+        const auto program = PresetDataDragItem::programOf(code);
         const auto known = presetIndex < dataCenter->getPresets().count() && isProgramNumber(program);
         if (!isProgramNumber(program))
             std::printf("Preset Program Number Error: %d\n", program);
-        undoManager().perform(new SetProgramDataAction(
-            target, known ? dataCenter->presetProgram(presetIndex, program) : initialProgram));
+        undoManager().perform(
+            new SetProgramDataAction(target, known ? dataCenter->presetProgram(presetIndex, program) : initialProgram));
     }
 }
 
@@ -117,7 +115,7 @@ ProgramListController::RenameResult ProgramListController::renameProgram(int pro
     const auto& before = library.program(program);
     if (typed == before.getName())
         return RenameResult::unchanged;
-    const auto name = application::ProgramNameText::cleaned(typed);
+    const auto name = ProgramNameText::cleaned(typed);
     if (!name)
         return RenameResult::rejected;
     undoManager().beginNewTransaction("PasteProgramName");

@@ -1,11 +1,11 @@
 #include "application/startup/CommandLineProcessor.h"
 
 #include "application/ModalDialogState.h"
-#include "application/SelectedProgramStatus.h"
 #include "application/filecommands/FileAccessProcessor.h"
 #include "application/filecommands/FileCommandDialogs.h"
 #include "application/filecommands/FileDiscardChecker.h"
 #include "application/startup/ApplicationStartupProcess.h"
+#include "data/SelectedProgramStatus.h"
 #include "file/FileErrorCodes.h"
 #include "file/container/FileKind.h"
 
@@ -85,7 +85,7 @@ void CommandLineProcessor::processCommandLine(const juce::String& commandLine)
 file::ReadError CommandLineProcessor::openLibraryFile(const juce::File& file)
 {
     startupProcess.markFileOpened();
-    if (FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
+    if (FileDiscardChecker().check() != FileDiscardChecker::goOn)
         return file::ReadError::noError;
     return FileAccessProcessor().openLibrary(file);
 }
@@ -93,7 +93,7 @@ file::ReadError CommandLineProcessor::openLibraryFile(const juce::File& file)
 file::ReadError CommandLineProcessor::loadProgramFile(const juce::File& file)
 {
     startupProcess.markFileOpened();
-    const auto& selection = application::SelectedProgramStatus::getInstance()->getSelection();
+    const auto& selection = data::SelectedProgramStatus::getInstance()->getSelection();
     if (selection.empty())
         return file::ReadError::noError;
     return FileAccessProcessor().loadProgram(file, selection.front());

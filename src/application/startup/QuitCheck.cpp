@@ -7,7 +7,7 @@ namespace solmira::application
 {
 bool mayQuit()
 {
-    if (FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
+    if (FileDiscardChecker().check() != FileDiscardChecker::goOn)
         return false;
     return !midi::deviceScanInProgress;
 }

@@ -1,15 +1,16 @@
 #include "application/startup/StartupSingletons.h"
 
+#include "application/ApplicationUndoManager.h"
 #include "application/DataEditStatus.h"
 #include "application/LastSavedFileStatus.h"
 #include "application/ModalDialogState.h"
-#include "application/SelectedProgramStatus.h"
 #include "application/startup/DebugModeModel.h"
 #include "application/userunit/UserUnitFamily.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
 #include "data/PresetDataChangeBroadcaster.h"
+#include "data/SelectedProgramStatus.h"
 #include "localisation/LocalisationTable.h"
 #include "midi/MidiDeviceManager.h"
 #include "preferences/PreferencesData.h"
@@ -25,10 +26,10 @@ void createStartupSingletons(const juce::File& settingsFolder, const std::functi
     preferences::PreferencesDataChangeBroadcaster::getInstance();
     data::DataCenter::getInstance();
     DebugModeModel::applyMarkerFiles(settingsFolder);
-    SelectedProgramStatus::getInstance();
+    data::SelectedProgramStatus::getInstance();
     for (const auto& userList : UserUnitFamily::all())
         userList.selection();
-    // The current program also creates the undo manager, to which it listens.
+    ApplicationUndoManager::getInstance();
     data::CurrentProgramData::getInstance();
     ModalDialogState::getInstance();
     if (createMenuManager)

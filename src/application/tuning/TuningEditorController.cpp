@@ -1,8 +1,8 @@
 #include "application/tuning/TuningEditorController.h"
 
+#include "application/ApplicationUndoManager.h"
+#include "application/actions/SetTuningEditAction.h"
 #include "data/DataCenter.h"
-#include "data/SetTuneOctEditAction.h"
-#include "data/SetTuneScaleEditAction.h"
 #include "data/TuningEditState.h"
 #include "data/tuning/TuningNoteText.h"
 #include "data/tuning/TuningTemplates.h"
@@ -43,9 +43,28 @@ template <class Current> bool slotDiffers(const Current& current, int slot)
     return stored != current.getRecord();
 }
 
-void beginTransaction(bool scale)
+/** Records the working copy as one undoable edit that stores it into user tuning `tuning`. */
+template <class Current> void recordEdit(const Current&, int tuning)
 {
-    ApplicationUndoManager::getInstance()->beginNewTransaction(scale ? "PasteTuneScale" : "PasteTuneOct");
+    auto* undoManager = ApplicationUndoManager::getInstance();
+    if constexpr (std::is_same_v<Current, CurrentTuneScaleData>)
+    {
+        undoManager->beginNewTransaction("PasteTuneScale");
+        undoManager->perform(new SetTuneScaleEditAction(tuning));
+    }
+    else
+    {
+        undoManager->beginNewTransaction("PasteTuneOct");
+        undoManager->perform(new SetTuneOctEditAction(tuning));
+    }
+}
+
+/** Stores a working copy that was replaced whole (a template, equal temperament) into its tuning as
+    one undoable edit, then publishes it. */
+template <class Current> void storeReplacedWorkingCopy(Current& current)
+{
+    recordEdit(current, current.getCurrentTuning());
+    current.publish();
 }
 } // namespace
 
@@ -147,14 +166,12 @@ juce::Range<int> TuningEditorController::noteValueRange() const noexcept
 
 juce::String TuningEditorController::noteText(int noteValue) const
 {
-    return isScale() ? data::TuningNoteText::scaleNote(noteValue)
-                     : data::TuningNoteText::octaveNote(noteValue);
+    return isScale() ? data::TuningNoteText::scaleNote(noteValue) : data::TuningNoteText::octaveNote(noteValue);
 }
 
 int TuningEditorController::noteValueOfText(const juce::String& text) const
 {
-    return isScale() ? data::TuningNoteText::parseScaleNote(text)
-                     : data::TuningNoteText::parseOctaveNote(text);
+    return isScale() ? data::TuningNoteText::parseScaleNote(text) : data::TuningNoteText::parseOctaveNote(text);
 }
 
 void TuningEditorController::changeKey(int key, int noteValue, int centValue)
@@ -180,21 +197,20 @@ bool TuningEditorController::finishKeyEdit()
     if (!edited)
         return false;
     edited = false;
-    const auto scale = isScale();
     const auto tuning = TuningEditState::getInstance()->getSelectedTuning();
-    beginTransaction(scale);
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
-    if (scale)
-        undoManager->perform(new data::SetTuneScaleEditAction(tuning));
-    else
-        undoManager->perform(new data::SetTuneOctEditAction(tuning));
+    withWorkingCopy(isScale(), [tuning](const auto& current) { recordEdit(current, tuning); });
     return true;
 }
 
 void TuningEditorController::initialize()
 {
     edited = false;
-    withWorkingCopy(isScale(), [](auto& current) { current.initializeWorkingCopy(); });
+    withWorkingCopy(isScale(),
+                    [](auto& current)
+                    {
+                        current.initialize();
+                        storeReplacedWorkingCopy(current);
+                    });
 }
 
 bool TuningEditorController::applyTemplate(int templateIndex)
@@ -202,7 +218,11 @@ bool TuningEditorController::applyTemplate(int templateIndex)
     if (!juce::isPositiveAndBelow(templateIndex, data::TuningTemplates::count))
         return false;
     withWorkingCopy(TuningEditState::getInstance()->isScaleSelected(),
-                    [templateIndex](auto& current) { current.applyTemplate(templateIndex); });
+                    [templateIndex](auto& current)
+                    {
+                        TuningTemplates::applyTo(templateIndex, current);
+                        storeReplacedWorkingCopy(current);
+                    });
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
     return true;
 }

@@ -19,9 +19,8 @@ public:
 /** The slots selected in one user unit list: slot numbers, ascending, without duplicates; initially
     none. Clear (Ctrl+K) on the list's tab acts on them. Message thread only.
 */
-class UserSlotSelection
-    : public base::AsyncBroadcaster<SelectedUserSlotStatusObserver,
-                                           &SelectedUserSlotStatusObserver::selectedUserSlotStatusChanged>
+class UserSlotSelection : public base::AsyncBroadcaster<SelectedUserSlotStatusObserver,
+                                                        &SelectedUserSlotStatusObserver::selectedUserSlotStatusChanged>
 {
 public:
     /** Stores the numbers sorted and without duplicates, then notifies the observers. */

@@ -18,7 +18,7 @@ void UserListController::setSelection(const std::vector<int>& rows)
 void UserListController::dragInsert(const std::vector<int>& order)
 {
     const data::UserData snapshot(data);
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction("DragInsert");
     for (int i = 0; i < (int) order.size() && i < family.slotCount; ++i)
         if (const auto source = order[(std::size_t) i]; source != i)
@@ -28,7 +28,7 @@ void UserListController::dragInsert(const std::vector<int>& order)
 void UserListController::dragCopy(const std::map<int, int>& targets)
 {
     const data::UserData snapshot(data);
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction("DragCopy");
     for (const auto& [target, source] : targets)
         if (const auto copy = copyOf(family.slotOf(snapshot, source)))

@@ -1,13 +1,6 @@
 #include "application/userunit/UserUnitFamily.h"
 
-#include "application/actions/ClearUserDelFXDataAction.h"
-#include "application/actions/ClearUserModFXDataAction.h"
-#include "application/actions/ClearUserOscDataAction.h"
-#include "application/actions/ClearUserRevFXDataAction.h"
-#include "application/actions/SetUserDelFXDataAction.h"
-#include "application/actions/SetUserModFXDataAction.h"
-#include "application/actions/SetUserOscDataAction.h"
-#include "application/actions/SetUserRevFXDataAction.h"
+#include "application/actions/SetUserSlotDataAction.h"
 
 namespace solmira::application
 {
@@ -41,15 +34,14 @@ struct FamilyFunctions
     }
 };
 
-using Oscillators = FamilyFunctions<data::UserOscData, &UserData::oscillator,
-                                    SetUserOscDataAction, ClearUserOscDataAction>;
+using Oscillators =
+    FamilyFunctions<data::UserOscData, &UserData::oscillator, SetUserOscDataAction, ClearUserOscDataAction>;
 using ModulationEffects =
-    FamilyFunctions<data::UserModFXData, &UserData::modulationEffect, SetUserModFXDataAction,
-                    ClearUserModFXDataAction>;
-using DelayEffects = FamilyFunctions<data::UserDelFXData, &UserData::delayEffect,
-                                     SetUserDelFXDataAction, ClearUserDelFXDataAction>;
-using ReverbEffects = FamilyFunctions<data::UserRevFXData, &UserData::reverbEffect,
-                                      SetUserRevFXDataAction, ClearUserRevFXDataAction>;
+    FamilyFunctions<data::UserModFXData, &UserData::modulationEffect, SetUserModFXDataAction, ClearUserModFXDataAction>;
+using DelayEffects =
+    FamilyFunctions<data::UserDelFXData, &UserData::delayEffect, SetUserDelFXDataAction, ClearUserDelFXDataAction>;
+using ReverbEffects =
+    FamilyFunctions<data::UserRevFXData, &UserData::reverbEffect, SetUserRevFXDataAction, ClearUserRevFXDataAction>;
 
 constexpr std::array<UserUnitFamily, 4> families{
     Oscillators::describe(1, UserData::numOscillators, "User Osc. List", "ClearUserOscData", "LoadUserOscData"),

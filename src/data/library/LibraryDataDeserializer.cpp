@@ -12,7 +12,6 @@ namespace solmira::data
 namespace
 {
 using Tags = SerializedRecordTags;
-using data::SerializedDataHeader;
 
 juce::String nestedTypeTag(const juce::MemoryBlock& payload)
 {

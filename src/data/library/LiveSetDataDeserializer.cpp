@@ -25,7 +25,7 @@ int LiveSetDataDeserializer::deserialize(const SerializedData& in)
     {
         if (section.tag != SerializedRecordTags::liveSetsDocument)
             continue;
-        const auto text = data::XmlTextFormat::decode(section.payload.getData(), section.payload.getSize());
+        const auto text = XmlTextFormat::decode(section.payload.getData(), section.payload.getSize());
         if (!LiveSetDataXmlReaderWriter::readText(text, liveSets))
             return documentRejected;
     }

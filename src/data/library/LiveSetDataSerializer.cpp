@@ -15,7 +15,7 @@ LiveSetDataSerializer::LiveSetDataSerializer(const LiveSetData& liveSetsToWrite)
 void LiveSetDataSerializer::serialize(SerializedData& out) const
 {
     SerializedSectionDataWriter writer(out);
-    const auto document = data::XmlTextFormat::toTerminatedUtf8(LiveSetDataXmlReaderWriter::toText(liveSets));
+    const auto document = XmlTextFormat::toTerminatedUtf8(LiveSetDataXmlReaderWriter::toText(liveSets));
     writer.writeSection(SerializedRecordTags::liveSetsDocument, document.getData(), document.getSize());
     writer.writeHeader(SerializedRecordTags::liveSetsType);
 }

@@ -48,7 +48,7 @@ bool LiveSetDataXmlReaderWriter::read(const juce::XmlElement& root, LiveSetData&
 
 bool LiveSetDataXmlReaderWriter::readText(const juce::String& text, LiveSetData& liveSets)
 {
-    const auto root = data::XmlTextFormat::parse(text);
+    const auto root = XmlTextFormat::parse(text);
     return root != nullptr && read(*root, liveSets);
 }
 } // namespace solmira::data

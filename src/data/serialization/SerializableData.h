@@ -5,7 +5,7 @@
 namespace solmira::data
 {
 /** A record that can turn itself into a serialized block of tagged sections and rebuild itself
-    from one. Implemented beside data::Data by the records that travel as blocks.
+    from one. Implemented beside Data by the records that travel as blocks.
 */
 class SerializableData
 {

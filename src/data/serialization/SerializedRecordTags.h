@@ -3,7 +3,7 @@
 namespace solmira::data
 {
 /** The type tags and section tags of the serialized records. Tags of nine characters are stored as
-    their first eight (data::SerializedDataHeader::storedTag), so their sections are told apart by
+    their first eight (SerializedDataHeader::storedTag), so their sections are told apart by
     write order or by the nested block's type tag.
 */
 struct SerializedRecordTags

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "data/serialization/Data.h"
-#include "data/user/UserDelFXData.h"
-#include "data/user/UserModFXData.h"
-#include "data/user/UserOscData.h"
-#include "data/user/UserRevFXData.h"
+#include "data/user/UserUnitSlotData.h"
 
 #include <array>
 

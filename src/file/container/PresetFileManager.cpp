@@ -35,7 +35,7 @@ PresetFileManager::PresetFileManager()
     const auto indexFile = folder.getChildFile(indexFileName);
     if (!indexFile.existsAsFile())
         index = std::make_unique<juce::XmlElement>(indexRootTag);
-    else if (indexFile.getSize() <= file::MemoryBasedZipUncompressor::maximumEntrySize)
+    else if (indexFile.getSize() <= MemoryBasedZipUncompressor::maximumEntrySize)
         index = data::XmlTextFormat::parse(indexFile.loadFileAsString());
 }
 

@@ -49,8 +49,7 @@ juce::String PresetInformationXmlReaderWriter::toText(const data::PresetInformat
     return data::XmlTextFormat::toText(*createDocument(information));
 }
 
-bool PresetInformationXmlReaderWriter::read(const juce::XmlElement& document,
-                                            data::PresetInformation& information)
+bool PresetInformationXmlReaderWriter::read(const juce::XmlElement& document, data::PresetInformation& information)
 {
     if (document.getTagName() != rootTag)
         return false;

@@ -4,10 +4,10 @@
 
 namespace solmira::midi
 {
-int CurrentProgramTransmitter::transmit(const data::ProgramData& program)
+MidiCommunicationResult CurrentProgramTransmitter::transmit(const data::ProgramData& program)
 {
     return exchange(
         getGenerator().makeCurrentProgramDump(blockOf(program.getRecord())),
-        {MessageKind::DataLoadCompleted, currentDataTimeoutMs, midi::MidiCommunicationResult::nakOnWrite, -1});
+        {MessageKind::DataLoadCompleted, currentDataTimeoutMs, MidiCommunicationResult::nakOnWrite, std::nullopt});
 }
 } // namespace solmira::midi

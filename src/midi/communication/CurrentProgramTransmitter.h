@@ -11,7 +11,7 @@ class CurrentProgramTransmitter : public MidiCommunicationTask
 public:
     using MidiCommunicationTask::MidiCommunicationTask;
 
-    /** Sends program. Returns a result code: 0 when the instrument acknowledged. */
-    int transmit(const data::ProgramData& program);
+    /** Sends program. Returns a result code: noError when the instrument acknowledged. */
+    MidiCommunicationResult transmit(const data::ProgramData& program);
 };
 } // namespace solmira::midi

@@ -11,25 +11,25 @@ DeviceInquiry::DeviceInquiry()
 {
 }
 
-int DeviceInquiry::execute()
+MidiCommunicationResult DeviceInquiry::execute()
 {
     send(SysExGenerator::makeDeviceInquiry());
 
     const auto answer = waitForMessage({MessageKind::DeviceInquiryReply}, inquiryTimeoutMs);
     if (answer.kind != MessageKind::DeviceInquiryReply)
-        return midi::MidiCommunicationResult::timeout;
+        return MidiCommunicationResult::timeout;
 
     using namespace SysExFormat::DeviceInquiry;
     const auto* reply = static_cast<const juce::uint8*>(answer.payload.getData());
-    const auto familyCode = midi::MidiDeviceManager::getInstance()->getFamilyCode();
+    const auto familyCode = MidiDeviceManager::getInstance()->getFamilyCode();
     if (answer.payload.getSize() < replySize || reply[replyManufacturerOffset] != SysExFormat::manufacturerId ||
         SysExFormat::codeOf(reply[replyFamilyOffset], reply[replyFamilyOffset + 1]) != familyCode)
-        return midi::MidiCommunicationResult::targetDevice;
+        return MidiCommunicationResult::targetDevice;
 
     deviceChannel = reply[deviceOffset] & SysExFormat::Header::channelMask;
     for (std::size_t i = 0; i < softwareVersion.size(); ++i)
         softwareVersion[i] = reply[replyVersionOffset + i];
-    return midi::MidiCommunicationResult::noError;
+    return MidiCommunicationResult::noError;
 }
 
 bool DeviceInquiry::predatesUserUnits() const noexcept

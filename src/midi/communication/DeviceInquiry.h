@@ -13,9 +13,9 @@ class DeviceInquiry : public MidiCommunicationTask
 public:
     DeviceInquiry();
 
-    /** Returns 0 when the instrument answered, 3 when nothing answered in time, 4 when another
-        device did. */
-    int execute();
+    /** Returns noError when the instrument answered, timeout when nothing answered in time,
+        targetDevice when another device did. */
+    MidiCommunicationResult execute();
 
     /** The channel the instrument reported; 0 before a successful execute(). */
     int getDeviceChannel() const noexcept { return deviceChannel; }

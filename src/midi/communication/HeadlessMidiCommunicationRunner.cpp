@@ -19,20 +19,21 @@ HeadlessMidiCommunicationRunner::HeadlessMidiCommunicationRunner(ProgressCallbac
 
 HeadlessMidiCommunicationRunner::~HeadlessMidiCommunicationRunner() = default;
 
-int HeadlessMidiCommunicationRunner::run(const juce::String&, MidiCommunicationProcess& process)
+MidiCommunicationResult HeadlessMidiCommunicationRunner::run(const juce::String&, MidiCommunicationProcess& process)
 {
     auto* manager = MidiDeviceManager::getInstance();
     if (!manager->openPorts())
     {
-        lastResultCode = -1;
+        lastResultCode = MidiCommunicationResult::failedToOpenDialog;
         if (callback)
         {
             const auto found = !manager->isAutoScan() || manager->isDeviceFound();
             callback(0.0f,
-                     localisation::getLocalisedString(found ? "ConnectionErrorFailedToOpenPort" : "ConnectionErrorNotFoundsolmira"),
+                     localisation::getLocalisedString(found ? "ConnectionErrorFailedToOpenPort"
+                                                            : "ConnectionErrorNotFoundsolmira"),
                      {});
         }
-        return 1;
+        return MidiCommunicationResult::canceled;
     }
 
     MidiCommunicationThread thread(process);
@@ -54,7 +55,7 @@ int HeadlessMidiCommunicationRunner::run(const juce::String&, MidiCommunicationP
     runningThread = nullptr;
 
     lastResultCode = thread.getResult();
-    return process.isSuccess(lastResultCode) ? 0 : 1;
+    return process.isSuccess(lastResultCode) ? MidiCommunicationResult::noError : MidiCommunicationResult::canceled;
 }
 
 void HeadlessMidiCommunicationRunner::cancel()

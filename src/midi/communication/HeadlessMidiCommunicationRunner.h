@@ -24,14 +24,15 @@ public:
     explicit HeadlessMidiCommunicationRunner(ProgressCallback callback = {});
     ~HeadlessMidiCommunicationRunner() override;
 
-    int run(const juce::String& title, MidiCommunicationProcess& process) override;
+    MidiCommunicationResult run(const juce::String& title, MidiCommunicationProcess& process) override;
 
     /** Asks the running process to stop at its next cancel point, as the Cancel button does.
         Message thread; ignored when nothing runs. */
     void cancel();
 
-    /** The code the last process returned; -1 when its ports did not open. */
-    int getLastResultCode() const noexcept { return lastResultCode; }
+    /** The code the last process returned; failedToOpenDialog, which no process returns, when its
+        ports did not open. */
+    MidiCommunicationResult getLastResultCode() const noexcept { return lastResultCode; }
 
 private:
     void processChanged() override;
@@ -41,6 +42,6 @@ private:
     MidiCommunicationProcess* runningProcess = nullptr;
     MidiCommunicationThread* runningThread = nullptr;
     bool finished = false;
-    int lastResultCode = 0;
+    MidiCommunicationResult lastResultCode = MidiCommunicationResult::noError;
 };
 } // namespace solmira::midi

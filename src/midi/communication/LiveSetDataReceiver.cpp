@@ -4,13 +4,13 @@
 
 namespace solmira::midi
 {
-int LiveSetDataReceiver::receive()
+MidiCommunicationResult LiveSetDataReceiver::receive()
 {
     AnalyzedInformation answer;
-    const auto code =
-        exchange(getGenerator().makeLiveSetDumpRequest(),
-                 {MessageKind::LiveSetDump, receiveTimeoutMs, midi::MidiCommunicationResult::nakOnReceive, -1}, answer);
-    if (code == midi::MidiCommunicationResult::noError)
+    const auto code = exchange(
+        getGenerator().makeLiveSetDumpRequest(),
+        {MessageKind::LiveSetDump, receiveTimeoutMs, MidiCommunicationResult::nakOnReceive, std::nullopt}, answer);
+    if (code == MidiCommunicationResult::noError)
     {
         record = answer.payload;
         if (record.getSize() < SysExFormat::liveSetRecordSize)

@@ -10,8 +10,8 @@ class LiveSetDataReceiver : public MidiCommunicationTask
 public:
     using MidiCommunicationTask::MidiCommunicationTask;
 
-    /** Returns a result code; on 0 the block is kept, zero-padded to 128 bytes when shorter. */
-    int receive();
+    /** Returns a result code; on noError the block is kept, zero-padded to 128 bytes when shorter. */
+    MidiCommunicationResult receive();
 
     const juce::MemoryBlock& getRecord() const noexcept { return record; }
 

@@ -4,9 +4,9 @@
 
 namespace solmira::midi
 {
-int LiveSetDataTransmitter::transmit(const juce::MemoryBlock& record)
+MidiCommunicationResult LiveSetDataTransmitter::transmit(const juce::MemoryBlock& record)
 {
-    return exchange(getGenerator().makeLiveSetDump(record),
-                    {MessageKind::DataLoadCompleted, writeTimeoutMs, midi::MidiCommunicationResult::nakOnWrite, -1});
+    return exchange(getGenerator().makeLiveSetDump(record), {MessageKind::DataLoadCompleted, writeTimeoutMs,
+                                                             MidiCommunicationResult::nakOnWrite, std::nullopt});
 }
 } // namespace solmira::midi

@@ -10,7 +10,7 @@ class LiveSetDataTransmitter : public MidiCommunicationTask
 public:
     using MidiCommunicationTask::MidiCommunicationTask;
 
-    /** Stores the 128-byte live set block record. Returns a result code: 0 when the instrument acknowledged. */
-    int transmit(const juce::MemoryBlock& record);
+    /** Stores the 128-byte live set block record. Returns a result code: noError when the instrument acknowledged. */
+    MidiCommunicationResult transmit(const juce::MemoryBlock& record);
 };
 } // namespace solmira::midi

@@ -89,14 +89,14 @@ void MidiCommunicationProcess::beginWithStatus(const char* statusTextId)
     setDetailText({});
 }
 
-int MidiCommunicationProcess::finishWithTexts(int code)
+MidiCommunicationResult MidiCommunicationProcess::finishWithTexts(MidiCommunicationResult code)
 {
     setStatusText(getResultStatusText(code));
     setDetailText(getResultDetailText(code));
     return code;
 }
 
-int MidiCommunicationProcess::finishCancelled()
+MidiCommunicationResult MidiCommunicationProcess::finishCancelled()
 {
     setStatusText(getResultStatusText(MidiCommunicationResult::canceled));
     return MidiCommunicationResult::canceled;

@@ -2,6 +2,7 @@
 
 #include "base/ListenerHolder.h"
 #include "midi/communication/MidiCommunicationProcessObserver.h"
+#include "midi/communication/MidiCommunicationResult.h"
 
 #include <juce_core/juce_core.h>
 #include <juce_events/juce_events.h>
@@ -17,17 +18,18 @@ namespace solmira::midi
     message thread. Observers are added and removed on the message thread; the process must
     outlive the thread that runs it.
 */
-class MidiCommunicationProcess : public base::ListenerHolder<MidiCommunicationProcessObserver>, public juce::AsyncUpdater
+class MidiCommunicationProcess : public base::ListenerHolder<MidiCommunicationProcessObserver>,
+                                 public juce::AsyncUpdater
 {
 public:
     MidiCommunicationProcess() = default;
     ~MidiCommunicationProcess() override;
 
-    /** Runs the whole exchange on the calling (worker) thread; returns a MidiCommunicationResult. */
-    virtual int execute() = 0;
+    /** Runs the whole exchange on the calling (worker) thread; returns its result code. */
+    virtual MidiCommunicationResult execute() = 0;
 
     /** Whether code is the result of a successful run. */
-    virtual bool isSuccess(int code) const = 0;
+    virtual bool isSuccess(MidiCommunicationResult code) const = 0;
 
     /** The localised window title. */
     virtual juce::String getTitle() const = 0;
@@ -65,10 +67,10 @@ protected:
     void beginWithStatus(const char* statusTextId);
 
     /** Shows the texts of code and returns it. */
-    int finishWithTexts(int code);
+    MidiCommunicationResult finishWithTexts(MidiCommunicationResult code);
 
     /** Shows the status text of a cancel (the detail text stays) and returns the cancel code. */
-    int finishCancelled();
+    MidiCommunicationResult finishCancelled();
 
 private:
     std::atomic<float> progress{0.0f};

@@ -15,7 +15,7 @@ struct ResultTextIds
 };
 
 // Code 1 shows its status text as its detail too.
-constexpr std::array<ResultTextIds, MidiCommunicationResult::count> resultTextIds{{
+constexpr std::array<ResultTextIds, (size_t) MidiCommunicationResult::count> resultTextIds{{
     {"MidiCommunicationNoError", "MidiCommunicationNoErrorDetail"},
     {"MidiCommunicationCanceled", "MidiCommunicationCanceled"},
     {"MidiCommunicationErrorFailedToOpenDialog", "MidiCommunicationErrorFailedToOpenDialogDetail"},
@@ -28,18 +28,18 @@ constexpr std::array<ResultTextIds, MidiCommunicationResult::count> resultTextId
     {"MidiCommunicationErrorReceiveUserCommErr", "MidiCommunicationErrorReceiveUserCommErrDetail"},
 }};
 
-bool isKnownCode(int code)
+bool isKnownCode(MidiCommunicationResult code)
 {
-    return code >= 0 && code < MidiCommunicationResult::count;
+    return code >= MidiCommunicationResult::noError && code < MidiCommunicationResult::count;
 }
 } // namespace
 
-juce::String getResultStatusText(int code)
+juce::String getResultStatusText(MidiCommunicationResult code)
 {
     return isKnownCode(code) ? localisation::getLocalisedString(resultTextIds[(size_t) code].status) : juce::String();
 }
 
-juce::String getResultDetailText(int code)
+juce::String getResultDetailText(MidiCommunicationResult code)
 {
     return isKnownCode(code) ? localisation::getLocalisedString(resultTextIds[(size_t) code].detail) : juce::String();
 }

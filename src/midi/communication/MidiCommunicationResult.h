@@ -5,26 +5,27 @@
 namespace solmira::midi
 {
 /** The result codes of a communication process: the value execute() returns and the index into
-    the two text tables. Codes 2 and 7 are never produced; their texts still exist. */
-namespace MidiCommunicationResult
+    the two text tables. The numbers are fixed. Codes 2 and 7 are never produced by a process;
+    their texts still exist. */
+enum class MidiCommunicationResult : int
 {
-inline constexpr int noError = 0;
-inline constexpr int canceled = 1;
-inline constexpr int failedToOpenDialog = 2;
-inline constexpr int timeout = 3;
-inline constexpr int targetDevice = 4;
-inline constexpr int nakOnReceive = 5;
-inline constexpr int nakOnWrite = 6;
-inline constexpr int writeError = 7;
-inline constexpr int messageBroken = 8;
-inline constexpr int userContentError = 9;
-inline constexpr int count = 10;
-} // namespace MidiCommunicationResult
+    noError = 0,
+    canceled = 1,
+    failedToOpenDialog = 2,
+    timeout = 3,
+    targetDevice = 4,
+    nakOnReceive = 5,
+    nakOnWrite = 6,
+    writeError = 7,
+    messageBroken = 8,
+    userContentError = 9,
+    count = 10 ///< the number of codes, not a code
+};
 
-/** The localised main line for a result code; empty for a code outside 0 to 9. Message thread or
-    communication thread (the table is read only). */
-juce::String getResultStatusText(int code);
+/** The localised main line for a result code; empty for count. Message thread or communication
+    thread (the table is read only). */
+juce::String getResultStatusText(MidiCommunicationResult code);
 
-/** The localised detail line for a result code; empty for a code outside 0 to 9. */
-juce::String getResultDetailText(int code);
+/** The localised detail line for a result code; empty for count. */
+juce::String getResultDetailText(MidiCommunicationResult code);
 } // namespace solmira::midi

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "midi/communication/MidiCommunicationProcess.h"
+#include "midi/communication/MidiCommunicationResult.h"
 
 namespace solmira::midi
 {
@@ -15,7 +16,9 @@ class MidiCommunicationRunner
 public:
     virtual ~MidiCommunicationRunner() = default;
 
-    /** 0 when the process succeeded; 1 when it failed, was cancelled or the ports did not open. */
-    virtual int run(const juce::String& title, MidiCommunicationProcess& process) = 0;
+    /** noError when the process succeeded; canceled (code 1) when the transfer did not take place
+        for any reason: an error, a cancel or ports that did not open. The process or the window has
+        shown which. */
+    virtual MidiCommunicationResult run(const juce::String& title, MidiCommunicationProcess& process) = 0;
 };
 } // namespace solmira::midi

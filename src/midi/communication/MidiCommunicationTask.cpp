@@ -8,8 +8,6 @@
 
 namespace solmira::midi
 {
-using namespace midi::MidiCommunicationResult;
-
 MidiCommunicationTask::MidiCommunicationTask(int globalChannel)
     : port(MidiDeviceManager::getInstance()->getPort())
     , channel(globalChannel)
@@ -48,28 +46,28 @@ AnalyzedInformation MidiCommunicationTask::waitForMessage(const std::vector<Mess
     }
 }
 
-int MidiCommunicationTask::exchange(const juce::MemoryBlock& message, const AnswerRule& rule,
-                                    AnalyzedInformation& answer)
+MidiCommunicationResult MidiCommunicationTask::exchange(const juce::MemoryBlock& message, const AnswerRule& rule,
+                                                        AnalyzedInformation& answer)
 {
     send(message);
 
     std::vector<MessageKind> kinds{MessageKind::Broken, MessageKind::DataLoadError, rule.expected};
-    if (rule.userContentErrorCode >= 0)
+    if (rule.userContentErrorCode.has_value())
         kinds.push_back(MessageKind::UserContentError);
 
     answer = waitForMessage(kinds, rule.timeoutMs);
     switch (answer.kind)
     {
     case MessageKind::Unrecognised:
-        return timeout;
+        return MidiCommunicationResult::timeout;
     case MessageKind::Broken:
-        return messageBroken;
+        return MidiCommunicationResult::messageBroken;
     case MessageKind::DataLoadError:
         return rule.dataLoadErrorCode;
     case MessageKind::UserContentError:
-        return rule.userContentErrorCode;
+        return *rule.userContentErrorCode;
     default:
-        return noError;
+        return MidiCommunicationResult::noError;
     }
 }
 
@@ -78,7 +76,7 @@ void MidiCommunicationTask::send(const juce::MemoryBlock& message)
     port.send((int) message.getSize(), static_cast<const std::uint8_t*>(message.getData()));
 }
 
-int MidiCommunicationTask::exchange(const juce::MemoryBlock& message, const AnswerRule& rule)
+MidiCommunicationResult MidiCommunicationTask::exchange(const juce::MemoryBlock& message, const AnswerRule& rule)
 {
     AnalyzedInformation answer;
     return exchange(message, rule, answer);

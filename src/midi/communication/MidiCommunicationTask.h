@@ -2,12 +2,14 @@
 
 #include "midi/MidiPort.h"
 #include "midi/MidiPortListener.h"
+#include "midi/communication/MidiCommunicationResult.h"
 #include "midi/communication/MidiMessageQueue.h"
 #include "midi/sysex/AnalyzedInformation.h"
 #include "midi/sysex/SysExGenerator.h"
 
 #include <juce_core/juce_core.h>
 
+#include <optional>
 #include <vector>
 
 namespace solmira::midi
@@ -42,20 +44,21 @@ public:
     void sysExMessageReceived(MidiPort& port, const RawMidiMessage& message) override;
 
 protected:
-    /** How an exchange reads its answer. userContentErrorCode < 0: that answer is not awaited. */
+    /** How an exchange reads its answer. No userContentErrorCode: that answer is not awaited. */
     struct AnswerRule
     {
         MessageKind expected;
         juce::uint32 timeoutMs;
-        int dataLoadErrorCode;
-        int userContentErrorCode;
+        MidiCommunicationResult dataLoadErrorCode;
+        std::optional<MidiCommunicationResult> userContentErrorCode;
     };
 
     /** Sends message (the send result is not looked at: a lost message ends in a time-out), waits
-        as rule says and returns the result code; on 0, answer holds the expected message. */
-    int exchange(const juce::MemoryBlock& message, const AnswerRule& rule, AnalyzedInformation& answer);
+        as rule says and returns the result code; on noError, answer holds the expected message. */
+    MidiCommunicationResult exchange(const juce::MemoryBlock& message, const AnswerRule& rule,
+                                     AnalyzedInformation& answer);
 
-    int exchange(const juce::MemoryBlock& message, const AnswerRule& rule);
+    MidiCommunicationResult exchange(const juce::MemoryBlock& message, const AnswerRule& rule);
 
     /** Sends a message through the port without looking at the result. */
     void send(const juce::MemoryBlock& message);

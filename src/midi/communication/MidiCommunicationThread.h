@@ -2,6 +2,7 @@
 
 #include "base/ListenerHolder.h"
 #include "midi/communication/MidiCommunicationProcess.h"
+#include "midi/communication/MidiCommunicationResult.h"
 #include "midi/communication/MidiCommunicationThreadListener.h"
 
 #include <juce_core/juce_core.h>
@@ -32,13 +33,13 @@ public:
     void run() override;
 
     /** What execute() returned; meaningful once the listeners have been told. */
-    int getResult() const noexcept { return result; }
+    MidiCommunicationResult getResult() const noexcept { return result; }
 
     void handleAsyncUpdate() override;
 
 private:
     MidiCommunicationProcess& process;
-    std::atomic<int> result{0};
+    std::atomic<MidiCommunicationResult> result{MidiCommunicationResult::noError};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MidiCommunicationThread)
 };

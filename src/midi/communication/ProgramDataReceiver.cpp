@@ -4,13 +4,13 @@
 
 namespace solmira::midi
 {
-int ProgramDataReceiver::receive(int number)
+MidiCommunicationResult ProgramDataReceiver::receive(int number)
 {
     AnalyzedInformation answer;
-    const auto code =
-        exchange(getGenerator().makeProgramDumpRequest(number),
-                 {MessageKind::ProgramDump, receiveTimeoutMs, midi::MidiCommunicationResult::nakOnReceive, -1}, answer);
-    if (code == midi::MidiCommunicationResult::noError)
+    const auto code = exchange(
+        getGenerator().makeProgramDumpRequest(number),
+        {MessageKind::ProgramDump, receiveTimeoutMs, MidiCommunicationResult::nakOnReceive, std::nullopt}, answer);
+    if (code == MidiCommunicationResult::noError)
         program.setRecord(answer.payload.getData(), answer.payload.getSize());
     return code;
 }

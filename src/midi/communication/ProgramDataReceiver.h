@@ -11,8 +11,8 @@ class ProgramDataReceiver : public MidiCommunicationTask
 public:
     using MidiCommunicationTask::MidiCommunicationTask;
 
-    /** Requests program number (0 to 499). Returns a result code; on 0 the received record is kept. */
-    int receive(int number);
+    /** Requests program number (0 to 499). Returns a result code; on noError the received record is kept. */
+    MidiCommunicationResult receive(int number);
 
     const data::ProgramData& getProgram() const noexcept { return program; }
 

@@ -4,9 +4,10 @@
 
 namespace solmira::midi
 {
-int ProgramDataTransmitter::transmit(int number, const data::ProgramData& program)
+MidiCommunicationResult ProgramDataTransmitter::transmit(int number, const data::ProgramData& program)
 {
-    return exchange(getGenerator().makeProgramDump(number, blockOf(program.getRecord())),
-                    {MessageKind::DataLoadCompleted, writeTimeoutMs, midi::MidiCommunicationResult::nakOnWrite, -1});
+    return exchange(
+        getGenerator().makeProgramDump(number, blockOf(program.getRecord())),
+        {MessageKind::DataLoadCompleted, writeTimeoutMs, MidiCommunicationResult::nakOnWrite, std::nullopt});
 }
 } // namespace solmira::midi

@@ -11,7 +11,7 @@ class ProgramDataTransmitter : public MidiCommunicationTask
 public:
     using MidiCommunicationTask::MidiCommunicationTask;
 
-    /** Stores program as program number (0 to 499). Returns a result code: 0 when the instrument acknowledged. */
-    int transmit(int number, const data::ProgramData& program);
+    /** Stores program as program number (0 to 499). Returns a result code: noError when the instrument acknowledged. */
+    MidiCommunicationResult transmit(int number, const data::ProgramData& program);
 };
 } // namespace solmira::midi

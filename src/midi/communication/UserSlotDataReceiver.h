@@ -1,9 +1,6 @@
 #pragma once
 
-#include "data/user/UserDelFXData.h"
-#include "data/user/UserModFXData.h"
-#include "data/user/UserOscData.h"
-#include "data/user/UserRevFXData.h"
+#include "data/user/UserUnitSlotData.h"
 #include "midi/communication/MidiCommunicationResult.h"
 #include "midi/communication/MidiCommunicationTask.h"
 
@@ -11,23 +8,24 @@ namespace solmira::midi
 {
 /** Requests what one user unit slot of a module holds. Slot is the slot record it builds,
     userContentErrorCode what the instrument's "cannot process" answer becomes. */
-template <class Slot, int module, int userContentErrorCode> class UserSlotDataReceiver : public MidiCommunicationTask
+template <class Slot, int module, MidiCommunicationResult userContentErrorCode>
+class UserSlotDataReceiver : public MidiCommunicationTask
 {
 public:
     using MidiCommunicationTask::MidiCommunicationTask;
 
-    /** Requests slot; returns a result code. On 0 the slot record is built from the reply. */
-    int receive(int slot)
+    /** Requests slot; returns a result code. On noError the slot record is built from the reply. */
+    MidiCommunicationResult receive(int slot)
     {
         AnalyzedInformation answer;
-        auto code = exchange(getGenerator().makeUserSlotDataRequest(module, slot),
-                             {MessageKind::UserSlotData, receiveTimeoutMs, midi::MidiCommunicationResult::nakOnReceive,
-                              userContentErrorCode},
-                             answer);
-        if (code != midi::MidiCommunicationResult::noError)
+        auto code = exchange(
+            getGenerator().makeUserSlotDataRequest(module, slot),
+            {MessageKind::UserSlotData, receiveTimeoutMs, MidiCommunicationResult::nakOnReceive, userContentErrorCode},
+            answer);
+        if (code != MidiCommunicationResult::noError)
             return code;
         if (answer.payload.getSize() < SysExFormat::userSlotHeaderSize)
-            return midi::MidiCommunicationResult::messageBroken;
+            return MidiCommunicationResult::messageBroken;
         data = Slot(slot, answer.payload.getData(), SysExFormat::userSlotHeaderSize);
         return code;
     }
@@ -38,12 +36,12 @@ private:
     Slot data;
 };
 
-using UserOscDataReceiver = UserSlotDataReceiver<data::UserOscData, SysExFormat::Module::oscillator,
-                                                 midi::MidiCommunicationResult::userContentError>;
+using UserOscDataReceiver =
+    UserSlotDataReceiver<data::UserOscData, SysExFormat::Module::oscillator, MidiCommunicationResult::userContentError>;
 using UserModFXDataReceiver = UserSlotDataReceiver<data::UserModFXData, SysExFormat::Module::modulationEffect,
-                                                   midi::MidiCommunicationResult::messageBroken>;
-using UserDelFXDataReceiver = UserSlotDataReceiver<data::UserDelFXData, SysExFormat::Module::delayEffect,
-                                                   midi::MidiCommunicationResult::messageBroken>;
+                                                   MidiCommunicationResult::messageBroken>;
+using UserDelFXDataReceiver =
+    UserSlotDataReceiver<data::UserDelFXData, SysExFormat::Module::delayEffect, MidiCommunicationResult::messageBroken>;
 using UserRevFXDataReceiver = UserSlotDataReceiver<data::UserRevFXData, SysExFormat::Module::reverbEffect,
-                                                   midi::MidiCommunicationResult::messageBroken>;
+                                                   MidiCommunicationResult::messageBroken>;
 } // namespace solmira::midi

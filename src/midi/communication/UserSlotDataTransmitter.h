@@ -6,28 +6,33 @@
 namespace solmira::midi
 {
 /** Changes the user unit slots of one module of the instrument. Each operation returns a result
-    code: 0 when the instrument acknowledged; it may take the instrument up to 30 s. */
+    code: noError when the instrument acknowledged; it may take the instrument up to 30 s. */
 template <int module> class UserSlotDataTransmitter : public MidiCommunicationTask
 {
 public:
     using MidiCommunicationTask::MidiCommunicationTask;
 
     /** Empties slot. */
-    int clearSlot(int slot) { return exchange(getGenerator().makeUserSlotClearRequest(module, slot), rule); }
+    MidiCommunicationResult clearSlot(int slot)
+    {
+        return exchange(getGenerator().makeUserSlotClearRequest(module, slot), rule);
+    }
 
     /** Stores the unit binary in slot. */
-    int writeSlot(int slot, const juce::MemoryBlock& unit)
+    MidiCommunicationResult writeSlot(int slot, const juce::MemoryBlock& unit)
     {
         return exchange(getGenerator().makeUserUnitDump(module, slot, unit), rule);
     }
 
     /** Swaps the contents of slots from and to. */
-    int moveSlot(int from, int to) { return exchange(getGenerator().makeUserSlotMoveRequest(module, from, to), rule); }
+    MidiCommunicationResult moveSlot(int from, int to)
+    {
+        return exchange(getGenerator().makeUserSlotMoveRequest(module, from, to), rule);
+    }
 
 private:
     static constexpr AnswerRule rule{MessageKind::DataLoadCompleted, userSlotTimeoutMs,
-                                     midi::MidiCommunicationResult::nakOnReceive,
-                                     midi::MidiCommunicationResult::userContentError};
+                                     MidiCommunicationResult::nakOnReceive, MidiCommunicationResult::userContentError};
 };
 
 using UserOscDataTransmitter = UserSlotDataTransmitter<SysExFormat::Module::oscillator>;

@@ -1,7 +1,7 @@
 #include "midi/live/MidiNoteReceiveTask.h"
 
-#include "midi/RawMidiMessage.h"
 #include "midi/MidiDeviceManager.h"
+#include "midi/RawMidiMessage.h"
 
 namespace solmira::midi
 {

@@ -53,7 +53,7 @@ void MidiCommunicationManager::stopLiveTransmitters()
     tuneOctTransmitter.waitForThreadToExit(-1);
 }
 
-int MidiCommunicationManager::runProcess(std::unique_ptr<MidiCommunicationProcess> process)
+MidiCommunicationResult MidiCommunicationManager::runProcess(std::unique_ptr<MidiCommunicationProcess> process)
 {
     communicating = true;
     stopLiveTransmitters();
@@ -62,52 +62,54 @@ int MidiCommunicationManager::runProcess(std::unique_ptr<MidiCommunicationProces
     return result;
 }
 
-int MidiCommunicationManager::writeTuneOct(int number, const data::TuneOctData& octave)
+MidiCommunicationResult MidiCommunicationManager::writeTuneOct(int number, const data::TuneOctData& octave)
 {
     return runProcess(factory.createTransmitTuneOctProcess(number, octave));
 }
 
-int MidiCommunicationManager::receiveTuneOct(int number, data::TuneOctData& octave)
+MidiCommunicationResult MidiCommunicationManager::receiveTuneOct(int number, data::TuneOctData& octave)
 {
     return runProcess(factory.createReceiveTuneOctProcess(number, octave));
 }
 
-int MidiCommunicationManager::writeTuneScale(int number, const data::TuneScaleData& scale)
+MidiCommunicationResult MidiCommunicationManager::writeTuneScale(int number, const data::TuneScaleData& scale)
 {
     return runProcess(factory.createTransmitTuneScaleProcess(number, scale));
 }
 
-int MidiCommunicationManager::receiveTuneScale(int number, data::TuneScaleData& scale)
+MidiCommunicationResult MidiCommunicationManager::receiveTuneScale(int number, data::TuneScaleData& scale)
 {
     return runProcess(factory.createReceiveTuneScaleProcess(number, scale));
 }
 
-int MidiCommunicationManager::writeUserData(data::UserData& userData)
+MidiCommunicationResult MidiCommunicationManager::writeUserData(data::UserData& userData)
 {
     return runProcess(factory.createWriteUserDataProcess(userData));
 }
 
-int MidiCommunicationManager::receiveUserData(data::UserData& userData)
+MidiCommunicationResult MidiCommunicationManager::receiveUserData(data::UserData& userData)
 {
     return runProcess(factory.createReceiveUserDataProcess(userData));
 }
 
-int MidiCommunicationManager::writeSelectedPrograms(std::vector<int> selection, const data::LibraryData& library)
+MidiCommunicationResult MidiCommunicationManager::writeSelectedPrograms(std::vector<int> selection,
+                                                                        const data::LibraryData& library)
 {
     return runProcess(factory.createWriteSelectedProgramProcess(std::move(selection), library));
 }
 
-int MidiCommunicationManager::receiveSelectedPrograms(std::vector<int> selection, data::LibraryData& library)
+MidiCommunicationResult MidiCommunicationManager::receiveSelectedPrograms(std::vector<int> selection,
+                                                                          data::LibraryData& library)
 {
     return runProcess(factory.createReceiveSelectedProgramProcess(std::move(selection), library));
 }
 
-int MidiCommunicationManager::writeLibrary(const data::LibraryData& library)
+MidiCommunicationResult MidiCommunicationManager::writeLibrary(const data::LibraryData& library)
 {
     return runProcess(factory.createWriteLibraryProcess(library));
 }
 
-int MidiCommunicationManager::receiveLibrary(data::LibraryData& library)
+MidiCommunicationResult MidiCommunicationManager::receiveLibrary(data::LibraryData& library)
 {
     return runProcess(factory.createReceiveLibraryProcess(library));
 }

@@ -20,9 +20,9 @@ namespace solmira::midi
 /** The entry point of every transfer with the instrument and of live transmission.
 
     Message thread only. A transfer operation stops live transmission, runs its process through the
-    runner (which returns once the process has ended) and returns 0 when the process succeeded,
-    1 otherwise. The caller applies received data only on 0. While a transfer runs, live data
-    handed in is dropped. On creation the manager becomes the live transmission target of the
+    runner (which returns once the process has ended) and returns what the runner returned: noError
+    when the process succeeded, canceled otherwise. The caller applies received data only on noError. While a transfer
+   runs, live data handed in is dropped. On creation the manager becomes the live transmission target of the
     current-edit objects.
 */
 class MidiCommunicationManager : public base::Singleton<MidiCommunicationManager>,
@@ -36,16 +36,16 @@ public:
     /** Replaces the runner; the default one runs without a window. */
     void setRunner(std::unique_ptr<MidiCommunicationRunner> newRunner);
 
-    int writeTuneOct(int number, const data::TuneOctData& octave);
-    int receiveTuneOct(int number, data::TuneOctData& octave);
-    int writeTuneScale(int number, const data::TuneScaleData& scale);
-    int receiveTuneScale(int number, data::TuneScaleData& scale);
-    int writeUserData(data::UserData& userData);
-    int receiveUserData(data::UserData& userData);
-    int writeSelectedPrograms(std::vector<int> selection, const data::LibraryData& library);
-    int receiveSelectedPrograms(std::vector<int> selection, data::LibraryData& library);
-    int writeLibrary(const data::LibraryData& library);
-    int receiveLibrary(data::LibraryData& library);
+    MidiCommunicationResult writeTuneOct(int number, const data::TuneOctData& octave);
+    MidiCommunicationResult receiveTuneOct(int number, data::TuneOctData& octave);
+    MidiCommunicationResult writeTuneScale(int number, const data::TuneScaleData& scale);
+    MidiCommunicationResult receiveTuneScale(int number, data::TuneScaleData& scale);
+    MidiCommunicationResult writeUserData(data::UserData& userData);
+    MidiCommunicationResult receiveUserData(data::UserData& userData);
+    MidiCommunicationResult writeSelectedPrograms(std::vector<int> selection, const data::LibraryData& library);
+    MidiCommunicationResult receiveSelectedPrograms(std::vector<int> selection, data::LibraryData& library);
+    MidiCommunicationResult writeLibrary(const data::LibraryData& library);
+    MidiCommunicationResult receiveLibrary(data::LibraryData& library);
 
     /** True while a transfer operation runs. */
     bool isCommunicating() const noexcept { return communicating; }
@@ -55,7 +55,7 @@ public:
     void transmitCurrentTuneOct(const data::TuneOctData& octave) override;
 
 private:
-    int runProcess(std::unique_ptr<MidiCommunicationProcess> process);
+    MidiCommunicationResult runProcess(std::unique_ptr<MidiCommunicationProcess> process);
     void stopLiveTransmitters();
     void setAsTransmissionTarget(data::CurrentDataTransmission* target);
 
@@ -63,9 +63,8 @@ private:
     std::unique_ptr<MidiCommunicationRunner> runner;
     AsyncCurrentProgramTransmitter programTransmitter{[this](const data::ProgramData& program)
                                                       { return factory.createTransmitCurrentProgramProcess(program); }};
-    AsyncCurrentTuneScaleTransmitter tuneScaleTransmitter{[this](const data::TuneScaleData& scale) {
-        return factory.createTransmitCurrentTuneScaleProcess(scale);
-    }};
+    AsyncCurrentTuneScaleTransmitter tuneScaleTransmitter{
+        [this](const data::TuneScaleData& scale) { return factory.createTransmitCurrentTuneScaleProcess(scale); }};
     AsyncCurrentTuneOctTransmitter tuneOctTransmitter{[this](const data::TuneOctData& octave)
                                                       { return factory.createTransmitCurrentTuneOctProcess(octave); }};
     bool communicating = false;

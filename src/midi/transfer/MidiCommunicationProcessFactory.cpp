@@ -2,14 +2,10 @@
 
 #include "midi/transfer/ReceiveLibraryProcess.h"
 #include "midi/transfer/ReceiveSelectedProgramProcess.h"
-#include "midi/transfer/ReceiveTuneOctProcess.h"
-#include "midi/transfer/ReceiveTuneScaleProcess.h"
+#include "midi/transfer/ReceiveTuningProcess.h"
 #include "midi/transfer/ReceiveUserDataProcess.h"
-#include "midi/transfer/TransmitCurrentProgramProcess.h"
-#include "midi/transfer/TransmitCurrentTuneOctProcess.h"
-#include "midi/transfer/TransmitCurrentTuneScaleProcess.h"
-#include "midi/transfer/TransmitTuneOctProcess.h"
-#include "midi/transfer/TransmitTuneScaleProcess.h"
+#include "midi/transfer/TransmitCurrentDataProcess.h"
+#include "midi/transfer/TransmitTuningProcess.h"
 #include "midi/transfer/WriteLibraryProcess.h"
 #include "midi/transfer/WriteSelectedProgramProcess.h"
 #include "midi/transfer/WriteUserDataProcess.h"
@@ -40,14 +36,12 @@ Process MidiCommunicationProcessFactory::createWriteSelectedProgramProcess(std::
     return std::make_unique<WriteSelectedProgramProcess>(std::move(numbers), source);
 }
 
-Process MidiCommunicationProcessFactory::createReceiveTuneScaleProcess(int number,
-                                                                       data::TuneScaleData& destination)
+Process MidiCommunicationProcessFactory::createReceiveTuneScaleProcess(int number, data::TuneScaleData& destination)
 {
     return std::make_unique<ReceiveTuneScaleProcess>(number, destination);
 }
 
-Process MidiCommunicationProcessFactory::createTransmitTuneScaleProcess(int number,
-                                                                        const data::TuneScaleData& source)
+Process MidiCommunicationProcessFactory::createTransmitTuneScaleProcess(int number, const data::TuneScaleData& source)
 {
     return std::make_unique<TransmitTuneScaleProcess>(number, source);
 }
@@ -57,8 +51,7 @@ Process MidiCommunicationProcessFactory::createReceiveTuneOctProcess(int number,
     return std::make_unique<ReceiveTuneOctProcess>(number, destination);
 }
 
-Process MidiCommunicationProcessFactory::createTransmitTuneOctProcess(int number,
-                                                                      const data::TuneOctData& source)
+Process MidiCommunicationProcessFactory::createTransmitTuneOctProcess(int number, const data::TuneOctData& source)
 {
     return std::make_unique<TransmitTuneOctProcess>(number, source);
 }

@@ -19,8 +19,7 @@ public:
 
     virtual Process createReceiveLibraryProcess(data::LibraryData& destination);
     virtual Process createWriteLibraryProcess(const data::LibraryData& source);
-    virtual Process createReceiveSelectedProgramProcess(std::vector<int> numbers,
-                                                        data::LibraryData& destination);
+    virtual Process createReceiveSelectedProgramProcess(std::vector<int> numbers, data::LibraryData& destination);
     virtual Process createWriteSelectedProgramProcess(std::vector<int> numbers, const data::LibraryData& source);
     virtual Process createReceiveTuneScaleProcess(int number, data::TuneScaleData& destination);
     virtual Process createTransmitTuneScaleProcess(int number, const data::TuneScaleData& source);

@@ -1,33 +1,24 @@
 #include "midi/transfer/ReceiveLibraryProcess.h"
 
 #include "data/library/LiveSetBlockLayout.h"
-#include "localisation/LocalisationTable.h"
-#include "midi/communication/DeviceInquiry.h"
 #include "midi/communication/LiveSetDataReceiver.h"
 #include "midi/communication/MidiCommunicationResult.h"
 #include "midi/communication/ProgramDataReceiver.h"
-#include "midi/communication/TuneOctDataReceiver.h"
-#include "midi/communication/TuneScaleDataReceiver.h"
+#include "midi/communication/TuningDataReceiver.h"
 
 #include <memory>
 
 namespace solmira::midi
 {
-using namespace midi::MidiCommunicationResult;
 using data::LibraryData;
 
-juce::String ReceiveLibraryProcess::getTitle() const
-{
-    return localisation::getLocalisedString("ConnectionReceiveLibraryTitle");
-}
-
-int ReceiveLibraryProcess::execute()
+MidiCommunicationResult ReceiveLibraryProcess::run(const Instrument& instrument)
 {
     // The reception fills a copy that is handed over whole on success, so a failed or cancelled
     // reception leaves the caller's library as it was.
     auto received = std::make_unique<LibraryData>(destination);
-    const auto code = receiveInto(*received);
-    if (code != noError)
+    const auto code = receiveInto(*received, instrument.channel);
+    if (code != MidiCommunicationResult::noError)
         return code;
 
     for (int i = 0; i < LibraryData::programCount; ++i)
@@ -37,25 +28,16 @@ int ReceiveLibraryProcess::execute()
         destination.tuneScale(k) = received->tuneScale(k);
     for (int j = 0; j < LibraryData::tuneOctCount; ++j)
         destination.tuneOct(j) = received->tuneOct(j);
-    return noError;
+    return MidiCommunicationResult::noError;
 }
 
-int ReceiveLibraryProcess::receiveInto(LibraryData& received)
+MidiCommunicationResult ReceiveLibraryProcess::receiveInto(LibraryData& received, int channel)
 {
-    beginWithStatus("CommunicationProcessReceiveLibrary");
-    int channel = 0;
-    {
-        DeviceInquiry inquiry;
-        if (const auto code = inquiry.execute(); code != noError)
-            return finishWithTexts(code);
-        channel = inquiry.getDeviceChannel();
-    }
-
     {
         ProgramDataReceiver receiver(channel);
         for (int i = 0; i < LibraryData::programCount && !isCancelled(); ++i)
         {
-            if (const auto code = receiver.receive(i); code != noError)
+            if (const auto code = receiver.receive(i); code != MidiCommunicationResult::noError)
                 return finishWithTexts(code);
             received.program(i) = receiver.getProgram();
             setProgress((float) i / LibraryData::programCount);
@@ -66,7 +48,7 @@ int ReceiveLibraryProcess::receiveInto(LibraryData& received)
 
     {
         LiveSetDataReceiver receiver(channel);
-        if (const auto code = receiver.receive(); code != noError)
+        if (const auto code = receiver.receive(); code != MidiCommunicationResult::noError)
             return finishWithTexts(code);
         data::LiveSetBlockLayout::readEntries(receiver.getRecord(), received.liveSets());
         setProgress(1.0f);
@@ -77,9 +59,9 @@ int ReceiveLibraryProcess::receiveInto(LibraryData& received)
         TuneScaleDataReceiver receiver(channel);
         for (int k = 0; k < LibraryData::tuneScaleCount && !isCancelled(); ++k)
         {
-            if (const auto code = receiver.receive(k); code != noError)
+            if (const auto code = receiver.receive(k); code != MidiCommunicationResult::noError)
                 return finishWithTexts(code);
-            received.tuneScale(k) = receiver.getTuneScale();
+            received.tuneScale(k) = receiver.getTuning();
             setProgress((float) k / LibraryData::tuneScaleCount);
         }
         setProgress(1.0f);
@@ -88,13 +70,13 @@ int ReceiveLibraryProcess::receiveInto(LibraryData& received)
         TuneOctDataReceiver receiver(channel);
         for (int j = 0; j < LibraryData::tuneOctCount && !isCancelled(); ++j)
         {
-            if (const auto code = receiver.receive(j); code != noError)
+            if (const auto code = receiver.receive(j); code != MidiCommunicationResult::noError)
                 return finishWithTexts(code);
-            received.tuneOct(j) = receiver.getTuneOct();
+            received.tuneOct(j) = receiver.getTuning();
             setProgress((float) j / LibraryData::tuneOctCount);
         }
     }
     setProgress(1.0f);
-    return noError;
+    return MidiCommunicationResult::noError;
 }
 } // namespace solmira::midi

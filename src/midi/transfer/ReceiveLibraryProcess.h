@@ -1,27 +1,24 @@
 #pragma once
 
 #include "data/library/LibraryData.h"
-#include "midi/communication/MidiCommunicationProcess.h"
+#include "midi/transfer/TransferProcess.h"
 
 namespace solmira::midi
 {
 /** Receives every program, the live sets and the twelve user tunings into a library the caller made.
-    The library changes only when the process returns 0. The data passed in must outlive the process. */
-class ReceiveLibraryProcess : public MidiCommunicationProcess
+    The library changes only when the process returns noError. The data passed in must outlive the process. */
+class ReceiveLibraryProcess : public TransferProcess
 {
 public:
     explicit ReceiveLibraryProcess(data::LibraryData& destination)
-        : destination(destination)
+        : TransferProcess({"ConnectionReceiveLibraryTitle", "CommunicationProcessReceiveLibrary", true})
+        , destination(destination)
     {
     }
 
-    int execute() override;
-    bool isSuccess(int code) const override { return code == 0; }
-    juce::String getTitle() const override;
-    bool isCancelable() const override { return true; }
-
 private:
-    int receiveInto(data::LibraryData& received);
+    MidiCommunicationResult run(const Instrument& instrument) override;
+    MidiCommunicationResult receiveInto(data::LibraryData& received, int channel);
 
     data::LibraryData& destination;
 };

@@ -1,39 +1,21 @@
 #include "midi/transfer/ReceiveSelectedProgramProcess.h"
 
-#include "localisation/LocalisationTable.h"
-#include "midi/communication/DeviceInquiry.h"
 #include "midi/communication/MidiCommunicationResult.h"
 #include "midi/communication/ProgramDataReceiver.h"
 
 namespace solmira::midi
 {
-using namespace midi::MidiCommunicationResult;
-
-juce::String ReceiveSelectedProgramProcess::getTitle() const
+MidiCommunicationResult ReceiveSelectedProgramProcess::run(const Instrument& instrument)
 {
-    return localisation::getLocalisedString("ConnectionReceiveSelectedProgramTitle");
-}
-
-int ReceiveSelectedProgramProcess::execute()
-{
-    beginWithStatus("CommunicationProcessReceiveSelectedProgram");
-    int channel = 0;
-    {
-        DeviceInquiry inquiry;
-        if (const auto code = inquiry.execute(); code != noError)
-            return finishWithTexts(code);
-        channel = inquiry.getDeviceChannel();
-    }
-
     // The programs are kept apart and handed over once all have arrived, so a failed or cancelled
     // reception leaves the caller's library as it was.
     std::vector<data::ProgramData> received;
-    ProgramDataReceiver receiver(channel);
+    ProgramDataReceiver receiver(instrument.channel);
     const auto count = numbers.size();
     received.reserve(count);
     for (std::size_t j = 0; j < count && !isCancelled(); ++j)
     {
-        if (const auto code = receiver.receive(numbers[j]); code != noError)
+        if (const auto code = receiver.receive(numbers[j]); code != MidiCommunicationResult::noError)
             return finishWithTexts(code);
         received.push_back(receiver.getProgram());
         setProgress((float) j / (float) count);
@@ -43,6 +25,6 @@ int ReceiveSelectedProgramProcess::execute()
 
     for (std::size_t j = 0; j < count; ++j)
         destination.program(numbers[j]) = received[j];
-    return noError;
+    return MidiCommunicationResult::noError;
 }
 } // namespace solmira::midi

@@ -1,7 +1,5 @@
 #include "midi/transfer/ReceiveUserDataProcess.h"
 
-#include "localisation/LocalisationTable.h"
-#include "midi/communication/DeviceInquiry.h"
 #include "midi/communication/MidiCommunicationResult.h"
 #include "midi/communication/UserSlotDataReceiver.h"
 
@@ -9,7 +7,6 @@
 
 namespace solmira::midi
 {
-using namespace midi::MidiCommunicationResult;
 using data::UserData;
 
 namespace
@@ -18,73 +15,60 @@ constexpr int totalSlots =
     UserData::numOscillators + UserData::numModulationEffects + UserData::numDelayEffects + UserData::numReverbEffects;
 } // namespace
 
-juce::String ReceiveUserDataProcess::getTitle() const
+MidiCommunicationResult ReceiveUserDataProcess::run(const Instrument& instrument)
 {
-    return localisation::getLocalisedString("ConnectionReceiveUserDataTitle");
-}
+    if (instrument.predatesUserUnits)
+    {
+        setProgress(1.0f);
+        return MidiCommunicationResult::noError;
+    }
 
-int ReceiveUserDataProcess::execute()
-{
     // The slots fill a copy that is handed over whole on success, so a failed or cancelled
     // reception leaves the caller's user data as it was.
     auto received = std::make_unique<UserData>(destination);
-    const auto code = receiveInto(*received);
-    if (code == noError)
+    const auto code = receiveInto(*received, instrument.channel);
+    if (code == MidiCommunicationResult::noError)
         destination = *received;
     return code;
 }
 
-int ReceiveUserDataProcess::receiveInto(UserData& received)
+MidiCommunicationResult ReceiveUserDataProcess::receiveInto(UserData& received, int channel)
 {
-    beginWithStatus("CommunicationProcessReceiveUserData");
-    int channel = 0;
-    {
-        DeviceInquiry inquiry;
-        if (const auto code = inquiry.execute(); code != noError)
-            return finishWithTexts(code);
-        if (inquiry.predatesUserUnits())
-        {
-            setProgress(1.0f);
-            return noError;
-        }
-        channel = inquiry.getDeviceChannel();
-    }
-
     int steps = 0;
-    // Receives every slot of one module into slotOf(slot); 0, or the code of the first failure or cancel.
+    // Receives every slot of one module into slotOf(slot); noError, or the code of the first failure or cancel.
     auto receiveModule = [&](auto receiver, int slotCount, auto slotOf)
     {
         for (int slot = 0; slot < slotCount; ++slot)
         {
-            if (const auto code = receiver->receive(slot); code != noError)
+            if (const auto code = receiver->receive(slot); code != MidiCommunicationResult::noError)
                 return finishWithTexts(code);
             slotOf(slot) = receiver->getSlotData();
             setProgress((float) ++steps / totalSlots);
             if (isCancelled())
                 return finishCancelled();
         }
-        return noError;
+        return MidiCommunicationResult::noError;
     };
 
     auto code = receiveModule(
         std::make_unique<UserOscDataReceiver>(channel),
         UserData::numOscillators, [&received](int i) -> auto& { return received.oscillator(i); });
-    if (code == noError)
+    if (code == MidiCommunicationResult::noError)
         code = receiveModule(
             std::make_unique<UserModFXDataReceiver>(channel),
             UserData::numModulationEffects, [&received](int i) -> auto& { return received.modulationEffect(i); });
-    if (code == noError)
+    if (code == MidiCommunicationResult::noError)
         code = receiveModule(
             std::make_unique<UserDelFXDataReceiver>(channel),
             UserData::numDelayEffects, [&received](int i) -> auto& { return received.delayEffect(i); });
-    if (code == noError)
+    if (code == MidiCommunicationResult::noError)
         code = receiveModule(
             std::make_unique<UserRevFXDataReceiver>(channel),
             UserData::numReverbEffects, [&received](int i) -> auto& { return received.reverbEffect(i); });
-    if (code != noError)
+    if (code != MidiCommunicationResult::noError)
         return code;
 
     setProgress(1.0f);
-    return noError;
+    return MidiCommunicationResult::noError;
 }
 } // namespace solmira::midi

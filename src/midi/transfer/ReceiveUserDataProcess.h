@@ -1,27 +1,24 @@
 #pragma once
 
 #include "data/user/UserData.h"
-#include "midi/communication/MidiCommunicationProcess.h"
+#include "midi/transfer/TransferProcess.h"
 
 namespace solmira::midi
 {
 /** Receives what every user unit slot of the instrument holds.
-    The user data changes only when the process returns 0. The data passed in must outlive the process. */
-class ReceiveUserDataProcess : public MidiCommunicationProcess
+    The user data changes only when the process returns noError. The data passed in must outlive the process. */
+class ReceiveUserDataProcess : public TransferProcess
 {
 public:
     explicit ReceiveUserDataProcess(data::UserData& destination)
-        : destination(destination)
+        : TransferProcess({"ConnectionReceiveUserDataTitle", "CommunicationProcessReceiveUserData", true})
+        , destination(destination)
     {
     }
 
-    int execute() override;
-    bool isSuccess(int code) const override { return code == 0; }
-    juce::String getTitle() const override;
-    bool isCancelable() const override { return true; }
-
 private:
-    int receiveInto(data::UserData& received);
+    MidiCommunicationResult run(const Instrument& instrument) override;
+    MidiCommunicationResult receiveInto(data::UserData& received, int channel);
 
     data::UserData& destination;
 };

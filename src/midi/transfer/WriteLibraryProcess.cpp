@@ -1,41 +1,24 @@
 #include "midi/transfer/WriteLibraryProcess.h"
 
 #include "data/library/LiveSetBlockLayout.h"
-#include "localisation/LocalisationTable.h"
-#include "midi/communication/DeviceInquiry.h"
 #include "midi/communication/LiveSetDataReceiver.h"
 #include "midi/communication/LiveSetDataTransmitter.h"
 #include "midi/communication/MidiCommunicationResult.h"
 #include "midi/communication/ProgramDataTransmitter.h"
-#include "midi/communication/TuneOctDataTransmitter.h"
-#include "midi/communication/TuneScaleDataTransmitter.h"
+#include "midi/communication/TuningDataTransmitter.h"
 
 namespace solmira::midi
 {
-using namespace midi::MidiCommunicationResult;
 using data::LibraryData;
 
-juce::String WriteLibraryProcess::getTitle() const
+MidiCommunicationResult WriteLibraryProcess::run(const Instrument& instrument)
 {
-    return localisation::getLocalisedString("ConnectionWriteLibraryTitle");
-}
-
-int WriteLibraryProcess::execute()
-{
-    beginWithStatus("CommunicationProcessWriteLibrary");
-    int channel = 0;
-    {
-        DeviceInquiry inquiry;
-        if (const auto code = inquiry.execute(); code != noError)
-            return finishWithTexts(code);
-        channel = inquiry.getDeviceChannel();
-    }
-
+    const auto channel = instrument.channel;
     {
         ProgramDataTransmitter transmitter(channel);
         for (int k = 0; k < LibraryData::programCount && !isCancelled(); ++k)
         {
-            if (const auto code = transmitter.transmit(k, source.program(k)); code != noError)
+            if (const auto code = transmitter.transmit(k, source.program(k)); code != MidiCommunicationResult::noError)
                 return finishWithTexts(code);
             setProgress((float) k / LibraryData::programCount);
         }
@@ -44,7 +27,8 @@ int WriteLibraryProcess::execute()
         TuneScaleDataTransmitter transmitter(channel);
         for (int i = 0; i < LibraryData::tuneScaleCount && !isCancelled(); ++i)
         {
-            if (const auto code = transmitter.transmit(i, source.tuneScale(i)); code != noError)
+            if (const auto code = transmitter.transmit(i, source.tuneScale(i));
+                code != MidiCommunicationResult::noError)
                 return finishWithTexts(code);
             setProgress((float) i / LibraryData::tuneScaleCount);
         }
@@ -53,7 +37,7 @@ int WriteLibraryProcess::execute()
         TuneOctDataTransmitter transmitter(channel);
         for (int j = 0; j < LibraryData::tuneOctCount && !isCancelled(); ++j)
         {
-            if (const auto code = transmitter.transmit(j, source.tuneOct(j)); code != noError)
+            if (const auto code = transmitter.transmit(j, source.tuneOct(j)); code != MidiCommunicationResult::noError)
                 return finishWithTexts(code);
             setProgress((float) j / LibraryData::tuneOctCount);
         }
@@ -65,7 +49,7 @@ int WriteLibraryProcess::execute()
     juce::MemoryBlock block;
     {
         LiveSetDataReceiver receiver(channel);
-        if (const auto code = receiver.receive(); code != noError)
+        if (const auto code = receiver.receive(); code != MidiCommunicationResult::noError)
             return finishWithTexts(code);
         block = receiver.getRecord();
     }
@@ -74,8 +58,8 @@ int WriteLibraryProcess::execute()
 
     data::LiveSetBlockLayout::writeEntries(source.liveSets(), block);
     LiveSetDataTransmitter transmitter(channel);
-    if (const auto code = transmitter.transmit(block); code != noError)
+    if (const auto code = transmitter.transmit(block); code != MidiCommunicationResult::noError)
         return finishWithTexts(code);
-    return noError;
+    return MidiCommunicationResult::noError;
 }
 } // namespace solmira::midi

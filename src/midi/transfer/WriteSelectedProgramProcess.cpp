@@ -1,38 +1,21 @@
 #include "midi/transfer/WriteSelectedProgramProcess.h"
 
-#include "localisation/LocalisationTable.h"
-#include "midi/communication/DeviceInquiry.h"
 #include "midi/communication/MidiCommunicationResult.h"
 #include "midi/communication/ProgramDataTransmitter.h"
 
 namespace solmira::midi
 {
-using namespace midi::MidiCommunicationResult;
-
-juce::String WriteSelectedProgramProcess::getTitle() const
+MidiCommunicationResult WriteSelectedProgramProcess::run(const Instrument& instrument)
 {
-    return localisation::getLocalisedString("ConnectionWriteSelectedProgramTitle");
-}
-
-int WriteSelectedProgramProcess::execute()
-{
-    beginWithStatus("CommunicationProcessWriteSelectedProgram");
-    int channel = 0;
-    {
-        DeviceInquiry inquiry;
-        if (const auto code = inquiry.execute(); code != noError)
-            return finishWithTexts(code);
-        channel = inquiry.getDeviceChannel();
-    }
-
-    ProgramDataTransmitter transmitter(channel);
+    ProgramDataTransmitter transmitter(instrument.channel);
     const auto count = numbers.size();
     for (std::size_t i = 0; i < count && !isCancelled(); ++i)
     {
-        if (const auto code = transmitter.transmit(numbers[i], source.program(numbers[i])); code != noError)
+        if (const auto code = transmitter.transmit(numbers[i], source.program(numbers[i]));
+            code != MidiCommunicationResult::noError)
             return finishWithTexts(code);
         setProgress((float) i / (float) count);
     }
-    return isCancelled() ? finishCancelled() : noError;
+    return isCancelled() ? finishCancelled() : MidiCommunicationResult::noError;
 }
 } // namespace solmira::midi

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/library/LibraryData.h"
-#include "midi/communication/MidiCommunicationProcess.h"
+#include "midi/transfer/TransferProcess.h"
 
 #include <utility>
 #include <vector>
@@ -10,21 +10,18 @@ namespace solmira::midi
 {
 /** Stores the programs with the given numbers of a library in the same slots of the instrument.
     The data passed in must outlive the process. */
-class WriteSelectedProgramProcess : public MidiCommunicationProcess
+class WriteSelectedProgramProcess : public TransferProcess
 {
 public:
     WriteSelectedProgramProcess(std::vector<int> numbers, const data::LibraryData& source)
-        : numbers(std::move(numbers))
+        : TransferProcess({"ConnectionWriteSelectedProgramTitle", "CommunicationProcessWriteSelectedProgram", true})
+        , numbers(std::move(numbers))
         , source(source)
     {
     }
 
-    int execute() override;
-    bool isSuccess(int code) const override { return code == 0; }
-    juce::String getTitle() const override;
-    bool isCancelable() const override { return true; }
-
 private:
+    MidiCommunicationResult run(const Instrument& instrument) override;
     const std::vector<int> numbers;
     const data::LibraryData& source;
 };

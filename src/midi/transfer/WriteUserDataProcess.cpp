@@ -1,7 +1,5 @@
 #include "midi/transfer/WriteUserDataProcess.h"
 
-#include "localisation/LocalisationTable.h"
-#include "midi/communication/DeviceInquiry.h"
 #include "midi/communication/MidiCommunicationResult.h"
 #include "midi/communication/UserSlotDataTransmitter.h"
 
@@ -9,7 +7,6 @@
 
 namespace solmira::midi
 {
-using namespace midi::MidiCommunicationResult;
 using data::UserData;
 using data::UserSlotData;
 
@@ -26,51 +23,40 @@ struct Placement
 };
 } // namespace
 
-juce::String WriteUserDataProcess::getTitle() const
+MidiCommunicationResult WriteUserDataProcess::run(const Instrument& instrument)
 {
-    return localisation::getLocalisedString("ConnectionWriteUserDataTitle");
-}
-
-int WriteUserDataProcess::execute()
-{
-    beginWithStatus("CommunicationProcessWriteUserData");
-    int channel = 0;
+    if (instrument.predatesUserUnits)
     {
-        DeviceInquiry inquiry;
-        if (const auto code = inquiry.execute(); code != noError)
-            return finishWithTexts(code);
-        if (inquiry.predatesUserUnits())
-        {
-            setProgress(1.0f);
-            return noError;
-        }
-        channel = inquiry.getDeviceChannel();
+        setProgress(1.0f);
+        return MidiCommunicationResult::noError;
     }
 
+    const auto channel = instrument.channel;
     steps = 0;
     auto code = writeModule<UserOscDataTransmitter>(channel, UserData::numOscillators,
                                                     [this](int i) -> UserSlotData& { return userData.oscillator(i); });
-    if (code == noError)
+    if (code == MidiCommunicationResult::noError)
         code = writeModule<UserModFXDataTransmitter>(channel, UserData::numModulationEffects,
                                                      [this](int i) -> UserSlotData&
                                                      { return userData.modulationEffect(i); });
-    if (code == noError)
+    if (code == MidiCommunicationResult::noError)
         code = writeModule<UserDelFXDataTransmitter>(
             channel, UserData::numDelayEffects, [this](int i) -> UserSlotData& { return userData.delayEffect(i); });
-    if (code == noError)
+    if (code == MidiCommunicationResult::noError)
         code = writeModule<UserRevFXDataTransmitter>(
             channel, UserData::numReverbEffects, [this](int i) -> UserSlotData& { return userData.reverbEffect(i); });
-    if (code != noError)
+    if (code != MidiCommunicationResult::noError)
         return code;
 
     setProgress(1.0f);
-    return noError;
+    return MidiCommunicationResult::noError;
 }
 
-template <class Transmitter> int WriteUserDataProcess::writeModule(int channel, int slotCount, const SlotOf& slotOf)
+template <class Transmitter>
+MidiCommunicationResult WriteUserDataProcess::writeModule(int channel, int slotCount, const SlotOf& slotOf)
 {
     Transmitter transmitter(channel);
-    if (const auto code = moveUnits(transmitter, slotCount, slotOf); code != noError)
+    if (const auto code = moveUnits(transmitter, slotCount, slotOf); code != MidiCommunicationResult::noError)
         return code;
     if (isCancelled())
         return finishCancelled();
@@ -78,7 +64,7 @@ template <class Transmitter> int WriteUserDataProcess::writeModule(int channel, 
 }
 
 template <class Transmitter>
-int WriteUserDataProcess::moveUnits(Transmitter& transmitter, int slotCount, const SlotOf& slotOf)
+MidiCommunicationResult WriteUserDataProcess::moveUnits(Transmitter& transmitter, int slotCount, const SlotOf& slotOf)
 {
     std::deque<Placement> placements;
     for (int listSlot = 0; listSlot < slotCount; ++listSlot)
@@ -96,7 +82,8 @@ int WriteUserDataProcess::moveUnits(Transmitter& transmitter, int slotCount, con
         placements.pop_front();
         // A move swaps the two instrument slots.
         if (placement.deviceSlot != placement.listSlot)
-            if (const auto code = transmitter.moveSlot(placement.deviceSlot, placement.listSlot); code != noError)
+            if (const auto code = transmitter.moveSlot(placement.deviceSlot, placement.listSlot);
+                code != MidiCommunicationResult::noError)
                 return finishWithTexts(code);
 
         // A loaded unit shown in the vacated slot keeps its state: it still has to be written.
@@ -110,11 +97,12 @@ int WriteUserDataProcess::moveUnits(Transmitter& transmitter, int slotCount, con
             if (waiting.deviceSlot == placement.listSlot)
                 waiting.deviceSlot = placement.deviceSlot;
     }
-    return noError;
+    return MidiCommunicationResult::noError;
 }
 
 template <class Transmitter>
-int WriteUserDataProcess::clearAndWriteSlots(Transmitter& transmitter, int slotCount, const SlotOf& slotOf)
+MidiCommunicationResult WriteUserDataProcess::clearAndWriteSlots(Transmitter& transmitter, int slotCount,
+                                                                 const SlotOf& slotOf)
 {
     for (int listSlot = 0; listSlot < slotCount; ++listSlot)
     {
@@ -124,12 +112,13 @@ int WriteUserDataProcess::clearAndWriteSlots(Transmitter& transmitter, int slotC
 
         if (slot.getSlotState() == UserSlotData::slotEmpty)
         {
-            if (const auto code = transmitter.clearSlot(listSlot); code != noError)
+            if (const auto code = transmitter.clearSlot(listSlot); code != MidiCommunicationResult::noError)
                 return finishWithTexts(code);
         }
         else
         {
-            if (const auto code = transmitter.writeSlot(listSlot, slot.getUnitBinary()); code != noError)
+            if (const auto code = transmitter.writeSlot(listSlot, slot.getUnitBinary());
+                code != MidiCommunicationResult::noError)
                 return finishWithTexts(code);
             slot.setDeviceSlot(listSlot);
         }
@@ -137,7 +126,7 @@ int WriteUserDataProcess::clearAndWriteSlots(Transmitter& transmitter, int slotC
         if (isCancelled())
             return finishCancelled();
     }
-    return noError;
+    return MidiCommunicationResult::noError;
 }
 
 void WriteUserDataProcess::countStep()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/user/UserData.h"
-#include "midi/communication/MidiCommunicationProcess.h"
+#include "midi/transfer/TransferProcess.h"
 
 #include <functional>
 
@@ -10,35 +10,34 @@ namespace solmira::midi
 /** Brings the instrument's user unit slots in line with the user data: moves, then clears and
     unit dumps. The slots' device slot and state follow what the instrument holds as far as it got.
     The data passed in must outlive the process. */
-class WriteUserDataProcess : public MidiCommunicationProcess
+class WriteUserDataProcess : public TransferProcess
 {
 public:
     explicit WriteUserDataProcess(data::UserData& userData)
-        : userData(userData)
+        : TransferProcess({"ConnectionWriteUserDataTitle", "CommunicationProcessWriteUserData", true})
+        , userData(userData)
     {
     }
 
-    int execute() override;
-    bool isSuccess(int code) const override { return code == 0; }
-    juce::String getTitle() const override;
-    bool isCancelable() const override { return true; }
-
 private:
+    MidiCommunicationResult run(const Instrument& instrument) override;
     /** The user data's slot of one module at a list index. */
     using SlotOf = std::function<data::UserSlotData&(int)>;
 
     /** Brings the slotCount slots of one module in line, through a Transmitter of that module on
-        channel: the moves, then the clears and unit dumps. 0, or the code of the first failure or
+        channel: the moves, then the clears and unit dumps. noError, or the code of the first failure or
         cancel. */
-    template <class Transmitter> int writeModule(int channel, int slotCount, const SlotOf& slotOf);
+    template <class Transmitter> MidiCommunicationResult writeModule(int channel, int slotCount, const SlotOf& slotOf);
 
     /** Swaps the units on the instrument into the list slots they are shown in, newest placement
-        first; 0, or the code of the first failure. */
-    template <class Transmitter> int moveUnits(Transmitter& transmitter, int slotCount, const SlotOf& slotOf);
+        first; noError, or the code of the first failure. */
+    template <class Transmitter>
+    MidiCommunicationResult moveUnits(Transmitter& transmitter, int slotCount, const SlotOf& slotOf);
 
-    /** Empties the slots shown empty and writes the units loaded into a slot; 0, or the code of the
+    /** Empties the slots shown empty and writes the units loaded into a slot; noError, or the code of the
         first failure or cancel. */
-    template <class Transmitter> int clearAndWriteSlots(Transmitter& transmitter, int slotCount, const SlotOf& slotOf);
+    template <class Transmitter>
+    MidiCommunicationResult clearAndWriteSlots(Transmitter& transmitter, int slotCount, const SlotOf& slotOf);
 
     void countStep();
 

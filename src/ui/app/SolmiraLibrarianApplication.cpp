@@ -64,13 +64,13 @@ const juce::String solmiraLibrarianApplication::getApplicationVersion()
 void solmiraLibrarianApplication::initialise(const juce::String& commandLine)
 {
     secondStarts = std::make_unique<application::SecondStartChannel>([this](const juce::String& handedOver)
-                                                                            { anotherInstanceStarted(handedOver); });
+                                                                     { anotherInstanceStarted(handedOver); });
     // Two starts at once: the one that does not get to listen hands its files to the other.
     const auto socket = application::SecondStartChannel::defaultSocketFile();
     if (!secondStarts->listen(socket) &&
-        application::SecondStartChannel::handOver(application::SecondStartChannel::withAbsolutePaths(
-                                                             commandLine, juce::File::getCurrentWorkingDirectory()),
-                                                         socket))
+        application::SecondStartChannel::handOver(
+            application::SecondStartChannel::withAbsolutePaths(commandLine, juce::File::getCurrentWorkingDirectory()),
+            socket))
     {
         quit();
         return;
@@ -81,8 +81,7 @@ void solmiraLibrarianApplication::initialise(const juce::String& commandLine)
     juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel);
     setUpFontLibrary();
     preferences::registerDefaultPreferences();
-    application::createStartupSingletons(base::getSettingsFolder(),
-                                                [] { ApplicationMenuManager::getInstance(); });
+    application::createStartupSingletons(base::getSettingsFolder(), [] { ApplicationMenuManager::getInstance(); });
     midi::MidiDeviceManager::getInstance()->setFamilyCode(midi::SysExFormat::instrumentFamilyCode);
     registerFonts();
 
@@ -96,13 +95,10 @@ void solmiraLibrarianApplication::initialise(const juce::String& commandLine)
     data::DataCenter::getInstance()->initializeLibrary();
     application::FileAccessProcessor().loadPresetList();
 
-    application::FileCommandDialogsHolder::getInstance()->setDialogs(
-        std::make_unique<DesktopFileCommandDialogs>());
-    application::WriteWarningHolder::getInstance()->setWarning(
-        std::make_unique<DesktopWriteWarning>());
+    application::FileCommandDialogsHolder::getInstance()->setDialogs(std::make_unique<DesktopFileCommandDialogs>());
+    application::WriteWarningHolder::getInstance()->setWarning(std::make_unique<DesktopWriteWarning>());
     application::ProgramClipboard::getInstance()->setTextClipboard(std::make_unique<DesktopTextClipboard>());
-    midi::MidiCommunicationManager::getInstance()->setRunner(
-        std::make_unique<MidiCommunicationDialogRunner>());
+    midi::MidiCommunicationManager::getInstance()->setRunner(std::make_unique<MidiCommunicationDialogRunner>());
     MainWindowManager::getInstance()->createMainWindow();
     // The shortcuts work in the preset window too, so that Undo after a drop needs no click elsewhere.
     PresetWindowManager::getInstance()->setShortcuts(
@@ -115,9 +111,9 @@ void solmiraLibrarianApplication::shutdown()
 {
     secondStarts.reset();
     // The preset window saves its bounds and stays recorded as open, so that the next start shows it.
-    if (auto* presetWindows = ui::PresetWindowManager::getInstanceWithoutCreating())
+    if (auto* presetWindows = PresetWindowManager::getInstanceWithoutCreating())
         presetWindows->deleteWindow();
-    if (auto* windowManager = ui::MainWindowManager::getInstanceWithoutCreating())
+    if (auto* windowManager = MainWindowManager::getInstanceWithoutCreating())
         windowManager->deleteMainWindow();
     preferences::PreferencesDataUpdater::setListFontSizer({});
     localisation::removeFrameworkTextTranslation();
@@ -157,7 +153,7 @@ void solmiraLibrarianApplication::deviceScanFinished()
 
 void solmiraLibrarianApplication::bringMainWindowToFront()
 {
-    if (auto* windowManager = ui::MainWindowManager::getInstanceWithoutCreating())
+    if (auto* windowManager = MainWindowManager::getInstanceWithoutCreating())
         if (auto* window = windowManager->getMainWindow())
             window->toFront(true);
 }
@@ -170,7 +166,7 @@ void solmiraLibrarianApplication::showPresetWindow()
 
 void solmiraLibrarianApplication::receiveInstrumentMemory()
 {
-    auto& commands = ui::ApplicationMenuManager::getInstance()->getCommandManager();
+    auto& commands = ApplicationMenuManager::getInstance()->getCommandManager();
     commands.invokeDirectly(application::CommandId::midiReceiveLibrary, false);
     commands.invokeDirectly(application::CommandId::midiReceiveUserData, false);
 }

@@ -6,6 +6,8 @@
 #include "ui/dialog/ModalDialogLauncher.h"
 #include "ui/lookandfeel/Artwork.h"
 
+namespace solmira::ui
+{
 namespace
 {
 void setUpLabel(juce::Label& label, const juce::String& text, juce::Justification justification)
@@ -18,11 +20,10 @@ void setUpLabel(juce::Label& label, const juce::String& text, juce::Justificatio
 }
 } // namespace
 
-solmira::ui::AboutComponent::AboutComponent()
-    : picture(solmira::ui::Artwork::drawAboutPicture())
+AboutComponent::AboutComponent()
+    : picture(Artwork::drawAboutPicture())
 {
-    setUpLabel(versionLabel, juce::String("version: ") + solmira::base::getProductVersion(),
-               juce::Justification::centredRight);
+    setUpLabel(versionLabel, juce::String("version: ") + base::getProductVersion(), juce::Justification::centredRight);
     setUpLabel(noticeLabel, juce::String::fromUTF8("\xc2\xa9 2026 solmira Sound Librarian, GPL-3.0-or-later"),
                juce::Justification::centredLeft);
     versionLabel.setBounds(344, 368, 246, 24);
@@ -32,20 +33,21 @@ solmira::ui::AboutComponent::AboutComponent()
     setSize(600, 400);
 }
 
-void solmira::ui::AboutComponent::paint(juce::Graphics& g)
+void AboutComponent::paint(juce::Graphics& g)
 {
     g.fillAll(juce::Colours::black);
     g.drawImage(picture, getLocalBounds().toFloat(), juce::RectanglePlacement::stretchToFit);
 }
 
-void solmira::ui::AboutComponent::mouseDown(const juce::MouseEvent&)
+void AboutComponent::mouseDown(const juce::MouseEvent&)
 {
-    solmira::ui::endModalDialog(*this, 0);
+    endModalDialog(*this, 0);
 }
 
-void solmira::ui::AboutComponent::show()
+void AboutComponent::show()
 {
-    const solmira::application::ModalDialogScope scope;
+    const application::ModalDialogScope scope;
     if (!scope.isNested())
-        solmira::ui::runModalDialog(std::make_unique<solmira::ui::AboutComponent>(), solmira::localisation::getLocalisedString("AboutDialogTitle"));
+        runModalDialog(std::make_unique<AboutComponent>(), localisation::getLocalisedString("AboutDialogTitle"));
 }
+} // namespace solmira::ui

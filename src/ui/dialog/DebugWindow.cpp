@@ -2,9 +2,9 @@
 
 #include "application/ApplicationUndoManager.h"
 #include "application/ModalDialogState.h"
-#include "application/SelectedProgramStatus.h"
 #include "application/SelectedTabStatus.h"
 #include "base/ProductVersion.h"
+#include "data/SelectedProgramStatus.h"
 #include "data/TuningEditState.h"
 #include "midi/MidiDeviceManager.h"
 
@@ -87,7 +87,7 @@ juce::String DebugWindow::describeState()
     {
         lines.add("MIDI: not started");
     }
-    const auto& selection = application::SelectedProgramStatus::getInstance()->getSelection();
+    const auto& selection = data::SelectedProgramStatus::getInstance()->getSelection();
     lines.add("selected programs: " + juce::String((int) selection.size()) +
               (selection.empty() ? juce::String() : ", first " + juce::String(selection.front() + 1)));
     lines.add("page: " + juce::String(application::SelectedTabStatus::getInstance()->getTab()));

@@ -51,8 +51,7 @@ juce::File DesktopFileCommandDialogs::chooseFileToOpen(const juce::String& title
     return chooser.browseForFileToOpen() ? chooser.getResult() : juce::File();
 }
 
-bool DesktopFileCommandDialogs::editPresetInformation(const juce::String& title,
-                                                      data::PresetInformation& information)
+bool DesktopFileCommandDialogs::editPresetInformation(const juce::String& title, data::PresetInformation& information)
 {
     return PresetInformationEditComponent::edit(title, information);
 }

@@ -21,7 +21,7 @@ class DialogWithNoCloseButton : public juce::DocumentWindow
 {
 public:
     explicit DialogWithNoCloseButton(const juce::String& title)
-        : juce::DocumentWindow(title, juce::Colour(ui::SolmiraColours::panelBackgroundArgb), 0, true)
+        : juce::DocumentWindow(title, juce::Colour(SolmiraColours::panelBackgroundArgb), 0, true)
     {
     }
 };
@@ -32,7 +32,7 @@ MidiCommunicationDialog::MidiCommunicationDialog(midi::MidiCommunicationProcess&
     , process(processToRun)
 {
     setLookAndFeel(&lookAndFeel);
-    auto* fonts = ui::FontLibrary::getInstance();
+    auto* fonts = FontLibrary::getInstance();
 
     statusLabel.setName("StatusMessage");
     statusLabel.setFont(fonts->getFont("MidiCommunicationDialogStatus"));
@@ -62,7 +62,8 @@ MidiCommunicationDialog::MidiCommunicationDialog(midi::MidiCommunicationProcess&
     okButton.setName("Button");
     okButton.setButtonText(localisation::getLocalisedString("CommonCancel"));
     okButton.setEnabled(false);
-    okButton.onClick = [this] { endModalLoop(succeeded ? 0 : 1); };
+    okButton.onClick = [this]
+    { endModalLoop(succeeded ? midi::MidiCommunicationResult::noError : midi::MidiCommunicationResult::canceled); };
     addChildComponent(okButton);
 
     progressBar.setName("ProgressBar");
@@ -93,7 +94,8 @@ MidiCommunicationDialog::~MidiCommunicationDialog()
     setLookAndFeel(nullptr);
 }
 
-int MidiCommunicationDialog::showModal(const juce::String& title, midi::MidiCommunicationProcess& process)
+midi::MidiCommunicationResult MidiCommunicationDialog::showModal(const juce::String& title,
+                                                                 midi::MidiCommunicationProcess& process)
 {
     // A transfer started from inside another dialog leaves that dialog's mark alone.
     const application::ModalDialogScope scope;
@@ -110,7 +112,8 @@ int MidiCommunicationDialog::showModal(const juce::String& title, midi::MidiComm
     window.clearContentComponent();
     dialog.reset();
     window.setLookAndFeel(nullptr);
-    return result;
+    // The modal loop carries the result as its number (endModalLoop).
+    return static_cast<midi::MidiCommunicationResult>(result);
 }
 
 void MidiCommunicationDialog::resized()
@@ -167,7 +170,7 @@ void MidiCommunicationDialog::threadFinished()
     succeeded = process.isSuccess(thread->getResult());
     if (succeeded && !keepOpenOnSuccess)
     {
-        endModalLoop(0);
+        endModalLoop(midi::MidiCommunicationResult::noError);
         return;
     }
     showOkButton();
@@ -189,9 +192,9 @@ void MidiCommunicationDialog::fitHeight(int newHeight)
         resized();
 }
 
-void MidiCommunicationDialog::endModalLoop(int result)
+void MidiCommunicationDialog::endModalLoop(midi::MidiCommunicationResult result)
 {
     if (auto* window = findParentComponentOfClass<juce::DocumentWindow>())
-        window->exitModalState(result);
+        window->exitModalState(static_cast<int>(result));
 }
 } // namespace solmira::ui

@@ -29,8 +29,8 @@ public:
     ~MidiCommunicationDialog() override;
 
     /** Runs process in the modal dialog titled title, with the modal dialog state set meanwhile:
-        0 when it succeeded, 1 for anything else. */
-    static int showModal(const juce::String& title, midi::MidiCommunicationProcess& process);
+        noError when it succeeded, canceled for anything else. */
+    static midi::MidiCommunicationResult showModal(const juce::String& title, midi::MidiCommunicationProcess& process);
 
     juce::Button& getOkButton() noexcept { return okButton; }
     juce::Button& getCancelButton() noexcept { return cancelButton; }
@@ -47,7 +47,7 @@ private:
     void handleAsyncUpdate() override;
     void showOkButton();
     void fitHeight(int newHeight);
-    void endModalLoop(int result);
+    void endModalLoop(midi::MidiCommunicationResult result);
 
     DefaultLookAndFeel lookAndFeel;
     midi::MidiCommunicationProcess& process;
@@ -68,7 +68,7 @@ private:
 class MidiCommunicationDialogRunner : public midi::MidiCommunicationRunner
 {
 public:
-    int run(const juce::String& title, midi::MidiCommunicationProcess& process) override
+    midi::MidiCommunicationResult run(const juce::String& title, midi::MidiCommunicationProcess& process) override
     {
         return MidiCommunicationDialog::showModal(title, process);
     }

@@ -131,7 +131,7 @@ void PreferencesEditComponent::updatePortLists()
 
 void PreferencesEditComponent::paint(juce::Graphics& g)
 {
-    g.fillAll(juce::Colour(ui::SolmiraColours::panelBackgroundArgb));
+    g.fillAll(juce::Colour(SolmiraColours::panelBackgroundArgb));
 }
 
 void PreferencesEditComponent::show()
@@ -140,7 +140,7 @@ void PreferencesEditComponent::show()
     if (scope.isNested())
         return;
     if (runModalDialog(std::make_unique<PreferencesEditComponent>(),
-                                  localisation::getLocalisedString("PreferencesDialogTitle")) != 1)
+                       localisation::getLocalisedString("PreferencesDialogTitle")) != 1)
         return;
     preferences::PreferencesData::getInstance()->save();
     preferences::PreferencesDataUpdater().applyAfterDialog();

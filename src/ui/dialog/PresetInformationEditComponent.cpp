@@ -3,6 +3,8 @@
 #include "ui/dialog/ModalDialogLauncher.h"
 #include "ui/lookandfeel/SolmiraColours.h"
 
+namespace solmira::ui
+{
 namespace
 {
 // The dialog is the panel colour, so its fields are drawn a step darker with a visible edge.
@@ -10,8 +12,7 @@ constexpr juce::uint32 fieldOutlineArgb = 0xff666666;
 
 void setUpSlider(juce::Slider& slider, double minimum, double maximum, int value)
 {
-    slider.setColour(juce::Slider::textBoxBackgroundColourId,
-                     juce::Colour(solmira::ui::SolmiraColours::listBackgroundArgb));
+    slider.setColour(juce::Slider::textBoxBackgroundColourId, juce::Colour(SolmiraColours::listBackgroundArgb));
     slider.setColour(juce::Slider::textBoxOutlineColourId, juce::Colour(fieldOutlineArgb));
     slider.setSliderStyle(juce::Slider::LinearHorizontal);
     slider.setTextBoxStyle(juce::Slider::TextBoxRight, false, 44, 20);
@@ -20,7 +21,7 @@ void setUpSlider(juce::Slider& slider, double minimum, double maximum, int value
 }
 } // namespace
 
-solmira::ui::PresetInformationEditComponent::PresetInformationEditComponent(solmira::data::PresetInformation& informationToEdit)
+PresetInformationEditComponent::PresetInformationEditComponent(data::PresetInformation& informationToEdit)
     : information(informationToEdit)
 {
     const struct
@@ -51,17 +52,16 @@ solmira::ui::PresetInformationEditComponent::PresetInformationEditComponent(solm
             field.editor->setEscapeAndReturnKeysConsumed(false);
             field.editor->setBounds(152, y, 288, 24);
             field.editor->setColour(juce::TextEditor::backgroundColourId,
-                                    juce::Colour(solmira::ui::SolmiraColours::listBackgroundArgb));
+                                    juce::Colour(SolmiraColours::listBackgroundArgb));
             field.editor->setColour(juce::TextEditor::outlineColourId, juce::Colour(fieldOutlineArgb));
-            field.editor->setColour(juce::TextEditor::focusedOutlineColourId,
-                                    juce::Colour(solmira::ui::SolmiraColours::textArgb));
+            field.editor->setColour(juce::TextEditor::focusedOutlineColourId, juce::Colour(SolmiraColours::textArgb));
             addAndMakeVisible(field.editor);
         }
         y += 40;
     }
 
     setUpSlider(version, 0.0, maximumVersion, information.version);
-    setUpSlider(programCount, 1.0, solmira::data::PresetInformation::maximumProgramCount, information.programCount());
+    setUpSlider(programCount, 1.0, data::PresetInformation::maximumProgramCount, information.programCount());
     version.setBounds(152, 224, 150, 24);
     programCount.setBounds(152, 264, 150, 24);
     addAndMakeVisible(version);
@@ -69,12 +69,12 @@ solmira::ui::PresetInformationEditComponent::PresetInformationEditComponent(solm
 
     okButton.setButtonText("OK");
     cancelButton.setButtonText("Cancel");
-    solmira::ui::styleDialogButton(okButton);
-    solmira::ui::styleDialogButton(cancelButton);
+    styleDialogButton(okButton);
+    styleDialogButton(cancelButton);
     okButton.setBounds(272, 320, 78, 24);
     cancelButton.setBounds(360, 320, 78, 24);
     okButton.onClick = [this] { accept(); };
-    cancelButton.onClick = [this] { solmira::ui::endModalDialog(*this, 0); };
+    cancelButton.onClick = [this] { endModalDialog(*this, 0); };
     addAndMakeVisible(okButton);
     addAndMakeVisible(cancelButton);
     const auto updateOk = [this] { okButton.setEnabled(dataId.getText().trim().isNotEmpty()); };
@@ -85,7 +85,7 @@ solmira::ui::PresetInformationEditComponent::PresetInformationEditComponent(solm
     setSize(width, height);
 }
 
-void solmira::ui::PresetInformationEditComponent::accept()
+void PresetInformationEditComponent::accept()
 {
     information.dataID = dataId.getText().trim();
     information.name = displayName.getText();
@@ -94,10 +94,10 @@ void solmira::ui::PresetInformationEditComponent::accept()
     information.copyright = copyright.getText();
     information.version = juce::roundToInt(version.getValue());
     information.numOfProg = juce::roundToInt(programCount.getValue());
-    solmira::ui::endModalDialog(*this, 1);
+    endModalDialog(*this, 1);
 }
 
-bool solmira::ui::PresetInformationEditComponent::keyPressed(const juce::KeyPress& key)
+bool PresetInformationEditComponent::keyPressed(const juce::KeyPress& key)
 {
     if (key != juce::KeyPress::returnKey)
         return false;
@@ -106,11 +106,12 @@ bool solmira::ui::PresetInformationEditComponent::keyPressed(const juce::KeyPres
     return true;
 }
 
-bool solmira::ui::PresetInformationEditComponent::edit(const juce::String& title, solmira::data::PresetInformation& information)
+bool PresetInformationEditComponent::edit(const juce::String& title, data::PresetInformation& information)
 {
     auto edited = information;
-    if (solmira::ui::runModalDialog(std::make_unique<solmira::ui::PresetInformationEditComponent>(edited), title) != 1)
+    if (runModalDialog(std::make_unique<PresetInformationEditComponent>(edited), title) != 1)
         return false;
     information = edited;
     return true;
 }
+} // namespace solmira::ui

@@ -5,6 +5,8 @@
 #include "preferences/PreferencesData.h"
 #include "ui/dialog/ModalDialogLauncher.h"
 
+namespace solmira::ui
+{
 namespace
 {
 const juce::Colour toggleText{0xff808080};
@@ -22,25 +24,27 @@ void connectButtons(juce::Component& content, juce::Button& accept, juce::Button
 {
     toggle.setColour(juce::ToggleButton::textColourId, toggleText);
     toggle.setToggleState(false, juce::dontSendNotification);
-    solmira::ui::styleDialogButton(accept);
-    solmira::ui::styleDialogButton(cancel);
-    cancel.setButtonText(solmira::localisation::getLocalisedString("CommonCancel"));
+    styleDialogButton(accept);
+    styleDialogButton(cancel);
+    cancel.setButtonText(localisation::getLocalisedString("CommonCancel"));
     accept.onClick = [&content, &toggle]
     {
-        solmira::preferences::PreferencesData::getInstance()->setBool(
-            solmira::preferences::PreferenceKeys::warnBeforeWriting, !toggle.getToggleState());
-        solmira::ui::endModalDialog(content, 1);
+        preferences::PreferencesData::getInstance()->setBool(preferences::PreferenceKeys::warnBeforeWriting,
+                                                             !toggle.getToggleState());
+        endModalDialog(content, 1);
     };
-    cancel.onClick = [&content] { solmira::ui::endModalDialog(content, 0); };
+    cancel.onClick = [&content] { endModalDialog(content, 0); };
 }
 } // namespace
 
-solmira::ui::WriteWarningComponent::WriteWarningComponent()
+WriteWarningComponent::WriteWarningComponent()
 {
-    setUpLabel(firstLine, solmira::localisation::getLocalisedString("WriteWarningDialogLine1"), juce::Justification::centredLeft);
-    setUpLabel(secondLine, solmira::localisation::getLocalisedString("WriteWarningDialogLine2"), juce::Justification::centredLeft);
-    toggle.setButtonText(solmira::localisation::getLocalisedString("WriteWarningDialogDontConfirmNext"));
-    okButton.setButtonText(solmira::localisation::getLocalisedString("CommonOK"));
+    setUpLabel(firstLine, localisation::getLocalisedString("WriteWarningDialogLine1"),
+               juce::Justification::centredLeft);
+    setUpLabel(secondLine, localisation::getLocalisedString("WriteWarningDialogLine2"),
+               juce::Justification::centredLeft);
+    toggle.setButtonText(localisation::getLocalisedString("WriteWarningDialogDontConfirmNext"));
+    okButton.setButtonText(localisation::getLocalisedString("CommonOK"));
     connectButtons(*this, okButton, cancelButton, toggle);
 
     firstLine.setBounds(16, 16, 424, 16);
@@ -55,14 +59,14 @@ solmira::ui::WriteWarningComponent::WriteWarningComponent()
     setSize(455, 110);
 }
 
-solmira::ui::WriteUserDataWarningComponent::WriteUserDataWarningComponent()
+WriteUserDataWarningComponent::WriteUserDataWarningComponent()
 {
     juce::String text;
     for (int line = 1; line <= 4; ++line)
-        text += solmira::localisation::getLocalisedString("WriteUserDataWarningDialogLine" + juce::String(line));
+        text += localisation::getLocalisedString("WriteUserDataWarningDialogLine" + juce::String(line));
     setUpLabel(message, text, juce::Justification::topLeft);
-    toggle.setButtonText(solmira::localisation::getLocalisedString("WriteUserDataWarningDialogDontConfirmNext"));
-    acceptButton.setButtonText(solmira::localisation::getLocalisedString("WriteUserDataWarningDialogOk"));
+    toggle.setButtonText(localisation::getLocalisedString("WriteUserDataWarningDialogDontConfirmNext"));
+    acceptButton.setButtonText(localisation::getLocalisedString("WriteUserDataWarningDialogOk"));
     connectButtons(*this, acceptButton, cancelButton, toggle);
 
     message.setBounds(16, 16, 504, 112);
@@ -74,3 +78,4 @@ solmira::ui::WriteUserDataWarningComponent::WriteUserDataWarningComponent()
     useDarkLook();
     setSize(540, 180);
 }
+} // namespace solmira::ui

@@ -11,7 +11,7 @@
 namespace solmira::ui
 {
 LiveSetDisplayComponent::LiveSetDisplayComponent(int liveSetIndex, int entryIndex,
-                                                   application::LiveSetEditController& editController)
+                                                 application::LiveSetEditController& editController)
     : liveSet(liveSetIndex)
     , entry(entryIndex)
     , controller(editController)
@@ -40,27 +40,27 @@ void LiveSetDisplayComponent::refreshTexts()
 
 void LiveSetDisplayComponent::paint(juce::Graphics& g)
 {
-    using Picture = ui::Artwork::Picture;
+    using Picture = Artwork::Picture;
     const auto picture = dragOver ? Picture::liveSetSlotTarget
                          : hover  ? Picture::liveSetSlotHover
                                   : Picture::liveSetSlot;
     // Drawn at the screen's density, the picture is copied rather than resampled.
     const auto density = g.getInternalContext().getPhysicalPixelScaleFactor() > 1.5f ? 2 : 1;
-    const auto& image = ui::Artwork::getInstance()->getAtDensity(picture, density);
+    const auto& image = Artwork::getInstance()->getAtDensity(picture, density);
     if (density == 1)
         g.drawImageAt(image, 0, 0);
     else
         g.drawImage(image, getLocalBounds().toFloat());
 
-    auto* fonts = ui::FontLibrary::getInstance();
+    auto* fonts = FontLibrary::getInstance();
     const auto assigned = data::LiveSetEntryTexts::programOf(shownProgram).has_value();
     const auto textArea = getLocalBounds().reduced(7, 3);
     g.setFont(fonts->getFont("FavoriteDisplayNumber"));
-    g.setColour(findColour(assigned ? ui::SolmiraColours::accent : ui::SolmiraColours::text)
+    g.setColour(findColour(assigned ? SolmiraColours::accent : SolmiraColours::text)
                     .withMultipliedAlpha(assigned ? 1.0f : 0.5f));
     g.drawText(numberText, textArea.withHeight(textArea.getHeight() / 2), juce::Justification::centredLeft, false);
     g.setFont(fonts->getFont("FavoriteDisplayName"));
-    g.setColour(findColour(ui::SolmiraColours::text).withMultipliedAlpha(assigned ? 1.0f : 0.5f));
+    g.setColour(findColour(SolmiraColours::text).withMultipliedAlpha(assigned ? 1.0f : 0.5f));
     g.drawFittedText(nameText, textArea.withTrimmedTop(textArea.getHeight() / 2), juce::Justification::centredLeft, 1,
                      1.0f);
 }
@@ -87,8 +87,8 @@ void LiveSetDisplayComponent::mouseDrag(const juce::MouseEvent& e)
     if (auto* container = juce::DragAndDropContainer::findParentDragContainerFor(this))
     {
         dragStarted = true;
-        container->startDragging(application::LiveSetDataDragItem{liveSet, entry}.describe(), this, juce::ScaledImage(), false,
-                                 nullptr, &e.source);
+        container->startDragging(application::LiveSetDataDragItem{liveSet, entry}.describe(), this, juce::ScaledImage(),
+                                 false, nullptr, &e.source);
     }
 }
 

@@ -9,9 +9,7 @@ namespace solmira::ui
 {
 /** One live set entry: the number and name of the program it points to. Takes programs dragged from
     the program list and other entries (swapped, or copied with Ctrl); a double-click empties it. */
-class LiveSetDisplayComponent : public juce::Component,
-                                 public juce::DragAndDropTarget,
-                                 private data::DataChangeObserver
+class LiveSetDisplayComponent : public juce::Component, public juce::DragAndDropTarget, private data::DataChangeObserver
 {
 public:
     static constexpr int width = 84;

@@ -1,5 +1,7 @@
 #include "ui/liveset/LiveSetEditComponent.h"
 
+namespace solmira::ui
+{
 namespace
 {
 constexpr const char* liveSetNames[] = {"LIVE SET A", "LIVE SET B", "LIVE SET C", "LIVE SET D"};
@@ -7,7 +9,7 @@ constexpr int rowPitch = 48;
 constexpr int entryPitch = 97;
 } // namespace
 
-solmira::ui::LiveSetEditComponent::LiveSetEditComponent()
+LiveSetEditComponent::LiveSetEditComponent()
 {
     for (int liveSet = 0; liveSet < liveSetCount; ++liveSet)
     {
@@ -18,7 +20,7 @@ solmira::ui::LiveSetEditComponent::LiveSetEditComponent()
         for (int entry = 0; entry < entriesPerLiveSet; ++entry)
         {
             auto& display = entries[(std::size_t)(liveSet * entriesPerLiveSet + entry)];
-            display = std::make_unique<solmira::ui::LiveSetDisplayComponent>(liveSet, entry, controller);
+            display = std::make_unique<LiveSetDisplayComponent>(liveSet, entry, controller);
             display->setTopLeftPosition(85 + entry * entryPitch, 7 + rowPitch * liveSet);
             addAndMakeVisible(*display);
         }
@@ -26,8 +28,9 @@ solmira::ui::LiveSetEditComponent::LiveSetEditComponent()
     setSize(1110, 240);
 }
 
-solmira::ui::LiveSetDisplayComponent& solmira::ui::LiveSetEditComponent::getEntry(int liveSet, int entry)
+LiveSetDisplayComponent& LiveSetEditComponent::getEntry(int liveSet, int entry)
 {
     return *entries[(std::size_t)(juce::jlimit(0, liveSetCount - 1, liveSet) * entriesPerLiveSet +
                                   juce::jlimit(0, entriesPerLiveSet - 1, entry))];
 }
+} // namespace solmira::ui

@@ -78,7 +78,7 @@ DefaultLookAndFeel::DefaultLookAndFeel()
         setColour(colour.id, juce::Colour(colour.argb));
 
     // Whichever look is the application's default carries the interface typeface.
-    if (auto* library = ui::FontLibrary::getInstanceWithoutCreating())
+    if (auto* library = FontLibrary::getInstanceWithoutCreating())
         setDefaultSansSerifTypeface(library->getLoadedTypeface());
 }
 

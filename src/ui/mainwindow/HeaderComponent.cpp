@@ -7,7 +7,7 @@ namespace solmira::ui
 {
 namespace
 {
-using Picture = ui::Artwork::Picture;
+using Picture = Artwork::Picture;
 
 struct ButtonPlace
 {
@@ -41,7 +41,7 @@ HeaderComponent::HeaderComponent(std::function<void(int)> commandRunner)
     addAndMakeVisible(display);
     display.setTopLeftPosition(283, 23);
 
-    auto* artwork = ui::Artwork::getInstance();
+    auto* artwork = Artwork::getInstance();
     const auto& normal = artwork->get(Picture::buttonNormal);
     const auto& pressed = artwork->get(Picture::buttonPressed);
     for (int i = 0; i < numButtons; ++i)
@@ -96,7 +96,7 @@ void HeaderComponent::updateDisplay()
 
 void HeaderComponent::paint(juce::Graphics& g)
 {
-    using ui::SolmiraColours::Id;
+    using SolmiraColours::Id;
     g.fillAll(findColour(Id::listBackground));
     g.setColour(findColour(Id::displayBackground));
     g.fillRect(displayBackground);

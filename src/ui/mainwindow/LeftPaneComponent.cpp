@@ -27,7 +27,7 @@ LeftPaneComponent::~LeftPaneComponent()
 
 void LeftPaneComponent::preferencesChanged()
 {
-    rowHeight = ui::preferredListRowHeight();
+    rowHeight = preferredListRowHeight();
     programList.setRowHeight(rowHeight);
     // The list fonts may have changed with the row height.
     programList.getTable().updateContent();
@@ -36,7 +36,7 @@ void LeftPaneComponent::preferencesChanged()
 
 void LeftPaneComponent::paint(juce::Graphics& g)
 {
-    g.fillAll(findColour(ui::SolmiraColours::listBackground));
+    g.fillAll(findColour(SolmiraColours::listBackground));
 }
 
 void LeftPaneComponent::resized()

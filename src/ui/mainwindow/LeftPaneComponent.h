@@ -16,7 +16,7 @@ namespace solmira::ui
 class LeftPaneComponent : public juce::Component, private preferences::PreferencesDataChangeBroadcasterObserver
 {
 public:
-    static constexpr int headerHeight = ui::listHeaderHeight;
+    static constexpr int headerHeight = listHeaderHeight;
 
     LeftPaneComponent();
     ~LeftPaneComponent() override;

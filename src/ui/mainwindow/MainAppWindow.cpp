@@ -13,7 +13,7 @@ namespace solmira::ui
 {
 namespace
 {
-const juce::Colour windowBackground{ui::SolmiraColours::listBackgroundArgb};
+const juce::Colour windowBackground{SolmiraColours::listBackgroundArgb};
 } // namespace
 
 MainAppWindow::MainAppWindow()
@@ -24,7 +24,7 @@ MainAppWindow::MainAppWindow()
     setLookAndFeel(&lookAndFeel);
     setContentOwned(new MainComponent(), true);
     restoreBounds();
-    auto* menus = ui::ApplicationMenuManager::getInstance();
+    auto* menus = ApplicationMenuManager::getInstance();
     setMenuBar(menus);
     addKeyListener(menus->getCommandManager().getKeyMappings());
 
@@ -43,9 +43,9 @@ MainAppWindow::~MainAppWindow()
     saveBounds();
     application::DataEditStatus::getInstance()->removeListener(this);
     application::LastSavedFileStatus::getInstance()->removeListener(this);
-    if (auto* tooltips = ui::TooltipWindowManager::getInstanceWithoutCreating())
+    if (auto* tooltips = TooltipWindowManager::getInstanceWithoutCreating())
         tooltips->deleteTooltipWindow();
-    if (auto* menus = ui::ApplicationMenuManager::getInstanceWithoutCreating())
+    if (auto* menus = ApplicationMenuManager::getInstanceWithoutCreating())
         removeKeyListener(menus->getCommandManager().getKeyMappings());
     setMenuBar(nullptr);
     clearContentComponent();
@@ -73,7 +73,7 @@ void MainAppWindow::updateTitle()
 
 void MainAppWindow::restoreBounds()
 {
-    using namespace preferences  ;
+    using namespace preferences;
     auto* preferences = PreferencesData::getInstance();
     const auto x = preferences->getInt(PreferenceKeys::mainWindowPositionX, -1);
     const auto y = preferences->getInt(PreferenceKeys::mainWindowPositionY, -1);
@@ -98,7 +98,7 @@ void MainAppWindow::rememberBounds()
 
 void MainAppWindow::saveBounds() const
 {
-      
+    using namespace preferences;
     auto* preferences = PreferencesData::getInstance();
     preferences->setInt(PreferenceKeys::mainWindowPositionX, lastBounds.getX());
     preferences->setInt(PreferenceKeys::mainWindowPositionY, lastBounds.getY());

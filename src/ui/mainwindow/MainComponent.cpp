@@ -12,7 +12,7 @@ namespace solmira::ui
 {
 namespace
 {
-const juce::Colour tabColour{ui::SolmiraColours::tabBackgroundArgb};
+const juce::Colour tabColour{SolmiraColours::tabBackgroundArgb};
 
 juce::ApplicationCommandManager& commandManager()
 {
@@ -46,7 +46,7 @@ MainComponent::MainComponent()
 
 MainComponent::~MainComponent()
 {
-    if (auto* menus = ui::ApplicationMenuManager::getInstanceWithoutCreating())
+    if (auto* menus = ApplicationMenuManager::getInstanceWithoutCreating())
         menus->getCommandManager().removeListener(this);
     setLookAndFeel(nullptr);
 }
@@ -61,7 +61,7 @@ void MainComponent::updateCommandStates()
 
 void MainComponent::paint(juce::Graphics& g)
 {
-    g.fillAll(findColour(ui::SolmiraColours::mainBackground));
+    g.fillAll(findColour(SolmiraColours::mainBackground));
 }
 
 void MainComponent::resized()

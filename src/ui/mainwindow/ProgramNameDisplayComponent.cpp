@@ -3,13 +3,15 @@
 #include "ui/lookandfeel/FontLibrary.h"
 #include "ui/lookandfeel/SolmiraColours.h"
 
-solmira::ui::ProgramNameDisplayComponent::ProgramNameDisplayComponent()
+namespace solmira::ui
+{
+ProgramNameDisplayComponent::ProgramNameDisplayComponent()
 {
     setSize(200, 40);
     setInterceptsMouseClicks(false, false);
 }
 
-void solmira::ui::ProgramNameDisplayComponent::setLines(const juce::String& slotLine, const juce::String& nameLine)
+void ProgramNameDisplayComponent::setLines(const juce::String& slotLine, const juce::String& nameLine)
 {
     if (slotLine == slotText && nameLine == nameText)
         return;
@@ -18,10 +20,11 @@ void solmira::ui::ProgramNameDisplayComponent::setLines(const juce::String& slot
     repaint();
 }
 
-void solmira::ui::ProgramNameDisplayComponent::paint(juce::Graphics& g)
+void ProgramNameDisplayComponent::paint(juce::Graphics& g)
 {
-    g.setColour(findColour(solmira::ui::SolmiraColours::brightText));
-    g.setFont(solmira::ui::FontLibrary::getInstance()->getFont("HeaderProgDisplay"));
+    g.setColour(findColour(SolmiraColours::brightText));
+    g.setFont(FontLibrary::getInstance()->getFont("HeaderProgDisplay"));
     g.drawText(slotText, 0, 0, 192, 18, juce::Justification::centred, false);
     g.drawText(nameText, 0, 18, 192, 18, juce::Justification::centred, false);
 }
+} // namespace solmira::ui

@@ -45,9 +45,8 @@ void RightPaneComponent::showCurrentPage()
 
 void RightPaneComponent::paint(juce::Graphics& g)
 {
-    g.fillAll(findColour(ui::SolmiraColours::listBackground));
-    g.setTiledImageFill(Artwork::getInstance()->get(Artwork::Picture::backgroundTile), 0, 0,
-                        1.0f);
+    g.fillAll(findColour(SolmiraColours::listBackground));
+    g.setTiledImageFill(Artwork::getInstance()->get(Artwork::Picture::backgroundTile), 0, 0, 1.0f);
     g.fillRect(getLocalBounds());
 }
 

@@ -238,7 +238,8 @@ void ApplicationMenuCommands::getCommandInfo(juce::CommandID commandId, juce::Ap
     if (!juce::isPositiveAndNotGreaterThan(commandId, (int) Id::last) || commandId == 0)
         return;
     const auto& row = table[commandId - 1];
-    const auto text = row.stringId != nullptr ? localisation::getLocalisedString(row.stringId) : juce::String("Open Debug Window");
+    const auto text =
+        row.stringId != nullptr ? localisation::getLocalisedString(row.stringId) : juce::String("Open Debug Window");
     result.setInfo(text, {}, row.category, 0);
     if (row.key != 0)
         result.addDefaultKeypress(row.key, row.modifiers);

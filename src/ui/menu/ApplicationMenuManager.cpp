@@ -64,7 +64,7 @@ ApplicationMenuManager::ApplicationMenuManager()
 {
     commandManager.registerAllCommandsForTarget(&commands);
     commandManager.setFirstCommandTarget(&commands);
-    application::SelectedProgramStatus::getInstance()->addListener(this);
+    data::SelectedProgramStatus::getInstance()->addListener(this);
     application::SelectedTabStatus::getInstance()->addListener(this);
     application::ModalDialogState::getInstance()->addListener(this);
     application::ApplicationUndoManager::getInstance()->addChangeListener(this);
@@ -72,7 +72,7 @@ ApplicationMenuManager::ApplicationMenuManager()
 
 ApplicationMenuManager::~ApplicationMenuManager()
 {
-    if (auto* status = application::SelectedProgramStatus::getInstanceWithoutCreating())
+    if (auto* status = data::SelectedProgramStatus::getInstanceWithoutCreating())
         status->removeListener(this);
     if (auto* tabs = application::SelectedTabStatus::getInstanceWithoutCreating())
         tabs->removeListener(this);
@@ -91,7 +91,8 @@ void ApplicationMenuManager::refresh()
 juce::StringArray ApplicationMenuManager::getMenuBarNames()
 {
     return {localisation::getLocalisedString("MenuCategoryFile"), localisation::getLocalisedString("MenuCategoryEdit"),
-            localisation::getLocalisedString("MenuCategoryMidi"), localisation::getLocalisedString("MenuCategoryOption")};
+            localisation::getLocalisedString("MenuCategoryMidi"),
+            localisation::getLocalisedString("MenuCategoryOption")};
 }
 
 juce::PopupMenu ApplicationMenuManager::getMenuForIndex(int topLevelMenuIndex, const juce::String&)

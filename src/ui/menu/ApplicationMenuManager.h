@@ -1,9 +1,9 @@
 #pragma once
 
 #include "application/ModalDialogState.h"
-#include "application/SelectedProgramStatus.h"
 #include "application/SelectedTabStatus.h"
 #include "base/Singleton.h"
+#include "data/SelectedProgramStatus.h"
 #include "ui/lookandfeel/DefaultLookAndFeel.h"
 #include "ui/menu/ApplicationMenuCommands.h"
 
@@ -16,7 +16,7 @@ namespace solmira::ui
 class ApplicationMenuManager : public base::Singleton<ApplicationMenuManager>,
                                public juce::DeletedAtShutdown,
                                public juce::MenuBarModel,
-                               private application::SelectedProgramStatusObserver,
+                               private data::SelectedProgramStatusObserver,
                                private application::SelectedTabStatusObserver,
                                private application::ModalDialogStateObserver,
                                private juce::ChangeListener

@@ -13,7 +13,7 @@ namespace solmira::ui
 {
 namespace
 {
-using ui::SolmiraColours::Id;
+using SolmiraColours::Id;
 
 constexpr juce::uint32 linesArgb = 0x80ffffff;
 constexpr int textX = 5;
@@ -27,7 +27,7 @@ void drawNameAndHint(juce::Graphics& g, const juce::TreeViewItem& item, const ju
     const auto* tree = item.getOwnerView();
     if (tree == nullptr)
         return;
-    const auto font = ui::FontLibrary::getInstance()->getFont("PresetListItemProgram");
+    const auto font = FontLibrary::getInstance()->getFont("PresetListItemProgram");
     g.setFont(font);
     const auto nameWidth = juce::jmin(width - textX, font.getStringWidth(name) + 1);
     g.setColour(tree->findColour(Id::text));
@@ -132,9 +132,10 @@ public:
 
 PresetListComponent::PresetListComponent()
 {
-    lookAndFeel.setColour(Id::listRowText, juce::Colour(ui::SolmiraColours::listRowTextArgb));
+    lookAndFeel.setColour(Id::listRowText, juce::Colour(SolmiraColours::listRowTextArgb));
     setLookAndFeel(&lookAndFeel);
-    searchField.setTextToShowWhenEmpty(localisation::getLocalisedString("PresetWindowSearchHint"), findColour(Id::listRowText));
+    searchField.setTextToShowWhenEmpty(localisation::getLocalisedString("PresetWindowSearchHint"),
+                                       findColour(Id::listRowText));
     searchField.setTitle(localisation::getLocalisedString("PresetWindowSearchHint"));
     searchField.setIndents(6, 5);
     searchField.onTextChange = [this] { rebuildTree(); };
@@ -175,7 +176,7 @@ void PresetListComponent::rebuildTree()
     tree.setRootItem(nullptr);
     root = std::make_unique<RootItem>();
     root->setLinesDrawnForSubItems(false);
-    const auto rowHeight = ui::preferredListRowHeight();
+    const auto rowHeight = preferredListRowHeight();
     const auto& presets = data::DataCenter::getInstance()->getPresets();
     for (int i = 0; i < presets.count(); ++i)
     {
@@ -213,7 +214,7 @@ void PresetListComponent::preferencesChanged()
 
 void PresetListComponent::paint(juce::Graphics& g)
 {
-    g.fillAll(findColour(ui::SolmiraColours::listBackground));
+    g.fillAll(findColour(SolmiraColours::listBackground));
 }
 
 void PresetListComponent::resized()

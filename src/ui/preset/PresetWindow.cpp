@@ -26,7 +26,7 @@ PresetWindow::PresetWindow(juce::KeyListener* shortcutKeys)
 
 PresetWindow::~PresetWindow()
 {
-    using namespace preferences  ;
+    using namespace preferences;
     auto* preferences = PreferencesData::getInstance();
     preferences->setInt(PreferenceKeys::presetWindowPositionX, lastBounds.getX());
     preferences->setInt(PreferenceKeys::presetWindowPositionY, lastBounds.getY());
@@ -44,7 +44,7 @@ PresetListComponent& PresetWindow::getPresetList()
 
 void PresetWindow::restoreBounds()
 {
-      
+    using namespace preferences;
     auto* preferences = PreferencesData::getInstance();
     const auto x = preferences->getInt(PreferenceKeys::presetWindowPositionX, -1);
     const auto y = preferences->getInt(PreferenceKeys::presetWindowPositionY, -1);

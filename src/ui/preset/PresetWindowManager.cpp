@@ -9,8 +9,7 @@ namespace
 {
 void recordShown(bool shown)
 {
-    preferences::PreferencesData::getInstance()->setBool(preferences::PreferenceKeys::showPresetWindow,
-                                                                shown);
+    preferences::PreferencesData::getInstance()->setBool(preferences::PreferenceKeys::showPresetWindow, shown);
 }
 } // namespace
 

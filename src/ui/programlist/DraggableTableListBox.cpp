@@ -22,10 +22,10 @@ void DraggableTableListBox::setUpColumns(const ListColumns& columns)
     for (int id = 1; id <= columns.size(); ++id)
         header.addColumn(columns.headerText(id), id, columns.find(id)->width, ListColumns::minimumWidth, -1,
                          ListColumns::propertyFlags);
-    header.setColour(juce::TableHeaderComponent::textColourId, juce::Colour(ui::SolmiraColours::brightTextArgb));
+    header.setColour(juce::TableHeaderComponent::textColourId, juce::Colour(SolmiraColours::brightTextArgb));
     for (const auto id :
          {juce::TableHeaderComponent::backgroundColourId, juce::TableHeaderComponent::highlightColourId})
-        header.setColour(id, juce::Colour(ui::SolmiraColours::listBackgroundArgb));
+        header.setColour(id, juce::Colour(SolmiraColours::listBackgroundArgb));
 }
 
 std::vector<int> DraggableTableListBox::getSelectedRowNumbers() const

@@ -19,7 +19,8 @@ const ListColumn* ListColumns::find(int columnId) const noexcept
 juce::String ListColumns::headerText(int columnId) const
 {
     const auto* column = find(columnId);
-    return column != nullptr && column->headerId != nullptr ? localisation::getLocalisedString(column->headerId) : juce::String();
+    return column != nullptr && column->headerId != nullptr ? localisation::getLocalisedString(column->headerId)
+                                                            : juce::String();
 }
 
 void ListColumns::paintText(juce::Graphics& g, int columnId, const juce::String& text, int width, int height) const

@@ -12,7 +12,6 @@ constexpr int insertBarHeight = 2;
 void paintListRowBackground(juce::Graphics& g, const juce::Component& colourSource, int row, int rowCount, int width,
                             int height, bool selected, const ProgramListDropFeedback& drop)
 {
-      
     g.setColour(colourSource.findColour(SolmiraColours::listSelectedRow));
     if (selected)
         g.fillRect(0, 0, width, height);

@@ -11,7 +11,8 @@
 namespace solmira::ui
 {
 ProgramListComponent::ProgramListComponent(ProgramListView& listView,
-                                           application::ProgramListControllerInterface& listController, std::vector<int> mapping)
+                                           application::ProgramListControllerInterface& listController,
+                                           std::vector<int> mapping)
     : view(listView)
     , controller(listController)
     , rowToProgram(std::move(mapping))
@@ -27,7 +28,7 @@ ProgramListComponent::ProgramListComponent(ProgramListView& listView,
     view.addListener(this);
     view.setColourSource(this);
     data::DataChangeBroadcaster::getInstance()->addListener(this);
-    application::SelectedProgramStatus::getInstance()->addListener(this);
+    data::SelectedProgramStatus::getInstance()->addListener(this);
     selectedProgramStatusChanged();
 }
 
@@ -35,7 +36,7 @@ ProgramListComponent::~ProgramListComponent()
 {
     if (tabBar != nullptr)
         tabBar->removeChangeListener(this);
-    application::SelectedProgramStatus::getInstance()->removeListener(this);
+    data::SelectedProgramStatus::getInstance()->removeListener(this);
     data::DataChangeBroadcaster::getInstance()->removeListener(this);
     view.setColourSource(nullptr);
     view.removeListener(this);
@@ -118,21 +119,21 @@ void ProgramListComponent::selectedRowsChanged(int)
 void ProgramListComponent::publishSelection()
 {
     const auto programs = selectedPrograms();
-    application::SelectedProgramStatus::getInstance()->setSelection(programs);
+    data::SelectedProgramStatus::getInstance()->setSelection(programs);
     controller.updateCurrentProgram(programs);
 }
 
 void ProgramListComponent::changeListenerCallback(juce::ChangeBroadcaster*)
 {
     const auto programs = selectedPrograms();
-    application::SelectedProgramStatus::getInstance()->setSelection(programs);
+    data::SelectedProgramStatus::getInstance()->setSelection(programs);
     controller.updateCurrentProgramWithForcedReset(programs);
 }
 
 void ProgramListComponent::selectedProgramStatusChanged()
 {
     juce::SparseSet<int> rows;
-    for (const auto program : application::SelectedProgramStatus::getInstance()->getSelection())
+    for (const auto program : data::SelectedProgramStatus::getInstance()->getSelection())
         if (const auto row = rowOf(program); row >= 0)
             rows.addRange({row, row + 1});
     if (rows == table.getSelectedRows())

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "application/SelectedProgramStatus.h"
 #include "data/DataChangeBroadcaster.h"
+#include "data/SelectedProgramStatus.h"
 #include "ui/programlist/DraggableTableListBox.h"
 #include "ui/programlist/ProgramListView.h"
 
@@ -19,7 +19,7 @@ class ProgramListComponent : public juce::Component,
                              public juce::ChangeListener,
                              private data::DataChangeObserver,
                              private DraggableTableListBoxListener,
-                             private application::SelectedProgramStatusObserver,
+                             private data::SelectedProgramStatusObserver,
                              private ProgramListViewListener
 {
 public:

@@ -36,7 +36,6 @@ void ProgramListItemComboBox::parentHierarchyChanged()
 
 void ProgramListItemComboBox::applyRowColours()
 {
-      
     setColour(juce::ComboBox::textColourId,
               findColour(isRowSelected() ? SolmiraColours::brightText : SolmiraColours::text));
     setColour(juce::ComboBox::arrowColourId, findColour(SolmiraColours::text));

@@ -1,6 +1,8 @@
 #include "ui/programlist/ProgramListItemComponentWrapper.h"
 
-solmira::ui::ProgramListItemComponentWrapper::ProgramListItemComponentWrapper()
+namespace solmira::ui
+{
+ProgramListItemComponentWrapper::ProgramListItemComponentWrapper()
 {
     addChildComponent(label);
     addChildComponent(comboBox);
@@ -8,22 +10,23 @@ solmira::ui::ProgramListItemComponentWrapper::ProgramListItemComponentWrapper()
     setInterceptsMouseClicks(false, true);
 }
 
-solmira::ui::ProgramListItemLabel& solmira::ui::ProgramListItemComponentWrapper::showLabel()
+ProgramListItemLabel& ProgramListItemComponentWrapper::showLabel()
 {
     comboBox.setVisible(false);
     label.setVisible(true);
     return label;
 }
 
-solmira::ui::ProgramListItemComboBox& solmira::ui::ProgramListItemComponentWrapper::showComboBox()
+ProgramListItemComboBox& ProgramListItemComponentWrapper::showComboBox()
 {
     label.setVisible(false);
     comboBox.setVisible(true);
     return comboBox;
 }
 
-void solmira::ui::ProgramListItemComponentWrapper::resized()
+void ProgramListItemComponentWrapper::resized()
 {
     label.setBounds(getLocalBounds());
     comboBox.setBounds(getLocalBounds());
 }
+} // namespace solmira::ui

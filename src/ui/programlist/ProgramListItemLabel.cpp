@@ -3,7 +3,9 @@
 #include "ui/lookandfeel/FontLibrary.h"
 #include "ui/lookandfeel/SolmiraColours.h"
 
-solmira::ui::ProgramListItemLabel::ProgramListItemLabel()
+namespace solmira::ui
+{
+ProgramListItemLabel::ProgramListItemLabel()
 {
     setEditable(false, true, false);
     setColour(juce::Label::backgroundColourId, juce::Colours::transparentBlack);
@@ -14,46 +16,47 @@ solmira::ui::ProgramListItemLabel::ProgramListItemLabel()
     setMinimumHorizontalScale(1.0f);
 }
 
-void solmira::ui::ProgramListItemLabel::showRow(int programNumber, bool selected, const juce::String& name)
+void ProgramListItemLabel::showRow(int programNumber, bool selected, const juce::String& name)
 {
     // A row refreshed while its name is being typed (a late selection change) keeps the editor:
     // setting the text would close it and lose what was typed.
     const auto editingThisRow = isBeingEdited() && getProgramNumber() == programNumber;
     setRow(programNumber, selected);
-    setFont(solmira::ui::FontLibrary::getInstance()->getFont("ProgramListName"));
+    setFont(FontLibrary::getInstance()->getFont("ProgramListName"));
     applyRowColours();
     if (!editingThisRow)
         setText(name, juce::dontSendNotification);
 }
 
-void solmira::ui::ProgramListItemLabel::parentHierarchyChanged()
+void ProgramListItemLabel::parentHierarchyChanged()
 {
     juce::Label::parentHierarchyChanged();
     applyRowColours();
 }
 
-void solmira::ui::ProgramListItemLabel::applyRowColours()
+void ProgramListItemLabel::applyRowColours()
 {
-    using namespace solmira::ui  ;
+    using namespace solmira::ui;
     setColour(juce::Label::textColourId,
               findColour(isRowSelected() ? SolmiraColours::brightText : SolmiraColours::text));
     setColour(juce::Label::textWhenEditingColourId, findColour(SolmiraColours::brightText));
 }
 
-void solmira::ui::ProgramListItemLabel::mouseDown(const juce::MouseEvent& e)
+void ProgramListItemLabel::mouseDown(const juce::MouseEvent& e)
 {
     juce::Label::mouseDown(e);
     forwardMouseDown(e);
 }
 
-void solmira::ui::ProgramListItemLabel::mouseDrag(const juce::MouseEvent& e)
+void ProgramListItemLabel::mouseDrag(const juce::MouseEvent& e)
 {
     juce::Label::mouseDrag(e);
     forwardMouseDrag(e);
 }
 
-void solmira::ui::ProgramListItemLabel::mouseUp(const juce::MouseEvent& e)
+void ProgramListItemLabel::mouseUp(const juce::MouseEvent& e)
 {
     juce::Label::mouseUp(e);
     forwardMouseUp(e);
 }
+} // namespace solmira::ui

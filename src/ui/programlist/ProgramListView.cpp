@@ -159,7 +159,8 @@ void ProgramListView::labelTextChanged(juce::Label* label)
     if (item == nullptr)
         return;
     const auto program = item->getProgramNumber();
-    if (controller.renameProgram(program, label->getText()) == application::ProgramListController::RenameResult::rejected)
+    if (controller.renameProgram(program, label->getText()) ==
+        application::ProgramListController::RenameResult::rejected)
         label->setText(library.program(program).getName(), juce::dontSendNotification);
 }
 

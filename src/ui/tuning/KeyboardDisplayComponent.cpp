@@ -3,7 +3,9 @@
 #include "ui/lookandfeel/SolmiraColours.h"
 #include "ui/tuning/KeyboardPicture.h"
 
-solmira::ui::KeyboardDisplayComponent::KeyboardDisplayComponent(int octaveIndex, solmira::ui::KeyboardDisplayComponentListener& octaveListener)
+namespace solmira::ui
+{
+KeyboardDisplayComponent::KeyboardDisplayComponent(int octaveIndex, KeyboardDisplayComponentListener& octaveListener)
     : octave(octaveIndex)
     , listener(octaveListener)
 {
@@ -11,7 +13,7 @@ solmira::ui::KeyboardDisplayComponent::KeyboardDisplayComponent(int octaveIndex,
     setMouseCursor(juce::MouseCursor::PointingHandCursor);
 }
 
-void solmira::ui::KeyboardDisplayComponent::setShown(bool isShownOctave)
+void KeyboardDisplayComponent::setShown(bool isShownOctave)
 {
     if (shown == isShownOctave)
         return;
@@ -19,25 +21,25 @@ void solmira::ui::KeyboardDisplayComponent::setShown(bool isShownOctave)
     repaint();
 }
 
-juce::Rectangle<float> solmira::ui::KeyboardDisplayComponent::keyboardArea(juce::Rectangle<float> box) noexcept
+juce::Rectangle<float> KeyboardDisplayComponent::keyboardArea(juce::Rectangle<float> box) noexcept
 {
     return box.withTrimmedLeft(17.0f).reduced(1.0f, 2.0f);
 }
 
-void solmira::ui::KeyboardDisplayComponent::paint(juce::Graphics& g)
+void KeyboardDisplayComponent::paint(juce::Graphics& g)
 {
     const auto box = getLocalBounds().toFloat().reduced(0.5f);
     g.setColour(shown ? juce::Colour(0xff2c2a27) : juce::Colour(0xff1a1a1a));
     g.fillRoundedRectangle(box, 2.5f);
     if (shown)
     {
-        g.setColour(juce::Colour(solmira::ui::SolmiraColours::accentArgb));
+        g.setColour(juce::Colour(SolmiraColours::accentArgb));
         g.drawRoundedRectangle(box, 2.5f, 1.0f);
     }
     g.setColour(shown ? juce::Colours::white : juce::Colour(0x80ffffff));
     g.setFont(juce::Font(11.0f, juce::Font::bold));
     g.drawText(juce::String::formatted("%2d", octave - 1), box.withWidth(17.0f), juce::Justification::centred, false);
-    solmira::ui::KeyboardPicture::draw(g, keyboardArea(getLocalBounds().toFloat()));
+    KeyboardPicture::draw(g, keyboardArea(getLocalBounds().toFloat()));
     if (!shown)
     {
         g.setColour(juce::Colour(0x60000000));
@@ -45,7 +47,8 @@ void solmira::ui::KeyboardDisplayComponent::paint(juce::Graphics& g)
     }
 }
 
-void solmira::ui::KeyboardDisplayComponent::mouseDown(const juce::MouseEvent&)
+void KeyboardDisplayComponent::mouseDown(const juce::MouseEvent&)
 {
     listener.octaveBoxClicked(octave);
 }
+} // namespace solmira::ui

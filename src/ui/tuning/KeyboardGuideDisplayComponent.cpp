@@ -4,22 +4,25 @@
 #include "ui/tuning/KeyboardDisplayComponent.h"
 #include "ui/tuning/KeyboardPicture.h"
 
-solmira::ui::KeyboardGuideDisplayComponent::KeyboardGuideDisplayComponent(int noteNumber)
+namespace solmira::ui
+{
+KeyboardGuideDisplayComponent::KeyboardGuideDisplayComponent(int noteNumber)
     : note(noteNumber)
 {
     setSize(42, 16);
     setInterceptsMouseClicks(false, false);
 }
 
-void solmira::ui::KeyboardGuideDisplayComponent::paint(juce::Graphics& g)
+void KeyboardGuideDisplayComponent::paint(juce::Graphics& g)
 {
-    if (solmira::midi::noteInputState.noteHeld[(size_t) note])
-        solmira::ui::KeyboardPicture::drawHeldKey(g, note % solmira::ui::KeyboardPicture::numKeys,
-                                                solmira::ui::KeyboardDisplayComponent::keyboardArea(getLocalBounds().toFloat()));
+    if (midi::noteInputState.noteHeld[(size_t) note])
+        KeyboardPicture::drawHeldKey(g, note % KeyboardPicture::numKeys,
+                                     KeyboardDisplayComponent::keyboardArea(getLocalBounds().toFloat()));
 }
 
-void solmira::ui::KeyboardGuideDisplayComponent::repaintKeys(int, int noteNumber)
+void KeyboardGuideDisplayComponent::repaintKeys(int, int noteNumber)
 {
     if (noteNumber == note)
         repaint();
 }
+} // namespace solmira::ui

@@ -9,9 +9,11 @@
 #include "localisation/LocalisationTable.h"
 #include "ui/dialog/ModalDialogLauncher.h"
 
+namespace solmira::ui
+{
 namespace
 {
-using solmira::data::TuningList;
+using data::TuningList;
 
 void addTuningNames(juce::ComboBox& box, int count)
 {
@@ -29,23 +31,23 @@ void setUpLabel(juce::Label& label, const juce::String& text)
     dialog is open. */
 int runInScope(std::unique_ptr<juce::Component> content, const char* titleId)
 {
-    const solmira::application::ModalDialogScope scope;
+    const application::ModalDialogScope scope;
     if (scope.isNested())
         return -1;
-    return solmira::ui::runModalDialog(std::move(content), solmira::localisation::getLocalisedString(titleId));
+    return runModalDialog(std::move(content), localisation::getLocalisedString(titleId));
 }
 } // namespace
 
-solmira::ui::TuningTemplateComponent::TuningTemplateComponent()
+TuningTemplateComponent::TuningTemplateComponent()
 {
     addTuningNames(choice, TuningList::builtInCount);
     choice.onChange = [this]
     {
         if (choice.getSelectedId() > 0)
-            solmira::application::TuningEditorController::applyTemplate(choice.getSelectedId() - 1);
+            application::TuningEditorController::applyTemplate(choice.getSelectedId() - 1);
     };
-    okButton.onClick = [this] { solmira::ui::endModalDialog(*this, 1); };
-    solmira::ui::styleDialogButton(okButton);
+    okButton.onClick = [this] { endModalDialog(*this, 1); };
+    styleDialogButton(okButton);
     choice.setBounds(32, 24, 184, 24);
     okButton.setBounds(136, 64, 78, 24);
     addAndMakeVisible(choice);
@@ -54,39 +56,39 @@ solmira::ui::TuningTemplateComponent::TuningTemplateComponent()
     setSize(250, 100);
 }
 
-void solmira::ui::TuningTemplateComponent::show()
+void TuningTemplateComponent::show()
 {
-    runInScope(std::make_unique<solmira::ui::TuningTemplateComponent>(), "TuningTemplateDialogTitle");
+    runInScope(std::make_unique<TuningTemplateComponent>(), "TuningTemplateDialogTitle");
 }
 
-solmira::ui::TuningImportComponent::TuningImportComponent()
+TuningImportComponent::TuningImportComponent()
 {
     setUpLabel(scalaLabel, "Scala File");
     setUpLabel(mapLabel, "Map File");
     mapFileName.setColour(juce::Label::textColourId, juce::Colour(0xffe8a33d));
-    scalaButton.setButtonText(solmira::localisation::getLocalisedString("CommonImport"));
-    mapButton.setButtonText(solmira::localisation::getLocalisedString("CommonImport"));
-    clearButton.setButtonText(solmira::localisation::getLocalisedString("CommonClear"));
+    scalaButton.setButtonText(localisation::getLocalisedString("CommonImport"));
+    mapButton.setButtonText(localisation::getLocalisedString("CommonImport"));
+    clearButton.setButtonText(localisation::getLocalisedString("CommonClear"));
     scalaButton.onClick = []
     {
         // The chooser is this dialog's own: it may open while the dialog is modal.
-        const solmira::application::ModalDialogHandOver handOver;
-        solmira::application::FileDialogProcessor().importTuningScala();
+        const application::ModalDialogHandOver handOver;
+        application::FileDialogProcessor().importTuningScala();
     };
     mapButton.onClick = [this]
     {
         {
-            const solmira::application::ModalDialogHandOver handOver;
-            solmira::application::FileDialogProcessor().importTuningMap();
+            const application::ModalDialogHandOver handOver;
+            application::FileDialogProcessor().importTuningMap();
         }
         showMapFileName();
     };
     clearButton.onClick = [this]
     {
-        solmira::application::ScalaFileState::getInstance()->importer.clearMap();
+        application::ScalaFileState::getInstance()->importer.clearMap();
         showMapFileName();
     };
-    okButton.onClick = [this] { solmira::ui::endModalDialog(*this, 1); };
+    okButton.onClick = [this] { endModalDialog(*this, 1); };
 
     mapLabel.setBounds(24, 24, 64, 24);
     mapButton.setBounds(96, 24, 88, 24);
@@ -96,7 +98,7 @@ solmira::ui::TuningImportComponent::TuningImportComponent()
     scalaButton.setBounds(96, 65, 88, 24);
     okButton.setBounds(368, 112, 94, 24);
     for (auto* button : {&scalaButton, &mapButton, &clearButton, &okButton})
-        solmira::ui::styleDialogButton(*button);
+        styleDialogButton(*button);
     for (auto* child : std::initializer_list<juce::Component*>{&scalaLabel, &mapLabel, &mapFileName, &scalaButton,
                                                                &mapButton, &clearButton, &okButton})
         addAndMakeVisible(child);
@@ -105,26 +107,26 @@ solmira::ui::TuningImportComponent::TuningImportComponent()
     setSize(470, 144);
 }
 
-void solmira::ui::TuningImportComponent::showMapFileName()
+void TuningImportComponent::showMapFileName()
 {
-    mapFileName.setText(solmira::application::ScalaFileState::getInstance()->importer.getMapFileName(),
+    mapFileName.setText(application::ScalaFileState::getInstance()->importer.getMapFileName(),
                         juce::dontSendNotification);
 }
 
-void solmira::ui::TuningImportComponent::show()
+void TuningImportComponent::show()
 {
-    runInScope(std::make_unique<solmira::ui::TuningImportComponent>(), "ImportTuningDialogTitle");
+    runInScope(std::make_unique<TuningImportComponent>(), "ImportTuningDialogTitle");
 }
 
-solmira::ui::ProgramTuningEditComponent::ProgramTuningEditComponent(int tuningIndex)
+ProgramTuningEditComponent::ProgramTuningEditComponent(int tuningIndex)
 {
     addTuningNames(choice, TuningList::indexCount);
     choice.setSelectedId(tuningIndex + 1, juce::dontSendNotification);
-    cancelButton.setButtonText(solmira::localisation::getLocalisedString("CommonCancel"));
-    okButton.onClick = [this] { solmira::ui::endModalDialog(*this, 1); };
-    cancelButton.onClick = [this] { solmira::ui::endModalDialog(*this, 0); };
-    solmira::ui::styleDialogButton(okButton);
-    solmira::ui::styleDialogButton(cancelButton);
+    cancelButton.setButtonText(localisation::getLocalisedString("CommonCancel"));
+    okButton.onClick = [this] { endModalDialog(*this, 1); };
+    cancelButton.onClick = [this] { endModalDialog(*this, 0); };
+    styleDialogButton(okButton);
+    styleDialogButton(cancelButton);
     choice.setBounds(32, 24, 150, 24);
     okButton.setBounds(16, 64, 78, 24);
     cancelButton.setBounds(112, 64, 78, 24);
@@ -135,20 +137,21 @@ solmira::ui::ProgramTuningEditComponent::ProgramTuningEditComponent(int tuningIn
     setSize(206, 100);
 }
 
-int solmira::ui::ProgramTuningEditComponent::getTuningIndex() const noexcept
+int ProgramTuningEditComponent::getTuningIndex() const noexcept
 {
     return juce::jmax(0, choice.getSelectedId() - 1);
 }
 
-void solmira::ui::ProgramTuningEditComponent::show()
+void ProgramTuningEditComponent::show()
 {
-    const auto current = solmira::application::TuningCommands::firstSelectedProgramTuning();
+    const auto current = application::TuningCommands::firstSelectedProgramTuning();
     if (current < 0)
         return;
-    auto content = std::make_unique<solmira::ui::ProgramTuningEditComponent>(current);
+    auto content = std::make_unique<ProgramTuningEditComponent>(current);
     auto& dialog = *content;
     int index = current;
     dialog.choice.onChange = [&dialog, &index] { index = dialog.getTuningIndex(); };
     if (runInScope(std::move(content), "ProgramTuningDialogTitle") == 1)
-        solmira::application::TuningCommands().setFirstSelectedProgramTuning(index);
+        application::TuningCommands().setFirstSelectedProgramTuning(index);
 }
+} // namespace solmira::ui

@@ -41,14 +41,14 @@ juce::String slotCaption(int slot)
 
 void setUpButton(ImageTextButton& button, const juce::String& caption, bool selected)
 {
-    auto* artwork = ui::Artwork::getInstance();
+    auto* artwork = Artwork::getInstance();
     const auto& normal = artwork->get(Artwork::Picture::buttonNormal);
     const auto& pressed = artwork->get(Artwork::Picture::buttonPressed);
-    const auto glow = juce::Colour(ui::SolmiraColours::accentArgb).withAlpha(0.28f);
+    const auto glow = juce::Colour(SolmiraColours::accentArgb).withAlpha(0.28f);
     button.setButtonText(caption);
     button.setImages(false, true, false, selected ? pressed : normal, 1.0f, selected ? glow : juce::Colour(),
                      selected ? pressed : normal, 1.0f, juce::Colours::white.withAlpha(0.04f), pressed, 1.0f, {});
-    button.setCaptionColour(selected ? juce::Colour(ui::SolmiraColours::accentArgb) : juce::Colours::white);
+    button.setCaptionColour(selected ? juce::Colour(SolmiraColours::accentArgb) : juce::Colours::white);
 }
 } // namespace
 

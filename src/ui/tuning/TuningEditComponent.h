@@ -22,7 +22,7 @@ namespace solmira::ui
 class TuningEditComponent : public juce::Component,
                             private application::TuningEditorListener,
                             public KeyboardDisplayComponentListener,
-                            private ui::TuningEditor::Slider::Listener,
+                            private TuningEditor::Slider::Listener,
                             private juce::AsyncUpdater
 {
 public:
@@ -35,8 +35,8 @@ public:
     /** The page came into view. */
     void pageShown();
 
-    ui::TuningEditor::Slider& getNoteBox(int key) { return noteBoxes[(size_t) key]; }
-    ui::TuningEditor::Slider& getCentBox(int key) { return centBoxes[(size_t) key]; }
+    TuningEditor::Slider& getNoteBox(int key) { return noteBoxes[(size_t) key]; }
+    TuningEditor::Slider& getCentBox(int key) { return centBoxes[(size_t) key]; }
     juce::Button& getSlotButton(int slot) { return slotButtons[(size_t) slot]; }
     const TuningDeviationPlot& getPlot() const noexcept { return plot; }
     NoteOnOffReceiver& getNoteReceiver() noexcept { return noteReceiver; }
@@ -61,8 +61,8 @@ private:
     std::array<ImageTextButton, 12> slotButtons;
     ImageTextButton receiveButton, writeButton, initializeButton, templateButton;
     std::array<std::unique_ptr<OctaveGuideDisplayComponent>, 12> octaveGuides;
-    std::array<ui::TuningEditor::Slider, 12> noteBoxes;
-    std::array<ui::TuningEditor::Slider, 12> centBoxes;
+    std::array<TuningEditor::Slider, 12> noteBoxes;
+    std::array<TuningEditor::Slider, 12> centBoxes;
     std::array<std::unique_ptr<KeyboardDisplayComponent>, 11> octaveBoxes;
     std::array<std::unique_ptr<KeyboardGuideDisplayComponent>, 128> noteGuides;
     TuningDeviationPlot plot;

@@ -28,7 +28,8 @@ void TuningPaneComponent::resized()
 
 void TuningPaneComponent::selectedTabStatusChanged()
 {
-    const auto nowShowing = application::SelectedTabStatus::getInstance()->getTab() == application::SelectedTabStatus::microtuningTab;
+    const auto nowShowing =
+        application::SelectedTabStatus::getInstance()->getTab() == application::SelectedTabStatus::microtuningTab;
     if (nowShowing && !showing)
         editor.pageShown();
     showing = nowShowing;

@@ -7,7 +7,8 @@
 namespace solmira::ui
 {
 UserListComponent::UserListComponent(UserListViewInterface& listView,
-                                     application::UserListControllerInterface& listController, const juce::String& tableName)
+                                     application::UserListControllerInterface& listController,
+                                     const juce::String& tableName)
     : view(listView)
     , controller(listController)
     , table(tableName, this)

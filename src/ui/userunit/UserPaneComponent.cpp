@@ -31,7 +31,7 @@ UserPaneComponent::~UserPaneComponent()
 
 void UserPaneComponent::preferencesChanged()
 {
-    rowHeight = ui::preferredListRowHeight();
+    rowHeight = preferredListRowHeight();
     list.setRowHeight(rowHeight);
     list.getTable().updateContent();
     list.getTable().repaint();
@@ -39,7 +39,7 @@ void UserPaneComponent::preferencesChanged()
 
 void UserPaneComponent::paint(juce::Graphics& g)
 {
-    g.fillAll(findColour(ui::SolmiraColours::listBackground));
+    g.fillAll(findColour(SolmiraColours::listBackground));
 }
 
 void UserPaneComponent::resized()

@@ -1,26 +1,17 @@
 #include "application/ApplicationUndoManager.h"
 #include "application/DataEditStatus.h"
-#include "application/actions/ClearUserDelFXDataAction.h"
-#include "application/actions/ClearUserModFXDataAction.h"
-#include "application/actions/ClearUserOscDataAction.h"
-#include "application/actions/ClearUserRevFXDataAction.h"
 #include "application/actions/InitializeProgramDataAction.h"
-#include "application/actions/SetLiveSetParameterAction.h"
 #include "application/actions/SetLibraryDataAction.h"
+#include "application/actions/SetLiveSetParameterAction.h"
 #include "application/actions/SetProgramDataAction.h"
 #include "application/actions/SetProgramNameAction.h"
 #include "application/actions/SetProgramTuningAction.h"
-#include "application/actions/SetTuneOctDataAction.h"
-#include "application/actions/SetTuneScaleDataAction.h"
+#include "application/actions/SetTuningDataAction.h"
+#include "application/actions/SetTuningEditAction.h"
 #include "application/actions/SetUserDataAction.h"
-#include "application/actions/SetUserDelFXDataAction.h"
-#include "application/actions/SetUserModFXDataAction.h"
-#include "application/actions/SetUserOscDataAction.h"
-#include "application/actions/SetUserRevFXDataAction.h"
+#include "application/actions/SetUserSlotDataAction.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataChangeBroadcaster.h"
-#include "data/SetTuneOctEditAction.h"
-#include "data/SetTuneScaleEditAction.h"
 #include "support/RecordingTransmission.h"
 #include "support/TestSettingsFolder.h"
 
@@ -32,7 +23,7 @@
 namespace
 {
 using namespace solmira::application;
-using namespace solmira::data  ;
+using namespace solmira::data;
 using solmira::data::DataCenter;
 using solmira::data::ProgramData;
 
@@ -186,8 +177,8 @@ TEST_F(EditActionsTest, UserSlotActionsRefuseSlotsOutsideTheirKind)
         int count;
     };
     const Case cases[] = {
-        {"SetUserOscData", [](int i) { return new SetUserOscDataAction(i, solmira::data::UserOscData(loadedUnit("X"))); },
-         16},
+        {"SetUserOscData",
+         [](int i) { return new SetUserOscDataAction(i, solmira::data::UserOscData(loadedUnit("X"))); }, 16},
         {"SetUserModFXData",
          [](int i) { return new SetUserModFXDataAction(i, solmira::data::UserModFXData(loadedUnit("X"))); }, 16},
         {"SetUserDelFXData",

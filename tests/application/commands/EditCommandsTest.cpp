@@ -1,12 +1,12 @@
 #include "application/commands/EditCommands.h"
 #include "application/ApplicationUndoManager.h"
-#include "application/ProgramClipboard.h"
 #include "application/InProcessTextClipboard.h"
 #include "application/ModalDialogState.h"
-#include "application/SelectedProgramStatus.h"
+#include "application/ProgramClipboard.h"
 #include "application/SelectedTabStatus.h"
 #include "application/commands/CommandId.h"
 #include "data/DataCenter.h"
+#include "data/SelectedProgramStatus.h"
 #include "support/TestSettingsFolder.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +23,10 @@ protected:
     {
         DataCenter::getInstance()->initializeLibrary();
         undoManager()->clearUndoHistory();
-        solmira::application::ProgramClipboard::getInstance()->setTextClipboard(std::make_unique<solmira::application::InProcessTextClipboard>());
-        solmira::application::SelectedTabStatus::getInstance()->setTab(solmira::application::SelectedTabStatus::programTab);
+        solmira::application::ProgramClipboard::getInstance()->setTextClipboard(
+            std::make_unique<solmira::application::InProcessTextClipboard>());
+        solmira::application::SelectedTabStatus::getInstance()->setTab(
+            solmira::application::SelectedTabStatus::programTab);
     }
     void TearDown() override { select({0}); }
 
@@ -34,7 +36,7 @@ protected:
     }
     static void select(std::vector<int> programs)
     {
-        solmira::application::SelectedProgramStatus::getInstance()->setSelection(std::move(programs));
+        solmira::data::SelectedProgramStatus::getInstance()->setSelection(std::move(programs));
     }
     static solmira::data::ProgramData& program(int slot) { return DataCenter::getInstance()->program(slot); }
 
@@ -56,7 +58,8 @@ TEST_F(EditCommandsTest, CopyAndPasteMakeAnExactCopyThatOneUndoTakesBack)
     EXPECT_EQ(program(8).getName().trimEnd(), "Init Program");
     EXPECT_FALSE(undoManager()->canUndo());
 
-    solmira::application::ProgramClipboard::getInstance()->setTextClipboard(std::make_unique<solmira::application::InProcessTextClipboard>());
+    solmira::application::ProgramClipboard::getInstance()->setTextClipboard(
+        std::make_unique<solmira::application::InProcessTextClipboard>());
     EXPECT_FALSE(commands.pasteProgram()) << "an empty clipboard holds no program";
 }
 

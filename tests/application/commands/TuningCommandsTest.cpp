@@ -1,7 +1,7 @@
 #include "application/commands/TuningCommands.h"
 #include "application/ApplicationUndoManager.h"
-#include "application/SelectedProgramStatus.h"
 #include "data/DataCenter.h"
+#include "data/SelectedProgramStatus.h"
 #include "support/TestSettingsFolder.h"
 
 #include <gtest/gtest.h>
@@ -18,11 +18,11 @@ TEST(TuningCommandsTest, TheProgramTuningDialogsChoiceIsStoredAsTheProgramsTunin
     auto* undoManager = solmira::application::ApplicationUndoManager::getInstance();
     undoManager->clearUndoHistory();
 
-    solmira::application::SelectedProgramStatus::getInstance()->setSelection({});
+    solmira::data::SelectedProgramStatus::getInstance()->setSelection({});
     EXPECT_EQ(TuningCommands::firstSelectedProgramTuning(), -1);
     EXPECT_FALSE(TuningCommands().setFirstSelectedProgramTuning(20));
 
-    solmira::application::SelectedProgramStatus::getInstance()->setSelection({42, 97});
+    solmira::data::SelectedProgramStatus::getInstance()->setSelection({42, 97});
     const std::pair<int, int> cases[] = {{20, 20} /* "HV001" */, {23, 128} /* "UserScale1" */, {34, 139}, {0, 0}};
     for (const auto& [index, storedByte] : cases)
     {
@@ -34,6 +34,6 @@ TEST(TuningCommandsTest, TheProgramTuningDialogsChoiceIsStoredAsTheProgramsTunin
     undoManager->undo();
     EXPECT_EQ(center->program(42).tuningValue(), 139) << "each choice is one undo step";
     undoManager->clearUndoHistory();
-    solmira::application::SelectedProgramStatus::getInstance()->setSelection({0});
+    solmira::data::SelectedProgramStatus::getInstance()->setSelection({0});
 }
 } // namespace

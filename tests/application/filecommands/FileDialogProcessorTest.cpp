@@ -2,8 +2,8 @@
 #include "application/ApplicationUndoManager.h"
 #include "application/DataEditStatus.h"
 #include "application/LastSavedFileStatus.h"
-#include "application/SelectedProgramStatus.h"
 #include "data/DataCenter.h"
+#include "data/SelectedProgramStatus.h"
 #include "data/TuningEditState.h"
 #include "localisation/LocalisationTable.h"
 #include "support/RecordingFileCommandDialogs.h"
@@ -22,7 +22,8 @@ class FileDialogProcessorTest : public testing::Test
 protected:
     void SetUp() override
     {
-        solmira::localisation::LocalisationTable::getInstance()->loadTable(solmira::localisation::LocalisationTable::TableLanguage::english);
+        solmira::localisation::LocalisationTable::getInstance()->loadTable(
+            solmira::localisation::LocalisationTable::TableLanguage::english);
         solmira::data::DataCenter::getInstance()->initializeLibrary();
         solmira::application::DataEditStatus::getInstance()->clearModified();
         solmira::application::LastSavedFileStatus::getInstance()->setFile({});
@@ -31,7 +32,7 @@ protected:
     void TearDown() override
     {
         solmira::test::RecordingFileCommandDialogs::reset();
-        solmira::application::SelectedProgramStatus::getInstance()->setSelection({0});
+        solmira::data::SelectedProgramStatus::getInstance()->setSelection({0});
     }
 
     solmira::test::TestSettingsFolder settings;
@@ -78,12 +79,12 @@ TEST_F(FileDialogProcessorTest, OpeningStopsWhenTheUserKeepsHisChangesOrChoosesN
 
 TEST_F(FileDialogProcessorTest, ProgramFilesNeedASelectedProgramAndFailuresAreShown)
 {
-    solmira::application::SelectedProgramStatus::getInstance()->setSelection({});
+    solmira::data::SelectedProgramStatus::getInstance()->setSelection({});
     dialogs.fileToChoose = folder.getFolder().getChildFile("p.smraprog");
     EXPECT_FALSE(FileDialogProcessor().saveProgram());
     EXPECT_FALSE(dialogs.fileToChoose.existsAsFile());
 
-    solmira::application::SelectedProgramStatus::getInstance()->setSelection({12});
+    solmira::data::SelectedProgramStatus::getInstance()->setSelection({12});
     solmira::data::DataCenter::getInstance()->program(12).setName("Saved");
     ASSERT_TRUE(FileDialogProcessor().saveProgram());
     solmira::data::DataCenter::getInstance()->program(12).setName("Changed");

@@ -2,8 +2,8 @@
 #include "application/ApplicationUndoManager.h"
 #include "application/DataEditStatus.h"
 #include "application/ModalDialogState.h"
-#include "application/SelectedProgramStatus.h"
 #include "data/DataCenter.h"
+#include "data/SelectedProgramStatus.h"
 #include "file/container/LibraryFileWriter.h"
 #include "file/container/SingleItemFileWriter.h"
 #include "support/RecordingFileCommandDialogs.h"
@@ -68,11 +68,11 @@ TEST_F(FileDropProcessorTest, TheFirstFileOfAKindTheWindowTakesIsOpened)
 
 TEST_F(FileDropProcessorTest, AProgramLoadsOnlyIntoTheOneSelectedProgramAndCanBeUndone)
 {
-    solmira::application::SelectedProgramStatus::getInstance()->setSelection({4, 9});
+    solmira::data::SelectedProgramStatus::getInstance()->setSelection({4, 9});
     FileDropProcessor().dropFiles({programFile.getFullPathName()});
     EXPECT_EQ(nameOf(4), "Init Program");
 
-    solmira::application::SelectedProgramStatus::getInstance()->setSelection({9});
+    solmira::data::SelectedProgramStatus::getInstance()->setSelection({9});
     FileDropProcessor().dropFiles({programFile.getFullPathName()});
     EXPECT_EQ(nameOf(9), "Dropped");
     EXPECT_TRUE(solmira::application::DataEditStatus::getInstance()->isModified());
@@ -82,6 +82,6 @@ TEST_F(FileDropProcessorTest, AProgramLoadsOnlyIntoTheOneSelectedProgramAndCanBe
     folder.write("broken.smraprog", juce::String("not a program"));
     FileDropProcessor().dropFiles({folder.getFolder().getChildFile("broken.smraprog").getFullPathName()});
     EXPECT_EQ(dialogs.errors.size(), 1u);
-    solmira::application::SelectedProgramStatus::getInstance()->setSelection({0});
+    solmira::data::SelectedProgramStatus::getInstance()->setSelection({0});
 }
 } // namespace

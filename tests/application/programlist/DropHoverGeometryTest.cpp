@@ -56,7 +56,9 @@ TEST(DragItemTest, DescriptionsAreReadOnlyAsTheirOwnKind)
     const auto programs = solmira::application::ProgramListDragItem::describe({3, 4});
     EXPECT_EQ(solmira::application::ProgramListDragItem::rowsOf(programs), (std::vector<int>{3, 4}));
     EXPECT_FALSE(solmira::application::PresetDataDragItem::codesOf(programs));
-    EXPECT_EQ(solmira::application::PresetDataDragItem::codesOf(solmira::application::PresetDataDragItem::describe({1025})), (std::vector<int>{1025}));
+    EXPECT_EQ(
+        solmira::application::PresetDataDragItem::codesOf(solmira::application::PresetDataDragItem::describe({1025})),
+        (std::vector<int>{1025}));
     EXPECT_EQ(solmira::application::PresetDataDragItem::presetIndexOf(1025), 1);
     EXPECT_EQ(solmira::application::PresetDataDragItem::programOf(1025), 1);
 
@@ -67,7 +69,8 @@ TEST(DragItemTest, DescriptionsAreReadOnlyAsTheirOwnKind)
         juce::Array<juce::var>{1, juce::Array<juce::var>{3}},
     };
     for (const auto& description : notDrags)
-        EXPECT_FALSE(solmira::application::ProgramListDragItem::rowsOf(description)) << juce::JSON::toString(description, true);
+        EXPECT_FALSE(solmira::application::ProgramListDragItem::rowsOf(description))
+            << juce::JSON::toString(description, true);
 
     const auto slot = solmira::application::LiveSetDataDragItem{2, 5}.describe();
     ASSERT_TRUE(solmira::application::LiveSetDataDragItem::of(slot));

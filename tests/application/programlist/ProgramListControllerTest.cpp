@@ -13,8 +13,8 @@
 
 namespace
 {
-using solmira::data::DataCenter;
 using solmira::application::ProgramListController;
+using solmira::data::DataCenter;
 
 constexpr int rowCount = 500;
 

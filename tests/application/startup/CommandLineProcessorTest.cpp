@@ -2,9 +2,9 @@
 #include "application/DataEditStatus.h"
 #include "application/LastSavedFileStatus.h"
 #include "application/ModalDialogState.h"
-#include "application/SelectedProgramStatus.h"
 #include "application/startup/ApplicationStartupProcess.h"
 #include "data/DataCenter.h"
+#include "data/SelectedProgramStatus.h"
 #include "file/container/LibraryFileWriter.h"
 #include "file/container/SingleItemFileWriter.h"
 #include "localisation/LocalisationTable.h"
@@ -61,7 +61,7 @@ protected:
         DataCenter::getInstance()->initializeLibrary();
         solmira::application::DataEditStatus::getInstance()->clearModified();
         solmira::application::LastSavedFileStatus::getInstance()->setFile({});
-        solmira::application::SelectedProgramStatus::getInstance()->setSelection({0});
+        solmira::data::SelectedProgramStatus::getInstance()->setSelection({0});
         RecordingFileCommandDialogs::install(dialogs);
     }
 
@@ -141,13 +141,13 @@ TEST_F(CommandLineProcessorTest, OpeningAProgramStopsTheAutomaticReceptionAndImp
 
     CountingHost laterHost;
     solmira::application::ApplicationStartupProcess later{laterHost};
-    solmira::application::SelectedProgramStatus::getInstance()->setSelection({});
+    solmira::data::SelectedProgramStatus::getInstance()->setSelection({});
     CommandLineProcessor(later).processCommandLine(programNamed("a.smraprog", "Loaded").getFullPathName());
     EXPECT_EQ(firstProgramName(), "Init Program") << "with no program selected nothing is loaded";
     later.handleAsyncUpdate();
     EXPECT_EQ(laterHost.receptions, 0) << "a program file was named";
 
-    solmira::application::SelectedProgramStatus::getInstance()->setSelection({3, 7});
+    solmira::data::SelectedProgramStatus::getInstance()->setSelection({3, 7});
     process(programNamed("b.smraprog", "Loaded").getFullPathName());
     EXPECT_EQ(nameOf(3), "Loaded") << "into the first selected slot";
     EXPECT_EQ(dialogs.errors.size(), 1u);

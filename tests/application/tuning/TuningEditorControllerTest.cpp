@@ -2,6 +2,7 @@
 #include "application/ApplicationUndoManager.h"
 #include "data/DataCenter.h"
 #include "data/TuningEditState.h"
+#include "data/tuning/TuningTemplates.h"
 #include "midi/live/NoteInputState.h"
 #include "support/RecordingTransmission.h"
 #include "support/TestSettingsFolder.h"
@@ -17,6 +18,22 @@ using solmira::data::DataCenter;
 
 constexpr int octaveSlot1 = 0;
 constexpr int scaleSlot1 = 6;
+
+/** The record of a slot's tuning in the library, or of template t applied to a tuning of its kind. */
+std::vector<juce::uint8> recordOf(int slot, int t = -1)
+{
+    const auto bytes = [](const auto& record) { return std::vector<juce::uint8>(record.begin(), record.end()); };
+    const auto tuning = slot % scaleSlot1;
+    if (slot >= scaleSlot1)
+    {
+        solmira::data::TuneScaleData scale = DataCenter::getInstance()->tuneScale(tuning);
+        solmira::data::TuningTemplates::applyTo(t, scale);
+        return bytes(scale.getRecord());
+    }
+    solmira::data::TuneOctData octave = DataCenter::getInstance()->tuneOct(tuning);
+    solmira::data::TuningTemplates::applyTo(t, octave);
+    return bytes(octave.getRecord());
+}
 
 class TuningEditorControllerTest : public testing::Test
 {
@@ -119,6 +136,42 @@ TEST_F(TuningEditorControllerTest, NegativeCentsKeepTheShownNoteAndTemplatesAndI
     EXPECT_EQ(DataCenter::getInstance()->tuneOct(0).semitoneOf(11), 11);
     undoManager().undo();
     EXPECT_EQ(DataCenter::getInstance()->tuneOct(0).semitoneOf(11), -11);
+}
+
+TEST_F(TuningEditorControllerTest, TemplatesAndInitializationStoreTheWorkingCopyOfEitherKindAsOneUndoStep)
+{
+    struct Case
+    {
+        int slot;
+        const char* transaction;
+    };
+    for (const auto& c : {Case{octaveSlot1 + 4, "PasteTuneOct"}, Case{scaleSlot1 + 4, "PasteTuneScale"}})
+    {
+        SCOPED_TRACE(c.transaction);
+        controller.selectSlot(c.slot);
+        const auto original = recordOf(c.slot);
+        const auto reverse = recordOf(c.slot, 13);
+        ASSERT_NE(original, reverse);
+        sent.scales.clear();
+        sent.octaves.clear();
+
+        ASSERT_TRUE(TuningEditorController::applyTemplate(13));
+        EXPECT_EQ(recordOf(c.slot), reverse);
+        EXPECT_EQ(undoManager().getUndoDescription(), c.transaction);
+        EXPECT_FALSE(sent.scales.empty() && sent.octaves.empty()) << "the instrument gets the template";
+
+        ASSERT_TRUE(undoManager().undo());
+        EXPECT_EQ(recordOf(c.slot), original);
+        EXPECT_FALSE(undoManager().canUndo()) << "one step";
+
+        solmira::test::dispatchPendingMessages(); // the editor loads the restored tuning
+        ASSERT_TRUE(TuningEditorController::applyTemplate(13));
+        controller.initialize();
+        EXPECT_EQ(recordOf(c.slot), original) << "initializing gives equal temperament";
+        ASSERT_TRUE(undoManager().undo());
+        EXPECT_EQ(recordOf(c.slot), reverse);
+        undoManager().clearUndoHistory();
+    }
 }
 
 TEST_F(TuningEditorControllerTest, SelectingAndShowingClearTheHeldKeyMarks)

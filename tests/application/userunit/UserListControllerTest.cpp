@@ -11,8 +11,8 @@
 
 namespace
 {
-using solmira::test::UserSlots;
 using solmira::application::UserUnitFamily;
+using solmira::test::UserSlots;
 
 class UserListControllerTest : public testing::Test
 {
@@ -43,7 +43,8 @@ TEST_F(UserListControllerTest, DraggingTheFirstSlotAfterTheLastMovesItThereInEac
     {
         SCOPED_TRACE(family.tableName);
         const auto before = UserSlots::namesOfEveryList();
-        solmira::application::UserListController controller(family, solmira::data::DataCenter::getInstance()->getUserData());
+        solmira::application::UserListController controller(family,
+                                                            solmira::data::DataCenter::getInstance()->getUserData());
         solmira::application::DragInsertOrder order(family.slotCount);
         order.compute({0}, family.slotCount);
         controller.dragInsert(order.getOrder());
@@ -110,8 +111,9 @@ TEST_F(UserListControllerTest, EachListPublishesItsOwnSelection)
 
 TEST(UserListDragItemTest, OnlyItsOwnDescriptionsAreRead)
 {
-    EXPECT_EQ(solmira::application::UserListDragItem::rowsOf(solmira::application::UserListDragItem::describe({2, 3})), (std::vector<int>{2, 3}));
-    EXPECT_FALSE(
-        solmira::application::UserListDragItem::rowsOf(juce::Array<juce::var>{"ProgramListDragItem", juce::Array<juce::var>{1}}));
+    EXPECT_EQ(solmira::application::UserListDragItem::rowsOf(solmira::application::UserListDragItem::describe({2, 3})),
+              (std::vector<int>{2, 3}));
+    EXPECT_FALSE(solmira::application::UserListDragItem::rowsOf(
+        juce::Array<juce::var>{"ProgramListDragItem", juce::Array<juce::var>{1}}));
 }
 } // namespace

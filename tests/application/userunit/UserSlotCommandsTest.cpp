@@ -1,9 +1,9 @@
 #include "application/ApplicationUndoManager.h"
 #include "application/ModalDialogState.h"
-#include "application/SelectedProgramStatus.h"
 #include "application/SelectedTabStatus.h"
 #include "application/commands/CommandId.h"
 #include "application/commands/EditCommands.h"
+#include "data/SelectedProgramStatus.h"
 #include "support/TestSettingsFolder.h"
 #include "support/UserSlots.h"
 
@@ -12,8 +12,8 @@
 namespace
 {
 namespace Id = solmira::application::CommandId;
-using solmira::test::UserSlots;
 using solmira::application::UserUnitFamily;
+using solmira::test::UserSlots;
 
 class UserSlotCommandsTest : public testing::Test
 {
@@ -22,8 +22,9 @@ protected:
     void TearDown() override
     {
         UserSlots::reset();
-        solmira::application::SelectedTabStatus::getInstance()->setTab(solmira::application::SelectedTabStatus::programTab);
-        solmira::application::SelectedProgramStatus::getInstance()->setSelection({0});
+        solmira::application::SelectedTabStatus::getInstance()->setTab(
+            solmira::application::SelectedTabStatus::programTab);
+        solmira::data::SelectedProgramStatus::getInstance()->setSelection({0});
     }
 };
 
@@ -48,13 +49,14 @@ TEST_F(UserSlotCommandsTest, ClearOnAUserListTabEmptiesOnlyThatListsSelectedSlot
         EXPECT_EQ(UserSlots::namesOfEveryList(), before);
     }
 
-    solmira::application::SelectedTabStatus::getInstance()->setTab(solmira::application::SelectedTabStatus::microtuningTab);
+    solmira::application::SelectedTabStatus::getInstance()->setTab(
+        solmira::application::SelectedTabStatus::microtuningTab);
     EXPECT_FALSE(solmira::application::EditCommands().clearSelection()) << "nothing to clear on MICROTUNING";
 }
 
 TEST_F(UserSlotCommandsTest, ClearFollowsTheSelectionOfTheListOnTheCurrentTab)
 {
-    solmira::application::SelectedProgramStatus::getInstance()->setSelection({4});
+    solmira::data::SelectedProgramStatus::getInstance()->setSelection({4});
     solmira::application::SelectedUserModFXStatus::getInstance()->setSelection({2});
     const struct
     {

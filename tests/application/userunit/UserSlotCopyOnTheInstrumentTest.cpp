@@ -12,6 +12,7 @@
 
 namespace
 {
+using Result = solmira::midi::MidiCommunicationResult;
 namespace Format = solmira::midi::SysExFormat;
 
 class UserSlotCopyOnTheInstrumentTest : public testing::Test
@@ -28,7 +29,7 @@ protected:
         solmira::test::UserSlots::reset();
     }
 
-    int send(solmira::data::UserData& userData)
+    Result send(solmira::data::UserData& userData)
     {
         solmira::midi::WriteUserDataProcess process(userData);
         runner.run(process.getTitle(), process);
@@ -57,7 +58,7 @@ TEST_F(UserSlotCopyOnTheInstrumentTest, SendingAfterACopyLeavesTheSourceWhereItW
     userData.oscillator(1).setDeviceSlot(1);
 
     solmira::application::UserOscListController(userData).dragCopy({{6, 0}, {4, 1}});
-    ASSERT_EQ(send(userData), 0);
+    ASSERT_EQ(send(userData), Result::noError);
 
     const auto memory = instrument.getEmulator().getMemory();
     EXPECT_EQ(memory.userSlot(Format::Module::oscillator, 0), onBoard);

@@ -11,17 +11,18 @@
 
 namespace
 {
-using solmira::test::UserSlots;
 using solmira::application::FileDropProcessor;
-using solmira::data::UserUnitKind;
 using solmira::application::UserUnitFamily;
+using solmira::data::UserUnitKind;
+using solmira::test::UserSlots;
 
 class UserUnitDropTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        solmira::localisation::LocalisationTable::getInstance()->loadTable(solmira::localisation::LocalisationTable::TableLanguage::english);
+        solmira::localisation::LocalisationTable::getInstance()->loadTable(
+            solmira::localisation::LocalisationTable::TableLanguage::english);
         UserSlots::reset();
         solmira::test::RecordingFileCommandDialogs::install(dialogs);
     }
@@ -94,7 +95,8 @@ TEST_F(UserUnitDropTest, AUnitOfAnotherKindIsRefusedWithTheMismatchMessage)
         EXPECT_TRUE(FileDropProcessor().loadUserUnitData(juce::File(unit(modules.at(family.unitKind), "Own")), 0,
                                                          family.unitKind));
         EXPECT_EQ(UserSlots::nameOf(family, 0), "Own");
-        EXPECT_EQ(solmira::application::ApplicationUndoManager::getInstance()->getUndoDescription(), family.loadTransaction);
+        EXPECT_EQ(solmira::application::ApplicationUndoManager::getInstance()->getUndoDescription(),
+                  family.loadTransaction);
     }
 }
 } // namespace

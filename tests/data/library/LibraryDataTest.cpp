@@ -6,8 +6,8 @@
 
 namespace
 {
-using solmira::data::LiveSetData;
 using solmira::data::LibraryData;
+using solmira::data::LiveSetData;
 using Layout = solmira::data::ProgramRecordLayout;
 
 bool allLiveSetEntriesAre(const LiveSetData& liveSets, int value)

@@ -13,10 +13,18 @@ using solmira::data::TuningList;
 using Layout = solmira::data::ProgramRecordLayout;
 using solmira::test::bytesOfHex;
 
+// Positions of the record table written out, so that a wrong layout constant fails these tests.
+constexpr std::size_t recordSize = 336;
+constexpr std::size_t nameOffset = 4; // bytes 4 to 15
+constexpr std::size_t nameLength = 12;
+constexpr std::size_t tuningOffset = 51;
+constexpr std::size_t firstLikeOffset = 76; // bytes 76 to 79
+constexpr std::size_t likeCount = 4;
+
 std::string nameBytes(const ProgramData& program)
 {
     const auto& record = program.getRecord();
-    return {record.begin() + Layout::nameOffset, record.begin() + Layout::nameOffset + Layout::nameLength};
+    return {record.begin() + nameOffset, record.begin() + nameOffset + nameLength};
 }
 
 TEST(ProgramDataTest, NewProgramHoldsTheInitialRecordByteForByte)
@@ -42,7 +50,8 @@ TEST(ProgramDataTest, NewProgramHoldsTheInitialRecordByteForByte)
                                      "FF 64 FF 64 FF 64 64 FF FF 64 FF 00 FF 00 FF 00"
                                      "FF 00 FF 00 FF 00 FF 00 00 00 00 00 00 00 00 00"
                                      "00 78 01 01 00 01 FF FF FF FF FF FF 50 52 45 44");
-    ASSERT_EQ(expected.size(), Layout::recordSize);
+    ASSERT_EQ(expected.size(), recordSize);
+    ASSERT_EQ(Layout::recordSize, recordSize);
 
     const ProgramData program;
     EXPECT_EQ(std::vector<juce::uint8>(program.getRecord().begin(), program.getRecord().end()), expected);
@@ -90,8 +99,7 @@ TEST(ProgramDataTest, NamesAreStoredAsTwelveBlankPaddedBytes)
         program.setName(juce::String::fromUTF8(c.written));
         EXPECT_EQ(nameBytes(program), c.stored);
         EXPECT_EQ(program.getName().toStdString(), c.stored);
-        EXPECT_EQ(program.getRecord()[Layout::nameOffset + Layout::nameLength],
-                  Layout::initialRecord()[Layout::nameOffset + Layout::nameLength])
+        EXPECT_EQ(program.getRecord()[nameOffset + nameLength], Layout::initialRecord()[nameOffset + nameLength])
             << "the byte after the name must not change";
     }
 }
@@ -115,7 +123,7 @@ TEST(ProgramDataTest, NameReadingStopsAtZeroOrTopBitBytes)
     {
         SCOPED_TRACE(c.label);
         auto record = Layout::initialRecord();
-        std::copy(c.nameField.begin(), c.nameField.end(), record.begin() + Layout::nameOffset);
+        std::copy(c.nameField.begin(), c.nameField.end(), record.begin() + nameOffset);
         ProgramData program;
         program.copyRecord(record.data());
         EXPECT_EQ(program.getName().toStdString(), c.expected);
@@ -130,7 +138,7 @@ TEST(ProgramDataTest, SetRecordZeroFillsShortInputAndCutsLongInput)
 
     ProgramData program;
     program.setRecord(source.data(), 10);
-    for (std::size_t i = 0; i < Layout::recordSize; ++i)
+    for (std::size_t i = 0; i < recordSize; ++i)
         ASSERT_EQ(program.getRecord()[i], i < 10 ? source[i] : 0) << "byte " << i;
 
     program.setRecord(source.data(), source.size());
@@ -159,7 +167,7 @@ TEST(ProgramDataTest, TuningByteMapsToTheThirtyFiveTuningIndices)
         SCOPED_TRACE(c.stored);
         ProgramData program;
         program.setTuningValue(c.stored);
-        EXPECT_EQ(program.getRecord()[Layout::tuningOffset], c.stored);
+        EXPECT_EQ(program.getRecord()[tuningOffset], c.stored);
         EXPECT_EQ(program.tuningValue(), c.stored);
         EXPECT_EQ(program.tuningIndex(), c.index);
         EXPECT_EQ(TuningList::name(c.stored).toStdString(), c.name);
@@ -192,12 +200,16 @@ TEST(ProgramDataTest, TuningListHasTwoHundredFiftySixDistinctNames)
 
 TEST(ProgramDataTest, LikeMarkIsSetByAnyOfTheFourLikeBytes)
 {
-    for (std::size_t i = 0; i < Layout::likeCount; ++i)
+    for (std::size_t i = 0; i < likeCount; ++i)
     {
         SCOPED_TRACE(i);
         auto record = Layout::initialRecord();
-        record[Layout::firstLikeOffset + i] = 0x40;
+        record[firstLikeOffset + i] = 0x40;
         EXPECT_EQ(ProgramData::likeText(record), "@");
     }
+    auto record = Layout::initialRecord();
+    record[firstLikeOffset - 1] = 0x40;
+    record[firstLikeOffset + likeCount] = 0x40;
+    EXPECT_EQ(ProgramData::likeText(record), "---") << "the bytes around the like bytes are no like bytes";
 }
 } // namespace

@@ -9,7 +9,6 @@ namespace
 using solmira::data::ProgramData;
 using solmira::data::ProgramListTexts;
 using solmira::data::ProgramParameterTable;
-using Layout = solmira::data::ProgramRecordLayout;
 
 TEST(ProgramListTextsTest, RowShowsTheOneBasedNumberAndTheDisplayTextOfEachColumnParameter)
 {
@@ -31,12 +30,12 @@ TEST(ProgramListTextsTest, RowShowsTheOneBasedNumberAndTheDisplayTextOfEachColum
 
 TEST(ProgramListTextsTest, LikeShowsAMarkWhenAnyLikeByteIsSet)
 {
-    for (std::size_t i = 0; i < Layout::likeCount; ++i)
+    for (std::size_t likeByte = 76; likeByte <= 79; ++likeByte)
     {
-        SCOPED_TRACE(i);
+        SCOPED_TRACE(likeByte);
         ProgramData program;
         auto record = program.getRecord();
-        record[Layout::firstLikeOffset + i] = 1;
+        record[likeByte] = 1;
         program.copyRecord(record.data());
         EXPECT_EQ(ProgramListTexts::of(program, 0).like, "@");
     }

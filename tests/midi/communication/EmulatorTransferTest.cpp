@@ -15,11 +15,12 @@
 
 namespace
 {
-using solmira::test::distinctLibrary;
-using solmira::test::expectSameLibrary;
+using Result = solmira::midi::MidiCommunicationResult;
 using solmira::data::LibraryData;
 using solmira::midi::EmulatorFault;
 using solmira::midi::InstrumentMemory;
+using solmira::test::distinctLibrary;
+using solmira::test::expectSameLibrary;
 namespace Format = solmira::midi::SysExFormat;
 
 class EmulatorTransferTest : public testing::Test
@@ -29,7 +30,7 @@ protected:
 
     void TearDown() override { delete solmira::midi::MidiDeviceManager::getInstanceWithoutCreating(); }
 
-    int run(solmira::midi::MidiCommunicationProcess& process)
+    Result run(solmira::midi::MidiCommunicationProcess& process)
     {
         runner.run(process.getTitle(), process);
         return runner.getLastResultCode();
@@ -46,14 +47,14 @@ TEST_F(EmulatorTransferTest, LibraryTravelsBothWaysUnchanged)
 
     LibraryData received;
     solmira::midi::ReceiveLibraryProcess reception(received);
-    ASSERT_EQ(run(reception), 0);
+    ASSERT_EQ(run(reception), Result::noError);
     expectSameLibrary(received, onInstrument);
     EXPECT_EQ(instrument.getEmulator().getExchangeCount(), 1 + 500 + 1 + 6 + 6);
 
     const auto toSend = distinctLibrary(2);
     const auto liveSetBefore = instrument.getEmulator().getMemory().liveSetBlock;
     solmira::midi::WriteLibraryProcess transmission(toSend);
-    ASSERT_EQ(run(transmission), 0);
+    ASSERT_EQ(run(transmission), Result::noError);
     LibraryData stored;
     const auto memory = instrument.getEmulator().getMemory();
     memory.storeTo(stored);
@@ -69,14 +70,14 @@ TEST_F(EmulatorTransferTest, EmulatorFaultsEndTheProcessWithTheirCode)
         const char* name;
         EmulatorFault fault;
         bool writing;
-        int expectedCode;
+        Result expectedCode;
     } cases[] = {
-        {"foreign maker", EmulatorFault::foreignMaker, false, 4},
-        {"foreign family", EmulatorFault::foreignFamily, false, 4},
-        {"nak to a request", EmulatorFault::negativeAcknowledgement, false, 5},
-        {"nak to a dump", EmulatorFault::negativeAcknowledgement, true, 6},
-        {"broken dump", EmulatorFault::brokenDump, false, 8},
-        {"unrelated message first", EmulatorFault::unrelatedMessage, false, 0},
+        {"foreign maker", EmulatorFault::foreignMaker, false, Result::targetDevice},
+        {"foreign family", EmulatorFault::foreignFamily, false, Result::targetDevice},
+        {"nak to a request", EmulatorFault::negativeAcknowledgement, false, Result::nakOnReceive},
+        {"nak to a dump", EmulatorFault::negativeAcknowledgement, true, Result::nakOnWrite},
+        {"broken dump", EmulatorFault::brokenDump, false, Result::messageBroken},
+        {"unrelated message first", EmulatorFault::unrelatedMessage, false, Result::noError},
     };
     LibraryData library;
     for (const auto& c : cases)
@@ -90,10 +91,12 @@ TEST_F(EmulatorTransferTest, EmulatorFaultsEndTheProcessWithTheirCode)
         if (c.writing)
             process = std::make_unique<solmira::midi::WriteSelectedProgramProcess>(std::vector<int>{1, 2, 3}, library);
         else
-            process = std::make_unique<solmira::midi::ReceiveSelectedProgramProcess>(std::vector<int>{1, 2, 3}, library);
+            process =
+                std::make_unique<solmira::midi::ReceiveSelectedProgramProcess>(std::vector<int>{1, 2, 3}, library);
         EXPECT_EQ(run(*process), c.expectedCode);
         instrument.getEmulator().disarmFault(c.fault);
-        EXPECT_EQ(instrument.getEmulator().getExchangeCount() - before, c.expectedCode == 0 ? 4 : faultyExchange)
+        EXPECT_EQ(instrument.getEmulator().getExchangeCount() - before,
+                  c.expectedCode == Result::noError ? 4 : faultyExchange)
             << "nothing follows the failing exchange";
     }
 }
@@ -116,13 +119,13 @@ TEST_F(EmulatorTransferTest, AFailedReceptionLeavesTheDestinationAsItWas)
         const char* name;
         EmulatorFault fault;
         int exchange;
-        int expectedCode;
+        Result expectedCode;
     } cases[] = {
-        {"library, a program refused", EmulatorFault::negativeAcknowledgement, 300, 5},
-        {"library, live sets broken", EmulatorFault::brokenDump, 502, 8},
-        {"library, last octave refused", EmulatorFault::negativeAcknowledgement, 514, 5},
-        {"selected programs, the last one refused", EmulatorFault::negativeAcknowledgement, 3, 5},
-        {"user data, a delay slot broken", EmulatorFault::brokenDump, 36, 8},
+        {"library, a program refused", EmulatorFault::negativeAcknowledgement, 300, Result::nakOnReceive},
+        {"library, live sets broken", EmulatorFault::brokenDump, 502, Result::messageBroken},
+        {"library, last octave refused", EmulatorFault::negativeAcknowledgement, 514, Result::nakOnReceive},
+        {"selected programs, the last one refused", EmulatorFault::negativeAcknowledgement, 3, Result::nakOnReceive},
+        {"user data, a delay slot broken", EmulatorFault::brokenDump, 36, Result::messageBroken},
     };
     for (const auto& c : cases)
     {
@@ -172,7 +175,7 @@ TEST_F(EmulatorTransferTest, UserUnitsEndUpWhereTheUserPutThem)
     userData.oscillator(5) = solmira::data::UserOscData(unitC);
 
     solmira::midi::WriteUserDataProcess process(userData);
-    ASSERT_EQ(run(process), 0);
+    ASSERT_EQ(run(process), Result::noError);
     const auto memory = instrument.getEmulator().getMemory();
     EXPECT_EQ(memory.userSlot(Format::Module::oscillator, 0), unitB);
     EXPECT_EQ(memory.userSlot(Format::Module::oscillator, 1), unitA);

@@ -11,7 +11,8 @@
 
 namespace
 {
-using namespace solmira::test  ;
+using Result = solmira::midi::MidiCommunicationResult;
+using namespace solmira::test;
 using Bytes = ScriptedInstrument::Bytes;
 namespace Function = solmira::midi::SysExFormat::Function;
 
@@ -33,29 +34,32 @@ TEST(MidiMessageQueueTest, HandsMessagesOverOldestFirstAndGivesUpWhenEmpty)
 
 TEST(MidiCommunicationResultTest, EveryCodeHasItsStatusAndDetailText)
 {
-    solmira::localisation::LocalisationTable::getInstance()->loadTable(solmira::localisation::LocalisationTable::TableLanguage::english);
+    solmira::localisation::LocalisationTable::getInstance()->loadTable(
+        solmira::localisation::LocalisationTable::TableLanguage::english);
     const struct
     {
-        int code;
+        Result code;
         const char* status;
         const char* detail;
     } cases[] = {
-        {0, "Succeeded.", ""},
-        {1, "Canceled.", "Canceled."},
-        {2, "Failed to start MIDI communication.", ""},
-        {3, "Timeout.", "Please check the MIDI port settings in the Librarian."},
-        {4, "The connected MIDI device is not a solmira.", "Please check the MIDI port settings. "},
-        {5, "Failed to communicate with the solmira.", ""},
-        {6, "Error occurred while writing data.", "Please check tuning or any MIDI dump has finished."},
-        {7, "Failed to write data to the solmira.", "Please check tuning or any MIDI dump has finished."},
-        {8, "Received MIDI message is broken.", ""},
-        {9, "The solmira could not process the user content request.", ""},
-        {10, "", ""},
-        {-1, "", ""},
+        {Result::noError, "Succeeded.", ""},
+        {Result::canceled, "Canceled.", "Canceled."},
+        {Result::failedToOpenDialog, "Failed to start MIDI communication.", ""},
+        {Result::timeout, "Timeout.", "Please check the MIDI port settings in the Librarian."},
+        {Result::targetDevice, "The connected MIDI device is not a solmira.", "Please check the MIDI port settings. "},
+        {Result::nakOnReceive, "Failed to communicate with the solmira.", ""},
+        {Result::nakOnWrite, "Error occurred while writing data.",
+         "Please check tuning or any MIDI dump has finished."},
+        {Result::writeError, "Failed to write data to the solmira.",
+         "Please check tuning or any MIDI dump has finished."},
+        {Result::messageBroken, "Received MIDI message is broken.", ""},
+        {Result::userContentError, "The solmira could not process the user content request.", ""},
+        {Result::count, "", ""},
+        {static_cast<Result>(-1), "", ""},
     };
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(c.code);
+        SCOPED_TRACE(static_cast<int>(c.code));
         EXPECT_EQ(solmira::midi::getResultStatusText(c.code), juce::String(c.status));
         EXPECT_EQ(solmira::midi::getResultDetailText(c.code), juce::String(c.detail));
     }
@@ -65,21 +69,22 @@ using MidiCommunicationTaskTest = TransferFixture;
 
 // Steps through half its progress as fast as it can; once an observer has seen a notification,
 // takes one more step right away and ends.
-class FastProgressProcess : public solmira::midi::MidiCommunicationProcess, private solmira::midi::MidiCommunicationProcessObserver
+class FastProgressProcess : public solmira::midi::MidiCommunicationProcess,
+                            private solmira::midi::MidiCommunicationProcessObserver
 {
 public:
     FastProgressProcess() { addListener(this); }
     ~FastProgressProcess() override { removeListener(this); }
 
-    int execute() override
+    Result execute() override
     {
         for (int i = 1; i <= 500; ++i)
             setProgress(i / 1000.0f);
         notified.wait(5000);
         setProgress(0.6f);
-        return 0;
+        return Result::noError;
     }
-    bool isSuccess(int code) const override { return code == 0; }
+    bool isSuccess(Result code) const override { return code == Result::noError; }
     juce::String getTitle() const override { return "fast"; }
     bool isCancelable() const override { return false; }
 
@@ -92,7 +97,7 @@ private:
 TEST_F(MidiCommunicationTaskTest, ProgressIsNotifiedAtDisplayRateAndItsLastValueAlways)
 {
     FastProgressProcess process;
-    EXPECT_EQ(run(process), 0);
+    EXPECT_EQ(run(process), Result::noError);
     ASSERT_FALSE(reports.empty());
     EXPECT_FLOAT_EQ(reports.back().progress, 0.6f) << "the last step came too soon to be notified at once";
     EXPECT_LT(reports.size(), 50u) << "500 steps within a few milliseconds wake the message thread a few times";
@@ -113,7 +118,7 @@ TEST_F(MidiCommunicationTaskTest, WaitDropsUnrelatedMessagesAndTakesTheOldestAns
         });
 
     solmira::midi::ProgramDataReceiver receiver(ScriptedInstrument::channel);
-    ASSERT_EQ(receiver.receive(7), 0);
+    ASSERT_EQ(receiver.receive(7), Result::noError);
     const auto& record = receiver.getProgram().getRecord();
     EXPECT_EQ(Bytes(record.begin(), record.end()), ScriptedInstrument::programRecord(1));
 }
@@ -149,7 +154,7 @@ struct FailureCase
     const char* name;
     std::uint8_t answeredFunction;
     std::function<Bytes(ScriptedInstrument&)> answer;
-    int expectedCode;
+    Result expectedCode;
 };
 
 using MidiCommunicationFailureTest = TransferFixture;
@@ -157,10 +162,12 @@ using MidiCommunicationFailureTest = TransferFixture;
 TEST_F(MidiCommunicationFailureTest, EachFailingAnswerEndsTheProcessWithItsCode)
 {
     const FailureCase cases[] = {
-        {"another maker", ScriptedInstrument::inquiry, [](auto& i) { return i.inquiryReply(0x41); }, 4},
-        {"nak to a request", Function::programDumpRequest, [](auto& i) { return i.negativeAcknowledgement(); }, 5},
+        {"another maker", ScriptedInstrument::inquiry, [](auto& i) { return i.inquiryReply(0x41); },
+         Result::targetDevice},
+        {"nak to a request", Function::programDumpRequest, [](auto& i) { return i.negativeAcknowledgement(); },
+         Result::nakOnReceive},
         {"broken dump", Function::programDumpRequest, [](auto& i) { return i.truncatedDump(Function::programDump); },
-         8},
+         Result::messageBroken},
     };
     for (const auto& c : cases)
     {
@@ -194,7 +201,7 @@ TEST_F(MidiCommunicationFailureTest, NakToADumpIsAWriteError)
         });
     solmira::data::LibraryData source;
     solmira::midi::WriteSelectedProgramProcess process({4, 5}, source);
-    EXPECT_EQ(run(process), 6);
+    EXPECT_EQ(run(process), Result::nakOnWrite);
     EXPECT_EQ(process.getStatusText(), "Error occurred while writing data.");
     EXPECT_EQ(instrument.receivedFunctions(),
               (std::vector<std::uint8_t>{ScriptedInstrument::inquiry, Function::programDump}))
@@ -206,11 +213,11 @@ TEST_F(MidiCommunicationFailureTest, UserContentErrorIsBrokenForTheEffectReceive
     const struct
     {
         int module;
-        int expectedCode;
-    } cases[] = {{solmira::midi::SysExFormat::Module::oscillator, 9},
-                 {solmira::midi::SysExFormat::Module::modulationEffect, 8},
-                 {solmira::midi::SysExFormat::Module::delayEffect, 8},
-                 {solmira::midi::SysExFormat::Module::reverbEffect, 8}};
+        Result expectedCode;
+    } cases[] = {{solmira::midi::SysExFormat::Module::oscillator, Result::userContentError},
+                 {solmira::midi::SysExFormat::Module::modulationEffect, Result::messageBroken},
+                 {solmira::midi::SysExFormat::Module::delayEffect, Result::messageBroken},
+                 {solmira::midi::SysExFormat::Module::reverbEffect, Result::messageBroken}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.module);
@@ -238,7 +245,7 @@ TEST_F(MidiCommunicationFailureTest, UserContentErrorToAWriteIsCode9)
         });
     solmira::data::UserData userData;
     solmira::midi::WriteUserDataProcess process(userData);
-    EXPECT_EQ(run(process), 9);
+    EXPECT_EQ(run(process), Result::userContentError);
 }
 
 TEST_F(MidiCommunicationFailureTest, NoInquiryAnswerTimesOut)
@@ -246,7 +253,7 @@ TEST_F(MidiCommunicationFailureTest, NoInquiryAnswerTimesOut)
     instrument.setHook([](const ScriptedInstrument::Received&) { return std::optional<Bytes>(Bytes{}); });
     solmira::data::LibraryData destination;
     solmira::midi::ReceiveSelectedProgramProcess process({1}, destination);
-    EXPECT_EQ(run(process), 3);
+    EXPECT_EQ(run(process), Result::timeout);
     EXPECT_EQ(process.getDetailText(), "Please check the MIDI port settings in the Librarian.");
 }
 
@@ -255,8 +262,8 @@ TEST_F(MidiCommunicationFailureTest, PortsThatDoNotOpenFailWithoutRunningTheProc
     solmira::midi::MidiDeviceManager::getInstance()->setInPortName("gone");
     solmira::data::LibraryData destination;
     solmira::midi::ReceiveSelectedProgramProcess process({1}, destination);
-    EXPECT_EQ(runner.run(process.getTitle(), process), 1);
-    EXPECT_EQ(runner.getLastResultCode(), -1);
+    EXPECT_EQ(runner.run(process.getTitle(), process), Result::canceled);
+    EXPECT_EQ(runner.getLastResultCode(), Result::failedToOpenDialog);
     EXPECT_TRUE(instrument.received().empty());
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].status, "Failed to open the MIDI port.");
@@ -279,7 +286,7 @@ TEST_F(MidiCommunicationFailureTest, SoftwareUpTo1_0_12SkipsBothUserDataProcesse
         for (auto* process : std::initializer_list<solmira::midi::MidiCommunicationProcess*>{&receive, &write})
         {
             const auto before = instrument.received().size();
-            EXPECT_EQ(run(*process), 0);
+            EXPECT_EQ(run(*process), Result::noError);
             EXPECT_FLOAT_EQ(process->getProgress(), 1.0f);
             const auto sent = instrument.received().size() - before;
             EXPECT_EQ(sent, c.skipped ? 1u : 49u) << "the inquiry, then one exchange per slot unless skipped";

@@ -31,7 +31,7 @@ protected:
     }
 
     /** Runs the process to its end and returns the code it returned. */
-    int run(midi::MidiCommunicationProcess& process)
+    midi::MidiCommunicationResult run(midi::MidiCommunicationProcess& process)
     {
         runner.run(process.getTitle(), process);
         return runner.getLastResultCode();

@@ -15,6 +15,7 @@
 
 namespace
 {
+using Result = solmira::midi::MidiCommunicationResult;
 constexpr int guardMs = 10000;
 
 /** Selects the JACK back end for the program's default port list while it exists. */
@@ -45,8 +46,8 @@ TEST(TransferOverJackTest, WholeLibraryFromTheEmulatorProgram)
     received.program(3).setName("overwritten");
     solmira::midi::ReceiveLibraryProcess process(received);
     solmira::midi::HeadlessMidiCommunicationRunner runner;
-    EXPECT_EQ(runner.run(process.getTitle(), process), 0);
-    EXPECT_EQ(runner.getLastResultCode(), 0);
+    EXPECT_EQ(runner.run(process.getTitle(), process), Result::noError);
+    EXPECT_EQ(runner.getLastResultCode(), Result::noError);
 
     solmira::data::LibraryData expected;
     solmira::midi::InstrumentMemory().storeTo(expected);

@@ -2,10 +2,9 @@
 #include "midi/sysex/MidiMessageAnalyzer.h"
 #include "midi/transfer/ReceiveLibraryProcess.h"
 #include "midi/transfer/ReceiveSelectedProgramProcess.h"
-#include "midi/transfer/ReceiveTuneOctProcess.h"
-#include "midi/transfer/ReceiveTuneScaleProcess.h"
+#include "midi/transfer/ReceiveTuningProcess.h"
 #include "midi/transfer/ReceiveUserDataProcess.h"
-#include "midi/transfer/TransmitTuneOctProcess.h"
+#include "midi/transfer/TransmitTuningProcess.h"
 #include "midi/transfer/WriteLibraryProcess.h"
 #include "midi/transfer/WriteSelectedProgramProcess.h"
 #include "midi/transfer/WriteUserDataProcess.h"
@@ -15,7 +14,8 @@
 
 namespace
 {
-using namespace solmira::test  ;
+using Result = solmira::midi::MidiCommunicationResult;
+using namespace solmira::test;
 using Bytes = ScriptedInstrument::Bytes;
 using Functions = std::vector<std::uint8_t>;
 namespace Format = solmira::midi::SysExFormat;
@@ -54,7 +54,7 @@ TEST_F(TransferProcessTest, LibraryReceptionRequestsEverythingInOrderAndFillsThe
 {
     LibraryData destination;
     solmira::midi::ReceiveLibraryProcess process(destination);
-    ASSERT_EQ(run(process), 0);
+    ASSERT_EQ(run(process), Result::noError);
 
     const auto received = instrument.received();
     EXPECT_EQ(instrument.receivedFunctions(), concat({{ScriptedInstrument::inquiry},
@@ -87,7 +87,7 @@ TEST_F(TransferProcessTest, LibraryTransmissionWritesEverythingAndKeepsTheInstru
     source.liveSets().setEntry(3, 7, solmira::data::LiveSetData::emptyEntry);
 
     solmira::midi::WriteLibraryProcess process(source);
-    ASSERT_EQ(run(process), 0);
+    ASSERT_EQ(run(process), Result::noError);
 
     const auto received = instrument.received();
     EXPECT_EQ(instrument.receivedFunctions(), concat({{ScriptedInstrument::inquiry},
@@ -119,11 +119,11 @@ TEST_F(TransferProcessTest, CancelInTheProgramPhaseFailsAndInTheTuningPhaseSucce
     {
         const char* name;
         std::uint8_t cancelAt;
-        int expectedCode;
+        Result expectedCode;
         std::uint8_t lastFunction;
     } cases[] = {
-        {"program phase", Function::programDumpRequest, 1, Function::programDumpRequest},
-        {"tuning phase", Function::tuneScaleDumpRequest, 0, Function::tuneScaleDumpRequest},
+        {"program phase", Function::programDumpRequest, Result::canceled, Function::programDumpRequest},
+        {"tuning phase", Function::tuneScaleDumpRequest, Result::noError, Function::tuneScaleDumpRequest},
     };
     for (const auto& c : cases)
     {
@@ -143,9 +143,9 @@ TEST_F(TransferProcessTest, CancelInTheProgramPhaseFailsAndInTheTuningPhaseSucce
         EXPECT_EQ(received.back().function, c.lastFunction) << "the exchange in flight ends, nothing follows";
         EXPECT_EQ(received.back().at(7), 2);
         EXPECT_EQ(process.getStatusText(),
-                  c.expectedCode == 1 ? "Canceled." : "Receiving all program data from the solmira...");
+                  c.expectedCode == Result::canceled ? "Canceled." : "Receiving all program data from the solmira...");
         EXPECT_GT(received.size(), before);
-        EXPECT_EQ(bytesOf(destination.program(1).getRecord()), c.expectedCode == 1
+        EXPECT_EQ(bytesOf(destination.program(1).getRecord()), c.expectedCode == Result::canceled
                                                                    ? bytesOf(LibraryData().program(1).getRecord())
                                                                    : ScriptedInstrument::programRecord(1))
             << "a cancelled reception hands over nothing";
@@ -156,7 +156,7 @@ TEST_F(TransferProcessTest, SelectedProgramsTravelInTheGivenOrderToTheirOwnSlots
 {
     LibraryData destination;
     solmira::midi::ReceiveSelectedProgramProcess receive({7, 3, 499}, destination);
-    ASSERT_EQ(run(receive), 0);
+    ASSERT_EQ(run(receive), Result::noError);
     auto received = instrument.received();
     ASSERT_EQ(received.size(), 4u);
     EXPECT_EQ(received[1].at(7), 7);
@@ -166,14 +166,14 @@ TEST_F(TransferProcessTest, SelectedProgramsTravelInTheGivenOrderToTheirOwnSlots
         << "unselected slots stay as they were";
 
     solmira::midi::WriteSelectedProgramProcess write({12, 0}, destination);
-    ASSERT_EQ(run(write), 0);
+    ASSERT_EQ(run(write), Result::noError);
     received = instrument.received();
     ASSERT_EQ(received.size(), 7u);
     EXPECT_EQ(analyze(received[5]).number, 12);
     EXPECT_EQ(analyze(received[6]).number, 0);
 
     solmira::midi::WriteSelectedProgramProcess none({}, destination);
-    EXPECT_EQ(run(none), 0);
+    EXPECT_EQ(run(none), Result::noError);
     EXPECT_EQ(instrument.received().size(), 8u) << "an empty selection sends only the inquiry";
 }
 
@@ -181,18 +181,18 @@ TEST_F(TransferProcessTest, OneScaleAndOneOctaveTuning)
 {
     solmira::data::TuneScaleData scale;
     solmira::midi::ReceiveTuneScaleProcess receiveScale(2, scale);
-    ASSERT_EQ(run(receiveScale), 0);
+    ASSERT_EQ(run(receiveScale), Result::noError);
     EXPECT_EQ(bytesOf(scale.getRecord()), ScriptedInstrument::tuneScaleRecord(2));
     EXPECT_TRUE(receiveScale.getStatusText().isEmpty()) << "the scale reception shows no texts";
 
     solmira::data::TuneOctData octave;
     solmira::midi::ReceiveTuneOctProcess receiveOctave(5, octave);
-    ASSERT_EQ(run(receiveOctave), 0);
+    ASSERT_EQ(run(receiveOctave), Result::noError);
     EXPECT_EQ(bytesOf(octave.getRecord()), ScriptedInstrument::tuneOctRecord(5));
     EXPECT_EQ(receiveOctave.getStatusText(), "Receivig octave tuning from the solmira...");
 
     solmira::midi::TransmitTuneOctProcess transmitOctave(4, octave);
-    ASSERT_EQ(run(transmitOctave), 0);
+    ASSERT_EQ(run(transmitOctave), Result::noError);
     const auto dump = analyze(instrument.received().back());
     EXPECT_EQ(dump.kind, solmira::midi::MessageKind::TuneOctDump);
     EXPECT_EQ(dump.number, 4);
@@ -219,7 +219,7 @@ TEST_F(TransferProcessTest, UserDataReceptionBuildsEachSlotFromItsReply)
         });
     solmira::data::UserData destination;
     solmira::midi::ReceiveUserDataProcess process(destination);
-    ASSERT_EQ(run(process), 0);
+    ASSERT_EQ(run(process), Result::noError);
 
     const auto& slot = destination.delayEffect(3);
     EXPECT_EQ(slot.getSlotState(), UserSlotData::slotOccupied);
@@ -243,7 +243,7 @@ TEST_F(TransferProcessTest, UserDataTransmissionMovesSwappedUnitsWritesLoadedOne
     ASSERT_EQ(userData.oscillator(2).getSlotState(), UserSlotData::slotLoaded);
 
     solmira::midi::WriteUserDataProcess process(userData);
-    ASSERT_EQ(run(process), 0);
+    ASSERT_EQ(run(process), Result::noError);
 
     const auto received = instrument.received();
     EXPECT_EQ(instrument.receivedFunctions(),
@@ -275,7 +275,7 @@ TEST_F(TransferProcessTest, UserDataTransmissionStillWritesALoadedUnitWhoseSlotA
     userData.modulationEffect(0) = solmira::data::UserModFXData(unit);
 
     solmira::midi::WriteUserDataProcess process(userData);
-    ASSERT_EQ(run(process), 0);
+    ASSERT_EQ(run(process), Result::noError);
 
     std::vector<std::pair<int, int>> moduleWrites;
     for (const auto& message : instrument.received())
@@ -298,10 +298,10 @@ TEST_F(TransferProcessTest, ManagerReportsFailureAndIsReadyForLiveDataAfterwards
             return std::nullopt;
         });
     LibraryData destination;
-    EXPECT_EQ(manager->receiveLibrary(destination), 1);
+    EXPECT_EQ(manager->receiveLibrary(destination), Result::canceled);
     EXPECT_FALSE(manager->isCommunicating());
 
     instrument.setHook({});
-    EXPECT_EQ(manager->receiveSelectedPrograms({1}, destination), 0);
+    EXPECT_EQ(manager->receiveSelectedPrograms({1}, destination), Result::noError);
 }
 } // namespace

@@ -15,7 +15,7 @@
 
 namespace
 {
-using namespace solmira::midi  ;
+using namespace solmira::midi;
 using solmira::test::blockOf;
 using solmira::test::Bytes;
 using solmira::test::bytesOf;
@@ -93,8 +93,9 @@ class LoopbackInstrumentEmulatorTest : public testing::Test
 {
 protected:
     LoopbackInstrumentEmulatorTest()
-        : port(std::make_shared<solmira::midi::MidiBackEndList>(std::vector<std::shared_ptr<solmira::midi::MidiBackEnd>>{
-              std::make_shared<solmira::midi::LoopbackMidiBackEnd>()}))
+        : port(
+              std::make_shared<solmira::midi::MidiBackEndList>(std::vector<std::shared_ptr<solmira::midi::MidiBackEnd>>{
+                  std::make_shared<solmira::midi::LoopbackMidiBackEnd>()}))
     {
         port.start("MidiDevice");
         port.addListener(&recorder);

@@ -10,7 +10,7 @@
 
 namespace
 {
-using namespace solmira::midi  ;
+using namespace solmira::midi;
 using solmira::test::blockOf;
 using solmira::test::Bytes;
 using solmira::test::bytesOf;

@@ -6,8 +6,8 @@
 
 namespace
 {
-using solmira::test::bytesOf;
 using solmira::midi::InstrumentMemory;
+using solmira::test::bytesOf;
 
 TEST(InstrumentMemoryTest, LiveSetEntriesTravelAtTheirOffsetsThroughALibrary)
 {

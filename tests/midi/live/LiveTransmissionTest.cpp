@@ -9,7 +9,8 @@
 
 namespace
 {
-using namespace solmira::test  ;
+using Result = solmira::midi::MidiCommunicationResult;
+using namespace solmira::test;
 using Bytes = ScriptedInstrument::Bytes;
 namespace Format = solmira::midi::SysExFormat;
 
@@ -95,7 +96,7 @@ TEST_F(LiveTransmissionTest, LiveDataHandedInDuringATransferIsDropped)
             manager->transmitCurrentTuneOct(solmira::data::TuneOctData());
         }));
     solmira::data::LibraryData library;
-    ASSERT_EQ(manager->receiveSelectedPrograms({5}, library), 0);
+    ASSERT_EQ(manager->receiveSelectedPrograms({5}, library), Result::noError);
 
     // Deleting the manager waits for any transmission it started.
     delete manager;

@@ -35,7 +35,8 @@ protected:
 
     void receive(std::vector<std::uint8_t> bytes)
     {
-        task.shortMessageReceived(solmira::midi::MidiDeviceManager::getInstance()->getPort(), solmira::midi::RawMidiMessage(std::move(bytes)));
+        task.shortMessageReceived(solmira::midi::MidiDeviceManager::getInstance()->getPort(),
+                                  solmira::midi::RawMidiMessage(std::move(bytes)));
     }
 
     /** Deletes the device manager after the task, which listens to its port, has gone. */

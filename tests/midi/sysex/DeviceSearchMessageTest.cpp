@@ -5,7 +5,7 @@
 
 namespace
 {
-using namespace solmira::midi  ;
+using namespace solmira::midi;
 using solmira::test::Bytes;
 using solmira::test::bytesOf;
 

@@ -6,7 +6,7 @@
 
 namespace
 {
-using namespace solmira::midi  ;
+using namespace solmira::midi;
 using solmira::test::Bytes;
 using solmira::test::bytesOf;
 

@@ -23,9 +23,10 @@ protected:
 TEST_F(DialogsTest, TheAlertGrowsWithItsMessageAndKeepsItsWidth)
 {
     solmira::ui::AlertDialogComponent oneLine(solmira::ui::AlertDialogComponent::message, "Failed to read the file.");
-    solmira::ui::AlertDialogComponent threeLines(solmira::ui::AlertDialogComponent::question,
-                                    "Do you want to save the changes?\nThe library was changed since it was opened.\n"
-                                    "Unsaved changes are lost.");
+    solmira::ui::AlertDialogComponent threeLines(
+        solmira::ui::AlertDialogComponent::question,
+        "Do you want to save the changes?\nThe library was changed since it was opened.\n"
+        "Unsaved changes are lost.");
     keepScreenshot(threeLines, "alert-question");
     EXPECT_EQ(oneLine.getWidth(), solmira::ui::AlertDialogComponent::width);
     EXPECT_EQ(threeLines.getWidth(), solmira::ui::AlertDialogComponent::width);

@@ -2,7 +2,7 @@
 #include "application/ModalDialogState.h"
 #include "data/tuning/TuneOctData.h"
 #include "midi/emulator/LoopbackInstrumentEmulator.h"
-#include "midi/transfer/ReceiveTuneOctProcess.h"
+#include "midi/transfer/ReceiveTuningProcess.h"
 #include "support/DialogWatcher.h"
 #include "support/InstrumentPorts.h"
 #include "ui/lookandfeel/FontLibrary.h"
@@ -11,21 +11,22 @@
 
 namespace
 {
-using solmira::ui::MidiCommunicationDialog;
+using Result = solmira::midi::MidiCommunicationResult;
 using solmira::test::DialogWatcher;
+using solmira::ui::MidiCommunicationDialog;
 
 /** Ends with a failure after showing a status and a detail text. */
 class FailingProcess : public solmira::midi::MidiCommunicationProcess
 {
 public:
-    int execute() override
+    Result execute() override
     {
         setStatusText("Failed to write data to the solmira.");
         setDetailText("Please check tuning or any MIDI dump has finished.");
         setProgress(0.5f);
-        return 7;
+        return Result::writeError;
     }
-    bool isSuccess(int code) const override { return code == 0; }
+    bool isSuccess(Result code) const override { return code == Result::noError; }
     juce::String getTitle() const override { return "failing"; }
     bool isCancelable() const override { return true; }
 };
@@ -55,7 +56,7 @@ TEST_F(MidiCommunicationDialogTest, ASucceedingTransferClosesByItselfWithoutAnOk
             EXPECT_TRUE(solmira::application::ModalDialogState::getInstance()->isModal());
             return false;
         });
-    EXPECT_EQ(MidiCommunicationDialog::showModal("Receive", process), 0);
+    EXPECT_EQ(MidiCommunicationDialog::showModal("Receive", process), Result::noError);
     EXPECT_FALSE(okEverShown);
     EXPECT_FALSE(solmira::application::ModalDialogState::getInstance()->isModal());
 }
@@ -77,7 +78,7 @@ TEST_F(MidiCommunicationDialogTest, AFailureKeepsItsTextsAndWaitsForOk)
             dialog.getOkButton().triggerClick();
             return true;
         });
-    EXPECT_EQ(MidiCommunicationDialog::showModal("Send", process), 1);
+    EXPECT_EQ(MidiCommunicationDialog::showModal("Send", process), Result::canceled);
     EXPECT_TRUE(watcher.acted);
 }
 
@@ -96,7 +97,7 @@ TEST_F(MidiCommunicationDialogTest, WithoutTheInstrumentItSaysItIsNotConnected)
             dialog.getOkButton().triggerClick();
             return true;
         });
-    EXPECT_EQ(MidiCommunicationDialog::showModal("Send", process), 1);
+    EXPECT_EQ(MidiCommunicationDialog::showModal("Send", process), Result::canceled);
     EXPECT_TRUE(watcher.acted);
 }
 } // namespace

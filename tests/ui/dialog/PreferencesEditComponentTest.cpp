@@ -9,7 +9,7 @@
 
 namespace
 {
-TEST(solmira::ui::PreferencesEditComponent, PortListsFollowTheManualToggleAndTheSliderShowsItsPosition)
+TEST(PreferencesEditComponent, PortListsFollowTheManualToggleAndTheSliderShowsItsPosition)
 {
     solmira::test::TestSettingsFolder settings;
     solmira::test::useEnglishInterface();

@@ -20,7 +20,10 @@ protected:
         solmira::ui::registerFonts();
     }
 
-    static float heightOf(const char* name) { return solmira::ui::FontLibrary::getInstance()->getFont(name).getHeight(); }
+    static float heightOf(const char* name)
+    {
+        return solmira::ui::FontLibrary::getInstance()->getFont(name).getHeight();
+    }
 };
 
 TEST_F(FontLibraryTest, ListFontsFollowTheRowHeight)

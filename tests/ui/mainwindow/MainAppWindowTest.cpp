@@ -13,7 +13,8 @@ using solmira::test::dispatchPendingMessages;
 
 TEST(MainAppWindowTest, TitleFollowsTheFileAndTheModifiedMark)
 {
-    solmira::localisation::LocalisationTable::getInstance()->loadTable(solmira::localisation::LocalisationTable::TableLanguage::english);
+    solmira::localisation::LocalisationTable::getInstance()->loadTable(
+        solmira::localisation::LocalisationTable::TableLanguage::english);
     auto* editStatus = solmira::application::DataEditStatus::getInstance();
     auto* fileStatus = solmira::application::LastSavedFileStatus::getInstance();
     editStatus->clearModified();
@@ -35,10 +36,12 @@ TEST(MainAppWindowTest, TitleFollowsTheFileAndTheModifiedMark)
 
 TEST(MainAppWindowTest, JapaneseTitleUsesTheJapaneseUntitledName)
 {
-    solmira::localisation::LocalisationTable::getInstance()->loadTable(solmira::localisation::LocalisationTable::TableLanguage::japanese);
+    solmira::localisation::LocalisationTable::getInstance()->loadTable(
+        solmira::localisation::LocalisationTable::TableLanguage::japanese);
     EXPECT_EQ(solmira::ui::MainAppWindow::buildTitle({}, true),
               juce::String::fromUTF8("solmira Sound Librarian - \xe7\x84\xa1\xe9\xa1\x8c*"));
-    solmira::localisation::LocalisationTable::getInstance()->loadTable(solmira::localisation::LocalisationTable::TableLanguage::english);
+    solmira::localisation::LocalisationTable::getInstance()->loadTable(
+        solmira::localisation::LocalisationTable::TableLanguage::english);
 }
 
 TEST(MainAppWindowTest, BoundsComeFromThePreferencesWithinTheLimits)

@@ -1,7 +1,7 @@
 #include "ui/mainwindow/MainComponent.h"
-#include "application/SelectedProgramStatus.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
+#include "data/SelectedProgramStatus.h"
 #include "support/EnglishInterface.h"
 #include "support/Screenshot.h"
 #include "support/TestSettingsFolder.h"
@@ -121,11 +121,11 @@ namespace
 TEST_F(MainComponentTest, ATabChangeMakesTheSelectedProgramCurrentAgain)
 {
     solmira::ui::MainComponent main;
-    solmira::application::SelectedProgramStatus::getInstance()->setSelection({5});
+    solmira::data::SelectedProgramStatus::getInstance()->setSelection({5});
     dispatchPendingMessages();
     auto* current = solmira::data::CurrentProgramData::getInstance();
     current->selectPresetProgram(0, 1); // as the preset window does; the list's selection empties
-    solmira::application::SelectedProgramStatus::getInstance()->setSelection({5});
+    solmira::data::SelectedProgramStatus::getInstance()->setSelection({5});
     dispatchPendingMessages();
     ASSERT_EQ(current->getSource(), solmira::data::CurrentProgramData::sourcePreset);
 
@@ -133,9 +133,9 @@ TEST_F(MainComponentTest, ATabChangeMakesTheSelectedProgramCurrentAgain)
     dispatchPendingMessages();
     EXPECT_EQ(current->getSource(), solmira::data::CurrentProgramData::sourceLibrary);
     EXPECT_EQ(current->getProgramIndex(), 5);
-    EXPECT_EQ(solmira::application::SelectedProgramStatus::getInstance()->getSelection(), (std::vector<int>{5}));
+    EXPECT_EQ(solmira::data::SelectedProgramStatus::getInstance()->getSelection(), (std::vector<int>{5}));
 
-    solmira::application::SelectedProgramStatus::getInstance()->setSelection({0});
+    solmira::data::SelectedProgramStatus::getInstance()->setSelection({0});
     current->selectLibraryProgram(0);
     dispatchPendingMessages();
 }

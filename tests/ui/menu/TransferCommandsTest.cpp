@@ -1,7 +1,7 @@
 #include "application/ApplicationUndoManager.h"
-#include "application/SelectedProgramStatus.h"
 #include "application/commands/CommandId.h"
 #include "data/DataCenter.h"
+#include "data/SelectedProgramStatus.h"
 #include "data/TuningEditState.h"
 #include "midi/emulator/EmulatorFaults.h"
 #include "midi/emulator/LoopbackInstrumentEmulator.h"
@@ -18,6 +18,7 @@
 
 namespace
 {
+using Result = solmira::midi::MidiCommunicationResult;
 namespace Id = solmira::application::CommandId;
 using solmira::data::DataCenter;
 using solmira::midi::EmulatorFault;
@@ -26,19 +27,19 @@ using solmira::midi::EmulatorFault;
 class RecordingDialogRunner : public solmira::ui::MidiCommunicationDialogRunner
 {
 public:
-    explicit RecordingDialogRunner(std::vector<int>& resultsToFill)
+    explicit RecordingDialogRunner(std::vector<Result>& resultsToFill)
         : results(resultsToFill)
     {
     }
 
-    int run(const juce::String& title, solmira::midi::MidiCommunicationProcess& process) override
+    Result run(const juce::String& title, solmira::midi::MidiCommunicationProcess& process) override
     {
         results.push_back(MidiCommunicationDialogRunner::run(title, process));
         return results.back();
     }
 
 private:
-    std::vector<int>& results;
+    std::vector<Result>& results;
 };
 
 std::vector<juce::uint8> bytesOf(const juce::MemoryBlock& block)
@@ -66,7 +67,7 @@ protected:
             std::make_unique<RecordingDialogRunner>(results));
         DataCenter::getInstance()->initializeLibrary();
         undoManager().clearUndoHistory();
-        solmira::application::SelectedProgramStatus::getInstance()->setSelection({3});
+        solmira::data::SelectedProgramStatus::getInstance()->setSelection({3});
     }
 
     void TearDown() override
@@ -74,7 +75,7 @@ protected:
         solmira::midi::MidiCommunicationManager::getInstance()->setRunner(nullptr);
         delete solmira::midi::MidiDeviceManager::getInstanceWithoutCreating();
         undoManager().clearUndoHistory();
-        solmira::application::SelectedProgramStatus::getInstance()->setSelection({0});
+        solmira::data::SelectedProgramStatus::getInstance()->setSelection({0});
         solmira::data::TuningEditState::getInstance()->setSelectedSlot(solmira::data::TuningEditState::firstScaleSlot);
     }
 
@@ -95,7 +96,7 @@ protected:
     solmira::test::TestSettingsFolder settings;
     solmira::midi::LoopbackInstrumentEmulator instrument{"solmira"};
     solmira::ui::ApplicationMenuCommands commands;
-    std::vector<int> results;
+    std::vector<Result> results;
 };
 
 TEST_F(TransferCommandsTest, EveryTransferCommandMovesItsDataThroughTheProgressDialog)
@@ -138,7 +139,7 @@ TEST_F(TransferCommandsTest, EveryTransferCommandMovesItsDataThroughTheProgressD
 
     perform(Id::midiReceiveUserData);
     perform(Id::midiWriteUserData);
-    EXPECT_EQ(results, std::vector<int>(8, 0)) << "each dialog closed by itself on success";
+    EXPECT_EQ(results, std::vector<Result>(8, Result::noError)) << "each dialog closed by itself on success";
 }
 
 TEST_F(TransferCommandsTest, ARefusedDumpShowsTheStatusAndWaitsForOkLeavingTheInstrumentAlone)
@@ -161,7 +162,7 @@ TEST_F(TransferCommandsTest, ARefusedDumpShowsTheStatusAndWaitsForOkLeavingTheIn
     EXPECT_TRUE(watcher.acted);
     EXPECT_FALSE(status.isEmpty());
     EXPECT_EQ(bytesOf(memory().program(3)), before);
-    EXPECT_EQ(results, std::vector<int>{1});
+    EXPECT_EQ(results, std::vector<Result>{Result::canceled});
 }
 
 TEST_F(TransferCommandsTest, CancelDuringALibraryReceptionChangesNothing)
@@ -186,7 +187,7 @@ TEST_F(TransferCommandsTest, CancelDuringALibraryReceptionChangesNothing)
         });
     perform(Id::midiReceiveLibrary);
     EXPECT_TRUE(cancelled);
-    EXPECT_EQ(results, std::vector<int>{1});
+    EXPECT_EQ(results, std::vector<Result>{Result::canceled});
     EXPECT_EQ(DataCenter::getInstance()->program(0).getName().trimEnd(), "Kept");
     EXPECT_FALSE(undoManager().canUndo());
 }

@@ -1,8 +1,8 @@
 #include "application/ApplicationUndoManager.h"
-#include "application/SelectedProgramStatus.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
 #include "data/PresetDataChangeBroadcaster.h"
+#include "data/SelectedProgramStatus.h"
 #include "preferences/PreferenceKeys.h"
 #include "preferences/PreferencesData.h"
 #include "support/EnglishInterface.h"
@@ -18,8 +18,8 @@
 
 namespace
 {
-using solmira::test::dispatchPendingMessages;
 using solmira::data::DataCenter;
+using solmira::test::dispatchPendingMessages;
 namespace Keys = solmira::preferences::PreferenceKeys;
 
 /** Two installed presets: "Everything", whose program count 0 lists all 500 programs, and
@@ -59,7 +59,7 @@ protected:
         solmira::ui::PresetWindowManager::getInstance()->deleteWindow();
         DataCenter::getInstance()->getPresets().clear();
         solmira::data::CurrentProgramData::getInstance()->clear();
-        solmira::application::SelectedProgramStatus::getInstance()->setSelection({0});
+        solmira::data::SelectedProgramStatus::getInstance()->setSelection({0});
         solmira::application::ApplicationUndoManager::getInstance()->clearUndoHistory();
         dispatchPendingMessages();
     }
@@ -115,10 +115,10 @@ TEST_F(PresetWindowTest, SelectingALeafMakesItsProgramCurrentUntilAProgramOfTheL
     auto* current = solmira::data::CurrentProgramData::getInstance();
     EXPECT_EQ(current->getSource(), solmira::data::CurrentProgramData::sourcePreset);
     EXPECT_EQ(current->getProgram().getName().trimEnd(), "Acid Bass");
-    EXPECT_TRUE(solmira::application::SelectedProgramStatus::getInstance()->getSelection().empty());
+    EXPECT_TRUE(solmira::data::SelectedProgramStatus::getInstance()->getSelection().empty());
     EXPECT_EQ(header.getDisplay().getSlotLine(), "Preset 002");
 
-    solmira::application::SelectedProgramStatus::getInstance()->setSelection({6});
+    solmira::data::SelectedProgramStatus::getInstance()->setSelection({6});
     current->selectLibraryProgram(6);
     dispatchPendingMessages();
     EXPECT_EQ(header.getDisplay().getSlotLine(), "Prog 007");

@@ -1,7 +1,7 @@
 #include "application/ApplicationUndoManager.h"
-#include "application/SelectedProgramStatus.h"
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
+#include "data/SelectedProgramStatus.h"
 #include "support/EnglishInterface.h"
 #include "support/Screenshot.h"
 #include "support/SyntheticMouse.h"
@@ -15,9 +15,9 @@
 
 namespace
 {
+using solmira::data::DataCenter;
 using solmira::test::dispatchPendingMessages;
 using solmira::test::SyntheticMouse;
-using solmira::data::DataCenter;
 
 class ProgramPageMouseTest : public testing::Test
 {
@@ -29,7 +29,7 @@ protected:
         for (int i = 0; i < 500; ++i)
             DataCenter::getInstance()->program(i).setName("P" + juce::String(i));
         solmira::application::ApplicationUndoManager::getInstance()->clearUndoHistory();
-        solmira::application::SelectedProgramStatus::getInstance()->setSelection({0});
+        solmira::data::SelectedProgramStatus::getInstance()->setSelection({0});
 
         pageOwner = std::make_unique<solmira::ui::ProgramPaneComponent>();
         page().setLookAndFeel(&lookAndFeel);
@@ -44,7 +44,7 @@ protected:
         page().setLookAndFeel(nullptr);
         pageOwner.reset();
         solmira::application::ApplicationUndoManager::getInstance()->clearUndoHistory();
-        solmira::application::SelectedProgramStatus::getInstance()->setSelection({0});
+        solmira::data::SelectedProgramStatus::getInstance()->setSelection({0});
         dispatchPendingMessages();
     }
 
@@ -72,7 +72,7 @@ TEST_F(ProgramPageMouseTest, DraggingTwoSelectedRowsMovesThemToTheGap)
     mouse.click(rowPoint(1), juce::ModifierKeys::shiftModifier);
     mouse.pause();
     dispatchPendingMessages();
-    ASSERT_EQ(solmira::application::SelectedProgramStatus::getInstance()->getSelection(), (std::vector<int>{0, 1}));
+    ASSERT_EQ(solmira::data::SelectedProgramStatus::getInstance()->getSelection(), (std::vector<int>{0, 1}));
 
     mouse.press(rowPoint(0));
     mouse.dragTo(rowPoint(5, 2)); // the upper part of row 5: the gap before it
@@ -82,7 +82,7 @@ TEST_F(ProgramPageMouseTest, DraggingTwoSelectedRowsMovesThemToTheGap)
     const std::vector<juce::String> expected{"P2", "P3", "P4", "P0", "P1", "P5"};
     for (int i = 0; i < (int) expected.size(); ++i)
         EXPECT_EQ(nameOf(i), expected[(std::size_t) i]) << "row " << i;
-    EXPECT_EQ(solmira::application::SelectedProgramStatus::getInstance()->getSelection(), (std::vector<int>{3, 4}))
+    EXPECT_EQ(solmira::data::SelectedProgramStatus::getInstance()->getSelection(), (std::vector<int>{3, 4}))
         << "the moved rows stay selected";
     EXPECT_EQ(page().getLeftPane().getProgramList().getTable().getSelectedRows().size(), 2);
 
@@ -106,7 +106,8 @@ TEST_F(ProgramPageMouseTest, ANameBeingTypedSurvivesARefreshOfItsRow)
     {
         for (auto* child : parent.getChildren())
         {
-            if (auto* item = dynamic_cast<solmira::ui::ProgramListItemLabel*>(child); item != nullptr && item->isBeingEdited())
+            if (auto* item = dynamic_cast<solmira::ui::ProgramListItemLabel*>(child);
+                item != nullptr && item->isBeingEdited())
                 label = item;
             find(*child);
         }
@@ -135,10 +136,10 @@ TEST_F(ProgramPageMouseTest, APressOnASelectedRowKeepsTheSelectionUntilRelease)
     mouse.pause();
     mouse.press(rowPoint(3));
     dispatchPendingMessages();
-    EXPECT_EQ(solmira::application::SelectedProgramStatus::getInstance()->getSelection(), (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(solmira::data::SelectedProgramStatus::getInstance()->getSelection(), (std::vector<int>{2, 3, 4}));
     mouse.release();
     dispatchPendingMessages();
-    EXPECT_EQ(solmira::application::SelectedProgramStatus::getInstance()->getSelection(), (std::vector<int>{3}));
+    EXPECT_EQ(solmira::data::SelectedProgramStatus::getInstance()->getSelection(), (std::vector<int>{3}));
 }
 
 TEST_F(ProgramPageMouseTest, LiveSetEntriesTakeAProgramAndADoubleClickEmptiesThem)

@@ -2,8 +2,8 @@
 #include "application/filecommands/ScalaFileState.h"
 #include "data/DataCenter.h"
 #include "data/TuningEditState.h"
-#include "midi/RawMidiMessage.h"
 #include "midi/MidiDeviceManager.h"
+#include "midi/RawMidiMessage.h"
 #include "midi/live/NoteInputState.h"
 #include "support/EnglishInterface.h"
 #include "support/Screenshot.h"
@@ -17,8 +17,8 @@
 
 namespace
 {
-using solmira::test::dispatchPendingMessages;
 using solmira::data::DataCenter;
+using solmira::test::dispatchPendingMessages;
 
 constexpr int scaleSlot1 = 6;
 constexpr int octaveSlot1 = 0;

@@ -16,10 +16,10 @@
 
 namespace
 {
+using solmira::application::UserUnitFamily;
+using solmira::data::UserUnitKind;
 using solmira::test::dispatchPendingMessages;
 using solmira::test::UserSlots;
-using solmira::data::UserUnitKind;
-using solmira::application::UserUnitFamily;
 
 class UserPaneTest : public testing::Test
 {
@@ -94,7 +94,8 @@ TEST_F(UserPaneTest, CtrlDraggingThreeDelaySlotsOntoTheLastRowCopiesThemThere)
     mouse.click(rowPoint(2), juce::ModifierKeys::shiftModifier);
     mouse.pause();
     dispatchPendingMessages();
-    ASSERT_EQ(solmira::application::SelectedUserDelFXStatus::getInstance()->getSelection(), (std::vector<int>{0, 1, 2}));
+    ASSERT_EQ(solmira::application::SelectedUserDelFXStatus::getInstance()->getSelection(),
+              (std::vector<int>{0, 1, 2}));
 
     const juce::ModifierKeys ctrl(juce::ModifierKeys::ctrlModifier);
     mouse.press(rowPoint(1), ctrl);
