@@ -3,8 +3,7 @@
 #include "data/library/LiveSetDataXmlReaderWriter.h"
 #include "data/program/ProgramInformationXmlReaderWriter.h"
 #include "data/serialization/XmlTextFormat.h"
-#include "data/tuning/TuneOctInformationXmlReaderWriter.h"
-#include "data/tuning/TuneScaleInformationXmlReaderWriter.h"
+#include "data/tuning/TuningInformationXmlReaderWriter.h"
 #include "file/container/PresetInformationXmlReaderWriter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

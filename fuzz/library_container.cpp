@@ -7,9 +7,7 @@
 #include "data/tuning/TuneScaleData.h"
 #include "file/container/LibraryFileReader.h"
 #include "file/container/PresetFileReader.h"
-#include "file/container/ProgramFileReader.h"
-#include "file/container/TuneOctFileReader.h"
-#include "file/container/TuneScaleFileReader.h"
+#include "file/container/SingleItemFileReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

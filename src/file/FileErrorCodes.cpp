@@ -1,5 +1,7 @@
 #include "file/FileErrorCodes.h"
 
+#include <juce_core/juce_core.h>
+
 namespace solmira::file
 {
 namespace
@@ -58,13 +60,15 @@ constexpr const char* writeErrorIds[numWriteErrors] = {
 };
 } // namespace
 
-const char* getReadErrorStringId(int code)
+const char* getReadErrorStringId(ReadError code)
 {
-    return code >= 0 && code < numReadErrors ? readErrorIds[code] : "";
+    const auto index = static_cast<int>(code);
+    return juce::isPositiveAndBelow(index, numReadErrors) ? readErrorIds[index] : "";
 }
 
-const char* getWriteErrorStringId(int code)
+const char* getWriteErrorStringId(WriteError code)
 {
-    return code >= 0 && code < numWriteErrors ? writeErrorIds[code] : "";
+    const auto index = static_cast<int>(code);
+    return juce::isPositiveAndBelow(index, numWriteErrors) ? writeErrorIds[index] : "";
 }
 } // namespace solmira::file

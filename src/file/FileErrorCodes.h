@@ -2,69 +2,72 @@
 
 namespace solmira::file
 {
-/** Codes returned by every file reader; stored and compared as plain ints across subsystems. */
-enum ReadError : int
+/** Codes returned by every file reader. The numbers are part of what a user sees (the tool prints
+    them), so they never change; a code is neither an int nor a write code. */
+enum class ReadError : int
 {
-    readErrorNoError = 0,
-    readErrorOpenFile = 1,
-    readErrorInvalidType = 2,
-    readErrorInvalidType1 = 3,
-    readErrorInvalidType2 = 4,
-    readErrorInvalidType3 = 5,
-    readErrorInvalidType4 = 6,
-    readErrorInvalidType5 = 7,
-    readErrorInvalidType6 = 8,
-    readErrorInvalidType7 = 9,
-    readErrorInvalidType8 = 10,
-    readErrorReadData = 11,
-    readErrorInvalidProgramNumber = 12,
-    readErrorDifferentTargetDevice = 13,
-    readErrorFailedToUncompressZipFile = 14,
-    readErrorFailedToParseXmlDocument = 15,
-    readErrorInvalidXmlDocument = 16,
-    readErrorLiveSetDataMissing = 17,
-    readErrorProgramDataMissing = 18,
-    readErrorTuneScaleDataMissing = 19,
-    readErrorTuneOctDataMissing = 20,
-    readErrorScalaDataMissing = 21,
-    readErrorPresetInformationMissing = 22,
-    readErrorFailedToReadLiveSetData = 23,
-    readErrorFailedToReadProgramBinary = 24,
-    readErrorFailedToReadTuneScaleBinary = 25,
-    readErrorFailedToReadTuneOctBinary = 26,
-    readErrorFailedToReadProgramInformation = 27,
-    readErrorFailedToReadTuneScaleInformation = 28,
-    readErrorFailedToReadTuneOctInformation = 29,
-    readErrorFailedToReadPresetInformation = 30,
-    readErrorFailedToImportPresetData = 31,
-    readErrorFailedToImportScalaData = 32,
-    readErrorFailedToImportMapData = 33,
-    readErrorFailedToReadUserUnitFile = 34,
-    readErrorInvalidUserUnitFile = 35,
-    readErrorUserUnitFileMissingManifest = 36,
-    readErrorUserUnitFileMissingPayload = 37,
-    readErrorFailedToParseUserUnitManifest = 38,
-    readErrorFailedToParseUserUnitData = 39,
-    readErrorFailedToImportUserUnitData = 40,
-    readErrorUserUnitFileWrongModule = 41,
-    numReadErrors = 42
+    noError = 0,
+    openFile = 1,
+    invalidType = 2,
+    invalidType1 = 3,
+    invalidType2 = 4,
+    invalidType3 = 5,
+    invalidType4 = 6,
+    invalidType5 = 7,
+    invalidType6 = 8,
+    invalidType7 = 9,
+    invalidType8 = 10,
+    readData = 11,
+    invalidProgramNumber = 12,
+    differentTargetDevice = 13,
+    failedToUncompressZipFile = 14,
+    failedToParseXmlDocument = 15,
+    invalidXmlDocument = 16,
+    liveSetDataMissing = 17,
+    programDataMissing = 18,
+    tuneScaleDataMissing = 19,
+    tuneOctDataMissing = 20,
+    scalaDataMissing = 21,
+    presetInformationMissing = 22,
+    failedToReadLiveSetData = 23,
+    failedToReadProgramBinary = 24,
+    failedToReadTuneScaleBinary = 25,
+    failedToReadTuneOctBinary = 26,
+    failedToReadProgramInformation = 27,
+    failedToReadTuneScaleInformation = 28,
+    failedToReadTuneOctInformation = 29,
+    failedToReadPresetInformation = 30,
+    failedToImportPresetData = 31,
+    failedToImportScalaData = 32,
+    failedToImportMapData = 33,
+    failedToReadUserUnitFile = 34,
+    invalidUserUnitFile = 35,
+    userUnitFileMissingManifest = 36,
+    userUnitFileMissingPayload = 37,
+    failedToParseUserUnitManifest = 38,
+    failedToParseUserUnitData = 39,
+    failedToImportUserUnitData = 40,
+    userUnitFileWrongModule = 41
 };
 
-/** Codes returned by every file writer. */
-enum WriteError : int
+constexpr int numReadErrors = 42;
+
+/** Codes returned by every file writer; numbers fixed as the read codes'. */
+enum class WriteError : int
 {
-    writeErrorNoError = 0,
-    writeErrorDeleteFile = 1,
-    writeErrorOpenFile = 2,
-    writeErrorWriteData = 3,
-    numWriteErrors = 4
+    noError = 0,
+    deleteFile = 1,
+    openFile = 2,
+    writeData = 3
 };
 
-/** The localisation ID of a read error code ("ReadErrorNoError" ...); an empty text for a code
+constexpr int numWriteErrors = 4;
+
+/** The localisation ID of a read error code ("ReadErrorNoError" ...); an empty text for a value
     outside 0 to 41. */
-const char* getReadErrorStringId(int code);
+const char* getReadErrorStringId(ReadError code);
 
-/** The localisation ID of a write error code ("WriteErrorNoError" ...); an empty text for a code
+/** The localisation ID of a write error code ("WriteErrorNoError" ...); an empty text for a value
     outside 0 to 3. */
-const char* getWriteErrorStringId(int code);
+const char* getWriteErrorStringId(WriteError code);
 } // namespace solmira::file

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "file/FileErrorCodes.h"
+
 #include <juce_core/juce_core.h>
 
 namespace solmira::file
@@ -11,8 +13,8 @@ class FileReader
 public:
     virtual ~FileReader() = default;
 
-    /** Reads file into the data object; returns a read error code, 0 on success. On failure the
+    /** Reads file into the data object; returns ReadError::noError on success. On failure the
         data object is left as it was. */
-    virtual int read(const juce::File& file) = 0;
+    virtual ReadError read(const juce::File& file) = 0;
 };
 } // namespace solmira::file

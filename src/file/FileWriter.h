@@ -1,5 +1,7 @@
 #pragma once
 
+#include "file/FileErrorCodes.h"
+
 #include <juce_core/juce_core.h>
 
 namespace solmira::file
@@ -11,8 +13,8 @@ class FileWriter
 public:
     virtual ~FileWriter() = default;
 
-    /** Writes the data object to file; returns a write error code, 0 on success. A failed write
+    /** Writes the data object to file; returns WriteError::noError on success. A failed write
         leaves any existing file untouched and no partial file behind. */
-    virtual int write(const juce::File& file) = 0;
+    virtual WriteError write(const juce::File& file) = 0;
 };
 } // namespace solmira::file

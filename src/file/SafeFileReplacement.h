@@ -1,5 +1,7 @@
 #pragma once
 
+#include "file/FileErrorCodes.h"
+
 #include <juce_core/juce_core.h>
 
 namespace solmira::file
@@ -14,6 +16,6 @@ public:
         cannot be created or cannot take the target's place; 3 when writing or flushing fails. On
         failure the target keeps its old content (or stays absent) and no temporary file remains.
     */
-    static int write(const juce::File& target, const void* data, size_t size);
+    static WriteError write(const juce::File& target, const void* data, size_t size);
 };
 } // namespace solmira::file

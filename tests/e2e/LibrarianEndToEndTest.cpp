@@ -101,7 +101,7 @@ protected:
         did not start. */
     bool startInstrument(const solmira::data::LibraryData& library)
     {
-        EXPECT_EQ(solmira::file::LibraryFileWriter(library).write(instrumentFile), 0);
+        EXPECT_EQ(solmira::file::LibraryFileWriter(library).write(instrumentFile), solmira::file::WriteError::noError);
         rig = std::make_unique<solmira::test::JackEmulatorRig>(
             std::vector<std::string>{"--library", instrumentFile.getFullPathName().toStdString()});
         if (rig->getProblem().empty())
@@ -322,7 +322,7 @@ TEST_F(LibrarianEndToEndJackTest, ADraggedCentValueIsWrittenToTheInstrumentsTuni
     EXPECT_EQ(librarian->stop(10000), 0);
     stopInstrument();
     auto stored = std::make_unique<solmira::data::LibraryData>();
-    ASSERT_EQ(solmira::file::LibraryFileReader(*stored).read(instrumentFile), 0);
+    ASSERT_EQ(solmira::file::LibraryFileReader(*stored).read(instrumentFile), solmira::file::ReadError::noError);
     EXPECT_EQ(stored->tuneOct(0).centOf(0), 30);
     EXPECT_EQ(stored->tuneOct(0).noteOf(0), 0);
 }

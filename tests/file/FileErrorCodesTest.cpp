@@ -32,7 +32,7 @@ TEST(FileErrorCodes, EveryCodeHasItsIdAndEnglishText)
     for (const auto& c : readCases)
     {
         SCOPED_TRACE(c.code);
-        EXPECT_STREQ(getReadErrorStringId(c.code), c.id);
+        EXPECT_STREQ(getReadErrorStringId(static_cast<ReadError>(c.code)), c.id);
         EXPECT_EQ(solmira::localisation::getLocalisedString(c.id), c.english);
     }
 
@@ -50,17 +50,18 @@ TEST(FileErrorCodes, EveryCodeHasItsIdAndEnglishText)
     for (const auto& c : writeCases)
     {
         SCOPED_TRACE(c.code);
-        EXPECT_STREQ(getWriteErrorStringId(c.code), c.id);
+        EXPECT_STREQ(getWriteErrorStringId(static_cast<WriteError>(c.code)), c.id);
         EXPECT_EQ(solmira::localisation::getLocalisedString(c.id), c.english);
     }
 
     // Every read code but the two live set codes has a text; the IDs are all different.
     std::set<std::string> ids;
-    for (int code = 0; code < numReadErrors; ++code)
+    for (int number = 0; number < numReadErrors; ++number)
     {
-        SCOPED_TRACE(code);
+        SCOPED_TRACE(number);
+        const auto code = static_cast<ReadError>(number);
         ids.insert(getReadErrorStringId(code));
-        if (code != readErrorLiveSetDataMissing && code != readErrorFailedToReadLiveSetData)
+        if (code != ReadError::liveSetDataMissing && code != ReadError::failedToReadLiveSetData)
         {
             EXPECT_NE(solmira::localisation::getLocalisedString(getReadErrorStringId(code)), "");
         }
@@ -68,8 +69,8 @@ TEST(FileErrorCodes, EveryCodeHasItsIdAndEnglishText)
     EXPECT_EQ(ids.size(), static_cast<size_t>(numReadErrors));
 
     for (int outside : {-1, static_cast<int>(numReadErrors)})
-        EXPECT_STREQ(getReadErrorStringId(outside), "");
+        EXPECT_STREQ(getReadErrorStringId(static_cast<ReadError>(outside)), "");
     for (int outside : {-1, static_cast<int>(numWriteErrors)})
-        EXPECT_STREQ(getWriteErrorStringId(outside), "");
+        EXPECT_STREQ(getWriteErrorStringId(static_cast<WriteError>(outside)), "");
 }
 } // namespace

@@ -101,8 +101,10 @@ protected:
         if (!solmira::test::JackTestServer::isInstalled())
             GTEST_SKIP() << "jackd is not installed (scripts/install-deps installs jackd2)";
         auto library = solmira::test::namedLibrary("Stress ");
-        ASSERT_EQ(solmira::file::LibraryFileWriter(*library).write(file("emulated.smralib")), 0);
-        ASSERT_EQ(solmira::file::LibraryFileWriter(*library).write(file("sent.smralib")), 0);
+        ASSERT_EQ(solmira::file::LibraryFileWriter(*library).write(file("emulated.smralib")),
+                  solmira::file::WriteError::noError);
+        ASSERT_EQ(solmira::file::LibraryFileWriter(*library).write(file("sent.smralib")),
+                  solmira::file::WriteError::noError);
         rig = std::make_unique<solmira::test::JackEmulatorRig>(
             std::vector<std::string>{"--library", path("emulated.smralib")});
         ASSERT_EQ(rig->getProblem(), "");

@@ -22,6 +22,19 @@ juce::String accessProblemOf(const juce::File& file)
         return "is a folder, not a file";
     return {};
 }
+
+// A few codes have no text in the tables; the code alone still tells the reason. The number printed
+// is the code's fixed value, which never changes.
+template <class Code>
+void printFileError(std::ostream& err, const juce::File& file, const juce::String& text, const char* kind, Code code)
+{
+    const auto number = static_cast<int>(code);
+    err << file.getFullPathName() << ": ";
+    if (text.isNotEmpty())
+        err << text << " (" << kind << " " << number << ")\n";
+    else
+        err << kind << " " << number << "\n";
+}
 } // namespace
 
 std::ostream& operator<<(std::ostream& stream, const juce::String& text)
@@ -55,28 +68,20 @@ int Console::usageError(const juce::String& text) const
     return exitUsage;
 }
 
-int Console::readError(const juce::File& file, int code) const
+int Console::readError(const juce::File& file, file::ReadError code) const
 {
     if (const auto problem = accessProblemOf(file); problem.isNotEmpty())
         err << file.getFullPathName() << ": " << problem << "\n";
     else
-        printFileError(file, localisation::getLocalisedString(file::getReadErrorStringId(code)), "read error", code);
+        printFileError(err, file, localisation::getLocalisedString(file::getReadErrorStringId(code)), "read error",
+                       code);
     return exitFileError;
 }
 
-int Console::writeError(const juce::File& file, int code) const
+int Console::writeError(const juce::File& file, file::WriteError code) const
 {
-    printFileError(file, localisation::getLocalisedString(file::getWriteErrorStringId(code)), "write error", code);
+    printFileError(err, file, localisation::getLocalisedString(file::getWriteErrorStringId(code)), "write error", code);
     return exitFileError;
 }
 
-void Console::printFileError(const juce::File& file, const juce::String& text, const char* kind, int code) const
-{
-    // A few codes have no text in the tables; the code alone still tells the reason.
-    err << file.getFullPathName() << ": ";
-    if (text.isNotEmpty())
-        err << text << " (" << kind << " " << code << ")\n";
-    else
-        err << kind << " " << code << "\n";
-}
 } // namespace solmira::cli

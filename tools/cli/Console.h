@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExitCode.h"
+#include "file/FileErrorCodes.h"
 
 #include <juce_core/juce_core.h>
 
@@ -35,13 +36,10 @@ public:
         or cannot be opened (with the system's reason), else the localised text of the read error
         code, which for such a file would only say that its format is not supported. Returns
         exitFileError. */
-    int readError(const juce::File& file, int code) const;
+    int readError(const juce::File& file, file::ReadError code) const;
 
     /** The same for a write error code. */
-    int writeError(const juce::File& file, int code) const;
-
-private:
-    void printFileError(const juce::File& file, const juce::String& text, const char* kind, int code) const;
+    int writeError(const juce::File& file, file::WriteError code) const;
 };
 
 /** Writes a juce::String to a stream as UTF-8. */

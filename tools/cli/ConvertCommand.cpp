@@ -15,14 +15,14 @@ int ConvertCommand::run(const CommandLine& commandLine, const Console& console)
     const auto folder = juce::File::getCurrentWorkingDirectory();
     const auto input = folder.getChildFile(commandLine.positional(1));
     if (!LibraryFile::isEarlierEditors(input))
-        return console.readError(input, file::readErrorInvalidType);
+        return console.readError(input, file::ReadError::invalidType);
 
     auto library = std::make_unique<data::LibraryData>();
-    if (const auto code = LibraryFile::load(input, *library); code != 0)
+    if (const auto code = LibraryFile::load(input, *library); code != file::ReadError::noError)
         return console.readError(input, code);
 
     const auto output = LibraryFile::withExtension(folder.getChildFile(commandLine.value("output")));
-    if (const auto code = LibraryFile::save(output, *library); code != 0)
+    if (const auto code = LibraryFile::save(output, *library); code != file::WriteError::noError)
         return console.writeError(output, code);
     return exitSuccess;
 }

@@ -18,10 +18,10 @@ int extractPresetProgram(const FileKind& presetKind, const juce::File& input, in
                          const Console& console)
 {
     auto preset = std::make_unique<data::PresetData>();
-    if (const auto code = presetKind.readerFor(*preset)->read(input); code != 0)
+    if (const auto code = presetKind.readerFor(*preset)->read(input); code != file::ReadError::noError)
         return console.readError(input, code);
     const auto writer = FileKind::own(FileKind::Content::program).writerFor(preset->program(slot));
-    if (const auto code = writer->write(output); code != 0)
+    if (const auto code = writer->write(output); code != file::WriteError::noError)
         return console.writeError(output, code);
     return exitSuccess;
 }
@@ -50,9 +50,9 @@ int ExtractCommand::run(const CommandLine& commandLine, const Console& console)
     }
 
     auto library = std::make_unique<data::LibraryData>();
-    if (const auto code = LibraryFile::load(input, *library); code != 0)
+    if (const auto code = LibraryFile::load(input, *library); code != file::ReadError::noError)
         return console.readError(input, code);
-    if (const auto code = outputKind.writerFor(slot.in(*library))->write(output); code != 0)
+    if (const auto code = outputKind.writerFor(slot.in(*library))->write(output); code != file::WriteError::noError)
         return console.writeError(output, code);
     return exitSuccess;
 }

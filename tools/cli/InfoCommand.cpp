@@ -16,25 +16,25 @@ using file::FileKind;
 
 // Reads the file with its kind's reader into a new Data and describes that; a read error code.
 template <class Data>
-int describeAs(const FileKind& kind, const juce::File& file, juce::var (*describeData)(const Data&),
-               juce::var& description)
+file::ReadError describeAs(const FileKind& kind, const juce::File& file, juce::var (*describeData)(const Data&),
+                           juce::var& description)
 {
     auto data = std::make_unique<Data>();
     const auto reader = kind.readerFor(*data);
     if (reader == nullptr)
-        return file::readErrorInvalidType;
+        return file::ReadError::invalidType;
     const auto code = reader->read(file);
-    if (code == 0)
+    if (code == file::ReadError::noError)
         description = describeData(*data);
     return code;
 }
 
-// Reads the file by its kind into a description; a read error code, 0 on success.
-int describe(const juce::File& file, juce::var& description)
+// Reads the file by its kind into a description; a read error code.
+file::ReadError describe(const juce::File& file, juce::var& description)
 {
     const auto* kind = FileKind::of(file);
     if (kind == nullptr)
-        return file::readErrorInvalidType;
+        return file::ReadError::invalidType;
 
     switch (kind->content)
     {
@@ -54,7 +54,7 @@ int describe(const juce::File& file, juce::var& description)
     case FileKind::Content::scalaMap:
         break;
     }
-    return file::readErrorInvalidType;
+    return file::ReadError::invalidType;
 }
 } // namespace
 
@@ -65,7 +65,7 @@ int InfoCommand::run(const CommandLine& commandLine, const Console& console)
 
     const auto file = juce::File::getCurrentWorkingDirectory().getChildFile(commandLine.positional(1));
     juce::var description;
-    if (const auto code = describe(file, description); code != 0)
+    if (const auto code = describe(file, description); code != file::ReadError::noError)
         return console.readError(file, code);
 
     if (commandLine.hasFlag("json"))

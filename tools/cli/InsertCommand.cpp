@@ -26,13 +26,13 @@ int InsertCommand::run(const CommandLine& commandLine, const Console& console)
                             : libraryFile;
 
     auto library = std::make_unique<data::LibraryData>();
-    if (const auto code = LibraryFile::load(libraryFile, *library); code != 0)
+    if (const auto code = LibraryFile::load(libraryFile, *library); code != file::ReadError::noError)
         return console.readError(libraryFile, code);
     // The first program or tuning of any container: a program out of a library file is fine.
     const auto reader = file::FileKind::own(slot.getContent()).readerFor(slot.in(*library));
-    if (const auto code = reader->read(source); code != 0)
+    if (const auto code = reader->read(source); code != file::ReadError::noError)
         return console.readError(source, code);
-    if (const auto code = LibraryFile::save(output, *library); code != 0)
+    if (const auto code = LibraryFile::save(output, *library); code != file::WriteError::noError)
         return console.writeError(output, code);
     return exitSuccess;
 }

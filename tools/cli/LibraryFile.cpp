@@ -15,7 +15,7 @@ const FileKind& libraryKind()
 }
 } // namespace
 
-int LibraryFile::load(const juce::File& file, data::LibraryData& library)
+file::ReadError LibraryFile::load(const juce::File& file, data::LibraryData& library)
 {
     const auto* kind = FileKind::of(file);
     auto reader = kind != nullptr ? kind->readerFor(library) : nullptr;
@@ -24,7 +24,7 @@ int LibraryFile::load(const juce::File& file, data::LibraryData& library)
     return reader->read(file);
 }
 
-int LibraryFile::save(const juce::File& file, const data::LibraryData& library)
+file::WriteError LibraryFile::save(const juce::File& file, const data::LibraryData& library)
 {
     return libraryKind().writerFor(library)->write(file);
 }

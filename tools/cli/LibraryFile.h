@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/library/LibraryData.h"
+#include "file/FileErrorCodes.h"
 
 namespace solmira::cli
 {
@@ -8,13 +9,13 @@ namespace solmira::cli
 struct LibraryFile
 {
     /** Reads a library file, or an earlier editor's library file by its extension; a read error
-        code, 0 on success. A file of another kind is read as a library file, whose reader tells
+        code. A file of another kind is read as a library file, whose reader tells
         what is wrong with it. */
-    static int load(const juce::File& file, data::LibraryData& library);
+    static file::ReadError load(const juce::File& file, data::LibraryData& library);
 
-    /** Writes a library file; a write error code, 0 on success. An existing file is replaced only
+    /** Writes a library file; a write error code. An existing file is replaced only
         once the new one is complete. */
-    static int save(const juce::File& file, const data::LibraryData& library);
+    static file::WriteError save(const juce::File& file, const data::LibraryData& library);
 
     /** The file named with the library file's extension instead of its own (a.txt: a.smralib). */
     static juce::File withExtension(const juce::File& file);

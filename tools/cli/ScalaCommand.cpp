@@ -27,7 +27,7 @@ int exportTuning(const CommandLine& commandLine, const SlotArgument& slot, const
     const auto folder = juce::File::getCurrentWorkingDirectory();
     const auto libraryFile = folder.getChildFile(commandLine.positional(2));
     auto library = std::make_unique<data::LibraryData>();
-    if (const auto code = LibraryFile::load(libraryFile, *library); code != 0)
+    if (const auto code = LibraryFile::load(libraryFile, *library); code != file::ReadError::noError)
         return console.readError(libraryFile, code);
 
     const auto scaleFile = withExtensionOf(Content::scalaScale, folder.getChildFile(commandLine.value("output")));
@@ -35,14 +35,14 @@ int exportTuning(const CommandLine& commandLine, const SlotArgument& slot, const
     file::ScalaExportState state;
     const auto code = isScale ? file::ScaleScalaFileWriter(library->tuneScale(slot.getSlot()), state).write(scaleFile)
                               : file::OctScalaFileWriter(library->tuneOct(slot.getSlot()), state).write(scaleFile);
-    if (code != 0)
+    if (code != file::WriteError::noError)
         return console.writeError(scaleFile, code);
 
     if (commandLine.hasValue("kbm"))
     {
         const auto mapFile = withExtensionOf(Content::scalaMap, folder.getChildFile(commandLine.value("kbm")));
         const auto mapCode = isScale ? file::writeScaleMap(mapFile, state) : file::writeOctMap(mapFile, state);
-        if (mapCode != 0)
+        if (mapCode != file::WriteError::noError)
             return console.writeError(mapFile, mapCode);
     }
     return exitSuccess;
@@ -56,14 +56,14 @@ int importTuning(const CommandLine& commandLine, const SlotArgument& slot, const
         return console.usageError("an earlier editor's library is never overwritten: give -o FILE.smralib");
 
     auto library = std::make_unique<data::LibraryData>();
-    if (const auto code = LibraryFile::load(libraryFile, *library); code != 0)
+    if (const auto code = LibraryFile::load(libraryFile, *library); code != file::ReadError::noError)
         return console.readError(libraryFile, code);
 
     file::ScalaDataImporter importer;
     if (commandLine.hasValue("kbm"))
     {
         const auto mapFile = folder.getChildFile(commandLine.value("kbm"));
-        if (const auto code = importer.readMap(mapFile); code != 0)
+        if (const auto code = importer.readMap(mapFile); code != file::ReadError::noError)
             return console.readError(mapFile, code);
     }
 
@@ -71,7 +71,7 @@ int importTuning(const CommandLine& commandLine, const SlotArgument& slot, const
     const auto code = slot.getKind() == SlotArgument::Kind::scale
                           ? importer.read(scaleFile, library->tuneScale(slot.getSlot()))
                           : importer.read(scaleFile, library->tuneOct(slot.getSlot()));
-    if (code != 0)
+    if (code != file::ReadError::noError)
     {
         const auto exitCode = console.readError(scaleFile, code);
         if (importer.getLastProblem().isNotEmpty())
@@ -82,7 +82,7 @@ int importTuning(const CommandLine& commandLine, const SlotArgument& slot, const
     const auto output = commandLine.hasValue("output")
                             ? LibraryFile::withExtension(folder.getChildFile(commandLine.value("output")))
                             : libraryFile;
-    if (const auto writeCode = LibraryFile::save(output, *library); writeCode != 0)
+    if (const auto writeCode = LibraryFile::save(output, *library); writeCode != file::WriteError::noError)
         return console.writeError(output, writeCode);
     return exitSuccess;
 }

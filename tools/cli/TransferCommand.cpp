@@ -10,11 +10,8 @@
 #include "TransferProgress.h"
 #include "file/FileExtensionChecker.h"
 #include "file/container/FileKind.h"
-#include "file/container/ProgramFileWriter.h"
-#include "file/container/TuneOctFileReader.h"
-#include "file/container/TuneOctFileWriter.h"
-#include "file/container/TuneScaleFileReader.h"
-#include "file/container/TuneScaleFileWriter.h"
+#include "file/container/SingleItemFileReader.h"
+#include "file/container/SingleItemFileWriter.h"
 #include "localisation/LocalisationTable.h"
 #include "midi/MidiDeviceManager.h"
 #include "midi/communication/HeadlessMidiCommunicationRunner.h"
@@ -115,7 +112,7 @@ int runOnInstrument(const CommandLine& commandLine, const Console& console, midi
 int saveLibrary(const Console& console, const juce::File& output, const LibraryData& library)
 {
     const auto code = LibraryFile::save(output, library);
-    return code == 0 ? exitSuccess : console.writeError(output, code);
+    return code == file::WriteError::noError ? exitSuccess : console.writeError(output, code);
 }
 
 // Whether the instrument's memory may be overwritten: --yes, or a yes from the user.
@@ -175,19 +172,19 @@ int receivePrograms(const CommandLine& commandLine, const Console& console, cons
                                       ".smralib file");
         auto received = std::make_unique<LibraryData>();
         midi::ReceiveSelectedProgramProcess process(slots, *received);
-        return runOnInstrument(commandLine, console, process,
-                               [&]
-                               {
-                                   const auto code =
-                                       file::ProgramFileWriter(received->program(slots.front())).write(chosen);
-                                   return code == 0 ? exitSuccess : console.writeError(chosen, code);
-                               });
+        return runOnInstrument(
+            commandLine, console, process,
+            [&]
+            {
+                const auto code = file::ProgramFileWriter(received->program(slots.front())).write(chosen);
+                return code == file::WriteError::noError ? exitSuccess : console.writeError(chosen, code);
+            });
     }
 
     const auto output = file::FileExtensionChecker(".smralib").withExtension(chosen);
     auto library = std::make_unique<LibraryData>();
     if (output.existsAsFile())
-        if (const auto code = LibraryFile::load(output, *library); code != 0)
+        if (const auto code = LibraryFile::load(output, *library); code != file::ReadError::noError)
             return console.readError(output, code);
     midi::ReceiveSelectedProgramProcess process(slots, *library);
     return runOnInstrument(commandLine, console, process, [&] { return saveLibrary(console, output, *library); });
@@ -203,7 +200,8 @@ int receiveTuningFile(const CommandLine& commandLine, const Console& console, in
                            [&]
                            {
                                const auto code = Writer(tuning).write(output);
-                               return code == 0 ? exitSuccess : console.writeError(output, code);
+                               return code == file::WriteError::noError ? exitSuccess
+                                                                        : console.writeError(output, code);
                            });
 }
 
@@ -224,7 +222,7 @@ template <class Tuning, class Reader, class Process>
 int sendTuningFile(const CommandLine& commandLine, const Console& console, int slot, const juce::File& input)
 {
     Tuning tuning;
-    if (const auto code = Reader(tuning).read(input); code != 0)
+    if (const auto code = Reader(tuning).read(input); code != file::ReadError::noError)
         return console.readError(input, code);
     if (!mayOverwrite(commandLine, console))
         return exitUsage;
@@ -285,7 +283,7 @@ int TransferCommand::send(const CommandLine& commandLine, const Console& console
     {
         const auto input = fileAt(commandLine.positional(2));
         auto library = std::make_unique<LibraryData>();
-        if (const auto code = LibraryFile::load(input, *library); code != 0)
+        if (const auto code = LibraryFile::load(input, *library); code != file::ReadError::noError)
             return console.readError(input, code);
         if (!mayOverwrite(commandLine, console))
             return exitUsage;
@@ -299,7 +297,7 @@ int TransferCommand::send(const CommandLine& commandLine, const Console& console
             return console.usageError("bad program numbers '" + commandLine.positional(3) + "'");
         const auto input = fileAt(commandLine.positional(2));
         auto library = std::make_unique<LibraryData>();
-        if (const auto code = LibraryFile::load(input, *library); code != 0)
+        if (const auto code = LibraryFile::load(input, *library); code != file::ReadError::noError)
             return console.readError(input, code);
         if (!mayOverwrite(commandLine, console))
             return exitUsage;

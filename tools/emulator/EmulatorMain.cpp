@@ -72,10 +72,10 @@ bool loadLibrary(const juce::File& file, solmira::data::LibraryData& library,
         return true;
     }
     solmira::file::LibraryFileReader reader(library);
-    if (const auto code = reader.read(file); code != 0)
+    if (const auto code = reader.read(file); code != solmira::file::ReadError::noError)
     {
-        std::cerr << "solmira-emulator: cannot read " << file.getFullPathName() << " (read error " << code << ")"
-                  << std::endl;
+        std::cerr << "solmira-emulator: cannot read " << file.getFullPathName() << " (read error "
+                  << static_cast<int>(code) << ")" << std::endl;
         return false;
     }
     emulator.changeMemory([&library](solmira::midi::InstrumentMemory& memory) { memory.loadFrom(library); });
@@ -87,10 +87,10 @@ bool saveLibrary(const juce::File& file, solmira::data::LibraryData& library,
 {
     emulator.getMemory().storeTo(library);
     solmira::file::LibraryFileWriter writer(library);
-    if (const auto code = writer.write(file); code != 0)
+    if (const auto code = writer.write(file); code != solmira::file::WriteError::noError)
     {
-        std::cerr << "solmira-emulator: cannot write " << file.getFullPathName() << " (write error " << code << ")"
-                  << std::endl;
+        std::cerr << "solmira-emulator: cannot write " << file.getFullPathName() << " (write error "
+                  << static_cast<int>(code) << ")" << std::endl;
         return false;
     }
     std::cout << "solmira emulator: memory saved to " << file.getFullPathName() << std::endl;

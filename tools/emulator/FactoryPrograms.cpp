@@ -14,7 +14,7 @@ bool loadFactoryPrograms(solmira::data::LibraryData& library)
         return false;
 
     auto preset = std::make_unique<solmira::data::PresetData>();
-    if (solmira::file::PresetFileReader(*preset).read(archive.getFile()) != 0)
+    if (solmira::file::PresetFileReader(*preset).read(archive.getFile()) != solmira::file::ReadError::noError)
         return false;
     for (int i = 0; i < solmira::data::LibraryData::programCount; ++i)
         library.program(i) = preset->program(i);

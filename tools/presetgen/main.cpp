@@ -24,7 +24,7 @@ int main(int argc, char* argv[])
 
     const auto output = juce::File::getCurrentWorkingDirectory().getChildFile(juce::String::fromUTF8(argv[1]));
     const auto code = solmira::file::PresetFileWriter(*preset).write(output);
-    if (code != solmira::file::writeErrorNoError)
+    if (code != solmira::file::WriteError::noError)
     {
         std::cerr << "could not write " << output.getFullPathName() << ": "
                   << solmira::file::getWriteErrorStringId(code) << "\n";

@@ -16,13 +16,9 @@
 #include "file/container/PresetFileManager.h"
 #include "file/container/PresetFileWriter.h"
 #include "file/container/PresetListLoader.h"
-#include "file/container/ProgramFileReader.h"
-#include "file/container/ProgramFileWriter.h"
+#include "file/container/SingleItemFileReader.h"
+#include "file/container/SingleItemFileWriter.h"
 #include "file/container/TonewrightLibraryDataImporter.h"
-#include "file/container/TuneOctFileReader.h"
-#include "file/container/TuneOctFileWriter.h"
-#include "file/container/TuneScaleFileReader.h"
-#include "file/container/TuneScaleFileWriter.h"
 #include "file/scala/OctScalaFileWriter.h"
 #include "file/scala/ScalaMapFileWriter.h"
 #include "file/scala/ScaleScalaFileWriter.h"
@@ -34,10 +30,10 @@ namespace solmira::application
 namespace
 {
 // Replaces the library as a whole: not undoable, so the history goes and the library is unmodified.
-int replaceLibrary(file::FileReader& reader, data::LibraryData& scratch, const juce::File& file,
-                   const juce::String& recordedFile)
+file::ReadError replaceLibrary(file::FileReader& reader, data::LibraryData& scratch, const juce::File& file,
+                               const juce::String& recordedFile)
 {
-    if (const auto code = reader.read(file); code != file::readErrorNoError)
+    if (const auto code = reader.read(file); code != file::ReadError::noError)
         return code;
     data::DataCenter::getInstance()->getLibrary() = scratch;
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
@@ -45,7 +41,7 @@ int replaceLibrary(file::FileReader& reader, data::LibraryData& scratch, const j
     LastSavedFileStatus::getInstance()->setFile(recordedFile);
     DataEditStatus::getInstance()->clearModified();
     ApplicationUndoManager::getInstance()->clearUndoHistory();
-    return file::readErrorNoError;
+    return file::ReadError::noError;
 }
 
 /** Puts a tuning read into scratch into a user tuning slot as one undoable edit; the tuning editor
@@ -59,23 +55,24 @@ template <class Action, class Tuning> void putTuning(const char* transaction, in
 
 /** Reads a tuning with the file reader of its kind and puts it into the slot. */
 template <class Reader, class Action, class Tuning>
-int loadTuning(const juce::File& file, int slot, const char* transaction)
+file::ReadError loadTuning(const juce::File& file, int slot, const char* transaction)
 {
     Tuning scratch;
-    if (const auto code = Reader(scratch).read(file); code != file::readErrorNoError)
+    if (const auto code = Reader(scratch).read(file); code != file::ReadError::noError)
         return code;
     putTuning<Action>(transaction, slot, scratch);
-    return file::readErrorNoError;
+    return file::ReadError::noError;
 }
 
 /** Computes a tuning from a ".scl" file and puts it into the slot. */
-template <class Action, class Tuning> int importScala(const juce::File& file, int slot, const char* transaction)
+template <class Action, class Tuning>
+file::ReadError importScala(const juce::File& file, int slot, const char* transaction)
 {
     Tuning scratch;
-    if (const auto code = ScalaFileState::getInstance()->importer.read(file, scratch); code != file::readErrorNoError)
+    if (const auto code = ScalaFileState::getInstance()->importer.read(file, scratch); code != file::ReadError::noError)
         return code;
     putTuning<Action>(transaction, slot, scratch);
-    return file::readErrorNoError;
+    return file::ReadError::noError;
 }
 
 data::DataCenter& dataCenter()
@@ -84,118 +81,118 @@ data::DataCenter& dataCenter()
 }
 } // namespace
 
-int FileAccessProcessor::openLibrary(const juce::File& file)
+file::ReadError FileAccessProcessor::openLibrary(const juce::File& file)
 {
     auto scratch = std::make_unique<data::LibraryData>();
     file::LibraryFileReader reader(*scratch);
     return replaceLibrary(reader, *scratch, file, file.getFullPathName());
 }
 
-int FileAccessProcessor::importLegacyLibrary(const juce::File& file)
+file::ReadError FileAccessProcessor::importLegacyLibrary(const juce::File& file)
 {
     auto scratch = std::make_unique<data::LibraryData>();
     file::TonewrightLibraryDataImporter importer(*scratch);
     return replaceLibrary(importer, *scratch, file, {});
 }
 
-int FileAccessProcessor::saveLibrary(const juce::File& file)
+file::WriteError FileAccessProcessor::saveLibrary(const juce::File& file)
 {
     const auto code = file::LibraryFileWriter(data::DataCenter::getInstance()->getLibrary()).write(file);
-    if (code != file::writeErrorNoError)
+    if (code != file::WriteError::noError)
         return code;
     LastSavedFileStatus::getInstance()->setFile(file.getFullPathName());
     DataEditStatus::getInstance()->clearModified();
     return code;
 }
 
-int FileAccessProcessor::loadProgram(const juce::File& file, int slot)
+file::ReadError FileAccessProcessor::loadProgram(const juce::File& file, int slot)
 {
     data::ProgramData scratch;
-    if (const auto code = file::ProgramFileReader(scratch).read(file); code != file::readErrorNoError)
+    if (const auto code = file::ProgramFileReader(scratch).read(file); code != file::ReadError::noError)
         return code;
 
     auto* undoManager = ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction("LoadProgram");
     undoManager->perform(new SetProgramDataAction(slot, scratch));
-    return file::readErrorNoError;
+    return file::ReadError::noError;
 }
 
-int FileAccessProcessor::saveProgram(const juce::File& file, int slot)
+file::WriteError FileAccessProcessor::saveProgram(const juce::File& file, int slot)
 {
     return file::ProgramFileWriter(dataCenter().program(slot)).write(file);
 }
 
-int FileAccessProcessor::loadTuneScale(const juce::File& file, int slot)
+file::ReadError FileAccessProcessor::loadTuneScale(const juce::File& file, int slot)
 {
     return loadTuning<file::TuneScaleFileReader, SetTuneScaleDataAction, data::TuneScaleData>(file, slot,
                                                                                               "LoadTuneScale");
 }
 
-int FileAccessProcessor::loadTuneOct(const juce::File& file, int slot)
+file::ReadError FileAccessProcessor::loadTuneOct(const juce::File& file, int slot)
 {
     return loadTuning<file::TuneOctFileReader, SetTuneOctDataAction, data::TuneOctData>(file, slot, "LoadTuneOct");
 }
 
-int FileAccessProcessor::saveTuneScale(const juce::File& file, int slot)
+file::WriteError FileAccessProcessor::saveTuneScale(const juce::File& file, int slot)
 {
     return file::TuneScaleFileWriter(dataCenter().tuneScale(slot)).write(file);
 }
 
-int FileAccessProcessor::saveTuneOct(const juce::File& file, int slot)
+file::WriteError FileAccessProcessor::saveTuneOct(const juce::File& file, int slot)
 {
     return file::TuneOctFileWriter(dataCenter().tuneOct(slot)).write(file);
 }
 
-int FileAccessProcessor::importScaleScala(const juce::File& file, int slot)
+file::ReadError FileAccessProcessor::importScaleScala(const juce::File& file, int slot)
 {
     return importScala<SetTuneScaleDataAction, data::TuneScaleData>(file, slot, "ImportTuneScale");
 }
 
-int FileAccessProcessor::importOctScala(const juce::File& file, int slot)
+file::ReadError FileAccessProcessor::importOctScala(const juce::File& file, int slot)
 {
     return importScala<SetTuneOctDataAction, data::TuneOctData>(file, slot, "ImportTuneOct");
 }
 
-int FileAccessProcessor::importMap(const juce::File& file)
+file::ReadError FileAccessProcessor::importMap(const juce::File& file)
 {
     return ScalaFileState::getInstance()->importer.readMap(file);
 }
 
-int FileAccessProcessor::exportScaleScala(const juce::File& file, int slot)
+file::WriteError FileAccessProcessor::exportScaleScala(const juce::File& file, int slot)
 {
     auto& state = ScalaFileState::getInstance()->exportState;
     return file::ScaleScalaFileWriter(dataCenter().tuneScale(slot), state).write(file);
 }
 
-int FileAccessProcessor::exportOctScala(const juce::File& file, int slot)
+file::WriteError FileAccessProcessor::exportOctScala(const juce::File& file, int slot)
 {
     auto& state = ScalaFileState::getInstance()->exportState;
     return file::OctScalaFileWriter(dataCenter().tuneOct(slot), state).write(file);
 }
 
-int FileAccessProcessor::exportScaleMap(const juce::File& file)
+file::WriteError FileAccessProcessor::exportScaleMap(const juce::File& file)
 {
     return file::writeScaleMap(file, ScalaFileState::getInstance()->exportState);
 }
 
-int FileAccessProcessor::exportOctMap(const juce::File& file)
+file::WriteError FileAccessProcessor::exportOctMap(const juce::File& file)
 {
     return file::writeOctMap(file, ScalaFileState::getInstance()->exportState);
 }
 
-int FileAccessProcessor::importPresetFile(const juce::File& file)
+file::ReadError FileAccessProcessor::importPresetFile(const juce::File& file)
 {
     if (!file::PresetFileManager::getInstance()->importPresetFile(file))
-        return file::readErrorFailedToImportPresetData;
+        return file::ReadError::failedToImportPresetData;
     return loadPresetList();
 }
 
-int FileAccessProcessor::loadPresetList()
+file::ReadError FileAccessProcessor::loadPresetList()
 {
     return file::PresetListLoader::loadPresetList();
 }
 
-int FileAccessProcessor::savePresetFile(const juce::File& file, const data::PresetInformation& information)
+file::WriteError FileAccessProcessor::savePresetFile(const juce::File& file, const data::PresetInformation& information)
 {
     auto preset = std::make_unique<data::PresetData>();
     preset->information = information;
@@ -205,18 +202,18 @@ int FileAccessProcessor::savePresetFile(const juce::File& file, const data::Pres
     return file::PresetFileWriter(*preset).write(file);
 }
 
-int FileAccessProcessor::loadUserUnitData(const juce::File& file, int slot, int module)
+file::ReadError FileAccessProcessor::loadUserUnitData(const juce::File& file, int slot, int module)
 {
     data::UserUnitData scratch;
-    if (const auto code = file::UserUnitFileReader(scratch).read(file); code != file::readErrorNoError)
+    if (const auto code = file::UserUnitFileReader(scratch).read(file); code != file::ReadError::noError)
         return code;
     const auto* family = UserUnitFamily::ofUnitKind(module);
-    if (family == nullptr || file::checkUserUnitModule(scratch, module) != file::readErrorNoError)
-        return file::readErrorUserUnitFileWrongModule;
+    if (family == nullptr || file::checkUserUnitModule(scratch, module) != file::ReadError::noError)
+        return file::ReadError::userUnitFileWrongModule;
 
     auto* undoManager = ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction(family->loadTransaction);
     undoManager->perform(family->makeSetAction(slot, data::UserSlotData(scratch.getUnitBinary())));
-    return file::readErrorNoError;
+    return file::ReadError::noError;
 }
 } // namespace solmira::application

@@ -45,12 +45,12 @@ void FileCommandDialogsHolder::setDialogs(std::unique_ptr<FileCommandDialogs> ne
     dialogs = newDialogs != nullptr ? std::move(newDialogs) : std::make_unique<HeadlessDialogs>();
 }
 
-void showReadError(int code)
+void showReadError(file::ReadError code)
 {
     showError(file::getReadErrorStringId(code));
 }
 
-void showWriteError(int code)
+void showWriteError(file::WriteError code)
 {
     showError(file::getWriteErrorStringId(code));
 }

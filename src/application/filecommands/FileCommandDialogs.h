@@ -2,6 +2,7 @@
 
 #include "base/Singleton.h"
 #include "data/library/PresetInformation.h"
+#include "file/FileErrorCodes.h"
 
 #include <juce_core/juce_core.h>
 #include <juce_events/juce_events.h>
@@ -61,6 +62,6 @@ private:
 
 /** The common error dialog: title "CommonErrorDialogTitle", message the text of a read or write
     error code. Shown inside a modal dialog scope. */
-void showReadError(int code);
-void showWriteError(int code);
+void showReadError(file::ReadError code);
+void showWriteError(file::WriteError code);
 } // namespace solmira::application

@@ -64,17 +64,17 @@ juce::String extensionOf(Content content)
     return file::FileKind::own(content).extension;
 }
 
-bool readSucceeded(int code)
+bool succeeded(file::ReadError code)
 {
-    if (code == file::readErrorNoError)
+    if (code == file::ReadError::noError)
         return true;
     showReadError(code);
     return false;
 }
 
-bool writeSucceeded(int code)
+bool succeeded(file::WriteError code)
 {
-    if (code == file::writeErrorNoError)
+    if (code == file::WriteError::noError)
         return true;
     showWriteError(code);
     return false;
@@ -97,13 +97,14 @@ int selectedTuningSlot(bool scale)
 bool importMap(const char* titleId)
 {
     const auto file = choose(Chooser::open, titleId, extensionOf(Content::scalaMap), false);
-    return file != juce::File() && readSucceeded(FileAccessProcessor().importMap(file));
+    return file != juce::File() && succeeded(FileAccessProcessor().importMap(file));
 }
 
-using Access = int (FileAccessProcessor::*)(const juce::File&, int);
-
-/** A tuning command: asks for a file of the content's kinds and runs the access on the slot. */
-bool runTuningCommand(Chooser chooser, const char* titleId, Content content, bool scale, Access access)
+/** A tuning command: asks for a file of the content's kinds and runs the access on the slot; Code
+    is the access's read or write error code. */
+template <class Code>
+bool runTuningCommand(Chooser chooser, const char* titleId, Content content, bool scale,
+                      Code (FileAccessProcessor::*access)(const juce::File&, int))
 {
     const auto slot = selectedTuningSlot(scale);
     const auto extensions =
@@ -112,8 +113,7 @@ bool runTuningCommand(Chooser chooser, const char* titleId, Content content, boo
     if (file == juce::File())
         return false;
     FileAccessProcessor processor;
-    const auto code = (processor.*access)(file, slot);
-    return chooser == Chooser::open ? readSucceeded(code) : writeSucceeded(code);
+    return succeeded((processor.*access)(file, slot));
 }
 } // namespace
 
@@ -124,7 +124,7 @@ bool FileDialogProcessor::openLibrary()
     if (FileDiscardChecker().check() != FileDiscardChecker::goOn)
         return false;
     const auto file = choose(Chooser::open, "FileOpenLibraryTitle", extensionOf(Content::library), false);
-    return file != juce::File() && readSucceeded(FileAccessProcessor().openLibrary(file));
+    return file != juce::File() && succeeded(FileAccessProcessor().openLibrary(file));
 }
 
 bool FileDialogProcessor::saveLibrary()
@@ -132,13 +132,13 @@ bool FileDialogProcessor::saveLibrary()
     const auto path = LastSavedFileStatus::getInstance()->getFile();
     if (path.isEmpty())
         return saveLibraryAs();
-    return writeSucceeded(FileAccessProcessor().saveLibrary(juce::File(path)));
+    return succeeded(FileAccessProcessor().saveLibrary(juce::File(path)));
 }
 
 bool FileDialogProcessor::saveLibraryAs()
 {
     const auto file = choose(Chooser::save, "FileSaveLibraryTitle", extensionOf(Content::library), true);
-    return file != juce::File() && writeSucceeded(FileAccessProcessor().saveLibrary(file));
+    return file != juce::File() && succeeded(FileAccessProcessor().saveLibrary(file));
 }
 
 bool FileDialogProcessor::loadProgram()
@@ -147,7 +147,7 @@ bool FileDialogProcessor::loadProgram()
     if (slot < 0)
         return false;
     const auto file = choose(Chooser::open, "FileLoadProgramTitle", extensionOf(Content::program), false);
-    return file != juce::File() && readSucceeded(FileAccessProcessor().loadProgram(file, slot));
+    return file != juce::File() && succeeded(FileAccessProcessor().loadProgram(file, slot));
 }
 
 bool FileDialogProcessor::saveProgram()
@@ -156,13 +156,13 @@ bool FileDialogProcessor::saveProgram()
     if (slot < 0)
         return false;
     const auto file = choose(Chooser::save, "FileSaveProgramTitle", extensionOf(Content::program), true);
-    return file != juce::File() && writeSucceeded(FileAccessProcessor().saveProgram(file, slot));
+    return file != juce::File() && succeeded(FileAccessProcessor().saveProgram(file, slot));
 }
 
 bool FileDialogProcessor::importPresetFile()
 {
     const auto file = choose(Chooser::open, "FileImportPresetTitle", extensionOf(Content::preset), true);
-    return file != juce::File() && readSucceeded(FileAccessProcessor().importPresetFile(file));
+    return file != juce::File() && succeeded(FileAccessProcessor().importPresetFile(file));
 }
 
 bool FileDialogProcessor::importLegacyLibrary()
@@ -177,7 +177,7 @@ bool FileDialogProcessor::importLegacyLibrary()
     if (legacy == nullptr)
         return false;
     const auto file = choose(Chooser::open, "FileImportTwTitle", legacy->extension, true);
-    return file != juce::File() && readSucceeded(FileAccessProcessor().importLegacyLibrary(file));
+    return file != juce::File() && succeeded(FileAccessProcessor().importLegacyLibrary(file));
 }
 
 bool FileDialogProcessor::loadTuneScale()
@@ -232,7 +232,7 @@ bool FileDialogProcessor::exportScaleScala()
                           &FileAccessProcessor::exportScaleScala))
         return false;
     const auto map = choose(Chooser::save, "FileExportTuneScaleMapTitle", extensionOf(Content::scalaMap), true);
-    return map != juce::File() && writeSucceeded(FileAccessProcessor().exportScaleMap(map));
+    return map != juce::File() && succeeded(FileAccessProcessor().exportScaleMap(map));
 }
 
 bool FileDialogProcessor::exportOctScala()
@@ -243,8 +243,8 @@ bool FileDialogProcessor::exportOctScala()
         return false;
     FileAccessProcessor processor;
     // The map goes beside the scale only once the scale is written.
-    return writeSucceeded(processor.exportOctScala(file, slot)) &&
-           writeSucceeded(processor.exportOctMap(file.withFileExtension(extensionOf(Content::scalaMap))));
+    return succeeded(processor.exportOctScala(file, slot)) &&
+           succeeded(processor.exportOctMap(file.withFileExtension(extensionOf(Content::scalaMap))));
 }
 
 bool FileDialogProcessor::loadTuning()
@@ -287,6 +287,6 @@ bool FileDialogProcessor::savePresetFile()
                                     localisation::getLocalisedString("PresetInformationEditTitle"), information))
             return false;
     }
-    return writeSucceeded(FileAccessProcessor().savePresetFile(file, information));
+    return succeeded(FileAccessProcessor().savePresetFile(file, information));
 }
 } // namespace solmira::application

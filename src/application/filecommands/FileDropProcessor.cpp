@@ -25,9 +25,9 @@ const file::FileKind* windowKindOf(const juce::String& path)
     return content == Content::library || content == Content::program || content == Content::preset ? kind : nullptr;
 }
 
-bool reportIfFailed(int code)
+bool reportIfFailed(file::ReadError code)
 {
-    if (code == file::readErrorNoError)
+    if (code == file::ReadError::noError)
         return true;
     showReadError(code);
     return false;

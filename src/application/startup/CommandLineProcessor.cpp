@@ -66,7 +66,7 @@ void CommandLineProcessor::processCommandLine(const juce::String& commandLine)
         // Unlike drops, the command line takes the extensions only as they are written.
         const auto isOwn = [&](Content content)
         { return file.getFileExtension() == file::FileKind::own(content).extension; };
-        int code = file::readErrorNoError;
+        auto code = file::ReadError::noError;
         if (isOwn(Content::library))
             code = openLibraryFile(file);
         else if (isOwn(Content::program))
@@ -76,26 +76,26 @@ void CommandLineProcessor::processCommandLine(const juce::String& commandLine)
         else
             continue;
 
-        if (code != file::readErrorNoError)
+        if (code != file::ReadError::noError)
             showReadError(code);
         return;
     }
 }
 
-int CommandLineProcessor::openLibraryFile(const juce::File& file)
+file::ReadError CommandLineProcessor::openLibraryFile(const juce::File& file)
 {
     startupProcess.markFileOpened();
     if (FileDiscardChecker().check() != FileDiscardChecker::goOn)
-        return file::readErrorNoError;
+        return file::ReadError::noError;
     return FileAccessProcessor().openLibrary(file);
 }
 
-int CommandLineProcessor::loadProgramFile(const juce::File& file)
+file::ReadError CommandLineProcessor::loadProgramFile(const juce::File& file)
 {
     startupProcess.markFileOpened();
     const auto& selection = data::SelectedProgramStatus::getInstance()->getSelection();
     if (selection.empty())
-        return file::readErrorNoError;
+        return file::ReadError::noError;
     return FileAccessProcessor().loadProgram(file, selection.front());
 }
 } // namespace solmira::application

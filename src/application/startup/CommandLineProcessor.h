@@ -1,5 +1,7 @@
 #pragma once
 
+#include "file/FileErrorCodes.h"
+
 #include <juce_core/juce_core.h>
 
 namespace solmira::application
@@ -25,8 +27,8 @@ public:
     static juce::StringArray splitArguments(const juce::String& commandLine);
 
 private:
-    int openLibraryFile(const juce::File& file);
-    int loadProgramFile(const juce::File& file);
+    file::ReadError openLibraryFile(const juce::File& file);
+    file::ReadError loadProgramFile(const juce::File& file);
 
     ApplicationStartupProcess& startupProcess;
 };

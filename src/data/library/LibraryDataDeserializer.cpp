@@ -5,8 +5,7 @@
 #include "data/serialization/SerializedDataHeaderReader.h"
 #include "data/serialization/SerializedRecordTags.h"
 #include "data/serialization/SerializedSectionDataReader.h"
-#include "data/tuning/TuneOctDataDeserializer.h"
-#include "data/tuning/TuneScaleDataDeserializer.h"
+#include "data/tuning/TuningDataDeserializer.h"
 
 namespace solmira::data
 {

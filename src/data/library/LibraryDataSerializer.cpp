@@ -4,8 +4,7 @@
 #include "data/program/ProgramDataSerializer.h"
 #include "data/serialization/SerializedRecordTags.h"
 #include "data/serialization/SerializedSectionDataWriter.h"
-#include "data/tuning/TuneOctDataSerializer.h"
-#include "data/tuning/TuneScaleDataSerializer.h"
+#include "data/tuning/TuningDataSerializer.h"
 
 namespace solmira::data
 {

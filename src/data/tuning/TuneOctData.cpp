@@ -1,7 +1,7 @@
 #include "data/tuning/TuneOctData.h"
 
-#include "data/tuning/TuneOctDataDeserializer.h"
-#include "data/tuning/TuneOctDataSerializer.h"
+#include "data/tuning/TuningDataDeserializer.h"
+#include "data/tuning/TuningDataSerializer.h"
 
 #include <algorithm>
 #include <cstring>

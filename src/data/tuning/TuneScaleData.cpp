@@ -1,7 +1,7 @@
 #include "data/tuning/TuneScaleData.h"
 
-#include "data/tuning/TuneScaleDataDeserializer.h"
-#include "data/tuning/TuneScaleDataSerializer.h"
+#include "data/tuning/TuningDataDeserializer.h"
+#include "data/tuning/TuningDataSerializer.h"
 
 #include <algorithm>
 #include <cstring>

@@ -43,6 +43,23 @@ constexpr const char* programRecordTag = "ProgramBinary";
 constexpr const char* tuneScaleRecordTag = "TuneScaleBinary";
 constexpr const char* tuneOctRecordTag = "TuneOctBinary";
 
+/** The names of a kind stored as a record entry and an information entry, as above. */
+struct RecordItemNames
+{
+    const char* prefix;
+    const char* recordSuffix;
+    const char* informationSuffix;
+    const char* tag;
+    const char* recordTag;
+};
+
+constexpr RecordItemNames programItem{programPrefix, programRecordSuffix, programInformationSuffix, programTag,
+                                      programRecordTag};
+constexpr RecordItemNames tuneScaleItem{tuneScalePrefix, tuneScaleRecordSuffix, tuneScaleInformationSuffix,
+                                        tuneScaleTag, tuneScaleRecordTag};
+constexpr RecordItemNames tuneOctItem{tuneOctPrefix, tuneOctRecordSuffix, tuneOctInformationSuffix, tuneOctTag,
+                                      tuneOctRecordTag};
+
 /** The "Product" text we write, and the texts (found anywhere inside it) that we accept. Files of
     the sibling instruments carry no live sets of ours, so their "LivesetData" is skipped. */
 constexpr const char* ownProduct = "solmira";

@@ -4,13 +4,9 @@
 #include "file/container/LibraryFileWriter.h"
 #include "file/container/PresetFileReader.h"
 #include "file/container/PresetFileWriter.h"
-#include "file/container/ProgramFileReader.h"
-#include "file/container/ProgramFileWriter.h"
+#include "file/container/SingleItemFileReader.h"
+#include "file/container/SingleItemFileWriter.h"
 #include "file/container/TonewrightLibraryDataImporter.h"
-#include "file/container/TuneOctFileReader.h"
-#include "file/container/TuneOctFileWriter.h"
-#include "file/container/TuneScaleFileReader.h"
-#include "file/container/TuneScaleFileWriter.h"
 #include "file/unit/UserUnitFileReader.h"
 
 namespace solmira::file

@@ -10,11 +10,11 @@ LibraryFileReader::LibraryFileReader(data::LibraryData& libraryToFill)
 {
 }
 
-int LibraryFileReader::read(const juce::File& file)
+ReadError LibraryFileReader::read(const juce::File& file)
 {
     using data::LibraryData;
     ZipLibraryFileReader reader(file);
-    if (const auto code = reader.read())
+    if (const auto code = reader.read(); code != ReadError::noError)
         return code;
 
     library.initialize();
@@ -36,6 +36,6 @@ int LibraryFileReader::read(const juce::File& file)
     for (size_t i = 0; i < octaves.size() && i < LibraryData::tuneOctCount; ++i)
         library.tuneOct(static_cast<int>(i)) = octaves[i].data;
 
-    return readErrorNoError;
+    return ReadError::noError;
 }
 } // namespace solmira::file

@@ -16,7 +16,7 @@ public:
     /** On success: the first live set item replaces the live sets (else they stay initial); the
         file's programs fill slots 0, 1, 2 ... (at most 500, the rest initial) with their texts; the
         tunings fill user slots 0 to 5 by record only, the slots' texts stay. */
-    int read(const juce::File& file) override;
+    ReadError read(const juce::File& file) override;
 
 private:
     data::LibraryData& library;

@@ -9,7 +9,7 @@ LibraryFileWriter::LibraryFileWriter(const data::LibraryData& libraryToSave)
 {
 }
 
-int LibraryFileWriter::write(const juce::File& file)
+WriteError LibraryFileWriter::write(const juce::File& file)
 {
     using data::LibraryData;
     ZipLibraryFileWriter writer;

@@ -13,7 +13,7 @@ public:
     /** The library must outlive the writer. */
     explicit LibraryFileWriter(const data::LibraryData& library);
 
-    int write(const juce::File& file) override;
+    WriteError write(const juce::File& file) override;
 
 private:
     const data::LibraryData& library;

@@ -90,7 +90,7 @@ bool PresetFileManager::saveIndex() const
 {
     const auto text = data::XmlTextFormat::toText(*index);
     return SafeFileReplacement::write(folder.getChildFile(indexFileName), text.toRawUTF8(), text.getNumBytesAsUTF8()) ==
-           writeErrorNoError;
+           WriteError::noError;
 }
 
 bool PresetFileManager::importPresetFile(const juce::File& file)
@@ -100,7 +100,7 @@ bool PresetFileManager::importPresetFile(const juce::File& file)
 
     auto preset = std::make_unique<data::PresetData>();
     juce::MemoryBlock bytes;
-    if (PresetFileReader(*preset).read(file) != readErrorNoError || !file.loadFileAsData(bytes))
+    if (PresetFileReader(*preset).read(file) != ReadError::noError || !file.loadFileAsData(bytes))
         return false;
     folder.createDirectory();
 
@@ -108,14 +108,14 @@ bool PresetFileManager::importPresetFile(const juce::File& file)
     if (auto* listed = findPreset(dataID))
     {
         const auto target = folder.getChildFile(toSafeFileName(childText(*listed, fileTag)));
-        return SafeFileReplacement::write(target, bytes.getData(), bytes.getSize()) == writeErrorNoError;
+        return SafeFileReplacement::write(target, bytes.getData(), bytes.getSize()) == WriteError::noError;
     }
 
     // Two DataIDs may reduce to the same name; the newer preset then gets a name of its own.
     auto target = folder.getChildFile(toSafeFileName(dataID) + installedExtension);
     if (target.exists() || target.getFileName() == indexFileName)
         target = folder.getNonexistentChildFile(toSafeFileName(dataID), installedExtension, true);
-    if (SafeFileReplacement::write(target, bytes.getData(), bytes.getSize()) != writeErrorNoError)
+    if (SafeFileReplacement::write(target, bytes.getData(), bytes.getSize()) != WriteError::noError)
         return false;
 
     auto* entry = index->createNewChildElement(presetTag);

@@ -10,10 +10,10 @@ PresetFileReader::PresetFileReader(data::PresetData& presetToFill)
 {
 }
 
-int PresetFileReader::read(const juce::File& file)
+ReadError PresetFileReader::read(const juce::File& file)
 {
     ZipLibraryFileReader reader(file);
-    if (const auto code = reader.read())
+    if (const auto code = reader.read(); code != ReadError::noError)
         return code;
 
     for (int i = 0; i < data::PresetData::programCount; ++i)
@@ -21,12 +21,12 @@ int PresetFileReader::read(const juce::File& file)
 
     const auto& informations = reader.getPresetInformationFileInformation();
     if (informations.empty())
-        return readErrorPresetInformationMissing;
+        return ReadError::presetInformationMissing;
 
     preset.information = informations.front().data;
     const auto& programs = reader.getProgramFileInformation();
     for (size_t i = 0; i < programs.size() && i < data::PresetData::programCount; ++i)
         preset.program(static_cast<int>(i)) = programs[i].data;
-    return readErrorNoError;
+    return ReadError::noError;
 }
 } // namespace solmira::file

@@ -14,7 +14,7 @@ public:
     /** The object must outlive the reader. */
     explicit PresetFileReader(data::PresetData& preset);
 
-    int read(const juce::File& file) override;
+    ReadError read(const juce::File& file) override;
 
 private:
     data::PresetData& preset;

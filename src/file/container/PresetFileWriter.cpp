@@ -9,7 +9,7 @@ PresetFileWriter::PresetFileWriter(const data::PresetData& presetToSave)
 {
 }
 
-int PresetFileWriter::write(const juce::File& file)
+WriteError PresetFileWriter::write(const juce::File& file)
 {
     ZipLibraryFileWriter writer;
     writer.addPresetInformation(preset.information);

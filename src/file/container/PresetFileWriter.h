@@ -13,7 +13,7 @@ public:
     /** The object must outlive the writer. */
     explicit PresetFileWriter(const data::PresetData& preset);
 
-    int write(const juce::File& file) override;
+    WriteError write(const juce::File& file) override;
 
 private:
     const data::PresetData& preset;

@@ -9,19 +9,19 @@
 
 namespace solmira::file
 {
-int PresetListLoader::loadPresetList()
+ReadError PresetListLoader::loadPresetList()
 {
     auto& presets = data::DataCenter::getInstance()->getPresets();
     auto* manager = PresetFileManager::getInstance();
     presets.clear();
 
-    int code = readErrorNoError;
+    ReadError code = ReadError::noError;
     auto preset = std::make_unique<data::PresetData>();
-    for (int i = 0; i < manager->getNumPresets() && code == readErrorNoError; ++i)
+    for (int i = 0; i < manager->getNumPresets() && code == ReadError::noError; ++i)
     {
         preset->initialize();
         code = PresetFileReader(*preset).read(manager->getPresetFile(i));
-        if (code == readErrorNoError)
+        if (code == ReadError::noError)
             presets.add(*preset);
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "file/FileErrorCodes.h"
+
 namespace solmira::file
 {
 /** Fills the data center's preset list from the installed preset files. */
@@ -12,6 +14,6 @@ public:
         (the list has changed either way) and the current program is refreshed when it is a library
         program. Message thread only.
     */
-    static int loadPresetList();
+    static ReadError loadPresetList();
 };
 } // namespace solmira::file

@@ -42,36 +42,36 @@ public:
     }
 
     // Reads the block at the stream's position; the stream is then anywhere inside it.
-    int read()
+    ReadError read()
     {
         TonewrightFileHeaderReaderWriter blockHeader;
         if (!blockHeader.read(input))
-            return readErrorInvalidType4;
+            return ReadError::invalidType4;
         if (blockHeader.header.count != static_cast<juce::uint32>(Layout::programCount))
-            return readErrorInvalidProgramNumber;
+            return ReadError::invalidProgramNumber;
 
         for (auto& program : programs)
         {
             const auto code = readEntry(program);
-            if (code != readErrorNoError)
+            if (code != ReadError::noError)
                 return code;
         }
-        return readErrorNoError;
+        return ReadError::noError;
     }
 
 private:
-    int readEntry(data::ProgramData& program)
+    ReadError readEntry(data::ProgramData& program)
     {
         const auto entryStart = input.getPosition();
         TonewrightFileHeaderReaderWriter entryHeader;
         if (!entryHeader.read(input))
-            return readErrorInvalidType5;
+            return ReadError::invalidType5;
         if (entryHeader.header.tag != Layout::programEntryTag)
-            return readErrorInvalidType6;
+            return ReadError::invalidType6;
 
         const auto size = static_cast<juce::int64>(entryHeader.header.size);
         if (size < static_cast<juce::int64>(Layout::entryPayloadSize) || size > input.getNumBytesRemaining())
-            return readErrorReadData;
+            return ReadError::readData;
 
         const auto* payload = static_cast<const juce::uint8*>(input.getData()) + input.getPosition();
         program.copyRecord(payload + Layout::recordOffset);
@@ -79,7 +79,7 @@ private:
         program.information.comment = textField(payload + Layout::commentOffset, Layout::commentSize);
 
         input.setPosition(entryStart + static_cast<juce::int64>(SerializedDataHeader::headerSize) + size);
-        return readErrorNoError;
+        return ReadError::noError;
     }
 
     juce::MemoryInputStream& input;
@@ -92,13 +92,13 @@ TonewrightLibraryDataImporter::TonewrightLibraryDataImporter(data::LibraryData& 
 {
 }
 
-int TonewrightLibraryDataImporter::read(const juce::File& file)
+ReadError TonewrightLibraryDataImporter::read(const juce::File& file)
 {
     juce::FileInputStream fileInput(file);
     if (!file.existsAsFile() || !fileInput.openedOk())
-        return readErrorOpenFile;
+        return ReadError::openFile;
     if (fileInput.getTotalLength() > Layout::maxFileSize)
-        return readErrorFailedToUncompressZipFile;
+        return ReadError::failedToUncompressZipFile;
 
     juce::MemoryBlock contents;
     fileInput.readIntoMemoryBlock(contents);
@@ -106,9 +106,9 @@ int TonewrightLibraryDataImporter::read(const juce::File& file)
 
     TonewrightFileHeaderReaderWriter fileHeader;
     if (!fileHeader.read(input))
-        return readErrorInvalidType2;
+        return ReadError::invalidType2;
     if (fileHeader.header.tag != Layout::fileTag)
-        return readErrorInvalidType3;
+        return ReadError::invalidType3;
 
     // Filled apart from the library, so that a failure leaves the library as it was.
     std::vector<data::ProgramData> programs(static_cast<std::size_t>(Layout::programCount));
@@ -119,13 +119,13 @@ int TonewrightLibraryDataImporter::read(const juce::File& file)
         const auto blockStart = input.getPosition();
         TonewrightFileHeaderReaderWriter blockHeader;
         if (!blockHeader.read(input))
-            return readErrorInvalidType1;
+            return ReadError::invalidType1;
 
         if (blockHeader.header.tag == Layout::programBlockTag)
         {
             input.setPosition(blockStart);
             const auto code = ProgramBlockReader(input, programs).read();
-            if (code != readErrorNoError)
+            if (code != ReadError::noError)
                 return code;
             foundPrograms = true;
         }
@@ -134,10 +134,10 @@ int TonewrightLibraryDataImporter::read(const juce::File& file)
     }
 
     if (!foundPrograms)
-        return readErrorProgramDataMissing;
+        return ReadError::programDataMissing;
 
     for (int i = 0; i < Layout::programCount; ++i)
         library.program(i) = programs[static_cast<std::size_t>(i)];
-    return readErrorNoError;
+    return ReadError::noError;
 }
 } // namespace solmira::file

@@ -25,7 +25,7 @@ public:
         entry has no header; 8 its tag is not the program entry tag; 11 an entry is shorter than its
         fields; 18 none of the three blocks holds programs.
     */
-    int read(const juce::File& file) override;
+    ReadError read(const juce::File& file) override;
 
 private:
     data::LibraryData& library;

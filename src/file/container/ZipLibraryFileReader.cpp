@@ -4,8 +4,7 @@
 #include "data/library/LiveSetDataXmlReaderWriter.h"
 #include "data/program/ProgramInformationXmlReaderWriter.h"
 #include "data/serialization/XmlTextFormat.h"
-#include "data/tuning/TuneOctInformationXmlReaderWriter.h"
-#include "data/tuning/TuneScaleInformationXmlReaderWriter.h"
+#include "data/tuning/TuningInformationXmlReaderWriter.h"
 #include "file/FileErrorCodes.h"
 #include "file/container/ContainerLayout.h"
 #include "file/container/PresetInformationXmlReaderWriter.h"
@@ -27,22 +26,57 @@ bool hasChildren(const juce::XmlElement& item, const char* first, const char* se
     return base::findChildWithTag(item, first) != nullptr && base::findChildWithTag(item, second) != nullptr;
 }
 
-// Loads one record-and-information pair: missing entries give missingCode, a record entry
-// shorter than the record gives shortCode, a rejected document informationCode.
-template <class Item, class InformationReaderWriter>
-int loadPair(const MemoryBasedZipUncompressor& archive, Item& item, size_t recordSize, int missingCode, int shortCode,
-             int informationCode)
+// Lists item when it is an entry of the kind named by names.
+template <class Item>
+void listRecordItem(std::vector<Item>& items, const juce::XmlElement& item, const Layout::RecordItemNames& names)
 {
-    const auto* record = archive.getEntryData(item.binaryFileName);
-    const auto* information = archive.getEntryData(item.informationFileName);
-    if (record == nullptr || information == nullptr)
-        return missingCode;
-    if (record->getSize() < recordSize)
-        return shortCode;
+    if (item.getTagName() == names.tag && hasChildren(item, Layout::informationTag, names.recordTag))
+        items.push_back({childText(item, Layout::informationTag), childText(item, names.recordTag), {}});
+}
 
-    item.data.setRecord(record->getData(), recordSize);
-    const auto text = data::XmlTextFormat::decode(information->getData(), information->getSize());
-    return InformationReaderWriter::readText(text, item.data.information) ? readErrorNoError : informationCode;
+// Loads the items stored as one XML document each: a missing entry gives missing, a rejected
+// document failed.
+template <class ReaderWriter, class Item>
+ReadError loadDocumentItems(const MemoryBasedZipUncompressor& archive, std::vector<Item>& items, ReadError missing,
+                            ReadError failed)
+{
+    for (auto& item : items)
+    {
+        const auto* entry = archive.getEntryData(item.fileName);
+        if (entry == nullptr)
+            return missing;
+        if (!ReaderWriter::readText(data::XmlTextFormat::decode(entry->getData(), entry->getSize()), item.data))
+            return failed;
+    }
+    return ReadError::noError;
+}
+
+// The codes of one record-and-information kind: both entries missing, a record entry shorter than
+// the record, a rejected information document.
+struct RecordItemCodes
+{
+    ReadError missing, shortRecord, information;
+};
+
+template <class InformationReaderWriter, class Item>
+ReadError loadRecordItems(const MemoryBasedZipUncompressor& archive, std::vector<Item>& items, size_t recordSize,
+                          const RecordItemCodes& codes)
+{
+    for (auto& item : items)
+    {
+        const auto* record = archive.getEntryData(item.binaryFileName);
+        const auto* information = archive.getEntryData(item.informationFileName);
+        if (record == nullptr || information == nullptr)
+            return codes.missing;
+        if (record->getSize() < recordSize)
+            return codes.shortRecord;
+
+        item.data.setRecord(record->getData(), recordSize);
+        const auto text = data::XmlTextFormat::decode(information->getData(), information->getSize());
+        if (!InformationReaderWriter::readText(text, item.data.information))
+            return codes.information;
+    }
+    return ReadError::noError;
 }
 } // namespace
 
@@ -51,10 +85,10 @@ ZipLibraryFileReader::ZipLibraryFileReader(const juce::File& file)
 {
 }
 
-int ZipLibraryFileReader::read()
+ReadError ZipLibraryFileReader::read()
 {
     if (uncompressor.getNumEntries() == 0)
-        return readErrorFailedToUncompressZipFile;
+        return ReadError::failedToUncompressZipFile;
 
     // The table of contents is inflated first and parsed while the other entries are inflated.
     uncompressor.uncompressEntry(Layout::fileInformationEntry);
@@ -68,16 +102,16 @@ int ZipLibraryFileReader::read()
                 : juce::String());
     };
     if (uncompressor.uncompressAll(parseFileInformation).isNotEmpty())
-        return readErrorFailedToUncompressZipFile;
+        return ReadError::failedToUncompressZipFile;
     if (document == nullptr)
-        return readErrorFailedToParseXmlDocument;
+        return ReadError::failedToParseXmlDocument;
     if (document->getTagName() != Layout::rootTag)
-        return readErrorInvalidXmlDocument;
+        return ReadError::invalidXmlDocument;
 
     const auto* product = base::findChildWithTag(*document, Layout::productTag);
     const auto* contents = base::findChildWithTag(*document, Layout::contentsTag);
     if (product == nullptr || contents == nullptr)
-        return readErrorInvalidXmlDocument;
+        return ReadError::invalidXmlDocument;
 
     const auto productText = product->getAllSubText();
     if (productText.contains(Layout::ownProduct))
@@ -85,10 +119,10 @@ int ZipLibraryFileReader::read()
     for (const auto* sibling : Layout::siblingProducts)
         if (productText.contains(sibling))
             return readContents(*contents, false);
-    return readErrorDifferentTargetDevice;
+    return ReadError::differentTargetDevice;
 }
 
-int ZipLibraryFileReader::readContents(const juce::XmlElement& contents, bool withLiveSets)
+ReadError ZipLibraryFileReader::readContents(const juce::XmlElement& contents, bool withLiveSets)
 {
     for (const auto* item : contents.getChildIterator())
     {
@@ -97,59 +131,46 @@ int ZipLibraryFileReader::readContents(const juce::XmlElement& contents, bool wi
             liveSetEntries.push_back({childText(*item, Layout::fileTag), {}});
         else if (tag == Layout::presetInformationTag && base::findChildWithTag(*item, Layout::fileTag) != nullptr)
             presetInformations.push_back({childText(*item, Layout::fileTag), {}});
-        else if (tag == Layout::programTag && hasChildren(*item, Layout::informationTag, Layout::programRecordTag))
-            programs.push_back(
-                {childText(*item, Layout::informationTag), childText(*item, Layout::programRecordTag), {}});
-        else if (tag == Layout::tuneScaleTag && hasChildren(*item, Layout::informationTag, Layout::tuneScaleRecordTag))
-            tuneScales.push_back(
-                {childText(*item, Layout::informationTag), childText(*item, Layout::tuneScaleRecordTag), {}});
-        else if (tag == Layout::tuneOctTag && hasChildren(*item, Layout::informationTag, Layout::tuneOctRecordTag))
-            tuneOcts.push_back(
-                {childText(*item, Layout::informationTag), childText(*item, Layout::tuneOctRecordTag), {}});
+        else
+        {
+            listRecordItem(programs, *item, Layout::programItem);
+            listRecordItem(tuneScales, *item, Layout::tuneScaleItem);
+            listRecordItem(tuneOcts, *item, Layout::tuneOctItem);
+        }
     }
     return loadItems();
 }
 
-int ZipLibraryFileReader::loadItems()
+ReadError ZipLibraryFileReader::loadItems()
 {
-    for (auto& item : liveSetEntries)
-    {
-        const auto* entry = uncompressor.getEntryData(item.fileName);
-        if (entry == nullptr)
-            return readErrorLiveSetDataMissing;
-        if (!data::LiveSetDataXmlReaderWriter::readText(data::XmlTextFormat::decode(entry->getData(), entry->getSize()),
-                                                        item.data))
-            return readErrorFailedToReadLiveSetData;
-    }
+    const auto liveSetCode = loadDocumentItems<data::LiveSetDataXmlReaderWriter>(
+        uncompressor, liveSetEntries, ReadError::liveSetDataMissing, ReadError::failedToReadLiveSetData);
+    if (liveSetCode != ReadError::noError)
+        return liveSetCode;
 
-    for (auto& item : presetInformations)
-    {
-        const auto* entry = uncompressor.getEntryData(item.fileName);
-        if (entry == nullptr)
-            return readErrorPresetInformationMissing;
-        if (!PresetInformationXmlReaderWriter::readText(data::XmlTextFormat::decode(entry->getData(), entry->getSize()),
-                                                        item.data))
-            return readErrorFailedToReadPresetInformation;
-    }
+    const auto presetInformationCode = loadDocumentItems<PresetInformationXmlReaderWriter>(
+        uncompressor, presetInformations, ReadError::presetInformationMissing,
+        ReadError::failedToReadPresetInformation);
+    if (presetInformationCode != ReadError::noError)
+        return presetInformationCode;
 
-    for (auto& item : programs)
-        if (const auto code = loadPair<ProgramFileInformation, data::ProgramInformationXmlReaderWriter>(
-                uncompressor, item, data::ProgramRecordLayout::recordSize, readErrorProgramDataMissing,
-                readErrorFailedToReadProgramBinary, readErrorFailedToReadProgramInformation))
-            return code;
+    const auto programCode = loadRecordItems<data::ProgramInformationXmlReaderWriter>(
+        uncompressor, programs, data::ProgramRecordLayout::recordSize,
+        {ReadError::programDataMissing, ReadError::failedToReadProgramBinary,
+         ReadError::failedToReadProgramInformation});
+    if (programCode != ReadError::noError)
+        return programCode;
 
-    for (auto& item : tuneScales)
-        if (const auto code = loadPair<TuneScaleFileInformation, data::TuneScaleInformationXmlReaderWriter>(
-                uncompressor, item, data::TuneScaleData::recordSize, readErrorTuneScaleDataMissing,
-                readErrorFailedToReadTuneScaleBinary, readErrorFailedToReadTuneScaleInformation))
-            return code;
+    const auto scaleCode = loadRecordItems<data::TuneScaleInformationXmlReaderWriter>(
+        uncompressor, tuneScales, data::TuneScaleData::recordSize,
+        {ReadError::tuneScaleDataMissing, ReadError::failedToReadTuneScaleBinary,
+         ReadError::failedToReadTuneScaleInformation});
+    if (scaleCode != ReadError::noError)
+        return scaleCode;
 
-    for (auto& item : tuneOcts)
-        if (const auto code = loadPair<TuneOctFileInformation, data::TuneOctInformationXmlReaderWriter>(
-                uncompressor, item, data::TuneOctData::recordSize, readErrorTuneOctDataMissing,
-                readErrorFailedToReadTuneOctBinary, readErrorFailedToReadTuneOctInformation))
-            return code;
-
-    return readErrorNoError;
+    return loadRecordItems<data::TuneOctInformationXmlReaderWriter>(
+        uncompressor, tuneOcts, data::TuneOctData::recordSize,
+        {ReadError::tuneOctDataMissing, ReadError::failedToReadTuneOctBinary,
+         ReadError::failedToReadTuneOctInformation});
 }
 } // namespace solmira::file

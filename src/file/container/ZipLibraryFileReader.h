@@ -5,6 +5,7 @@
 #include "data/program/ProgramData.h"
 #include "data/tuning/TuneOctData.h"
 #include "data/tuning/TuneScaleData.h"
+#include "file/FileErrorCodes.h"
 #include "file/zip/MemoryBasedZipUncompressor.h"
 
 #include <vector>
@@ -31,26 +32,17 @@ public:
         data::PresetInformation data;
     };
 
-    class ProgramFileInformation
+    /** An item stored as a record entry and an information entry. */
+    template <class ItemData> class RecordFileInformation
     {
     public:
         juce::String informationFileName, binaryFileName;
-        data::ProgramData data;
+        ItemData data;
     };
 
-    class TuneScaleFileInformation
-    {
-    public:
-        juce::String informationFileName, binaryFileName;
-        data::TuneScaleData data;
-    };
-
-    class TuneOctFileInformation
-    {
-    public:
-        juce::String informationFileName, binaryFileName;
-        data::TuneOctData data;
-    };
+    using ProgramFileInformation = RecordFileInformation<data::ProgramData>;
+    using TuneScaleFileInformation = RecordFileInformation<data::TuneScaleData>;
+    using TuneOctFileInformation = RecordFileInformation<data::TuneOctData>;
 
     /** Reads the archive's directory; nothing is inflated before read(). */
     explicit ZipLibraryFileReader(const juce::File& file);
@@ -58,7 +50,7 @@ public:
     /** Inflates the archive, reads the table of contents and loads every listed item, kind after
         kind; returns a read error code (0, 13 to 30). The lists below are complete only after 0.
     */
-    int read();
+    ReadError read();
 
     /** The items in table-of-contents order. */
     const std::vector<LiveSetFileInformation>& getLiveSetFileInformation() const noexcept { return liveSetEntries; }
@@ -71,8 +63,8 @@ public:
     const std::vector<TuneOctFileInformation>& getTuneOctFileInformation() const noexcept { return tuneOcts; }
 
 private:
-    int readContents(const juce::XmlElement& contents, bool withLiveSets);
-    int loadItems();
+    ReadError readContents(const juce::XmlElement& contents, bool withLiveSets);
+    ReadError loadItems();
 
     MemoryBasedZipUncompressor uncompressor;
     std::vector<LiveSetFileInformation> liveSetEntries;

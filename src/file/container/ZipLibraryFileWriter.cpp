@@ -3,8 +3,7 @@
 #include "data/library/LiveSetDataXmlReaderWriter.h"
 #include "data/program/ProgramInformationXmlReaderWriter.h"
 #include "data/serialization/XmlTextWriter.h"
-#include "data/tuning/TuneOctInformationXmlReaderWriter.h"
-#include "data/tuning/TuneScaleInformationXmlReaderWriter.h"
+#include "data/tuning/TuningInformationXmlReaderWriter.h"
 #include "file/FileErrorCodes.h"
 #include "file/SafeFileReplacement.h"
 #include "file/container/ContainerLayout.h"
@@ -28,12 +27,11 @@ void addListedItem(data::XmlTextWriter& contents, const char* tag, const char* c
     contents.closeElement();
 }
 
-void addPairItem(data::XmlTextWriter& contents, const char* tag, const char* recordTag, const juce::String& base,
-                 const char* informationSuffix, const char* recordSuffix)
+void addRecordItemListing(data::XmlTextWriter& contents, const Layout::RecordItemNames& names, const juce::String& base)
 {
-    contents.openElement(tag);
-    contents.textElement(Layout::informationTag, base + informationSuffix);
-    contents.textElement(recordTag, base + recordSuffix);
+    contents.openElement(names.tag);
+    contents.textElement(Layout::informationTag, base + names.informationSuffix);
+    contents.textElement(names.recordTag, base + names.recordSuffix);
     contents.closeElement();
 }
 } // namespace
@@ -44,9 +42,13 @@ void ZipLibraryFileWriter::addDocument(const juce::String& entryName, const juce
                      Layout::compressionLevel);
 }
 
-void ZipLibraryFileWriter::addRecord(const juce::String& entryName, const void* bytes, size_t size)
+void ZipLibraryFileWriter::addRecordItem(std::vector<FileInformation>& items, const Layout::RecordItemNames& names,
+                                         const void* record, size_t size, const juce::String& information)
 {
-    builder.addEntry(entryName, juce::MemoryBlock(bytes, size), Layout::compressionLevel);
+    const auto base = baseName(names.prefix, items.size());
+    builder.addEntry(base + names.recordSuffix, juce::MemoryBlock(record, size), Layout::compressionLevel);
+    addDocument(base + names.informationSuffix, information);
+    items.push_back({base});
 }
 
 bool ZipLibraryFileWriter::addLiveSetData(const data::LiveSetData& liveSets)
@@ -65,34 +67,25 @@ bool ZipLibraryFileWriter::addPresetInformation(const data::PresetInformation& i
 
 bool ZipLibraryFileWriter::addProgramData(const data::ProgramData& program)
 {
-    const auto base = baseName(Layout::programPrefix, programs.size());
     const auto& record = program.getRecord();
-    addRecord(base + Layout::programRecordSuffix, record.data(), record.size());
-    addDocument(base + Layout::programInformationSuffix,
-                data::ProgramInformationXmlReaderWriter::toText(program.information));
-    programs.push_back({base});
+    addRecordItem(programs, Layout::programItem, record.data(), record.size(),
+                  data::ProgramInformationXmlReaderWriter::toText(program.information));
     return true;
 }
 
 bool ZipLibraryFileWriter::addTuneScaleData(const data::TuneScaleData& tuning)
 {
-    const auto base = baseName(Layout::tuneScalePrefix, tuneScales.size());
     const auto& record = tuning.getRecord();
-    addRecord(base + Layout::tuneScaleRecordSuffix, record.data(), record.size());
-    addDocument(base + Layout::tuneScaleInformationSuffix,
-                data::TuneScaleInformationXmlReaderWriter::toText(tuning.information));
-    tuneScales.push_back({base});
+    addRecordItem(tuneScales, Layout::tuneScaleItem, record.data(), record.size(),
+                  data::TuneScaleInformationXmlReaderWriter::toText(tuning.information));
     return true;
 }
 
 bool ZipLibraryFileWriter::addTuneOctData(const data::TuneOctData& tuning)
 {
-    const auto base = baseName(Layout::tuneOctPrefix, tuneOcts.size());
     const auto& record = tuning.getRecord();
-    addRecord(base + Layout::tuneOctRecordSuffix, record.data(), record.size());
-    addDocument(base + Layout::tuneOctInformationSuffix,
-                data::TuneOctInformationXmlReaderWriter::toText(tuning.information));
-    tuneOcts.push_back({base});
+    addRecordItem(tuneOcts, Layout::tuneOctItem, record.data(), record.size(),
+                  data::TuneOctInformationXmlReaderWriter::toText(tuning.information));
     return true;
 }
 
@@ -117,33 +110,30 @@ juce::String ZipLibraryFileWriter::createFileInformation(bool listLiveSets) cons
     for (const auto& item : presetInformations)
         addListedItem(document, Layout::presetInformationTag, Layout::fileTag, item.name);
     for (const auto& item : programs)
-        addPairItem(document, Layout::programTag, Layout::programRecordTag, item.name, Layout::programInformationSuffix,
-                    Layout::programRecordSuffix);
+        addRecordItemListing(document, Layout::programItem, item.name);
     for (const auto& item : tuneScales)
-        addPairItem(document, Layout::tuneScaleTag, Layout::tuneScaleRecordTag, item.name,
-                    Layout::tuneScaleInformationSuffix, Layout::tuneScaleRecordSuffix);
+        addRecordItemListing(document, Layout::tuneScaleItem, item.name);
     for (const auto& item : tuneOcts)
-        addPairItem(document, Layout::tuneOctTag, Layout::tuneOctRecordTag, item.name, Layout::tuneOctInformationSuffix,
-                    Layout::tuneOctRecordSuffix);
+        addRecordItemListing(document, Layout::tuneOctItem, item.name);
     return document.toText();
 }
 
-int ZipLibraryFileWriter::write(const juce::File& file, bool listLiveSets)
+WriteError ZipLibraryFileWriter::write(const juce::File& file, bool listLiveSets)
 {
     addDocument(Layout::fileInformationEntry, createFileInformation(listLiveSets));
 
     juce::MemoryOutputStream archive;
     if (!builder.writeToStream(archive))
-        return writeErrorWriteData;
+        return WriteError::writeData;
     return SafeFileReplacement::write(file, archive.getData(), archive.getDataSize());
 }
 
-int ZipLibraryFileWriter::writeFile(const juce::File& file)
+WriteError ZipLibraryFileWriter::writeFile(const juce::File& file)
 {
     return write(file, true);
 }
 
-int ZipLibraryFileWriter::writeTuningFile(const juce::File& file)
+WriteError ZipLibraryFileWriter::writeTuningFile(const juce::File& file)
 {
     return write(file, false);
 }

@@ -5,6 +5,8 @@
 #include "data/program/ProgramData.h"
 #include "data/tuning/TuneOctData.h"
 #include "data/tuning/TuneScaleData.h"
+#include "file/FileErrorCodes.h"
+#include "file/container/ContainerLayout.h"
 #include "file/zip/MemoryBasedZipBuilder.h"
 
 #include <vector>
@@ -37,17 +39,18 @@ public:
 
     /** Adds the full table of contents and writes the archive over file (without destroying the
         old file before the new one is complete); returns a write error code. */
-    int writeFile(const juce::File& file);
+    WriteError writeFile(const juce::File& file);
 
     /** As writeFile, with the tuning files' table of contents: no "NumLivesetData" attribute and
         no "LivesetData" children. */
-    int writeTuningFile(const juce::File& file);
+    WriteError writeTuningFile(const juce::File& file);
 
 private:
-    int write(const juce::File& file, bool listLiveSets);
+    WriteError write(const juce::File& file, bool listLiveSets);
     juce::String createFileInformation(bool listLiveSets) const;
     void addDocument(const juce::String& entryName, const juce::String& text);
-    void addRecord(const juce::String& entryName, const void* bytes, size_t size);
+    void addRecordItem(std::vector<FileInformation>& items, const ContainerLayout::RecordItemNames& names,
+                       const void* record, size_t size, const juce::String& information);
 
     MemoryBasedZipBuilder builder;
     std::vector<FileInformation> liveSetEntries, presetInformations, programs, tuneScales, tuneOcts;

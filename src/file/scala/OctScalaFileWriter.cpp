@@ -17,14 +17,14 @@ OctScalaFileWriter::OctScalaFileWriter(const data::TuneOctData& tuningToWrite, S
 {
 }
 
-int OctScalaFileWriter::write(const juce::File& file)
+WriteError OctScalaFileWriter::write(const juce::File& file)
 {
     std::vector<int> pitches;
     for (int note = 0; note < data::TuneOctData::numNotes; ++note)
         pitches.push_back(ScalaExportText::pitchInCents(tuning.semitoneOf(note), tuning.fractionOf(note)));
 
-    const int result = TextScalaFileWriter(ScalaExportText::scaleLines(pitches, periodCents)).write(file);
-    if (result == writeErrorNoError)
+    const auto result = TextScalaFileWriter(ScalaExportText::scaleLines(pitches, periodCents)).write(file);
+    if (result == WriteError::noError)
         exportState.octNoteZeroCents = pitches.front();
     return result;
 }

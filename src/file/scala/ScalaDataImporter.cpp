@@ -21,25 +21,25 @@ bool computeInto(const ScalaScale& scale, const ScalaKeyboardMap& map, data::Tun
 
 ScalaDataImporter::ScalaDataImporter() = default;
 
-int ScalaDataImporter::read(const juce::File& file, data::TuneScaleData& result)
+ReadError ScalaDataImporter::read(const juce::File& file, data::TuneScaleData& result)
 {
     return readScale(file, result);
 }
 
-int ScalaDataImporter::read(const juce::File& file, data::TuneOctData& result)
+ReadError ScalaDataImporter::read(const juce::File& file, data::TuneOctData& result)
 {
     return readScale(file, result);
 }
 
-template <class Tuning> int ScalaDataImporter::readScale(const juce::File& file, Tuning& result)
+template <class Tuning> ReadError ScalaDataImporter::readScale(const juce::File& file, Tuning& result)
 {
     juce::MemoryBlock bytes;
-    if (const int code = load(file, readErrorFailedToImportScalaData, bytes); code != readErrorNoError)
+    if (const auto code = load(file, ReadError::failedToImportScalaData, bytes); code != ReadError::noError)
         return code;
 
     const auto parsed = ScalaScale::parse(bytes, lastProblem);
     if (!parsed)
-        return readErrorFailedToImportScalaData;
+        return ReadError::failedToImportScalaData;
 
     const bool keepMap = map.isLoaded() && map.octaveDegree == parsed->size();
     const ScalaKeyboardMap mapToUse = keepMap ? map : ScalaKeyboardMap();
@@ -47,29 +47,29 @@ template <class Tuning> int ScalaDataImporter::readScale(const juce::File& file,
     if (!computeInto(*parsed, mapToUse, computed))
     {
         lastProblem = "a mapped scale degree is not below the formal octave degree";
-        return readErrorFailedToImportScalaData;
+        return ReadError::failedToImportScalaData;
     }
 
     scale = *parsed;
     if (!keepMap)
         clearMap();
     result = computed;
-    return readErrorNoError;
+    return ReadError::noError;
 }
 
-int ScalaDataImporter::readMap(const juce::File& file)
+ReadError ScalaDataImporter::readMap(const juce::File& file)
 {
     juce::MemoryBlock bytes;
-    if (const int code = load(file, readErrorFailedToImportMapData, bytes); code != readErrorNoError)
+    if (const auto code = load(file, ReadError::failedToImportMapData, bytes); code != ReadError::noError)
         return code;
 
     const auto parsed = ScalaKeyboardMap::parse(bytes, lastProblem);
     if (!parsed)
-        return readErrorFailedToImportMapData;
+        return ReadError::failedToImportMapData;
 
     map = *parsed;
     mapFileName = file.getFileName();
-    return readErrorNoError;
+    return ReadError::noError;
 }
 
 void ScalaDataImporter::clearMap()
@@ -78,13 +78,13 @@ void ScalaDataImporter::clearMap()
     mapFileName.clear();
 }
 
-int ScalaDataImporter::load(const juce::File& file, int tooLargeCode, juce::MemoryBlock& bytes)
+ReadError ScalaDataImporter::load(const juce::File& file, ReadError tooLargeCode, juce::MemoryBlock& bytes)
 {
     juce::FileInputStream in(file);
     if (!in.openedOk() || file.isDirectory())
     {
         lastProblem = "cannot open " + file.getFullPathName();
-        return readErrorOpenFile;
+        return ReadError::openFile;
     }
     if (in.getTotalLength() > ScalaText::maxFileSize)
     {
@@ -92,6 +92,6 @@ int ScalaDataImporter::load(const juce::File& file, int tooLargeCode, juce::Memo
         return tooLargeCode;
     }
     in.readIntoMemoryBlock(bytes);
-    return readErrorNoError;
+    return ReadError::noError;
 }
 } // namespace solmira::file

@@ -2,6 +2,7 @@
 
 #include "data/tuning/TuneOctData.h"
 #include "data/tuning/TuneScaleData.h"
+#include "file/FileErrorCodes.h"
 #include "file/scala/ScalaKeyboardMap.h"
 #include "file/scala/ScalaScale.h"
 
@@ -23,16 +24,16 @@ public:
         1 when the file cannot be opened, or 32 when it is not a valid scale or a mapped degree
         reaches the formal octave; on failure the import state and result are unchanged. A loaded
         map whose formal octave degree differs from the new scale's size is reset. */
-    int read(const juce::File& file, data::TuneScaleData& result);
+    ReadError read(const juce::File& file, data::TuneScaleData& result);
 
     /** The same for an octave tuning (notes 0 to 11). */
-    int read(const juce::File& file, data::TuneOctData& result);
+    ReadError read(const juce::File& file, data::TuneOctData& result);
 
     /** Reads a ".kbm" file into the import state and remembers its name. Returns 0, 1 when the
         file cannot be opened or 33 when it is not a valid map or its size is above
         ScalaKeyboardMap::maxSize (the state is then unchanged). No tuning changes until the next
         ".scl" import. */
-    int readMap(const juce::File& file);
+    ReadError readMap(const juce::File& file);
 
     /** Back to the reset map, with no map file name. */
     void clearMap();
@@ -47,10 +48,10 @@ public:
     const juce::String& getLastProblem() const noexcept { return lastProblem; }
 
 private:
-    template <class Tuning> int readScale(const juce::File& file, Tuning& result);
+    template <class Tuning> ReadError readScale(const juce::File& file, Tuning& result);
 
     /** The file's bytes, or an error code with the reason in lastProblem. */
-    int load(const juce::File& file, int tooLargeCode, juce::MemoryBlock& bytes);
+    ReadError load(const juce::File& file, ReadError tooLargeCode, juce::MemoryBlock& bytes);
 
     ScalaScale scale;
     ScalaKeyboardMap map;

@@ -7,13 +7,13 @@
 
 namespace solmira::file
 {
-int writeScaleMap(const juce::File& file, const ScalaExportState& exportState)
+WriteError writeScaleMap(const juce::File& file, const ScalaExportState& exportState)
 {
     return TextScalaFileWriter(ScalaExportText::mapLines(data::TuneScaleData::numNotes, exportState.scaleNoteZeroCents))
         .write(file);
 }
 
-int writeOctMap(const juce::File& file, const ScalaExportState& exportState)
+WriteError writeOctMap(const juce::File& file, const ScalaExportState& exportState)
 {
     return TextScalaFileWriter(ScalaExportText::mapLines(data::TuneOctData::numNotes, exportState.octNoteZeroCents))
         .write(file);

@@ -17,14 +17,14 @@ ScaleScalaFileWriter::ScaleScalaFileWriter(const data::TuneScaleData& tuningToWr
 {
 }
 
-int ScaleScalaFileWriter::write(const juce::File& file)
+WriteError ScaleScalaFileWriter::write(const juce::File& file)
 {
     std::vector<int> pitches;
     for (int note = 0; note < data::TuneScaleData::numNotes; ++note)
         pitches.push_back(ScalaExportText::pitchInCents(tuning.semitoneOf(note), tuning.fractionOf(note)));
 
-    const int result = TextScalaFileWriter(ScalaExportText::scaleLines(pitches, periodCents)).write(file);
-    if (result == writeErrorNoError)
+    const auto result = TextScalaFileWriter(ScalaExportText::scaleLines(pitches, periodCents)).write(file);
+    if (result == WriteError::noError)
         exportState.scaleNoteZeroCents = pitches.front();
     return result;
 }

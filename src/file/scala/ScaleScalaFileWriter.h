@@ -16,7 +16,7 @@ public:
     ScaleScalaFileWriter(const data::TuneScaleData& tuning, ScalaExportState& exportState);
 
     /** A write error code; the export state changes only on success. */
-    int write(const juce::File& file) override;
+    WriteError write(const juce::File& file) override;
 
 private:
     const data::TuneScaleData& tuning;

@@ -9,7 +9,7 @@ TextScalaFileWriter::TextScalaFileWriter(juce::StringArray linesToWrite)
 {
 }
 
-int TextScalaFileWriter::write(const juce::File& file)
+WriteError TextScalaFileWriter::write(const juce::File& file)
 {
     juce::String text = "! " + file.getFileName() + "\r\n";
     for (const auto& line : lines)

@@ -17,7 +17,7 @@ public:
     explicit TextScalaFileWriter(juce::StringArray lines);
 
     /** A write error code as SafeFileReplacement::write returns it. */
-    int write(const juce::File& file) override;
+    WriteError write(const juce::File& file) override;
 
 private:
     juce::StringArray lines;

@@ -11,12 +11,12 @@ UserUnitFileReader::UserUnitFileReader(data::UserUnitData& target)
 {
 }
 
-int UserUnitFileReader::read(const juce::File& file)
+ReadError UserUnitFileReader::read(const juce::File& file)
 {
     ZipUserUnitFileReader package(file);
-    const int code = package.read();
+    const auto code = package.read();
     message = package.getMessage();
-    if (code != readErrorNoError)
+    if (code != ReadError::noError)
         return code;
 
     juce::String buildMessage;
@@ -24,9 +24,9 @@ int UserUnitFileReader::read(const juce::File& file)
     if (!binary)
     {
         message = buildMessage;
-        return readErrorFailedToReadUserUnitFile;
+        return ReadError::failedToReadUserUnitFile;
     }
     unit.setUnitBinary(*binary);
-    return readErrorNoError;
+    return ReadError::noError;
 }
 } // namespace solmira::file

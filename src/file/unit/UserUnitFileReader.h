@@ -17,7 +17,7 @@ public:
     /** 0, a code of ZipUserUnitFileReader::read, or 34 when no unit binary can be built from the
         package (header invalid, payload magic of another module). The unit changes only on
         success. */
-    int read(const juce::File& file) override;
+    ReadError read(const juce::File& file) override;
 
     /** Why the last read failed, or the manifest's warnings after a success. */
     const juce::String& getMessage() const noexcept { return message; }

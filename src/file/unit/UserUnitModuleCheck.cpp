@@ -4,8 +4,8 @@
 
 namespace solmira::file
 {
-int checkUserUnitModule(const data::UserUnitData& unit, int module)
+ReadError checkUserUnitModule(const data::UserUnitData& unit, int module)
 {
-    return unit.unitKind() == module && module >= 0 ? readErrorNoError : readErrorUserUnitFileWrongModule;
+    return unit.unitKind() == module && module >= 0 ? ReadError::noError : ReadError::userUnitFileWrongModule;
 }
 } // namespace solmira::file

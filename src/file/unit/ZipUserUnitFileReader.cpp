@@ -32,33 +32,33 @@ ZipUserUnitFileReader::ZipUserUnitFileReader(const juce::File& packageFile)
 {
 }
 
-int ZipUserUnitFileReader::read()
+ReadError ZipUserUnitFileReader::read()
 {
     MemoryBasedZipUncompressor zip(file);
     if (zip.getNumEntries() == 0 || zip.uncompressAll().isNotEmpty())
     {
         message = "The package is not a readable ZIP archive.";
-        return readErrorFailedToUncompressZipFile;
+        return ReadError::failedToUncompressZipFile;
     }
 
     const auto folder = zip.getNumEntries() < minimumEntries ? juce::String() : topFolderOf(zip.getEntryName(0));
     if (folder.isEmpty())
     {
         message = "The package has no top folder with a manifest and a payload.";
-        return readErrorInvalidUserUnitFile;
+        return ReadError::invalidUserUnitFile;
     }
 
     const auto* manifest = zip.getEntryData(folder + manifestName);
     if (manifest == nullptr)
     {
         message = "The package has no " + folder + manifestName + ".";
-        return readErrorUserUnitFileMissingManifest;
+        return ReadError::userUnitFileMissingManifest;
     }
     const auto* payloadEntry = zip.getEntryData(folder + payloadName);
     if (payloadEntry == nullptr)
     {
         message = "The package has no " + folder + payloadName + ".";
-        return readErrorUserUnitFileMissingPayload;
+        return ReadError::userUnitFileMissingPayload;
     }
 
     // Decoded as UTF-8 text: a byte order mark, as some editors write one, is not part of the JSON.
@@ -67,10 +67,10 @@ int ZipUserUnitFileReader::read()
         manifestText.erase(0, std::strlen(utf8ByteOrderMark));
     const auto parsed = parseUnitManifest(manifestText, message);
     if (!parsed)
-        return readErrorFailedToParseUserUnitManifest;
+        return ReadError::failedToParseUserUnitManifest;
 
     header = *parsed;
     payload = *payloadEntry;
-    return readErrorNoError;
+    return ReadError::noError;
 }
 } // namespace solmira::file

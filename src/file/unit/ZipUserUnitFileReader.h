@@ -1,5 +1,6 @@
 #pragma once
 
+#include "file/FileErrorCodes.h"
 #include "file/unit/UnitHeaderLayout.h"
 
 namespace solmira::file
@@ -16,7 +17,7 @@ public:
     /** 0 with the header and payload held; 14 when the archive cannot be read, 35 without a top
         folder or with fewer than two entries, 36 without the manifest, 37 without the payload,
         38 when the manifest is not valid (getMessage tells why). */
-    int read();
+    ReadError read();
 
     /** The diagnostic text of the last failure, or the manifest's warnings after a success;
         "Unitialized." before the first read. */

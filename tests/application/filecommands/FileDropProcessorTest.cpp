@@ -5,7 +5,7 @@
 #include "data/DataCenter.h"
 #include "data/SelectedProgramStatus.h"
 #include "file/container/LibraryFileWriter.h"
-#include "file/container/ProgramFileWriter.h"
+#include "file/container/SingleItemFileWriter.h"
 #include "support/RecordingFileCommandDialogs.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestSettingsFolder.h"

@@ -61,7 +61,7 @@ TEST_F(MakePresetFileTest, TheConfirmedDescriptionAndTheLibrarysProgramsAreWritt
     ASSERT_TRUE(presetFile().existsAsFile()) << "the preset extension is forced";
 
     auto preset = std::make_unique<solmira::data::PresetData>();
-    ASSERT_EQ(solmira::file::PresetFileReader(*preset).read(presetFile()), 0);
+    ASSERT_EQ(solmira::file::PresetFileReader(*preset).read(presetFile()), solmira::file::ReadError::noError);
     EXPECT_EQ(preset->information.dataID, "MySounds");
     EXPECT_EQ(preset->information.author, "me");
     EXPECT_EQ(preset->information.version, 3);

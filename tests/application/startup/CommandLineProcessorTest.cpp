@@ -6,7 +6,7 @@
 #include "data/DataCenter.h"
 #include "data/SelectedProgramStatus.h"
 #include "file/container/LibraryFileWriter.h"
-#include "file/container/ProgramFileWriter.h"
+#include "file/container/SingleItemFileWriter.h"
 #include "localisation/LocalisationTable.h"
 #include "midi/MidiDeviceManager.h"
 #include "support/RecordingFileCommandDialogs.h"
@@ -73,7 +73,7 @@ protected:
         auto library = std::make_unique<solmira::data::LibraryData>();
         library->program(0).setName(programName);
         const auto file = folder.getFolder().getChildFile(fileName);
-        EXPECT_EQ(solmira::file::LibraryFileWriter(*library).write(file), 0);
+        EXPECT_EQ(solmira::file::LibraryFileWriter(*library).write(file), solmira::file::WriteError::noError);
         return file;
     }
 
@@ -82,7 +82,7 @@ protected:
         solmira::data::ProgramData program;
         program.setName(programName);
         const auto file = folder.getFolder().getChildFile(fileName);
-        EXPECT_EQ(solmira::file::ProgramFileWriter(program).write(file), 0);
+        EXPECT_EQ(solmira::file::ProgramFileWriter(program).write(file), solmira::file::WriteError::noError);
         return file;
     }
 

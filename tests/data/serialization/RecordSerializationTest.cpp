@@ -6,8 +6,7 @@
 #include "data/serialization/SerializedRecordTags.h"
 #include "data/serialization/SerializedSectionDataReader.h"
 #include "data/serialization/SerializedSectionDataWriter.h"
-#include "data/tuning/TuneOctDataDeserializer.h"
-#include "data/tuning/TuneScaleDataDeserializer.h"
+#include "data/tuning/TuningDataDeserializer.h"
 #include "support/TestLibraries.h"
 
 #include <gtest/gtest.h>

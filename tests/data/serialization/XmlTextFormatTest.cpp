@@ -2,8 +2,7 @@
 #include "data/library/LiveSetDataXmlReaderWriter.h"
 #include "data/program/ProgramInformationXmlReaderWriter.h"
 #include "data/serialization/IntegerText.h"
-#include "data/tuning/TuneOctInformationXmlReaderWriter.h"
-#include "data/tuning/TuneScaleInformationXmlReaderWriter.h"
+#include "data/tuning/TuningInformationXmlReaderWriter.h"
 
 #include <gtest/gtest.h>
 

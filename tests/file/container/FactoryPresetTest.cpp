@@ -40,7 +40,7 @@ const PresetData& factoryPreset()
             folder.write("Factory.smrapreset",
                          juce::MemoryBlock(SolmiraResources::FactoryPresets_smrapreset,
                                            static_cast<size_t>(SolmiraResources::FactoryPresets_smrapresetSize)));
-        EXPECT_EQ(solmira::file::PresetFileReader(*loaded).read(file), 0);
+        EXPECT_EQ(solmira::file::PresetFileReader(*loaded).read(file), solmira::file::ReadError::noError);
         return loaded;
     }();
     return *preset;

@@ -85,13 +85,13 @@ protected:
         const auto file = folder.getFolder().getChildFile(juce::String("saved") + kind.extension);
         const auto writer = kind.writerFor(source);
         ASSERT_NE(writer, nullptr);
-        ASSERT_EQ(writer->write(file), 0);
+        ASSERT_EQ(writer->write(file), solmira::file::WriteError::noError);
 
         const auto* found = FileKind::of(file);
         ASSERT_EQ(found, &kind);
         const auto reader = found->readerFor(target);
         ASSERT_NE(reader, nullptr);
-        EXPECT_EQ(reader->read(file), 0);
+        EXPECT_EQ(reader->read(file), solmira::file::ReadError::noError);
     }
 
     solmira::test::TemporaryFolder folder;

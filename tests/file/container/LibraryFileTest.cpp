@@ -57,11 +57,11 @@ TEST_F(LibraryFileTest, RoundTripRestoresEveryRecordTextAndLiveSetAndKeepsTheSlo
 {
     auto saved = std::make_unique<LibraryData>();
     fillWithEdits(*saved);
-    ASSERT_EQ(solmira::file::LibraryFileWriter(*saved).write(target()), solmira::file::writeErrorNoError);
+    ASSERT_EQ(solmira::file::LibraryFileWriter(*saved).write(target()), solmira::file::WriteError::noError);
 
     auto loaded = std::make_unique<LibraryData>();
     loaded->tuneScale(2).information.programmer = "kept";
-    ASSERT_EQ(solmira::file::LibraryFileReader(*loaded).read(target()), solmira::file::readErrorNoError);
+    ASSERT_EQ(solmira::file::LibraryFileReader(*loaded).read(target()), solmira::file::ReadError::noError);
 
     for (int i = 0; i < LibraryData::programCount; ++i)
     {
@@ -86,7 +86,7 @@ TEST_F(LibraryFileTest, RoundTripRestoresEveryRecordTextAndLiveSetAndKeepsTheSlo
 TEST_F(LibraryFileTest, AnIndependentZipReaderFindsTheEntriesInOrderWithTheFixedDate)
 {
     auto library = std::make_unique<LibraryData>();
-    ASSERT_EQ(solmira::file::LibraryFileWriter(*library).write(target()), 0);
+    ASSERT_EQ(solmira::file::LibraryFileWriter(*library).write(target()), solmira::file::WriteError::noError);
 
     juce::ChildProcess test;
     ASSERT_TRUE(test.start(juce::StringArray{"unzip", "-tq", target().getFullPathName()}));
@@ -132,13 +132,13 @@ TEST_F(LibraryFileTest, AFileWithFewProgramsResetsTheRestAndAFailedReadTouchesNo
 
     EXPECT_EQ(solmira::file::LibraryFileReader(*library).read(
                   fixtures.getChildFile("bad/container/24-program-record-short.smraprog")),
-              solmira::file::readErrorFailedToReadProgramBinary);
+              solmira::file::ReadError::failedToReadProgramBinary);
     EXPECT_EQ(library->program(42).getRecord(), before->program(42).getRecord());
     EXPECT_EQ(library->liveSets().entry(1, 1), before->liveSets().entry(1, 1));
 
     ASSERT_EQ(solmira::file::LibraryFileReader(*library).read(
                   fixtures.getChildFile("good/container/counts-disagree.smralib")),
-              0);
+              solmira::file::ReadError::noError);
     EXPECT_EQ(library->program(2).getName(), "Fixture Prog");
     for (int i = 3; i < LibraryData::programCount; ++i)
         ASSERT_EQ(library->program(i).getRecord(), ProgramRecordLayout::initialRecord()) << i;
@@ -148,7 +148,7 @@ TEST_F(LibraryFileTest, AFileWithFewProgramsResetsTheRestAndAFailedReadTouchesNo
 
     ASSERT_EQ(solmira::file::LibraryFileReader(*library).read(
                   fixtures.getChildFile("good/container/sibling-with-live-sets.smralib")),
-              0);
+              solmira::file::ReadError::noError);
     EXPECT_EQ(library->liveSets().entry(0, 0), LiveSetData::emptyEntry);
 }
 
@@ -172,13 +172,13 @@ TEST_F(LibraryFileTest, ASaveThatFailsHalfWayLeavesTheOldFileAsItWas)
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
 
-    EXPECT_EQ(code, solmira::file::writeErrorWriteData);
+    EXPECT_EQ(code, solmira::file::WriteError::writeData);
     EXPECT_EQ(target().loadFileAsString(), oldContent);
     EXPECT_EQ(folder.getFile().getNumberOfChildFiles(juce::File::findFilesAndDirectories), 1);
 
     const auto aFolder = folder.getFile().getChildFile("a folder.smralib");
     ASSERT_TRUE(aFolder.createDirectory());
-    EXPECT_EQ(solmira::file::LibraryFileWriter(*library).write(aFolder), solmira::file::writeErrorOpenFile);
+    EXPECT_EQ(solmira::file::LibraryFileWriter(*library).write(aFolder), solmira::file::WriteError::openFile);
     EXPECT_TRUE(aFolder.isDirectory());
 }
 } // namespace

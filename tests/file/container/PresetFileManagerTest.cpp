@@ -47,14 +47,14 @@ protected:
         preset->information.dataID = dataID;
         preset->program(0).setName(name);
         const auto file = sources.getFile().getNonexistentChildFile("source", ".smrapreset");
-        EXPECT_EQ(solmira::file::PresetFileWriter(*preset).write(file), 0);
+        EXPECT_EQ(solmira::file::PresetFileWriter(*preset).write(file), solmira::file::WriteError::noError);
         return file;
     }
 
     static juce::String firstProgramName(const juce::File& file)
     {
         auto preset = std::make_unique<PresetData>();
-        EXPECT_EQ(solmira::file::PresetFileReader(*preset).read(file), 0);
+        EXPECT_EQ(solmira::file::PresetFileReader(*preset).read(file), solmira::file::ReadError::noError);
         return preset->program(0).getName().trimEnd();
     }
 
@@ -134,7 +134,8 @@ TEST_F(PresetFileManagerTest, TheFactoryPresetIsInstalledOnlyWhenNoPresetIs)
     EXPECT_EQ(manager().getPresetFile(0).getFileName(), "Factory Presets.ismrapreset");
 
     auto factory = std::make_unique<PresetData>();
-    ASSERT_EQ(solmira::file::PresetFileReader(*factory).read(manager().getPresetFile(0)), 0);
+    ASSERT_EQ(solmira::file::PresetFileReader(*factory).read(manager().getPresetFile(0)),
+              solmira::file::ReadError::noError);
     EXPECT_EQ(factory->information.dataID, "Factory Presets");
     EXPECT_EQ(factory->information.numOfProg, 250);
     juce::StringArray names;
@@ -165,14 +166,14 @@ TEST_F(PresetFileManagerTest, LoadingThePresetListStopsAtTheFirstBrokenFileAndTe
     solmira::test::dispatchPendingMessages();
     observer.count = 0;
 
-    EXPECT_EQ(solmira::file::PresetListLoader::loadPresetList(), solmira::file::readErrorFailedToUncompressZipFile);
+    EXPECT_EQ(solmira::file::PresetListLoader::loadPresetList(), solmira::file::ReadError::failedToUncompressZipFile);
     ASSERT_EQ(presets.count(), 1);
     EXPECT_EQ(presets.preset(0).program(0).getName().trimEnd(), "Alpha");
     solmira::test::dispatchPendingMessages();
     EXPECT_EQ(observer.count, 1);
 
     ASSERT_TRUE(manager().importPresetFile(writePreset("Two", "Beta")));
-    EXPECT_EQ(solmira::file::PresetListLoader::loadPresetList(), 0);
+    EXPECT_EQ(solmira::file::PresetListLoader::loadPresetList(), solmira::file::ReadError::noError);
     ASSERT_EQ(presets.count(), 3);
     EXPECT_EQ(presets.preset(2).information.dataID, "Three");
 

@@ -3,9 +3,7 @@
 #include "file/FileErrorCodes.h"
 #include "file/container/LibraryFileWriter.h"
 #include "file/container/PresetFileWriter.h"
-#include "file/container/ProgramFileWriter.h"
-#include "file/container/TuneOctFileWriter.h"
-#include "file/container/TuneScaleFileWriter.h"
+#include "file/container/SingleItemFileWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +77,7 @@ TEST(SavedFileBytesTest, EveryKindOfFileKeepsItsBytes)
     struct Case
     {
         const char* name;
-        std::function<int(const juce::File&)> write;
+        std::function<solmira::file::WriteError(const juce::File&)> write;
         size_t size;
         juce::uint32 crc;
     };
@@ -105,7 +103,7 @@ TEST(SavedFileBytesTest, EveryKindOfFileKeepsItsBytes)
     {
         SCOPED_TRACE(c.name);
         const auto file = folder.getFile().getChildFile(c.name);
-        ASSERT_EQ(c.write(file), solmira::file::writeErrorNoError);
+        ASSERT_EQ(c.write(file), solmira::file::WriteError::noError);
         juce::MemoryBlock bytes;
         ASSERT_TRUE(file.loadFileAsData(bytes));
         EXPECT_EQ(bytes.getSize(), c.size);

@@ -79,7 +79,7 @@ struct TonewrightFile
 class TonewrightLibraryDataImporterTest : public testing::Test
 {
 protected:
-    int import(const juce::MemoryBlock& bytes)
+    ReadError import(const juce::MemoryBlock& bytes)
     {
         // The framework deletes the file when asked to replace it with no data.
         if (bytes.isEmpty())
@@ -112,7 +112,7 @@ TEST_F(TonewrightLibraryDataImporterTest, ImportsEveryProgramWithItsTextsFromAny
         library = std::make_unique<LibraryData>();
         library->liveSets().setEntry(0, 0, 3);
 
-        ASSERT_EQ(import(tonewright.bytes()), readErrorNoError);
+        ASSERT_EQ(import(tonewright.bytes()), ReadError::noError);
         EXPECT_EQ(library->program(0).getName().trimEnd(), "TW 0");
         EXPECT_EQ(library->program(499).getName().trimEnd(), "TW 499");
         EXPECT_EQ(library->program(499).information.programmer, "Maker 499");
@@ -141,49 +141,49 @@ TEST_F(TonewrightLibraryDataImporterTest, BrokenFilesGiveTheirCodeAndLeaveTheLib
     {
         const char* label;
         juce::MemoryBlock bytes;
-        int code;
+        ReadError code;
     };
     std::vector<Case> cases;
-    cases.push_back({"empty file", {}, readErrorInvalidType2});
+    cases.push_back({"empty file", {}, ReadError::invalidType2});
     cases.push_back({"larger than any real file", juce::MemoryBlock(Layout::maxFileSize + 1, true),
-                     readErrorFailedToUncompressZipFile});
+                     ReadError::failedToUncompressZipFile});
     // A header cut short is read as far as it goes: its tag decides, then the blocks are missing.
-    cases.push_back({"five bytes of the tag", cutAfter(goodBytes, 5), readErrorInvalidType3});
-    cases.push_back({"top-level header cut", cutAfter(goodBytes, 20), readErrorInvalidType1});
+    cases.push_back({"five bytes of the tag", cutAfter(goodBytes, 5), ReadError::invalidType3});
+    cases.push_back({"top-level header cut", cutAfter(goodBytes, 20), ReadError::invalidType1});
     {
         TonewrightFile f;
         f.fileTag = "40718PrgS";
-        cases.push_back({"another file type", f.bytes(), readErrorInvalidType3});
+        cases.push_back({"another file type", f.bytes(), ReadError::invalidType3});
     }
     {
         TonewrightFile f;
         f.blockCount = 2;
-        cases.push_back({"two blocks only", f.bytes(), readErrorInvalidType1});
+        cases.push_back({"two blocks only", f.bytes(), ReadError::invalidType1});
     }
     {
         TonewrightFile f;
         f.programCount = 499;
-        cases.push_back({"499 programs", f.bytes(), readErrorInvalidProgramNumber});
+        cases.push_back({"499 programs", f.bytes(), ReadError::invalidProgramNumber});
     }
     {
         TonewrightFile f;
         f.entryTag = "40718LvsD";
-        cases.push_back({"foreign entry", f.bytes(), readErrorInvalidType6});
+        cases.push_back({"foreign entry", f.bytes(), ReadError::invalidType6});
     }
     {
         TonewrightFile f;
         f.programBlockIndex = 3;
-        cases.push_back({"no program block", f.bytes(), readErrorProgramDataMissing});
+        cases.push_back({"no program block", f.bytes(), ReadError::programDataMissing});
     }
-    cases.push_back({"entry header missing", cutAfter(goodBytes, firstEntry + 3 * entrySize), readErrorInvalidType5});
-    cases.push_back({"entry header cut", cutAfter(goodBytes, firstEntry + 3 * entrySize + 10), readErrorReadData});
-    cases.push_back({"entry payload cut", cutAfter(goodBytes, firstEntry + 3 * entrySize + 100), readErrorReadData});
+    cases.push_back({"entry header missing", cutAfter(goodBytes, firstEntry + 3 * entrySize), ReadError::invalidType5});
+    cases.push_back({"entry header cut", cutAfter(goodBytes, firstEntry + 3 * entrySize + 10), ReadError::readData});
+    cases.push_back({"entry payload cut", cutAfter(goodBytes, firstEntry + 3 * entrySize + 100), ReadError::readData});
     {
         // An entry claiming fewer bytes than its fields would make the reader take the next entry's bytes.
         auto bytes = goodBytes;
         bytes[firstEntry + 10] = 100;
         bytes[firstEntry + 11] = 0;
-        cases.push_back({"entry shorter than its fields", bytes, readErrorReadData});
+        cases.push_back({"entry shorter than its fields", bytes, ReadError::readData});
     }
 
     for (const auto& c : cases)
@@ -197,6 +197,6 @@ TEST_F(TonewrightLibraryDataImporterTest, BrokenFilesGiveTheirCodeAndLeaveTheLib
     }
 
     EXPECT_EQ(TonewrightLibraryDataImporter(*library).read(file.getFile().getSiblingFile("missing.smrae_all")),
-              readErrorOpenFile);
+              ReadError::openFile);
 }
 } // namespace

@@ -20,7 +20,7 @@ TEST(ZipLibraryFileReader, EachBrokenContainerYieldsTheCodeOfItsFirstFault)
     {
         SCOPED_TRACE(file.getFileName());
         ZipLibraryFileReader reader(file);
-        EXPECT_EQ(reader.read(), file.getFileName().getIntValue());
+        EXPECT_EQ(static_cast<int>(reader.read()), file.getFileName().getIntValue());
     }
 
     for (const auto* name : {"bad/not-a-zip.smralib", "bad/zip/encrypted.zip", "bad/zip/zip64.zip",
@@ -28,7 +28,7 @@ TEST(ZipLibraryFileReader, EachBrokenContainerYieldsTheCodeOfItsFirstFault)
     {
         SCOPED_TRACE(name);
         ZipLibraryFileReader reader(fixtures.getChildFile(name));
-        EXPECT_EQ(reader.read(), solmira::file::readErrorFailedToUncompressZipFile);
+        EXPECT_EQ(reader.read(), solmira::file::ReadError::failedToUncompressZipFile);
     }
 }
 
@@ -37,14 +37,14 @@ TEST(ZipLibraryFileReader, AcceptsSiblingsAndOtherWordsAroundTheProductAndReadsL
     {
         SCOPED_TRACE("a sibling's library: its live sets are skipped, even when listed but absent");
         ZipLibraryFileReader reader(fixtures.getChildFile("good/container/sibling-with-live-sets.smralib"));
-        ASSERT_EQ(reader.read(), 0);
+        ASSERT_EQ(reader.read(), solmira::file::ReadError::noError);
         EXPECT_TRUE(reader.getLiveSetFileInformation().empty());
         EXPECT_EQ(reader.getProgramFileInformation().size(), 1u);
     }
     {
         SCOPED_TRACE("other words around the product name");
         ZipLibraryFileReader reader(fixtures.getChildFile("good/container/product-in-other-words.smraprog"));
-        ASSERT_EQ(reader.read(), 0);
+        ASSERT_EQ(reader.read(), solmira::file::ReadError::noError);
         const auto& program = reader.getProgramFileInformation().at(0);
         EXPECT_EQ(program.binaryFileName, "Prog_000.prog_bin");
         EXPECT_EQ(program.informationFileName, "Prog_000.prog_info");
@@ -55,14 +55,14 @@ TEST(ZipLibraryFileReader, AcceptsSiblingsAndOtherWordsAroundTheProductAndReadsL
     {
         SCOPED_TRACE("a longer record is cut to 336 bytes");
         ZipLibraryFileReader reader(fixtures.getChildFile("good/container/long-program-record.smraprog"));
-        ASSERT_EQ(reader.read(), 0);
+        ASSERT_EQ(reader.read(), solmira::file::ReadError::noError);
         const auto& record = reader.getProgramFileInformation().at(0).data.getRecord();
         EXPECT_EQ(juce::String(reinterpret_cast<const char*>(record.data()) + 332, 4), "PRED");
     }
     {
         SCOPED_TRACE("the listed elements count, not the count attributes");
         ZipLibraryFileReader reader(fixtures.getChildFile("good/container/counts-disagree.smralib"));
-        ASSERT_EQ(reader.read(), 0);
+        ASSERT_EQ(reader.read(), solmira::file::ReadError::noError);
         EXPECT_EQ(reader.getProgramFileInformation().size(), 3u);
         ASSERT_EQ(reader.getLiveSetFileInformation().size(), 1u);
         EXPECT_EQ(reader.getLiveSetFileInformation()[0].data.entry(0, 0), 7);
@@ -70,7 +70,7 @@ TEST(ZipLibraryFileReader, AcceptsSiblingsAndOtherWordsAroundTheProductAndReadsL
     {
         SCOPED_TRACE("preset information without a program count");
         ZipLibraryFileReader reader(fixtures.getChildFile("good/container/preset-without-count.smrapreset"));
-        ASSERT_EQ(reader.read(), 0);
+        ASSERT_EQ(reader.read(), solmira::file::ReadError::noError);
         const auto& information = reader.getPresetInformationFileInformation().at(0).data;
         EXPECT_EQ(information.dataID, "Fixture Preset");
         EXPECT_EQ(information.version, 2);

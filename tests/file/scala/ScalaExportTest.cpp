@@ -39,9 +39,9 @@ TEST(ScalaExport, EqualTemperedScaleWritesWholeSemitoneDegreesAndConcertPitchMap
     const auto scl = folder.getFolder().getChildFile("equal.scl");
     const auto kbm = folder.getFolder().getChildFile("equal.kbm");
 
-    ASSERT_EQ(solmira::file::ScaleScalaFileWriter(tuning, state).write(scl), 0);
+    ASSERT_EQ(solmira::file::ScaleScalaFileWriter(tuning, state).write(scl), solmira::file::WriteError::noError);
     EXPECT_EQ(state.scaleNoteZeroCents, 0.0);
-    ASSERT_EQ(solmira::file::writeScaleMap(kbm, state), 0);
+    ASSERT_EQ(solmira::file::writeScaleMap(kbm, state), solmira::file::WriteError::noError);
 
     const auto lines = linesOf(scl);
     ASSERT_EQ(lines.size(), 1 + 4 + 127 + 1 + 1);
@@ -104,8 +104,8 @@ TEST(ScalaExport, NoteZeroOffsetGoesToTheOffsetLineAndTheMapReference)
         tuning.setEntry(0, c.semitone, c.fraction);
         const auto scl = folder.getFolder().getChildFile("oct.scl");
         const auto kbm = scl.withFileExtension("kbm");
-        ASSERT_EQ(solmira::file::OctScalaFileWriter(tuning, state).write(scl), 0);
-        ASSERT_EQ(solmira::file::writeOctMap(kbm, state), 0);
+        ASSERT_EQ(solmira::file::OctScalaFileWriter(tuning, state).write(scl), solmira::file::WriteError::noError);
+        ASSERT_EQ(solmira::file::writeOctMap(kbm, state), solmira::file::WriteError::noError);
 
         const auto lines = linesOf(scl);
         ASSERT_EQ(lines.size(), 1 + 4 + 11 + 1 + 1);
@@ -133,24 +133,25 @@ TEST(ScalaExport, ExportedFilesImportAsTheSameTuningWithinACent)
 
     const auto scaleScl = folder.getFolder().getChildFile("scale.scl");
     const auto octScl = folder.getFolder().getChildFile("octave.scl");
-    ASSERT_EQ(solmira::file::ScaleScalaFileWriter(scale, state).write(scaleScl), 0);
-    ASSERT_EQ(solmira::file::writeScaleMap(scaleScl.withFileExtension("kbm"), state), 0);
-    ASSERT_EQ(solmira::file::OctScalaFileWriter(octave, state).write(octScl), 0);
-    ASSERT_EQ(solmira::file::writeOctMap(octScl.withFileExtension("kbm"), state), 0);
+    ASSERT_EQ(solmira::file::ScaleScalaFileWriter(scale, state).write(scaleScl), solmira::file::WriteError::noError);
+    ASSERT_EQ(solmira::file::writeScaleMap(scaleScl.withFileExtension("kbm"), state),
+              solmira::file::WriteError::noError);
+    ASSERT_EQ(solmira::file::OctScalaFileWriter(octave, state).write(octScl), solmira::file::WriteError::noError);
+    ASSERT_EQ(solmira::file::writeOctMap(octScl.withFileExtension("kbm"), state), solmira::file::WriteError::noError);
 
     auto cents = [](int semitone, int fraction) { return semitone * 100.0 + fraction * 100.0 / 16384.0; };
     solmira::file::ScalaDataImporter importer;
     TuneScaleData importedScale;
-    ASSERT_EQ(importer.readMap(scaleScl.withFileExtension("kbm")), 0);
-    ASSERT_EQ(importer.read(scaleScl, importedScale), 0);
+    ASSERT_EQ(importer.readMap(scaleScl.withFileExtension("kbm")), solmira::file::ReadError::noError);
+    ASSERT_EQ(importer.read(scaleScl, importedScale), solmira::file::ReadError::noError);
     for (int note = 0; note < TuneScaleData::numNotes; ++note)
         EXPECT_NEAR(cents(importedScale.semitoneOf(note), importedScale.fractionOf(note)),
                     cents(scale.semitoneOf(note), scale.fractionOf(note)), 1.0)
             << "scale note " << note;
 
     TuneOctData importedOctave;
-    ASSERT_EQ(importer.readMap(octScl.withFileExtension("kbm")), 0);
-    ASSERT_EQ(importer.read(octScl, importedOctave), 0);
+    ASSERT_EQ(importer.readMap(octScl.withFileExtension("kbm")), solmira::file::ReadError::noError);
+    ASSERT_EQ(importer.read(octScl, importedOctave), solmira::file::ReadError::noError);
     for (int note = 0; note < TuneOctData::numNotes; ++note)
         EXPECT_NEAR(cents(importedOctave.semitoneOf(note), importedOctave.fractionOf(note)),
                     cents(octave.semitoneOf(note), octave.fractionOf(note)), 1.0)
@@ -165,12 +166,13 @@ TEST(ScalaExport, FailedWriteLeavesTheExportStateAndReportsItsCode)
     const auto tuning = unevenScale();
 
     const auto missingFolder = folder.getFolder().getChildFile("missing").getChildFile("tuning.scl");
-    EXPECT_EQ(solmira::file::ScaleScalaFileWriter(tuning, state).write(missingFolder), 2);
+    EXPECT_EQ(solmira::file::ScaleScalaFileWriter(tuning, state).write(missingFolder),
+              solmira::file::WriteError::openFile);
 
     const auto occupied = folder.getFolder().getChildFile("occupied.scl");
     occupied.createDirectory();
     occupied.getChildFile("keep.txt").replaceWithText("keep");
-    EXPECT_EQ(solmira::file::ScaleScalaFileWriter(tuning, state).write(occupied), 2);
+    EXPECT_EQ(solmira::file::ScaleScalaFileWriter(tuning, state).write(occupied), solmira::file::WriteError::openFile);
     EXPECT_TRUE(occupied.getChildFile("keep.txt").existsAsFile());
 
     EXPECT_EQ(state.scaleNoteZeroCents, 7.0);

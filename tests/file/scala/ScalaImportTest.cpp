@@ -39,12 +39,15 @@ TEST(ScalaImport, JustIntonationScaleGivesItsRatiosOctaveByOctave)
                                45.0 / 32, 3.0 / 2,   8.0 / 5, 5.0 / 3, 16.0 / 9, 15.0 / 8};
     ScalaDataImporter importer;
     TuneScaleData scale;
-    ASSERT_EQ(importer.read(fixtures.getChildFile("good/scala/just-major.scl"), scale), 0) << importer.getLastProblem();
+    ASSERT_EQ(importer.read(fixtures.getChildFile("good/scala/just-major.scl"), scale),
+              solmira::file::ReadError::noError)
+        << importer.getLastProblem();
     for (int note = 0; note < TuneScaleData::numNotes; ++note)
         expectStoredPitch(scale, note, 12.0 * (note / 12) + 12.0 * std::log2(ratios[note % 12]));
 
     TuneOctData octave;
-    ASSERT_EQ(importer.read(fixtures.getChildFile("good/scala/just-major.scl"), octave), 0);
+    ASSERT_EQ(importer.read(fixtures.getChildFile("good/scala/just-major.scl"), octave),
+              solmira::file::ReadError::noError);
     EXPECT_EQ(octave.semitoneOf(7), 7);
     EXPECT_EQ(octave.fractionOf(7), static_cast<int>((12.0 * std::log2(1.5) - 7.0) * 16384.0));
     EXPECT_EQ(octave.semitoneOf(11), 10);
@@ -113,23 +116,26 @@ TEST(ScalaImport, ScaleFilesThatAreNotScalesFailWith32AndChangeNothing)
     solmira::test::TemporaryFolder folder;
     ScalaDataImporter importer;
     TuneScaleData tuning;
-    ASSERT_EQ(importer.read(fixtures.getChildFile("good/scala/major.scl"), tuning), 0);
+    ASSERT_EQ(importer.read(fixtures.getChildFile("good/scala/major.scl"), tuning), solmira::file::ReadError::noError);
     const auto before = tuning.getRecord();
 
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(importer.read(folder.write("bad.scl", juce::String(c.text)), tuning), 32);
+        EXPECT_EQ(importer.read(folder.write("bad.scl", juce::String(c.text)), tuning),
+                  solmira::file::ReadError::failedToImportScalaData);
         EXPECT_EQ(tuning.getRecord(), before);
         EXPECT_EQ(importer.getScale().size(), 7);
     }
-    EXPECT_EQ(importer.read(fixtures.getChildFile("bad/scala/short-count.scl"), tuning), 32);
+    EXPECT_EQ(importer.read(fixtures.getChildFile("bad/scala/short-count.scl"), tuning),
+              solmira::file::ReadError::failedToImportScalaData);
     EXPECT_TRUE(importer.getLastProblem().contains("expected 12 pitch lines, found 11"));
     EXPECT_EQ(importer.read(folder.write("bad.scl", juce::String("description\n\n3\n100.0\n\n!\n1.2.3\n")), tuning),
-              32);
+              solmira::file::ReadError::failedToImportScalaData);
     EXPECT_EQ(importer.getLastProblem(), "line 7: not a pitch in cents or a ratio");
-    EXPECT_EQ(importer.read(folder.getFolder().getChildFile("missing.scl"), tuning), 1);
-    EXPECT_EQ(importer.read(folder.getFolder(), tuning), 1);
+    EXPECT_EQ(importer.read(folder.getFolder().getChildFile("missing.scl"), tuning),
+              solmira::file::ReadError::openFile);
+    EXPECT_EQ(importer.read(folder.getFolder(), tuning), solmira::file::ReadError::openFile);
     EXPECT_EQ(tuning.getRecord(), before);
 }
 
@@ -156,14 +162,16 @@ TEST(ScalaImport, ScaleFilesOfOtherToolsImport)
     {
         SCOPED_TRACE(c.name);
         TuneOctData tuning;
-        ASSERT_EQ(importer.read(folder.write("other.scl", c.text), tuning), 0) << importer.getLastProblem();
+        ASSERT_EQ(importer.read(folder.write("other.scl", c.text), tuning), solmira::file::ReadError::noError)
+            << importer.getLastProblem();
         ASSERT_EQ(importer.getScale().size(), static_cast<int>(c.semitones.size()));
         for (size_t degree = 0; degree < c.semitones.size(); ++degree)
             EXPECT_NEAR(importer.getScale().pitchOf(static_cast<int>(degree) + 1), c.semitones[degree], 1e-9);
     }
 
     TuneScaleData tuning;
-    ASSERT_EQ(importer.read(fixtures.getChildFile("good/scala/other-tools.scl"), tuning), 0)
+    ASSERT_EQ(importer.read(fixtures.getChildFile("good/scala/other-tools.scl"), tuning),
+              solmira::file::ReadError::noError)
         << importer.getLastProblem();
     const double expected[] = {12.0 * std::log2(21.0 / 20.0), 10.84413, 10.91, 12.0 * std::log2(1.5), 7.0, 12.0};
     ASSERT_EQ(importer.getScale().size(), 6);
@@ -195,8 +203,8 @@ TEST(ScalaImport, ValuesOutsideTheInstrumentRangeAreLimited)
         const auto file = folder.write("one.scl", "one degree\n1\n" + juce::String(c.degree) + "\n");
         TuneScaleData scale;
         TuneOctData octave;
-        ASSERT_EQ(importer.read(file, scale), 0);
-        ASSERT_EQ(importer.read(file, octave), 0);
+        ASSERT_EQ(importer.read(file, scale), solmira::file::ReadError::noError);
+        ASSERT_EQ(importer.read(file, octave), solmira::file::ReadError::noError);
         EXPECT_EQ(scale.semitoneOf(c.note), c.scaleSemitone);
         EXPECT_EQ(scale.fractionOf(c.note), c.scaleFraction);
         EXPECT_EQ(octave.semitoneOf(c.note), c.octSemitone);
@@ -204,13 +212,16 @@ TEST(ScalaImport, ValuesOutsideTheInstrumentRangeAreLimited)
     }
 
     TuneScaleData scale;
-    ASSERT_EQ(importer.read(folder.write("wide.scl", juce::String("wide\n1\n300.0\n")), scale), 0);
+    ASSERT_EQ(importer.read(folder.write("wide.scl", juce::String("wide\n1\n300.0\n")), scale),
+              solmira::file::ReadError::noError);
     EXPECT_EQ(scale.semitoneOf(127), 127);
     EXPECT_EQ(scale.fractionOf(127), 8028); // 127.49
 
     // The lowest reference note there is puts every key far above the top, not below the bottom.
-    ASSERT_EQ(importer.readMap(folder.write("low.kbm", juce::String("1\n0\n127\n60\n-2147483648\n440.0\n1\n0\n"))), 0);
-    ASSERT_EQ(importer.read(folder.write("one.scl", juce::String("one degree\n1\n100.0\n")), scale), 0);
+    ASSERT_EQ(importer.readMap(folder.write("low.kbm", juce::String("1\n0\n127\n60\n-2147483648\n440.0\n1\n0\n"))),
+              solmira::file::ReadError::noError);
+    ASSERT_EQ(importer.read(folder.write("one.scl", juce::String("one degree\n1\n100.0\n")), scale),
+              solmira::file::ReadError::noError);
     for (const int note : {0, 127})
     {
         EXPECT_EQ(scale.semitoneOf(note), 127) << "note " << note;
@@ -221,11 +232,12 @@ TEST(ScalaImport, ValuesOutsideTheInstrumentRangeAreLimited)
 TEST(ScalaImport, MapPlacesDegreesOnKeysAndSilencesUnmappedAndOutsideKeys)
 {
     ScalaDataImporter importer;
-    ASSERT_EQ(importer.readMap(fixtures.getChildFile("good/scala/white-keys.kbm")), 0) << importer.getLastProblem();
+    ASSERT_EQ(importer.readMap(fixtures.getChildFile("good/scala/white-keys.kbm")), solmira::file::ReadError::noError)
+        << importer.getLastProblem();
     EXPECT_EQ(importer.getMapFileName(), "white-keys.kbm");
 
     TuneScaleData tuning;
-    ASSERT_EQ(importer.read(fixtures.getChildFile("good/scala/major.scl"), tuning), 0);
+    ASSERT_EQ(importer.read(fixtures.getChildFile("good/scala/major.scl"), tuning), solmira::file::ReadError::noError);
     const double base = 12.0 * std::log2(432.0 / 440.0);
     for (const int note : {21, 60, 62, 64, 65, 67, 69, 71, 72, 108})
         expectStoredPitch(tuning, note, note + base);
@@ -233,7 +245,7 @@ TEST(ScalaImport, MapPlacesDegreesOnKeysAndSilencesUnmappedAndOutsideKeys)
         expectSilent(tuning, note);
 
     TuneOctData octave;
-    ASSERT_EQ(importer.read(fixtures.getChildFile("good/scala/major.scl"), octave), 0);
+    ASSERT_EQ(importer.read(fixtures.getChildFile("good/scala/major.scl"), octave), solmira::file::ReadError::noError);
     EXPECT_EQ(octave.semitoneOf(2), 1); // D, a little flat of 2
     EXPECT_EQ(octave.semitoneOf(1), 0);
     EXPECT_EQ(octave.fractionOf(1), 0);
@@ -242,14 +254,15 @@ TEST(ScalaImport, MapPlacesDegreesOnKeysAndSilencesUnmappedAndOutsideKeys)
 TEST(ScalaImport, ScaleWhoseSizeDiffersFromTheMapOctaveResetsTheMap)
 {
     ScalaDataImporter importer;
-    ASSERT_EQ(importer.readMap(fixtures.getChildFile("good/scala/white-keys.kbm")), 0);
+    ASSERT_EQ(importer.readMap(fixtures.getChildFile("good/scala/white-keys.kbm")), solmira::file::ReadError::noError);
     TuneScaleData tuning;
-    ASSERT_EQ(importer.read(fixtures.getChildFile("good/scala/just-major.scl"), tuning), 0);
+    ASSERT_EQ(importer.read(fixtures.getChildFile("good/scala/just-major.scl"), tuning),
+              solmira::file::ReadError::noError);
     EXPECT_FALSE(importer.getMap().isLoaded());
     EXPECT_EQ(importer.getMapFileName(), "");
     expectStoredPitch(tuning, 61, 60 + 12.0 * std::log2(16.0 / 15)); // no longer silent
 
-    ASSERT_EQ(importer.read(fixtures.getChildFile("good/scala/major.scl"), tuning), 0);
+    ASSERT_EQ(importer.read(fixtures.getChildFile("good/scala/major.scl"), tuning), solmira::file::ReadError::noError);
     EXPECT_EQ(tuning.semitoneOf(7), 12); // seven degrees per period, without a map
 }
 
@@ -279,12 +292,13 @@ TEST(ScalaImport, MapFilesThatAreNotMapsFailWith33AndChangeNothing)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(importer.readMap(folder.write("bad.kbm", c.text)), 33);
+        EXPECT_EQ(importer.readMap(folder.write("bad.kbm", c.text)), solmira::file::ReadError::failedToImportMapData);
         EXPECT_FALSE(importer.getMap().isLoaded());
         EXPECT_EQ(importer.getMapFileName(), "");
     }
-    EXPECT_EQ(importer.readMap(folder.getFolder().getChildFile("missing.kbm")), 1);
-    EXPECT_EQ(importer.readMap(folder.write("largest.kbm", juce::String("2048\n0\n127\n60\n69\n440.0\n12\n0\n"))), 0)
+    EXPECT_EQ(importer.readMap(folder.getFolder().getChildFile("missing.kbm")), solmira::file::ReadError::openFile);
+    EXPECT_EQ(importer.readMap(folder.write("largest.kbm", juce::String("2048\n0\n127\n60\n69\n440.0\n12\n0\n"))),
+              solmira::file::ReadError::noError)
         << importer.getLastProblem();
     EXPECT_EQ(importer.getMap().size, 2048);
 }
@@ -294,17 +308,22 @@ TEST(ScalaImport, MapDegreeReachingTheFormalOctaveFailsTheScaleImport)
     solmira::test::TemporaryFolder folder;
     ScalaDataImporter importer;
     TuneScaleData tuning;
-    ASSERT_EQ(importer.read(fixtures.getChildFile("good/scala/just-major.scl"), tuning), 0);
+    ASSERT_EQ(importer.read(fixtures.getChildFile("good/scala/just-major.scl"), tuning),
+              solmira::file::ReadError::noError);
     const auto before = tuning.getRecord();
 
-    ASSERT_EQ(importer.readMap(folder.write("past.kbm", juce::String("12\n0\n127\n60\n69\n440.0\n12\n0\n12\n"))), 0);
-    EXPECT_EQ(importer.read(fixtures.getChildFile("good/scala/just-major.scl"), tuning), 32);
+    ASSERT_EQ(importer.readMap(folder.write("past.kbm", juce::String("12\n0\n127\n60\n69\n440.0\n12\n0\n12\n"))),
+              solmira::file::ReadError::noError);
+    EXPECT_EQ(importer.read(fixtures.getChildFile("good/scala/just-major.scl"), tuning),
+              solmira::file::ReadError::failedToImportScalaData);
     EXPECT_EQ(tuning.getRecord(), before);
     EXPECT_TRUE(importer.getMap().isLoaded());
 
     // Trailing keys left out of the mapping are unmapped.
-    ASSERT_EQ(importer.readMap(folder.write("short.kbm", juce::String("12\n0\n127\n60\n69\n440.0\n12\n0\n1\n"))), 0);
-    ASSERT_EQ(importer.read(fixtures.getChildFile("good/scala/just-major.scl"), tuning), 0);
+    ASSERT_EQ(importer.readMap(folder.write("short.kbm", juce::String("12\n0\n127\n60\n69\n440.0\n12\n0\n1\n"))),
+              solmira::file::ReadError::noError);
+    ASSERT_EQ(importer.read(fixtures.getChildFile("good/scala/just-major.scl"), tuning),
+              solmira::file::ReadError::noError);
     expectStoredPitch(tuning, 61, 60 + 12.0 * std::log2(16.0 / 15));
     expectSilent(tuning, 62);
 }
@@ -317,7 +336,7 @@ TEST(ScalaImport, ExampleScaleReadsCentsAndRatios)
     ASSERT_EQ(importer.read(
                   folder.write("three.scl", juce::String("! three.scl\r\nthree\r\n3\r\n!\r\n100.0\r\n3/2\r\n2/1\r\n")),
                   tuning),
-              0);
+              solmira::file::ReadError::noError);
     ASSERT_EQ(importer.getScale().size(), 3);
     EXPECT_NEAR(importer.getScale().pitchOf(1), 1.0, 1e-12);
     EXPECT_NEAR(importer.getScale().pitchOf(2), 7.01955, 1e-5);
@@ -359,11 +378,13 @@ TEST(ScalaImport, CorpusOfRealScaleFilesImportsOrFailsWith32)
     {
         TuneScaleData scale;
         TuneOctData octave;
-        const int scaleCode = importer.read(file, scale);
-        const int octCode = importer.read(file, octave);
-        EXPECT_TRUE(scaleCode == 0 || scaleCode == 32) << file.getFullPathName() << ": " << scaleCode;
+        const auto scaleCode = importer.read(file, scale);
+        const auto octCode = importer.read(file, octave);
+        EXPECT_TRUE(scaleCode == solmira::file::ReadError::noError ||
+                    scaleCode == solmira::file::ReadError::failedToImportScalaData)
+            << file.getFullPathName() << ": " << static_cast<int>(scaleCode);
         EXPECT_EQ(octCode, scaleCode) << file.getFullPathName();
-        if (scaleCode != 0)
+        if (scaleCode != solmira::file::ReadError::noError)
         {
             ++refused;
             std::cout << file.getFileName() << ": " << importer.getLastProblem() << "\n";

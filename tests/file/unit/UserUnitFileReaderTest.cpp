@@ -42,13 +42,13 @@ TEST(UserUnitFileReader, ValidOscillatorPackageLoadsIntoTheOscillatorListOnly)
         folder, {{"unit/manifest.json", textBytes(manifestFor("osc"))}, {"unit/payload.bin", payloadOf("UOSC", 1000)}});
     UserUnitData unit;
     UserUnitFileReader reader(unit);
-    ASSERT_EQ(reader.read(file), 0) << reader.getMessage();
+    ASSERT_EQ(reader.read(file), solmira::file::ReadError::noError) << reader.getMessage();
     EXPECT_EQ(unit.getUnitBinary().getSize(), 2156u);
     EXPECT_EQ(unit.unitKind(), 4);
     EXPECT_EQ(unit.getErrorText(), "");
-    EXPECT_EQ(solmira::file::checkUserUnitModule(unit, 4), 0);
-    EXPECT_EQ(solmira::file::checkUserUnitModule(unit, 2), 41);
-    EXPECT_EQ(solmira::file::checkUserUnitModule(UserUnitData(), 4), 41);
+    EXPECT_EQ(solmira::file::checkUserUnitModule(unit, 4), solmira::file::ReadError::noError);
+    EXPECT_EQ(solmira::file::checkUserUnitModule(unit, 2), solmira::file::ReadError::userUnitFileWrongModule);
+    EXPECT_EQ(solmira::file::checkUserUnitModule(UserUnitData(), 4), solmira::file::ReadError::userUnitFileWrongModule);
 }
 
 // Other ZIP tools put the folder entry first; some editors begin the manifest with a byte order mark.
@@ -59,7 +59,7 @@ TEST(UserUnitFileReader, FolderEntryFirstAndManifestWithByteOrderMark)
                                        {"My Delay/payload.bin", payloadOf("UDEL", 64)},
                                        {"My Delay/manifest.json", withByteOrderMark(textBytes(manifestFor("delfx")))}});
     UserUnitData unit;
-    EXPECT_EQ(UserUnitFileReader(unit).read(file), 0);
+    EXPECT_EQ(UserUnitFileReader(unit).read(file), solmira::file::ReadError::noError);
     EXPECT_EQ(unit.unitKind(), 2);
 }
 
@@ -95,7 +95,7 @@ TEST(UserUnitFileReader, BrokenPackagesGiveTheirCodeAndLeaveTheUnitAlone)
         SCOPED_TRACE(c.name);
         UserUnitData unit;
         UserUnitFileReader reader(unit);
-        EXPECT_EQ(reader.read(package(folder, c.entries)), c.code);
+        EXPECT_EQ(static_cast<int>(reader.read(package(folder, c.entries))), c.code);
         if (c.message.isNotEmpty())
         {
             EXPECT_EQ(reader.getMessage(), c.message);
@@ -105,8 +105,10 @@ TEST(UserUnitFileReader, BrokenPackagesGiveTheirCodeAndLeaveTheUnitAlone)
     }
 
     UserUnitData unit;
-    EXPECT_EQ(UserUnitFileReader(unit).read(folder.write("text.smraunit", juce::String("not a zip"))), 14);
-    EXPECT_EQ(UserUnitFileReader(unit).read(folder.getFolder().getChildFile("missing.smraunit")), 14);
+    EXPECT_EQ(UserUnitFileReader(unit).read(folder.write("text.smraunit", juce::String("not a zip"))),
+              solmira::file::ReadError::failedToUncompressZipFile);
+    EXPECT_EQ(UserUnitFileReader(unit).read(folder.getFolder().getChildFile("missing.smraunit")),
+              solmira::file::ReadError::failedToUncompressZipFile);
     EXPECT_EQ(solmira::file::ZipUserUnitFileReader(folder.getFolder()).getMessage(), "Unitialized.");
 }
 } // namespace

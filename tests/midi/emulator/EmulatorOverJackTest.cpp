@@ -107,7 +107,7 @@ TEST_F(EmulatorOverJackTest, AnswersASearchAndAProgramRequestAndSavesItsMemoryOn
     EXPECT_NE(emulator.getOutput().find("3: program request -> program dump (394 bytes)"), std::string::npos)
         << emulator.getOutput();
     solmira::data::LibraryData saved;
-    ASSERT_EQ(solmira::file::LibraryFileReader(saved).read(library.getFile()), 0);
+    ASSERT_EQ(solmira::file::LibraryFileReader(saved).read(library.getFile()), solmira::file::ReadError::noError);
     const auto& record = saved.program(42).getRecord();
     EXPECT_EQ(Bytes(record.begin(), record.end()), program);
 }
@@ -140,14 +140,14 @@ TEST_F(EmulatorOverJackTest, StartsWithTheFactoryProgramsUnlessItsLibraryExists)
         archive.getFile().replaceWithData(SolmiraResources::FactoryPresets_smrapreset,
                                           static_cast<size_t>(SolmiraResources::FactoryPresets_smrapresetSize)));
     auto factory = std::make_unique<solmira::data::PresetData>();
-    ASSERT_EQ(solmira::file::PresetFileReader(*factory).read(archive.getFile()), 0);
+    ASSERT_EQ(solmira::file::PresetFileReader(*factory).read(archive.getFile()), solmira::file::ReadError::noError);
     const auto recordOf = [](const solmira::data::ProgramData& program)
     { return Bytes(program.getRecord().begin(), program.getRecord().end()); };
 
     const juce::TemporaryFile existing(".smralib");
     auto library = std::make_unique<solmira::data::LibraryData>();
     library->program(0).setName("Kept Program");
-    ASSERT_EQ(solmira::file::LibraryFileWriter(*library).write(existing.getFile()), 0);
+    ASSERT_EQ(solmira::file::LibraryFileWriter(*library).write(existing.getFile()), solmira::file::WriteError::noError);
 
     {
         SCOPED_TRACE("no library: the factory programs");

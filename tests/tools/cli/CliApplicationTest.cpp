@@ -98,14 +98,14 @@ protected:
         library->tuneScale(1).setEntry(60, 61, 4096);
         library->tuneOct(1).setEntry(4, 3, 8000);
         const auto file = folder.getFolder().getChildFile(name);
-        EXPECT_EQ(solmira::file::LibraryFileWriter(*library).write(file), 0);
+        EXPECT_EQ(solmira::file::LibraryFileWriter(*library).write(file), solmira::file::WriteError::noError);
         return file;
     }
 
     std::unique_ptr<LibraryData> readLibrary(const juce::File& file) const
     {
         auto library = std::make_unique<LibraryData>();
-        EXPECT_EQ(solmira::file::LibraryFileReader(*library).read(file), 0);
+        EXPECT_EQ(solmira::file::LibraryFileReader(*library).read(file), solmira::file::ReadError::noError);
         return library;
     }
 
@@ -211,7 +211,7 @@ TEST_F(CliApplicationTest, InfoShowsLiveSetEntriesThatPointToNoProgramAsEmpty)
     for (int index = 0; index < solmira::data::LiveSetData::entriesPerLiveSet; ++index)
         library->liveSets().setEntry(1, index, values[index]);
     const auto file = folder.getFolder().getChildFile("sets.smralib");
-    ASSERT_EQ(solmira::file::LibraryFileWriter(*library).write(file), 0);
+    ASSERT_EQ(solmira::file::LibraryFileWriter(*library).write(file), solmira::file::WriteError::noError);
 
     const auto json = runCli({"info", file.getFullPathName(), "--json"});
     ASSERT_EQ(json.exitCode, exitSuccess) << json.err;
@@ -262,7 +262,7 @@ TEST_F(CliApplicationTest, InfoJsonEscapesEveryControlByteOfAProgramName)
         names.add(library->program(slot).getName());
     }
     const auto file = folder.getFolder().getChildFile("names.smralib");
-    ASSERT_EQ(solmira::file::LibraryFileWriter(*library).write(file), 0);
+    ASSERT_EQ(solmira::file::LibraryFileWriter(*library).write(file), solmira::file::WriteError::noError);
 
     const auto outcome = runCli({"info", file.getFullPathName(), "--json"});
     ASSERT_EQ(outcome.exitCode, exitSuccess) << outcome.err;
@@ -287,14 +287,14 @@ TEST_F(CliApplicationTest, FilesThatCannotBeReadGiveTheFileErrorCodeAndTheLocali
     const struct
     {
         juce::String file;
-        int code;
+        solmira::file::ReadError code;
     } cases[] = {
-        {fixture("bad/not-a-zip.smralib"), solmira::file::readErrorFailedToUncompressZipFile},
-        {fixture("bad/container/16-wrong-root.smralib"), solmira::file::readErrorInvalidXmlDocument},
-        {fixture("good/scala/major.scl"), solmira::file::readErrorInvalidType},
-        {fixture("bad/container/18-program-record-missing.smraprog"), solmira::file::readErrorProgramDataMissing},
+        {fixture("bad/not-a-zip.smralib"), solmira::file::ReadError::failedToUncompressZipFile},
+        {fixture("bad/container/16-wrong-root.smralib"), solmira::file::ReadError::invalidXmlDocument},
+        {fixture("good/scala/major.scl"), solmira::file::ReadError::invalidType},
+        {fixture("bad/container/18-program-record-missing.smraprog"), solmira::file::ReadError::programDataMissing},
         // The tables hold no text for this code: the code alone is printed.
-        {fixture("bad/container/17-live-sets-missing.smralib"), solmira::file::readErrorLiveSetDataMissing},
+        {fixture("bad/container/17-live-sets-missing.smralib"), solmira::file::ReadError::liveSetDataMissing},
     };
     for (const auto& c : cases)
     {
@@ -302,9 +302,9 @@ TEST_F(CliApplicationTest, FilesThatCannotBeReadGiveTheFileErrorCodeAndTheLocali
         const auto outcome = runCli({"info", c.file});
         EXPECT_EQ(outcome.exitCode, exitFileError);
         const auto text = solmira::localisation::getLocalisedString(solmira::file::getReadErrorStringId(c.code));
-        const auto expected = c.file + ": " +
-                              (text.isEmpty() ? "read error " + juce::String(c.code)
-                                              : text + " (read error " + juce::String(c.code) + ")");
+        const auto number = juce::String(static_cast<int>(c.code));
+        const auto expected =
+            c.file + ": " + (text.isEmpty() ? "read error " + number : text + " (read error " + number + ")");
         EXPECT_EQ(outcome.err, (expected + "\n").toStdString());
         EXPECT_EQ(outcome.out, "");
     }

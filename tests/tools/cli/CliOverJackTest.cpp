@@ -1,6 +1,6 @@
 #include "LibraryFile.h"
 #include "data/library/LibraryData.h"
-#include "file/container/ProgramFileReader.h"
+#include "file/container/SingleItemFileReader.h"
 #include "midi/emulator/InstrumentMemory.h"
 #include "support/ChildProcess.h"
 #include "support/JackEmulatorRig.h"
@@ -60,7 +60,7 @@ protected:
         if (!solmira::test::JackTestServer::isInstalled())
             GTEST_SKIP() << "jackd is not installed (scripts/install-deps installs jackd2)";
         const auto memoryFile = folder.getFolder().getChildFile("emulated.smralib");
-        ASSERT_EQ(solmira::cli::LibraryFile::save(memoryFile, *knownLibrary()), 0);
+        ASSERT_EQ(solmira::cli::LibraryFile::save(memoryFile, *knownLibrary()), solmira::file::WriteError::noError);
         auto options = emulatorFaults();
         options.insert(options.end(), {"--library", memoryFile.getFullPathName().toStdString()});
         rig = std::make_unique<solmira::test::JackEmulatorRig>(options);
@@ -99,19 +99,22 @@ TEST_F(CliOverJackTest, ScanFindsTheEmulatorAndTheReceivedLibraryIsItsMemory)
 
     ASSERT_EQ(runCli({"receive", "library", "-o", path("received.smralib"), "--yes"}), 0) << output;
     LibraryData received;
-    ASSERT_EQ(solmira::cli::LibraryFile::load(folder.getFolder().getChildFile("received.smralib"), received), 0);
+    ASSERT_EQ(solmira::cli::LibraryFile::load(folder.getFolder().getChildFile("received.smralib"), received),
+              solmira::file::ReadError::noError);
     expectSameLibrary(received, *asStoredByTheInstrument(*knownLibrary()));
 }
 
 TEST_F(CliOverJackTest, ASentLibraryComesBackWhole)
 {
     const auto library = solmira::test::distinctLibrary(2);
-    ASSERT_EQ(solmira::cli::LibraryFile::save(folder.getFolder().getChildFile("sent.smralib"), library), 0);
+    ASSERT_EQ(solmira::cli::LibraryFile::save(folder.getFolder().getChildFile("sent.smralib"), library),
+              solmira::file::WriteError::noError);
 
     ASSERT_EQ(runCli({"send", "library", path("sent.smralib"), "--yes"}), 0) << output;
     ASSERT_EQ(runCli({"receive", "library", "-o", path("back.smralib")}), 0) << output;
     LibraryData back;
-    ASSERT_EQ(solmira::cli::LibraryFile::load(folder.getFolder().getChildFile("back.smralib"), back), 0);
+    ASSERT_EQ(solmira::cli::LibraryFile::load(folder.getFolder().getChildFile("back.smralib"), back),
+              solmira::file::ReadError::noError);
     expectSameLibrary(back, *asStoredByTheInstrument(library));
 }
 
@@ -119,12 +122,14 @@ TEST_F(CliOverJackTest, ASentProgramComesBackIntoAProgramFile)
 {
     auto library = knownLibrary();
     library->program(42).setName("Round trip");
-    ASSERT_EQ(solmira::cli::LibraryFile::save(folder.getFolder().getChildFile("sent.smralib"), *library), 0);
+    ASSERT_EQ(solmira::cli::LibraryFile::save(folder.getFolder().getChildFile("sent.smralib"), *library),
+              solmira::file::WriteError::noError);
 
     ASSERT_EQ(runCli({"send", "programs", path("sent.smralib"), "43", "--yes"}), 0) << output;
     ASSERT_EQ(runCli({"receive", "programs", "43", "-o", path("back.smraprog")}), 0) << output;
     solmira::data::ProgramData back;
-    ASSERT_EQ(solmira::file::ProgramFileReader(back).read(folder.getFolder().getChildFile("back.smraprog")), 0);
+    ASSERT_EQ(solmira::file::ProgramFileReader(back).read(folder.getFolder().getChildFile("back.smraprog")),
+              solmira::file::ReadError::noError);
     EXPECT_EQ(back.getRecord(), library->program(42).getRecord());
     EXPECT_EQ(back.getName().trimEnd(), "Round trip");
 }

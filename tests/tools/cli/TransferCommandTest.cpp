@@ -2,9 +2,8 @@
 #include "ExitCode.h"
 #include "LibraryFile.h"
 #include "data/user/UserData.h"
-#include "file/container/ProgramFileReader.h"
-#include "file/container/ProgramFileWriter.h"
-#include "file/container/TuneScaleFileWriter.h"
+#include "file/container/SingleItemFileReader.h"
+#include "file/container/SingleItemFileWriter.h"
 #include "localisation/LocalisationTable.h"
 #include "midi/MidiDeviceManager.h"
 #include "midi/emulator/LoopbackInstrumentEmulator.h"
@@ -64,11 +63,13 @@ TEST_F(TransferCommandTest, LibraryComesFromTheInstrumentAndListedProgramsGoBack
               exitSuccess)
         << err;
     LibraryData received;
-    ASSERT_EQ(LibraryFile::load(folder.getFolder().getChildFile("received.smralib"), received), 0);
+    ASSERT_EQ(LibraryFile::load(folder.getFolder().getChildFile("received.smralib"), received),
+              solmira::file::ReadError::noError);
     for (const int slot : {0, 1, 499})
         EXPECT_EQ(received.program(slot).getName().trimEnd(), "On " + juce::String(slot));
 
-    ASSERT_EQ(LibraryFile::save(folder.getFolder().getChildFile("new.smralib"), *namedLibrary("New ")), 0);
+    ASSERT_EQ(LibraryFile::save(folder.getFolder().getChildFile("new.smralib"), *namedLibrary("New ")),
+              solmira::file::WriteError::noError);
     ASSERT_EQ(runCli({"send", "programs", path("new.smralib"), "2,500", "--yes"}), exitSuccess) << err;
     EXPECT_NE(err.find("%"), std::string::npos) << "progress goes to stderr";
     const auto stored = instrumentLibrary(instrument);
@@ -84,7 +85,7 @@ TEST_F(TransferCommandTest, AProgramFileTakesOneReceivedProgramAndIsKeptWhenNone
     const auto output = folder.getFolder().getChildFile("one.smraprog");
     solmira::data::ProgramData old;
     old.setName("Old");
-    ASSERT_EQ(solmira::file::ProgramFileWriter(old).write(output), 0);
+    ASSERT_EQ(solmira::file::ProgramFileWriter(old).write(output), solmira::file::WriteError::noError);
 
     struct Case
     {
@@ -108,7 +109,7 @@ TEST_F(TransferCommandTest, AProgramFileTakesOneReceivedProgramAndIsKeptWhenNone
             EXPECT_NE(err.find("holds one program"), std::string::npos) << err;
         }
         solmira::data::ProgramData stored;
-        ASSERT_EQ(solmira::file::ProgramFileReader(stored).read(output), 0);
+        ASSERT_EQ(solmira::file::ProgramFileReader(stored).read(output), solmira::file::ReadError::noError);
         EXPECT_EQ(stored.getName().trimEnd(), testCase.storedName);
     }
     EXPECT_EQ(folder.getFolder().getNumberOfChildFiles(juce::File::findFiles), 1) << "no library file beside it";
@@ -118,7 +119,8 @@ TEST_F(TransferCommandTest, SendingNeedsAYesFromTheUserOrTheCommandLine)
 {
     solmira::data::TuneScaleData tuning;
     tuning.setEntry(60, 3, 17);
-    ASSERT_EQ(solmira::file::TuneScaleFileWriter(tuning).write(folder.getFolder().getChildFile("t.smratuns")), 0);
+    ASSERT_EQ(solmira::file::TuneScaleFileWriter(tuning).write(folder.getFolder().getChildFile("t.smratuns")),
+              solmira::file::WriteError::noError);
     const auto before = instrument.getEmulator().getMemory().tuneScale(1);
 
     struct Case

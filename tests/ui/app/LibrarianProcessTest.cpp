@@ -46,7 +46,7 @@ TEST_F(LibrarianProcessTest, ASecondStartHandsItsLibraryToTheFirstAndEnds)
 {
     auto library = std::make_unique<solmira::data::LibraryData>();
     ASSERT_EQ(solmira::file::LibraryFileWriter(*library).write(folder.getFolder().getChildFile("My Sounds.smralib")),
-              0);
+              solmira::file::WriteError::noError);
 
     const auto first = start({});
     ASSERT_TRUE(waitUntil([&] { return socketFile().exists(); }, 20000)) << first->getOutput();
