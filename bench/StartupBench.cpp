@@ -149,7 +149,7 @@ int main()
     for (int i = 0; i < solmira::data::LibraryData::programCount; ++i)
         library->program(i).setName("Program " + juce::String(i + 1));
     const auto libraryFile = folder.getFolder().getChildFile("Full Library.smralib");
-    if (solmira::file::LibraryFileWriter(*library).write(libraryFile) != 0)
+    if (solmira::file::LibraryFileWriter(*library).write(libraryFile) != solmira::file::WriteError::noError)
         return 1;
 
     // The first start installs the factory preset; the measured ones find it installed.

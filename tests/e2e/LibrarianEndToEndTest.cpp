@@ -62,7 +62,7 @@ std::unique_ptr<solmira::data::LibraryData> namedLibrary(const juce::StringArray
 std::string firstNames(const juce::File& file)
 {
     auto library = std::make_unique<solmira::data::LibraryData>();
-    if (solmira::file::LibraryFileReader(*library).read(file) != 0)
+    if (solmira::file::LibraryFileReader(*library).read(file) != solmira::file::ReadError::noError)
         return "(unreadable)";
     juce::StringArray names;
     for (int i = 0; i < 4; ++i)

@@ -200,7 +200,8 @@ TEST_F(TuningPageTest, TheButtonsTriggerTheirCommandsAndTheDialogsApplyTheirChoi
     EXPECT_EQ(DataCenter::getInstance()->tuneOct(0).semitoneOf(5), 5);
 
     auto& importer = solmira::application::ScalaFileState::getInstance()->importer;
-    ASSERT_EQ(importer.readMap(juce::File(SOLMIRA_TEST_FIXTURES).getChildFile("good/scala/white-keys.kbm")), 0);
+    ASSERT_EQ(importer.readMap(juce::File(SOLMIRA_TEST_FIXTURES).getChildFile("good/scala/white-keys.kbm")),
+              solmira::file::ReadError::noError);
     solmira::ui::TuningImportComponent import;
     EXPECT_EQ(import.getMapFileLabel().getText(), "white-keys.kbm") << "the map in use shows when it opens";
     solmira::test::keepScreenshot(import, "tuning-import-dialog");
