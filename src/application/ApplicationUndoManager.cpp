@@ -21,4 +21,10 @@ void ApplicationUndoManager::changeListenerCallback(juce::ChangeBroadcaster*)
     if (auto* changes = data::UndoHistoryChanges::getInstanceWithoutCreating())
         changes->sendSynchronousChangeMessage();
 }
+
+void ApplicationUndoManager::performAsOneEdit(const char* transaction, juce::UndoableAction* action)
+{
+    beginNewTransaction(transaction);
+    perform(action);
+}
 } // namespace solmira::application

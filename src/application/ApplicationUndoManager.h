@@ -26,6 +26,10 @@ public:
     ApplicationUndoManager();
     ~ApplicationUndoManager() override;
 
+    /** Begins a transaction named transaction and performs action (owned from now on) as its one
+        edit, so that one undo takes it back. */
+    void performAsOneEdit(const char* transaction, juce::UndoableAction* action);
+
 private:
     void changeListenerCallback(juce::ChangeBroadcaster*) override;
 

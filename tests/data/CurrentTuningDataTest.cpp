@@ -1,5 +1,4 @@
-#include "data/CurrentTuneOctData.h"
-#include "data/CurrentTuneScaleData.h"
+#include "data/CurrentTuningKinds.h"
 #include "data/DataCenter.h"
 #include "support/RecordingTransmission.h"
 #include "support/TestSettingsFolder.h"

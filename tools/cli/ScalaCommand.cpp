@@ -4,10 +4,9 @@
 #include "SlotArgument.h"
 #include "file/FileExtensionChecker.h"
 #include "file/container/FileKind.h"
-#include "file/scala/OctScalaFileWriter.h"
 #include "file/scala/ScalaDataImporter.h"
 #include "file/scala/ScalaMapFileWriter.h"
-#include "file/scala/ScaleScalaFileWriter.h"
+#include "file/scala/ScalaTuningFileWriter.h"
 
 #include <memory>
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "application/DataEditAction.h"
-#include "data/CurrentTuneOctData.h"
-#include "data/CurrentTuneScaleData.h"
+#include "data/CurrentTuningKinds.h"
 #include "data/DataCenter.h"
 
 namespace solmira::application

@@ -4,6 +4,7 @@
 #include "application/actions/SetLibraryDataAction.h"
 #include "application/actions/SetProgramDataAction.h"
 #include "application/actions/SetUserDataAction.h"
+#include "application/commands/CommandTargets.h"
 #include "application/commands/WriteWarning.h"
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
@@ -12,32 +13,12 @@
 
 namespace solmira::application
 {
-namespace
-{
-midi::MidiCommunicationManager& manager()
-{
-    return *midi::MidiCommunicationManager::getInstance();
-}
-
-data::DataCenter& dataCenter()
-{
-    return *data::DataCenter::getInstance();
-}
-
-void performAsOneEdit(const char* transaction, juce::UndoableAction* action)
-{
-    auto* undoManager = ApplicationUndoManager::getInstance();
-    undoManager->beginNewTransaction(transaction);
-    undoManager->perform(action);
-}
-} // namespace
-
 bool TransferCommands::receiveLibrary()
 {
     auto received = std::make_unique<data::LibraryData>();
-    if (manager().receiveLibrary(*received) != midi::MidiCommunicationResult::noError)
+    if (transferManager().receiveLibrary(*received) != midi::MidiCommunicationResult::noError)
         return false;
-    performAsOneEdit("Receive Library", new SetLibraryDataAction(*received));
+    ApplicationUndoManager::getInstance()->performAsOneEdit("Receive Library", new SetLibraryDataAction(*received));
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
     return true;
 }
@@ -46,14 +27,14 @@ bool TransferCommands::sendLibrary()
 {
     if (!WriteWarningHolder::getInstance()->mayWrite(false))
         return false;
-    return manager().writeLibrary(dataCenter().getLibrary()) == midi::MidiCommunicationResult::noError;
+    return transferManager().writeLibrary(dataCenter().getLibrary()) == midi::MidiCommunicationResult::noError;
 }
 
 bool TransferCommands::receiveSelectedPrograms()
 {
     const auto selection = data::SelectedProgramStatus::getInstance()->getSelection();
     auto received = std::make_unique<data::LibraryData>();
-    if (manager().receiveSelectedPrograms(selection, *received) != midi::MidiCommunicationResult::noError)
+    if (transferManager().receiveSelectedPrograms(selection, *received) != midi::MidiCommunicationResult::noError)
         return false;
 
     auto* undoManager = ApplicationUndoManager::getInstance();
@@ -68,16 +49,16 @@ bool TransferCommands::sendSelectedPrograms()
 {
     if (!WriteWarningHolder::getInstance()->mayWrite(false))
         return false;
-    return manager().writeSelectedPrograms(data::SelectedProgramStatus::getInstance()->getSelection(),
-                                           dataCenter().getLibrary()) == midi::MidiCommunicationResult::noError;
+    return transferManager().writeSelectedPrograms(data::SelectedProgramStatus::getInstance()->getSelection(),
+                                                   dataCenter().getLibrary()) == midi::MidiCommunicationResult::noError;
 }
 
 bool TransferCommands::receiveUserData()
 {
     auto received = std::make_unique<data::UserData>();
-    if (manager().receiveUserData(*received) != midi::MidiCommunicationResult::noError)
+    if (transferManager().receiveUserData(*received) != midi::MidiCommunicationResult::noError)
         return false;
-    performAsOneEdit("Receive UserData", new SetUserDataAction(*received));
+    ApplicationUndoManager::getInstance()->performAsOneEdit("Receive UserData", new SetUserDataAction(*received));
     return true;
 }
 
@@ -85,7 +66,8 @@ bool TransferCommands::sendUserData()
 {
     if (!WriteWarningHolder::getInstance()->mayWrite(true))
         return false;
-    const auto sent = manager().writeUserData(dataCenter().getUserData()) == midi::MidiCommunicationResult::noError;
+    const auto sent =
+        transferManager().writeUserData(dataCenter().getUserData()) == midi::MidiCommunicationResult::noError;
     ApplicationUndoManager::getInstance()->clearUndoHistory();
     return sent;
 }

@@ -3,6 +3,7 @@
 #include "application/ApplicationUndoManager.h"
 #include "application/actions/SetProgramDataAction.h"
 #include "application/actions/SetTuningDataAction.h"
+#include "application/commands/CommandTargets.h"
 #include "application/commands/WriteWarning.h"
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
@@ -15,16 +16,6 @@ namespace solmira::application
 {
 namespace
 {
-midi::MidiCommunicationManager& manager()
-{
-    return *midi::MidiCommunicationManager::getInstance();
-}
-
-data::DataCenter& dataCenter()
-{
-    return *data::DataCenter::getInstance();
-}
-
 /** The selected entry as a scale (true) or octave slot and its number 0 to 5. */
 std::pair<bool, int> selectedTuning()
 {
@@ -40,9 +31,7 @@ bool receiveInto(const char* transaction, int slot, Receive&& receive)
     Tuning received;
     if (receive(slot, received) != midi::MidiCommunicationResult::noError)
         return false;
-    auto* undoManager = ApplicationUndoManager::getInstance();
-    undoManager->beginNewTransaction(transaction);
-    undoManager->perform(new Action(slot, received));
+    ApplicationUndoManager::getInstance()->performAsOneEdit(transaction, new Action(slot, received));
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
     return true;
 }
@@ -54,10 +43,10 @@ bool TuningCommands::receiveTuning()
     if (scale)
         return receiveInto<SetTuneScaleDataAction, data::TuneScaleData>(
             "Receive Tune Scale", slot,
-            [](int number, data::TuneScaleData& into) { return manager().receiveTuneScale(number, into); });
-    return receiveInto<SetTuneOctDataAction, data::TuneOctData>("Receive Tune Oct", slot,
-                                                                [](int number, data::TuneOctData& into)
-                                                                { return manager().receiveTuneOct(number, into); });
+            [](int number, data::TuneScaleData& into) { return transferManager().receiveTuneScale(number, into); });
+    return receiveInto<SetTuneOctDataAction, data::TuneOctData>(
+        "Receive Tune Oct", slot,
+        [](int number, data::TuneOctData& into) { return transferManager().receiveTuneOct(number, into); });
 }
 
 bool TuningCommands::sendTuning()
@@ -65,8 +54,8 @@ bool TuningCommands::sendTuning()
     if (!WriteWarningHolder::getInstance()->mayWrite(false))
         return false;
     const auto [scale, slot] = selectedTuning();
-    const auto result = scale ? manager().writeTuneScale(slot, dataCenter().tuneScale(slot))
-                              : manager().writeTuneOct(slot, dataCenter().tuneOct(slot));
+    const auto result = scale ? transferManager().writeTuneScale(slot, dataCenter().tuneScale(slot))
+                              : transferManager().writeTuneOct(slot, dataCenter().tuneOct(slot));
     return result == midi::MidiCommunicationResult::noError;
 }
 
@@ -76,9 +65,9 @@ bool TuningCommands::transmitCurrentTuning()
         return false;
     const auto [scale, slot] = selectedTuning();
     if (scale)
-        manager().transmitCurrentTuneScale(dataCenter().tuneScale(slot));
+        transferManager().transmitCurrentTuneScale(dataCenter().tuneScale(slot));
     else
-        manager().transmitCurrentTuneOct(dataCenter().tuneOct(slot));
+        transferManager().transmitCurrentTuneOct(dataCenter().tuneOct(slot));
     return true;
 }
 

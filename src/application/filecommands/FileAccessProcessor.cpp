@@ -19,9 +19,8 @@
 #include "file/container/SingleItemFileReader.h"
 #include "file/container/SingleItemFileWriter.h"
 #include "file/container/TonewrightLibraryDataImporter.h"
-#include "file/scala/OctScalaFileWriter.h"
 #include "file/scala/ScalaMapFileWriter.h"
-#include "file/scala/ScaleScalaFileWriter.h"
+#include "file/scala/ScalaTuningFileWriter.h"
 #include "file/unit/UserUnitFileReader.h"
 #include "file/unit/UserUnitModuleCheck.h"
 

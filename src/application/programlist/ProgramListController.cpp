@@ -119,8 +119,7 @@ ProgramListController::RenameResult ProgramListController::renameProgram(int pro
     const auto name = ProgramNameText::cleaned(typed);
     if (!name)
         return RenameResult::rejected;
-    undoManager().beginNewTransaction("PasteProgramName");
-    undoManager().perform(new SetProgramNameAction(program, *name, before));
+    undoManager().performAsOneEdit("PasteProgramName", new SetProgramNameAction(program, *name, before));
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
     return RenameResult::renamed;
 }
@@ -131,8 +130,7 @@ bool ProgramListController::setMicrotuning(int program, int tuningIndex)
     const auto value = data::TuningList::storedValueOf(tuningIndex);
     if (value == before.tuningValue())
         return false;
-    undoManager().beginNewTransaction("PasteProgramTuning");
-    undoManager().perform(new SetProgramTuningAction(program, value, before));
+    undoManager().performAsOneEdit("PasteProgramTuning", new SetProgramTuningAction(program, value, before));
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
     return true;
 }

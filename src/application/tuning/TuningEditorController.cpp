@@ -48,15 +48,9 @@ template <class Current> void recordEdit(const Current&, int tuning)
 {
     auto* undoManager = ApplicationUndoManager::getInstance();
     if constexpr (std::is_same_v<Current, CurrentTuneScaleData>)
-    {
-        undoManager->beginNewTransaction("PasteTuneScale");
-        undoManager->perform(new SetTuneScaleEditAction(tuning));
-    }
+        undoManager->performAsOneEdit("PasteTuneScale", new SetTuneScaleEditAction(tuning));
     else
-    {
-        undoManager->beginNewTransaction("PasteTuneOct");
-        undoManager->perform(new SetTuneOctEditAction(tuning));
-    }
+        undoManager->performAsOneEdit("PasteTuneOct", new SetTuneOctEditAction(tuning));
 }
 
 /** Stores a working copy that was replaced whole (a template, equal temperament) into its tuning as

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "data/CurrentTuneOctData.h"
-#include "data/CurrentTuneScaleData.h"
+#include "data/CurrentTuningKinds.h"
 #include "data/DataChangeBroadcaster.h"
 
 #include <juce_core/juce_core.h>

@@ -1,8 +1,7 @@
 #include "midi/transfer/MidiCommunicationManager.h"
 
 #include "data/CurrentProgramData.h"
-#include "data/CurrentTuneOctData.h"
-#include "data/CurrentTuneScaleData.h"
+#include "data/CurrentTuningKinds.h"
 #include "midi/communication/HeadlessMidiCommunicationRunner.h"
 
 namespace solmira::midi

@@ -28,34 +28,10 @@ void ProgramListItemComboBox::showRow(int programNumber, bool selected, int tuni
     setSelectedId(tuningIndex + 1, juce::dontSendNotification);
 }
 
-void ProgramListItemComboBox::parentHierarchyChanged()
-{
-    juce::ComboBox::parentHierarchyChanged();
-    applyRowColours();
-}
-
 void ProgramListItemComboBox::applyRowColours()
 {
     setColour(juce::ComboBox::textColourId,
               findColour(isRowSelected() ? SolmiraColours::brightText : SolmiraColours::text));
     setColour(juce::ComboBox::arrowColourId, findColour(SolmiraColours::text));
-}
-
-void ProgramListItemComboBox::mouseDown(const juce::MouseEvent& e)
-{
-    juce::ComboBox::mouseDown(e);
-    forwardMouseDown(e);
-}
-
-void ProgramListItemComboBox::mouseDrag(const juce::MouseEvent& e)
-{
-    juce::ComboBox::mouseDrag(e);
-    forwardMouseDrag(e);
-}
-
-void ProgramListItemComboBox::mouseUp(const juce::MouseEvent& e)
-{
-    juce::ComboBox::mouseUp(e);
-    forwardMouseUp(e);
 }
 } // namespace solmira::ui

@@ -28,35 +28,11 @@ void ProgramListItemLabel::showRow(int programNumber, bool selected, const juce:
         setText(name, juce::dontSendNotification);
 }
 
-void ProgramListItemLabel::parentHierarchyChanged()
-{
-    juce::Label::parentHierarchyChanged();
-    applyRowColours();
-}
-
 void ProgramListItemLabel::applyRowColours()
 {
     using namespace solmira::ui;
     setColour(juce::Label::textColourId,
               findColour(isRowSelected() ? SolmiraColours::brightText : SolmiraColours::text));
     setColour(juce::Label::textWhenEditingColourId, findColour(SolmiraColours::brightText));
-}
-
-void ProgramListItemLabel::mouseDown(const juce::MouseEvent& e)
-{
-    juce::Label::mouseDown(e);
-    forwardMouseDown(e);
-}
-
-void ProgramListItemLabel::mouseDrag(const juce::MouseEvent& e)
-{
-    juce::Label::mouseDrag(e);
-    forwardMouseDrag(e);
-}
-
-void ProgramListItemLabel::mouseUp(const juce::MouseEvent& e)
-{
-    juce::Label::mouseUp(e);
-    forwardMouseUp(e);
 }
 } // namespace solmira::ui

@@ -1,7 +1,6 @@
-#include "file/scala/OctScalaFileWriter.h"
 #include "file/scala/ScalaDataImporter.h"
 #include "file/scala/ScalaMapFileWriter.h"
-#include "file/scala/ScaleScalaFileWriter.h"
+#include "file/scala/ScalaTuningFileWriter.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

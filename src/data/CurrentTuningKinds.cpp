@@ -1,9 +1,19 @@
-#include "data/CurrentTuneOctData.h"
+#include "data/CurrentTuningKinds.h"
 
 #include "data/DataCenter.h"
 
 namespace solmira::data
 {
+TuneScaleData& CurrentTuningKind<TuneScaleData>::slotOf(int tuning)
+{
+    return DataCenter::getInstance()->tuneScale(tuning);
+}
+
+void CurrentTuningKind<TuneScaleData>::transmit(CurrentDataTransmission& target, const TuneScaleData& tuning)
+{
+    target.transmitCurrentTuneScale(tuning);
+}
+
 TuneOctData& CurrentTuningKind<TuneOctData>::slotOf(int tuning)
 {
     return DataCenter::getInstance()->tuneOct(tuning);
