@@ -4,6 +4,7 @@
 #include "ui/dialog/AlertDialog.h"
 #include "ui/dialog/ModalDialogLauncher.h"
 #include "ui/dialog/PresetInformationEditComponent.h"
+#include "ui/dialog/WriteUserDataWarningComponent.h"
 #include "ui/dialog/WriteWarningComponent.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>

@@ -6,6 +6,7 @@
 #include "ui/dialog/AboutComponent.h"
 #include "ui/dialog/AlertDialog.h"
 #include "ui/dialog/DebugWindow.h"
+#include "ui/dialog/WriteUserDataWarningComponent.h"
 #include "ui/dialog/WriteWarningComponent.h"
 
 #include <gtest/gtest.h>
