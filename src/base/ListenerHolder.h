@@ -49,10 +49,9 @@ protected:
     template <class Notify> void callListeners(Notify&& notify)
     {
         Walk walk{0, static_cast<std::ptrdiff_t>(listeners.size())};
-        walks.push_back(&walk);
+        const WalkRegistration registration(walks, walk);
         for (; walk.index < walk.end; ++walk.index)
             notify(*listeners[static_cast<std::size_t>(walk.index)]);
-        walks.erase(std::find(walks.begin(), walks.end(), &walk));
     }
 
 private:
@@ -62,6 +61,23 @@ private:
     {
         std::ptrdiff_t index;
         std::ptrdiff_t end;
+    };
+
+    // Keeps a walk in the list of walks in progress for exactly as long as it runs, however it ends.
+    class WalkRegistration
+    {
+    public:
+        WalkRegistration(std::vector<Walk*>& walksInProgress, Walk& walk)
+            : walks(walksInProgress)
+            , registered(&walk)
+        {
+            walks.push_back(registered);
+        }
+        ~WalkRegistration() { walks.erase(std::find(walks.begin(), walks.end(), registered)); }
+
+    private:
+        std::vector<Walk*>& walks;
+        Walk* registered;
     };
 
     std::vector<T*> listeners;

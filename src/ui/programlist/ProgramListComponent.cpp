@@ -239,7 +239,10 @@ void ProgramListComponent::itemDropped(const juce::DragAndDropTarget::SourceDeta
     const auto rows = application::ProgramListDragItem::rowsOf(details.description);
     if (!rows || rows->empty())
         return;
-    table.selectRowNumbers(
-        controller.drop(heldKeysDropMode(), *rows, rowToProgram, rowCount, insertionGap, hoveredRow));
+    // A drop that lands nowhere changes nothing, the selection included.
+    if (const auto dropped =
+            controller.drop(heldKeysDropMode(), *rows, rowToProgram, rowCount, insertionGap, hoveredRow);
+        !dropped.empty())
+        table.selectRowNumbers(dropped);
 }
 } // namespace solmira::ui

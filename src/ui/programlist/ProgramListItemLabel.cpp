@@ -30,7 +30,6 @@ void ProgramListItemLabel::showRow(int programNumber, bool selected, const juce:
 
 void ProgramListItemLabel::applyRowColours()
 {
-    using namespace solmira::ui;
     setColour(juce::Label::textColourId,
               findColour(isRowSelected() ? SolmiraColours::brightText : SolmiraColours::text));
     setColour(juce::Label::textWhenEditingColourId, findColour(SolmiraColours::brightText));

@@ -94,6 +94,9 @@ void UserListComponent::itemDropped(const juce::DragAndDropTarget::SourceDetails
     const auto rows = application::UserListDragItem::rowsOf(details.description);
     if (!rows || rows->empty())
         return;
-    table.selectRowNumbers(controller.drop(heldKeysDropMode(), *rows, view.getNumRows(), insertionGap, hoveredRow));
+    // A drop that lands nowhere changes nothing, the selection included.
+    if (const auto dropped = controller.drop(heldKeysDropMode(), *rows, view.getNumRows(), insertionGap, hoveredRow);
+        !dropped.empty())
+        table.selectRowNumbers(dropped);
 }
 } // namespace solmira::ui

@@ -112,6 +112,27 @@ TEST_F(UserPaneTest, CtrlDraggingThreeDelaySlotsOntoTheLastRowCopiesThemThere)
     EXPECT_EQ(solmira::application::ApplicationUndoManager::getInstance()->getUndoDescription(), "DragCopy");
 }
 
+TEST_F(UserPaneTest, ACopyDroppedBelowTheLastRowChangesNothingAndKeepsTheSelection)
+{
+    auto& delays = show(UserUnitKind::delayEffect);
+    ASSERT_GT(delays.getHeight(), rowPoint(9).y) << "the list has room below its eight rows";
+    solmira::test::SyntheticMouse mouse(delays);
+    mouse.click(rowPoint(2));
+    mouse.pause();
+    dispatchPendingMessages();
+    const auto before = UserSlots::namesOf(UserUnitFamily::of(UserUnitKind::delayEffect));
+
+    const juce::ModifierKeys ctrl(juce::ModifierKeys::ctrlModifier);
+    mouse.press(rowPoint(2), ctrl);
+    mouse.dragTo(rowPoint(9), ctrl);
+    mouse.release(ctrl);
+    juce::ModifierKeys::currentModifiers = {};
+    dispatchPendingMessages();
+
+    EXPECT_EQ(UserSlots::namesOf(UserUnitFamily::of(UserUnitKind::delayEffect)), before);
+    EXPECT_EQ(solmira::application::SelectedUserDelFXStatus::getInstance()->getSelection(), (std::vector<int>{2}));
+}
+
 TEST_F(UserPaneTest, DraggingWithoutCtrlReordersTheSlots)
 {
     auto& reverbs = show(UserUnitKind::reverbEffect);
