@@ -2,6 +2,7 @@
 
 #include "application/ApplicationUndoManager.h"
 #include "application/DataEditStatus.h"
+#include "application/EditTargets.h"
 #include "application/LastSavedFileStatus.h"
 #include "application/ProgramClipboard.h"
 #include "application/SelectedTabStatus.h"
@@ -23,10 +24,6 @@ const std::vector<int>& selection()
     return data::SelectedProgramStatus::getInstance()->getSelection();
 }
 
-ApplicationUndoManager& undoManager()
-{
-    return *ApplicationUndoManager::getInstance();
-}
 } // namespace
 
 bool EditCommands::newLibrary()
@@ -57,8 +54,7 @@ bool EditCommands::cutProgram()
 {
     if (!copyProgram())
         return false;
-    undoManager().beginNewTransaction("CutProgramData");
-    undoManager().perform(new InitializeProgramDataAction(selection().front()));
+    undoManager().performAsOneEdit("CutProgramData", new InitializeProgramDataAction(selection().front()));
     return true;
 }
 
@@ -70,8 +66,7 @@ bool EditCommands::pasteProgram()
     data::ProgramData program;
     if (!program.deserialize(data::SerializedData(bytes.getData(), bytes.getSize())))
         return false;
-    undoManager().beginNewTransaction("PasteProgramData");
-    undoManager().perform(new SetProgramDataAction(selection().front(), program));
+    undoManager().performAsOneEdit("PasteProgramData", new SetProgramDataAction(selection().front(), program));
     return true;
 }
 

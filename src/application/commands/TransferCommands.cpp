@@ -1,10 +1,10 @@
 #include "application/commands/TransferCommands.h"
 
 #include "application/ApplicationUndoManager.h"
+#include "application/EditTargets.h"
 #include "application/actions/SetLibraryDataAction.h"
 #include "application/actions/SetProgramDataAction.h"
 #include "application/actions/SetUserDataAction.h"
-#include "application/commands/CommandTargets.h"
 #include "application/commands/WriteWarning.h"
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
@@ -18,7 +18,7 @@ bool TransferCommands::receiveLibrary()
     auto received = std::make_unique<data::LibraryData>();
     if (transferManager().receiveLibrary(*received) != midi::MidiCommunicationResult::noError)
         return false;
-    ApplicationUndoManager::getInstance()->performAsOneEdit("Receive Library", new SetLibraryDataAction(*received));
+    undoManager().performAsOneEdit("Receive Library", new SetLibraryDataAction(*received));
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
     return true;
 }
@@ -58,7 +58,7 @@ bool TransferCommands::receiveUserData()
     auto received = std::make_unique<data::UserData>();
     if (transferManager().receiveUserData(*received) != midi::MidiCommunicationResult::noError)
         return false;
-    ApplicationUndoManager::getInstance()->performAsOneEdit("Receive UserData", new SetUserDataAction(*received));
+    undoManager().performAsOneEdit("Receive UserData", new SetUserDataAction(*received));
     return true;
 }
 
@@ -68,7 +68,7 @@ bool TransferCommands::sendUserData()
         return false;
     const auto sent =
         transferManager().writeUserData(dataCenter().getUserData()) == midi::MidiCommunicationResult::noError;
-    ApplicationUndoManager::getInstance()->clearUndoHistory();
+    undoManager().clearUndoHistory();
     return sent;
 }
 } // namespace solmira::application

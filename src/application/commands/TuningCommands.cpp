@@ -1,9 +1,9 @@
 #include "application/commands/TuningCommands.h"
 
 #include "application/ApplicationUndoManager.h"
+#include "application/EditTargets.h"
 #include "application/actions/SetProgramDataAction.h"
 #include "application/actions/SetTuningDataAction.h"
-#include "application/commands/CommandTargets.h"
 #include "application/commands/WriteWarning.h"
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
@@ -31,7 +31,7 @@ bool receiveInto(const char* transaction, int slot, Receive&& receive)
     Tuning received;
     if (receive(slot, received) != midi::MidiCommunicationResult::noError)
         return false;
-    ApplicationUndoManager::getInstance()->performAsOneEdit(transaction, new Action(slot, received));
+    undoManager().performAsOneEdit(transaction, new Action(slot, received));
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "application/ApplicationUndoManager.h"
 #include "application/DataEditStatus.h"
+#include "application/EditTargets.h"
 #include "application/LastSavedFileStatus.h"
 #include "application/actions/SetProgramDataAction.h"
 #include "application/actions/SetTuningDataAction.h"
@@ -47,9 +48,7 @@ file::ReadError replaceLibrary(file::FileReader& reader, data::LibraryData& scra
     follows through the data change. */
 template <class Action, class Tuning> void putTuning(const char* transaction, int slot, const Tuning& scratch)
 {
-    auto* undoManager = ApplicationUndoManager::getInstance();
-    undoManager->beginNewTransaction(transaction);
-    undoManager->perform(new Action(slot, scratch));
+    undoManager().performAsOneEdit(transaction, new Action(slot, scratch));
 }
 
 /** Reads a tuning with the file reader of its kind and puts it into the slot. */
@@ -74,10 +73,6 @@ file::ReadError importScala(const juce::File& file, int slot, const char* transa
     return file::ReadError::noError;
 }
 
-data::DataCenter& dataCenter()
-{
-    return *data::DataCenter::getInstance();
-}
 } // namespace
 
 file::ReadError FileAccessProcessor::openLibrary(const juce::File& file)
@@ -110,9 +105,7 @@ file::ReadError FileAccessProcessor::loadProgram(const juce::File& file, int slo
     if (const auto code = file::ProgramFileReader(scratch).read(file); code != file::ReadError::noError)
         return code;
 
-    auto* undoManager = ApplicationUndoManager::getInstance();
-    undoManager->beginNewTransaction("LoadProgram");
-    undoManager->perform(new SetProgramDataAction(slot, scratch));
+    undoManager().performAsOneEdit("LoadProgram", new SetProgramDataAction(slot, scratch));
     return file::ReadError::noError;
 }
 
@@ -210,9 +203,8 @@ file::ReadError FileAccessProcessor::loadUserUnitData(const juce::File& file, in
     if (family == nullptr || file::checkUserUnitModule(scratch, module) != file::ReadError::noError)
         return file::ReadError::userUnitFileWrongModule;
 
-    auto* undoManager = ApplicationUndoManager::getInstance();
-    undoManager->beginNewTransaction(family->loadTransaction);
-    undoManager->perform(family->makeSetAction(slot, data::UserSlotData(scratch.getUnitBinary())));
+    undoManager().performAsOneEdit(family->loadTransaction,
+                                   family->makeSetAction(slot, data::UserSlotData(scratch.getUnitBinary())));
     return file::ReadError::noError;
 }
 } // namespace solmira::application

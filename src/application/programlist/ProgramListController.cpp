@@ -1,6 +1,7 @@
 #include "application/programlist/ProgramListController.h"
 
 #include "application/ApplicationUndoManager.h"
+#include "application/EditTargets.h"
 #include "application/actions/SetLiveSetParameterAction.h"
 #include "application/actions/SetProgramDataAction.h"
 #include "application/actions/SetProgramNameAction.h"
@@ -22,11 +23,6 @@ namespace
 using data::LibraryData;
 using data::LiveSetData;
 using data::ProgramData;
-
-ApplicationUndoManager& undoManager()
-{
-    return *ApplicationUndoManager::getInstance();
-}
 
 bool isProgramNumber(int number)
 {

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "application/ApplicationUndoManager.h"
 #include "data/DataCenter.h"
 #include "midi/transfer/MidiCommunicationManager.h"
 
 namespace solmira::application
 {
-/** What the commands act on: the transfers with the instrument and the library with its tunings.
-    Message thread only. */
+/** What the commands and controllers act on: the transfers with the instrument, the library with its
+    tunings, and the one undo history. Message thread only. */
 inline midi::MidiCommunicationManager& transferManager()
 {
     return *midi::MidiCommunicationManager::getInstance();
@@ -15,5 +16,10 @@ inline midi::MidiCommunicationManager& transferManager()
 inline data::DataCenter& dataCenter()
 {
     return *data::DataCenter::getInstance();
+}
+
+inline ApplicationUndoManager& undoManager()
+{
+    return *ApplicationUndoManager::getInstance();
 }
 } // namespace solmira::application
