@@ -28,9 +28,6 @@ public:
     const std::vector<std::uint8_t>& getBytes() const noexcept { return data; }
     int getLength() const noexcept { return static_cast<int>(data.size()); }
 
-    /** Always 0: the port layer records no time. */
-    std::int64_t getTimeStamp() const noexcept { return 0; }
-
     /** The status byte, or 0 for an empty message. */
     std::uint8_t getStatusByte() const noexcept { return byteAt(0); }
     /** The first data byte, or 0 when the message is shorter. */
