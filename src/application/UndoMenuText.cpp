@@ -18,40 +18,38 @@ struct TransactionName
 
 // Several steps share a text where the user sees one command: Clear in any list, a tuning edit of
 // either kind.
-constexpr TransactionName names[] = {
-    {"ClearProgramData", "UndoNameClear"},
-    {"ClearUserOscData", "UndoNameClear"},
-    {"ClearUserModFXData", "UndoNameClear"},
-    {"ClearUserDelFXData", "UndoNameClear"},
-    {"ClearUserRevFXData", "UndoNameClear"},
-    {"CutProgramData", "UndoNameCut"},
-    {"PasteProgramData", "UndoNamePaste"},
-    {"PasteProgramName", "UndoNameRename"},
-    {"PasteProgramTuning", "UndoNameProgramTuning"},
-    {"DragInsert", "UndoNameMove"},
-    {"DragCopy", "UndoNameDragCopy"},
-    {"DragCopyPreset", "UndoNameCopyPreset"},
-    {"LoadProgram", "UndoNameLoadProgram"},
-    {"LoadUserOscData", "UndoNameLoadUserUnit"},
-    {"LoadUserModFXData", "UndoNameLoadUserUnit"},
-    {"LoadUserDelFXData", "UndoNameLoadUserUnit"},
-    {"LoadUserRevFXData", "UndoNameLoadUserUnit"},
-    {"PasteTuneScale", "UndoNameTuningEdit"},
-    {"PasteTuneOct", "UndoNameTuningEdit"},
-    {"LoadTuneScale", "UndoNameLoadTuning"},
-    {"LoadTuneOct", "UndoNameLoadTuning"},
-    {"ImportTuneScale", "UndoNameImportScala"},
-    {"ImportTuneOct", "UndoNameImportScala"},
-    {"Receive Library", "UndoNameReceiveLibrary"},
-    {"Receive Selected Programs", "UndoNameReceivePrograms"},
-    {"Receive UserData", "UndoNameReceiveUserData"},
-    {"Receive Tune Scale", "UndoNameReceiveTuning"},
-    {"Receive Tune Oct", "UndoNameReceiveTuning"},
-    {"SetFavoriteData", "UndoNameLiveSetAssign"},
-    {"NoAssignFavoriteData", "UndoNameLiveSetRemove"},
-    {"CopyFavoriteData", "UndoNameLiveSetCopy"},
-    {"SwapFavoriteData", "UndoNameLiveSetSwap"}
-};
+constexpr TransactionName names[] = {{"ClearProgramData", "UndoNameClear"},
+                                     {"ClearUserOscData", "UndoNameClear"},
+                                     {"ClearUserModFXData", "UndoNameClear"},
+                                     {"ClearUserDelFXData", "UndoNameClear"},
+                                     {"ClearUserRevFXData", "UndoNameClear"},
+                                     {"CutProgramData", "UndoNameCut"},
+                                     {"PasteProgramData", "UndoNamePaste"},
+                                     {"PasteProgramName", "UndoNameRename"},
+                                     {"PasteProgramTuning", "UndoNameProgramTuning"},
+                                     {"DragInsert", "UndoNameMove"},
+                                     {"DragCopy", "UndoNameDragCopy"},
+                                     {"DragCopyPreset", "UndoNameCopyPreset"},
+                                     {"LoadProgram", "UndoNameLoadProgram"},
+                                     {"LoadUserOscData", "UndoNameLoadUserUnit"},
+                                     {"LoadUserModFXData", "UndoNameLoadUserUnit"},
+                                     {"LoadUserDelFXData", "UndoNameLoadUserUnit"},
+                                     {"LoadUserRevFXData", "UndoNameLoadUserUnit"},
+                                     {"PasteTuneScale", "UndoNameTuningEdit"},
+                                     {"PasteTuneOct", "UndoNameTuningEdit"},
+                                     {"LoadTuneScale", "UndoNameLoadTuning"},
+                                     {"LoadTuneOct", "UndoNameLoadTuning"},
+                                     {"ImportTuneScale", "UndoNameImportScala"},
+                                     {"ImportTuneOct", "UndoNameImportScala"},
+                                     {"Receive Library", "UndoNameReceiveLibrary"},
+                                     {"Receive Selected Programs", "UndoNameReceivePrograms"},
+                                     {"Receive UserData", "UndoNameReceiveUserData"},
+                                     {"Receive Tune Scale", "UndoNameReceiveTuning"},
+                                     {"Receive Tune Oct", "UndoNameReceiveTuning"},
+                                     {"SetFavoriteData", "UndoNameLiveSetAssign"},
+                                     {"NoAssignFavoriteData", "UndoNameLiveSetRemove"},
+                                     {"CopyFavoriteData", "UndoNameLiveSetCopy"},
+                                     {"SwapFavoriteData", "UndoNameLiveSetSwap"}};
 
 juce::String menuText(const char* plainId, const char* namedId, const juce::String& transaction)
 {
@@ -64,8 +62,9 @@ juce::String menuText(const char* plainId, const char* namedId, const juce::Stri
 
 juce::String describeTransaction(const juce::String& transaction)
 {
-    const auto* row = std::find_if(std::begin(names), std::end(names),
-                                   [&](const TransactionName& candidate) { return transaction == candidate.transaction; });
+    const auto* row =
+        std::find_if(std::begin(names), std::end(names),
+                     [&](const TransactionName& candidate) { return transaction == candidate.transaction; });
     return row == std::end(names) ? juce::String() : localisation::getLocalisedString(row->textId);
 }
 

@@ -1,5 +1,5 @@
-#include "application/ApplicationUndoManager.h"
 #include "application/UndoMenuText.h"
+#include "application/ApplicationUndoManager.h"
 #include "localisation/LocalisationTable.h"
 
 #include <gtest/gtest.h>
@@ -59,8 +59,8 @@ TEST_F(UndoMenuTextTest, TheMenuNamesWhatUndoAndRedoWouldDoInBothLanguages)
         EXPECT_EQ(solmira::application::undoMenuText(), juce::String::fromUTF8(c.undo));
         ASSERT_TRUE(history().undo());
         EXPECT_EQ(solmira::application::redoMenuText(), juce::String::fromUTF8(c.redo));
-        EXPECT_EQ(solmira::application::undoMenuText(),
-                  solmira::localisation::getLocalisedString("MenuEditUndo")) << "nothing left to undo";
+        EXPECT_EQ(solmira::application::undoMenuText(), solmira::localisation::getLocalisedString("MenuEditUndo"))
+            << "nothing left to undo";
     }
 }
 } // namespace

@@ -166,7 +166,6 @@ void solmiraLibrarianApplication::bringMainWindowToFront()
 void solmiraLibrarianApplication::showPresetWindow()
 {
     PresetWindowManager::getInstance()->show();
-    bringMainWindowToFront();
 }
 
 void solmiraLibrarianApplication::receiveInstrumentMemory()
