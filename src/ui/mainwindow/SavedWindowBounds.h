@@ -27,8 +27,7 @@ public:
 
     /** Where a window of size goes beside anchor: to its right when that fits on screen, else to
         its left, top edges aligned and kept on screen. */
-    static juce::Rectangle<int> beside(juce::Rectangle<int> anchor, juce::Point<int> size,
-                                       juce::Rectangle<int> screen);
+    static juce::Rectangle<int> beside(juce::Rectangle<int> anchor, juce::Point<int> size, juce::Rectangle<int> screen);
 
     /** Follows the window as it is now; called from its moved() and resized(). The position kept
         is the frame's, which is where the window manager puts a window asked for a position: the

@@ -14,6 +14,7 @@
 #include "file/container/PresetFileManager.h"
 #include "localisation/LocalisationTable.h"
 #include "ui/dialog/AboutComponent.h"
+#include "ui/dialog/AlertDialog.h"
 #include "ui/dialog/DebugWindow.h"
 #include "ui/dialog/PreferencesEditComponent.h"
 #include "ui/preset/PresetWindowManager.h"
@@ -204,7 +205,9 @@ void run(int commandId)
         AboutComponent::show();
         break;
     case Id::optionInit:
-        if (application::mayQuit())
+        if (AlertDialog::showConfirm(localisation::getLocalisedString("UninstallPresetsTitle"),
+                                     localisation::getLocalisedString("UninstallPresetsQuestion")) &&
+            application::mayQuit())
         {
             file::PresetFileManager::getInstance()->uninstallAllPresets();
             base::quitMessageLoop();

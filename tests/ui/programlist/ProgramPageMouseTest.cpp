@@ -114,6 +114,10 @@ TEST_F(ProgramPageMouseTest, ANameBeingTypedSurvivesARefreshOfItsRow)
     };
     find(page());
     ASSERT_NE(label, nullptr) << "a double-click on the name opens its editor";
+    label->getCurrentTextEditor()->setText({}, false);
+    label->getCurrentTextEditor()->insertTextAtCaret(juce::String::fromUTF8("Ünder_Pad € too long"));
+    EXPECT_EQ(label->getCurrentTextEditor()->getText(), "nderPad  too")
+        << "what the instrument cannot show is refused as it is typed, and 12 characters at most";
     label->getCurrentTextEditor()->setText("Half typ", false);
 
     // Another program changes while the name is typed: every visible row is refreshed.
