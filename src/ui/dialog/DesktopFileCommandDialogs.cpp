@@ -2,6 +2,7 @@
 
 #include "localisation/LocalisationTable.h"
 #include "ui/dialog/AlertDialog.h"
+#include "ui/dialog/DesktopFileChooser.h"
 #include "ui/dialog/ModalDialogLauncher.h"
 #include "ui/dialog/PresetInformationEditComponent.h"
 #include "ui/dialog/WriteUserDataWarningComponent.h"
@@ -42,14 +43,12 @@ DesktopFileCommandDialogs::Answer DesktopFileCommandDialogs::askYesNoCancel(cons
 
 juce::File DesktopFileCommandDialogs::chooseFileToSave(const juce::String& title, const juce::String& patterns)
 {
-    juce::FileChooser chooser(title, {}, patterns);
-    return chooser.browseForFileToSave(true) ? chooser.getResult() : juce::File();
+    return DesktopFileChooser(title, patterns, DesktopFileChooser::Purpose::save).choose();
 }
 
 juce::File DesktopFileCommandDialogs::chooseFileToOpen(const juce::String& title, const juce::String& patterns)
 {
-    juce::FileChooser chooser(title, {}, patterns);
-    return chooser.browseForFileToOpen() ? chooser.getResult() : juce::File();
+    return DesktopFileChooser(title, patterns, DesktopFileChooser::Purpose::open).choose();
 }
 
 bool DesktopFileCommandDialogs::editPresetInformation(const juce::String& title, data::PresetInformation& information)

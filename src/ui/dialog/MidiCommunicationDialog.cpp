@@ -3,9 +3,9 @@
 #include "application/ModalDialogState.h"
 #include "localisation/LocalisationTable.h"
 #include "midi/MidiDeviceManager.h"
-#include "ui/dialog/ModalDialogLauncher.h"
 #include "ui/lookandfeel/FontLibrary.h"
 #include "ui/lookandfeel/SolmiraColours.h"
+#include "ui/window/MainWindowAnchor.h"
 
 namespace solmira::ui
 {
@@ -105,7 +105,7 @@ midi::MidiCommunicationResult MidiCommunicationDialog::showModal(const juce::Str
     window.setUsingNativeTitleBar(true);
     window.setContentNonOwned(dialog.get(), true);
     window.setResizable(false, false);
-    window.centreAroundComponent(dialogAnchor(), window.getWidth(), window.getHeight());
+    window.centreAroundComponent(MainWindowAnchor::get(), window.getWidth(), window.getHeight());
     window.setVisible(true);
     runningDialog = dialog.get();
     window.runModalLoop();

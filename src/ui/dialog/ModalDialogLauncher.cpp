@@ -2,8 +2,7 @@
 
 #include "application/ModalDialogState.h"
 #include "localisation/LocalisationTable.h"
-#include "ui/mainwindow/MainAppWindow.h"
-#include "ui/mainwindow/MainWindowManager.h"
+#include "ui/window/MainWindowAnchor.h"
 
 namespace solmira::ui
 {
@@ -16,15 +15,8 @@ int runModalDialog(std::unique_ptr<juce::Component> content, const juce::String&
     options.escapeKeyTriggersCloseButton = true;
     options.useNativeTitleBar = false;
     options.resizable = false;
-    options.componentToCentreAround = dialogAnchor();
+    options.componentToCentreAround = MainWindowAnchor::get();
     return options.runModal();
-}
-
-juce::Component* dialogAnchor()
-{
-    auto* windows = MainWindowManager::getInstanceWithoutCreating();
-    auto* main = windows != nullptr ? windows->getMainWindow() : nullptr;
-    return main != nullptr && main->isShowing() ? main : nullptr;
 }
 
 int runModalDialogInScope(std::unique_ptr<juce::Component> content, const char* titleId)

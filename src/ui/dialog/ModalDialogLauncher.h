@@ -19,9 +19,6 @@ int runModalDialog(std::unique_ptr<juce::Component> content, const juce::String&
     open. Message thread only. */
 int runModalDialogInScope(std::unique_ptr<juce::Component> content, const char* titleId);
 
-/** What a dialog is centred on: the main window while it shows, else nothing (the screen). */
-juce::Component* dialogAnchor();
-
 /** Ends the modal run of the dialog window holding content with result. */
 void endModalDialog(juce::Component& content, int result);
 

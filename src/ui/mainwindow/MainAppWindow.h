@@ -4,7 +4,7 @@
 #include "application/LastSavedFileStatus.h"
 #include "preferences/PreferenceKeys.h"
 #include "ui/lookandfeel/DefaultLookAndFeel.h"
-#include "ui/mainwindow/SavedWindowBounds.h"
+#include "ui/window/SavedWindowBounds.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -1,5 +1,7 @@
 #include "ui/mainwindow/MainWindowManager.h"
 
+#include "ui/window/MainWindowAnchor.h"
+
 namespace solmira::ui
 {
 MainWindowManager::~MainWindowManager()
@@ -11,6 +13,7 @@ void MainWindowManager::createMainWindow()
 {
     if (mainWindow == nullptr)
         mainWindow = std::make_unique<MainAppWindow>();
+    MainWindowAnchor::set(mainWindow.get());
 }
 
 void MainWindowManager::deleteMainWindow()

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "preferences/PreferenceKeys.h"
-#include "ui/mainwindow/SavedWindowBounds.h"
 #include "ui/preset/PresetListComponent.h"
+#include "ui/window/SavedWindowBounds.h"
 
 namespace solmira::ui
 {

@@ -2,8 +2,7 @@
 
 #include "preferences/PreferenceKeys.h"
 #include "preferences/PreferencesData.h"
-#include "ui/mainwindow/MainAppWindow.h"
-#include "ui/mainwindow/MainWindowManager.h"
+#include "ui/window/MainWindowAnchor.h"
 
 namespace solmira::ui
 {
@@ -16,8 +15,7 @@ void recordShown(bool shown)
 
 juce::Rectangle<int> mainWindowBounds()
 {
-    const auto* windows = MainWindowManager::getInstanceWithoutCreating();
-    const auto* main = windows != nullptr ? windows->getMainWindow() : nullptr;
+    const auto* main = MainWindowAnchor::get();
     return main != nullptr ? main->getBounds() : juce::Rectangle<int>();
 }
 } // namespace

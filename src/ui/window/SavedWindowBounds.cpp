@@ -1,4 +1,4 @@
-#include "ui/mainwindow/SavedWindowBounds.h"
+#include "ui/window/SavedWindowBounds.h"
 
 #include "preferences/PreferencesData.h"
 

@@ -1,0 +1,67 @@
+#include "support/TemporaryFolder.h"
+#include "ui/dialog/DesktopFileChooser.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace
+{
+/** Dismisses the program's own file browser once it shows, and remembers that it did. */
+class OwnBrowserWatcher : private juce::Timer
+{
+public:
+    OwnBrowserWatcher() { startTimer(20); }
+    ~OwnBrowserWatcher() override { stopTimer(); }
+
+    bool sawBrowser = false;
+
+private:
+    void timerCallback() override
+    {
+        if (auto* box = dynamic_cast<juce::FileChooserDialogBox*>(juce::Component::getCurrentlyModalComponent()))
+        {
+            sawBrowser = true;
+            box->exitModalState(0);
+        }
+    }
+};
+
+// A stand-in for the desktop's chooser on a PATH of the test's own: it answers as a case says.
+TEST(DesktopFileChooserTest, TheProgramsOwnBrowserStandsInWhenTheDesktopsChooserFailsOrIsMissing)
+{
+    const struct
+    {
+        const char* what;
+        const char* script; // nullptr: no chooser on the PATH
+        const char* chosen;
+        bool ownBrowser;
+    } cases[] = {
+        {"a chosen file", "echo /tmp/chosen.smralib; exit 0", "/tmp/chosen.smralib", false},
+        {"cancelled by the user", "exit 1", "", false},
+        {"a chooser that fails (a missing locale)", "echo 'locale not supported' >&2; exit 255", "", true},
+        {"a chooser that answers nothing", "exit 0", "", true},
+        {"no chooser installed", nullptr, "", true},
+    };
+    const auto savedPath = juce::SystemStats::getEnvironmentVariable("PATH", {});
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        solmira::test::TemporaryFolder bin;
+        if (c.script != nullptr)
+        {
+            const auto zenity = bin.getFolder().getChildFile("zenity");
+            zenity.replaceWithText(juce::String("#!/bin/sh\n") + c.script + "\n", false, false, "\n");
+            zenity.setExecutePermission(true);
+        }
+        setenv("PATH", bin.getFolder().getFullPathName().toRawUTF8(), 1);
+        OwnBrowserWatcher watcher;
+        const auto chosen = solmira::ui::DesktopFileChooser("Open Library File", "*.smralib",
+                                                            solmira::ui::DesktopFileChooser::Purpose::open)
+                                .choose();
+        setenv("PATH", savedPath.toRawUTF8(), 1);
+        EXPECT_EQ(chosen.getFullPathName(), juce::String(c.chosen));
+        EXPECT_EQ(watcher.sawBrowser, c.ownBrowser);
+    }
+}
+} // namespace
