@@ -1,5 +1,8 @@
+#include "DesktopWindows.h"
 #include "LibrarianWindowFixture.h"
 #include "file/container/LibraryFileReader.h"
+
+#include <csignal>
 
 namespace
 {
@@ -10,6 +13,7 @@ using solmira::test::librarianTitle;
 using solmira::test::number;
 using solmira::test::Spot;
 using solmira::test::waitForTitle;
+using solmira::test::waitUntil;
 using solmira::test::windowTitled;
 using solmira::test::xdotool;
 
@@ -188,5 +192,74 @@ TEST_F(LibrarianEndToEndJackTest, ADraggedCentValueIsWrittenToTheInstrumentsTuni
     ASSERT_EQ(solmira::file::LibraryFileReader(*stored).read(instrumentFile), solmira::file::ReadError::noError);
     EXPECT_EQ(stored->tuneOct(0).centOf(0), 30);
     EXPECT_EQ(stored->tuneOct(0).noteOf(0), 0);
+}
+
+/** Clicks a button of the question "Confirm" by its place in the dialog: buttonX across from the
+    dialog's left edge, on the row of buttons under a one-line message. */
+bool answerConfirmation(int buttonX)
+{
+    if (!waitUntil([] { return windowTitled("Confirm"); }, 10000))
+        return false;
+    for (const auto& shown : solmira::test::listShownWindows())
+        if (shown.title == "Confirm")
+            return xdotool({"mousemove", number(shown.bounds.x + buttonX), number(shown.bounds.y + 91), "click", "1"});
+    return false;
+}
+
+// A desktop that logs out sends SIGTERM: the program asks about unsaved changes and then ends,
+// whatever the answer.
+TEST_F(LibrarianEndToEndJackTest, ASignalWithUnsavedChangesAsksAndThenEnds)
+{
+    const struct
+    {
+        const char* answer;
+        int buttonX;
+        const char* namesAfterwards;
+    } cases[] = {{"No", 120 + 44, "One|Two|Three|Four"}, {"Yes", 16 + 44, "One|Changed|Three|Four"}};
+    const auto file = folder.getFolder().getChildFile("Signalled.smralib");
+    for (const auto& answer : cases)
+    {
+        SCOPED_TRACE(answer.answer);
+        ASSERT_EQ(solmira::file::LibraryFileWriter(*namedLibrary({"One", "Two", "Three", "Four"})).write(file),
+                  solmira::file::WriteError::noError);
+        librarian = startLibrarian({file.getFullPathName().toStdString()});
+        ASSERT_TRUE(waitForTitle(librarianTitle + "Signalled.smralib")) << librarian->getOutput();
+        click(emptyPartOfList);
+        rename(1, "Changed");
+        ASSERT_TRUE(waitForTitle(librarianTitle + "Signalled.smralib*", 10000));
+
+        ::kill(librarian->getPid(), SIGTERM);
+        ASSERT_TRUE(answerConfirmation(answer.buttonX)) << "the save question";
+        step(juce::String("answered-") + answer.answer);
+        EXPECT_EQ(librarian->waitForExit(5000), 0) << librarian->getOutput();
+        EXPECT_EQ(firstNames(file), answer.namesAfterwards);
+        librarian.reset();
+    }
+}
+
+// The instrument is found, then answers nothing: the reception waits for its time-out when the
+// signal comes. The transfer is given up, the question asked, and the program ends at once.
+TEST_F(LibrarianEndToEndJackTest, ASignalDuringAReceptionThatWaitsForTheInstrumentEndsTheProgram)
+{
+    if (!solmira::test::JackTestServer::isInstalled())
+        GTEST_SKIP() << "jackd is not installed";
+    ASSERT_TRUE(startInstrument(*namedLibrary({"Pad One"}), {"--silent-on", "2"}));
+    librarian = startLibrarianWithInstrument();
+    click(emptyPartOfList);
+    rename(0, "Unsaved");
+    key("ctrl+l");
+    ASSERT_TRUE(waitForTitle("Receive Library Data", 5000));
+    step("receiving");
+
+    ::kill(librarian->getPid(), SIGTERM);
+    ASSERT_TRUE(answerConfirmation(120 + 44)) << "the save question, after the reception was given up";
+    const auto signalled = std::chrono::steady_clock::now();
+    EXPECT_EQ(librarian->waitForExit(5000), 0) << librarian->getOutput();
+    EXPECT_EQ(librarian->getEndingSignal(), 0);
+    EXPECT_LT(librarian->getExitTime() - signalled, std::chrono::seconds(2));
+    EXPECT_TRUE(
+        folder.getFolder().getChildFile("settings/PreferencesData.xml").loadFileAsString().contains("MainWindowWidth"))
+        << "the preferences were saved on the way out";
+    librarian.reset();
 }
 } // namespace

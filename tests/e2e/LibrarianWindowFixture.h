@@ -82,13 +82,13 @@ protected:
 )");
     }
 
-    /** The JACK server and the emulator holding library; false (with the test failed) when either
-        did not start. */
-    bool startInstrument(const data::LibraryData& library)
+    /** The JACK server and the emulator holding library, with further emulator options; false
+        (with the test failed) when either did not start. */
+    bool startInstrument(const data::LibraryData& library, std::vector<std::string> options = {})
     {
         EXPECT_EQ(file::LibraryFileWriter(library).write(instrumentFile), file::WriteError::noError);
-        rig = std::make_unique<JackEmulatorRig>(
-            std::vector<std::string>{"--library", instrumentFile.getFullPathName().toStdString()});
+        options.insert(options.begin(), {"--library", instrumentFile.getFullPathName().toStdString()});
+        rig = std::make_unique<JackEmulatorRig>(options);
         if (rig->getProblem().empty())
             return true;
         ADD_FAILURE() << rig->getProblem();
