@@ -10,7 +10,7 @@ class ActionLog
 {
 public:
     explicit ActionLog(const juce::File& file)
-        : stream((file.getParentDirectory().createDirectory(), file))
+        : stream(withFolder(file))
     {
         stream.setPosition(0);
         stream.truncate();
@@ -33,6 +33,12 @@ public:
     }
 
 private:
+    static const juce::File& withFolder(const juce::File& file)
+    {
+        file.getParentDirectory().createDirectory();
+        return file;
+    }
+
     juce::FileOutputStream stream;
     juce::StringArray lines;
     const juce::uint32 start = juce::Time::getMillisecondCounter();

@@ -62,17 +62,17 @@ bool DialogAnswerer::isDialog(const DesktopWindow& window)
     return !isMenu(window) && !isMainOrSideWindow(window);
 }
 
-void DialogAnswerer::answerAll(unsigned seed, int rounds)
+std::vector<DesktopWindow> DialogAnswerer::answerAll(unsigned seed, int rounds)
 {
     random.seed(seed);
-    for (int round = 0; round < rounds; ++round)
+    for (int round = 0;; ++round)
     {
         // Long enough for a dialog that the last action opens to show.
         juce::Thread::sleep(150);
-        const auto windows = listShownWindows();
+        auto windows = listShownWindows();
         const auto dialog = std::find_if(windows.rbegin(), windows.rend(), isDialog);
-        if (dialog == windows.rend())
-            return;
+        if (dialog == windows.rend() || round == rounds)
+            return windows;
         if (const auto* chooser = chooserTitled(dialog->title))
             answerChooser(*dialog, chooser->saves, chooser->extension);
         else

@@ -17,8 +17,9 @@ public:
     DialogAnswerer(juce::File inputsFolder, juce::File savesFolder, ActionLog& log);
 
     /** Answers what shows until nothing but the main window is left or rounds answers were given;
-        the answers are drawn from a generator seeded with seed, so that a run can be repeated. */
-    void answerAll(unsigned seed, int rounds = 8);
+        the answers are drawn from a generator seeded with seed, so that a run can be repeated.
+        Returns the windows shown at the last look (empty when the X server did not answer). */
+    std::vector<DesktopWindow> answerAll(unsigned seed, int rounds = 8);
 
     /** Whether a window other than the main window, a menu or a tooltip shows. */
     static bool isDialog(const DesktopWindow& window);

@@ -95,16 +95,16 @@ protected:
             const auto action = generator.next();
             log.add(juce::String(index).paddedLeft('0', 4) + " " + action.description);
             action.perform();
-            answerer.answerAll(seed * 100003u + index);
-            if (const auto fault = checkRunning(); fault.isNotEmpty())
+            const auto windows = answerer.answerAll(seed * 100003u + index);
+            if (const auto fault = checkRunning(windows); fault.isNotEmpty())
                 return fault;
         }
         return {};
     }
 
-    /** Whether the librarian still answers; when it quit by itself (a menu's Quit), it is started
-        again. The fault found, else empty. */
-    juce::String checkRunning()
+    /** Whether the librarian still runs and shows a window (windows: those shown now); when it quit
+        by itself (a menu's Quit), it is started again. The fault found, else empty. */
+    juce::String checkRunning(const std::vector<DesktopWindow>& windows)
     {
         const auto code = librarian->waitForExit(0);
         if (librarian->getPid() < 0)
@@ -115,7 +115,6 @@ protected:
             librarian = startLibrarianWithInstrument();
             return {};
         }
-        const auto windows = listShownWindows();
         if (windows.empty())
             return "the X server did not answer a query of the windows";
         const auto shows =
