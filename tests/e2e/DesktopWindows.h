@@ -4,6 +4,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <memory>
 #include <vector>
 
 namespace solmira::test
@@ -38,16 +39,25 @@ inline bool isMenu(const DesktopWindow& window)
     return window.title.isEmpty() || window.title == "menu";
 }
 
-/** The windows shown now, with one xdotool query that the X server answers (an empty list when
-    xdotool failed). The root window and JUCE's hidden 1-pixel helper windows are left out. */
+/** The windows shown now, with an xdotool query that the X server answers (an empty list when
+    xdotool failed three times). The root window and JUCE's hidden 1-pixel helper windows are left out. */
 inline std::vector<DesktopWindow> listShownWindows()
 {
-    ChildProcess query("/usr/bin/xdotool", {"search", "--onlyvisible", "--name", "", "getwindowname", "%@",
-                                            "getwindowgeometry", "--shell", "%@"});
-    if (query.waitForExit(10000) != 0)
+    // A window that closes between the search and the look at its title fails the query.
+    std::unique_ptr<ChildProcess> query;
+    for (int attempt = 0; attempt < 3; ++attempt)
+    {
+        query = std::make_unique<ChildProcess>(
+            "/usr/bin/xdotool", std::vector<std::string>{"search", "--onlyvisible", "--name", "", "getwindowname", "%@",
+                                                         "getwindowgeometry", "--shell", "%@"});
+        if (query->waitForExit(10000) == 0)
+            break;
+        query.reset();
+    }
+    if (query == nullptr)
         return {};
     // All titles first, one a line, then the geometry of each in the same order.
-    const auto lines = juce::StringArray::fromLines(juce::String(query.getOutput()));
+    const auto lines = juce::StringArray::fromLines(juce::String(query->getOutput()));
     int firstGeometry = 0;
     while (firstGeometry < lines.size() && !lines[firstGeometry].startsWith("WINDOW="))
         ++firstGeometry;

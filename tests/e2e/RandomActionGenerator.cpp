@@ -19,7 +19,8 @@ constexpr int liveSetsY[] = {467, 515, 563, 611};
 constexpr int firstLiveSetX = 126;
 constexpr int liveSetStep = 97;
 constexpr int liveSetSlots = 8;
-constexpr Spot menuTitles[] = {{20, 10}, {60, 10}, {120, 10}, {185, 10}};
+// File twice: most of the file choosers open from there.
+constexpr Spot menuTitles[] = {{20, 10}, {20, 10}, {60, 10}, {120, 10}, {185, 10}};
 // The MICROTUNING page: its buttons, then its cent boxes.
 constexpr Spot microtuningControls[] = {
     {228, 187}, {321, 187}, {414, 187}, {507, 187}, {600, 187}, {694, 187}, {228, 251}, {321, 251},
@@ -79,7 +80,7 @@ const RandomActionGenerator::Kind RandomActionGenerator::kinds[] = {
     {"shortcut", 12, &RandomActionGenerator::pressShortcut},
     {"key", 8, &RandomActionGenerator::pressNavigationKey},
     {"text", 3, &RandomActionGenerator::typeText},
-    {"menu", 10, &RandomActionGenerator::chooseMenuItem},
+    {"menu", 14, &RandomActionGenerator::chooseMenuItem},
     {"side window", 4, &RandomActionGenerator::clickSideWindow},
 };
 
