@@ -70,8 +70,19 @@ std::vector<DesktopWindow> DialogAnswerer::answerAll(unsigned seed, int rounds)
         // Long enough for a dialog that the last action opens to show.
         juce::Thread::sleep(150);
         auto windows = listShownWindows();
-        const auto dialog = std::find_if(windows.rbegin(), windows.rend(), isDialog);
-        if (dialog == windows.rend() || round == rounds)
+        // A chooser holds the librarian while it shows; else the newest of the librarian's dialogs
+        // holds the others (the X server numbers a program's windows as they come).
+        const DesktopWindow* dialog = nullptr;
+        const auto comesFirst = [](const DesktopWindow& window, const DesktopWindow& other)
+        {
+            if ((chooserTitled(window.title) != nullptr) != (chooserTitled(other.title) != nullptr))
+                return chooserTitled(window.title) != nullptr;
+            return window.id.getLargeIntValue() > other.id.getLargeIntValue();
+        };
+        for (const auto& window : windows)
+            if (isDialog(window) && (dialog == nullptr || comesFirst(window, *dialog)))
+                dialog = &window;
+        if (dialog == nullptr || round == rounds)
             return windows;
         if (const auto* chooser = chooserTitled(dialog->title))
             answerChooser(*dialog, chooser->saves, chooser->extension);
