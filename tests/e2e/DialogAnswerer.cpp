@@ -48,6 +48,24 @@ bool isMainOrSideWindow(const DesktopWindow& window)
 {
     return window.title.startsWith(librarianTitle) || isSideWindow(window);
 }
+
+/** The dialog that holds the others, or nullptr: a chooser holds the librarian while it shows; else
+    the newest of the librarian's dialogs holds the others (the X server numbers a program's windows
+    as they come). */
+const DesktopWindow* dialogToAnswer(const std::vector<DesktopWindow>& windows)
+{
+    const auto comesFirst = [](const DesktopWindow& window, const DesktopWindow& other)
+    {
+        if ((chooserTitled(window.title) != nullptr) != (chooserTitled(other.title) != nullptr))
+            return chooserTitled(window.title) != nullptr;
+        return window.id.getLargeIntValue() > other.id.getLargeIntValue();
+    };
+    const DesktopWindow* dialog = nullptr;
+    for (const auto& window : windows)
+        if (DialogAnswerer::isDialog(window) && (dialog == nullptr || comesFirst(window, *dialog)))
+            dialog = &window;
+    return dialog;
+}
 } // namespace
 
 DialogAnswerer::DialogAnswerer(juce::File inputsFolder, juce::File savesFolder, ActionLog& actionLog)
@@ -70,18 +88,7 @@ std::vector<DesktopWindow> DialogAnswerer::answerAll(unsigned seed, int rounds)
         // Long enough for a dialog that the last action opens to show.
         juce::Thread::sleep(150);
         auto windows = listShownWindows();
-        // A chooser holds the librarian while it shows; else the newest of the librarian's dialogs
-        // holds the others (the X server numbers a program's windows as they come).
-        const DesktopWindow* dialog = nullptr;
-        const auto comesFirst = [](const DesktopWindow& window, const DesktopWindow& other)
-        {
-            if ((chooserTitled(window.title) != nullptr) != (chooserTitled(other.title) != nullptr))
-                return chooserTitled(window.title) != nullptr;
-            return window.id.getLargeIntValue() > other.id.getLargeIntValue();
-        };
-        for (const auto& window : windows)
-            if (isDialog(window) && (dialog == nullptr || comesFirst(window, *dialog)))
-                dialog = &window;
+        const auto* dialog = dialogToAnswer(windows);
         if (dialog == nullptr || round == rounds)
             return windows;
         if (const auto* chooser = chooserTitled(dialog->title))
