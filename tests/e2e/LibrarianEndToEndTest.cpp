@@ -1,35 +1,27 @@
-#include "data/library/LibraryData.h"
+#include "DesktopWindows.h"
+#include "LibrarianWindowFixture.h"
 #include "file/container/LibraryFileReader.h"
-#include "file/container/LibraryFileWriter.h"
-#include "support/ChildProcess.h"
-#include "support/Desktop.h"
-#include "support/JackEmulatorRig.h"
-#include "support/TemporaryFolder.h"
 
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
+#include <csignal>
 
 namespace
 {
 using solmira::test::ChildProcess;
-using solmira::test::ScopedVariable;
+using solmira::test::click;
+using solmira::test::key;
+using solmira::test::librarianTitle;
+using solmira::test::number;
+using solmira::test::Spot;
+using solmira::test::waitForTitle;
 using solmira::test::waitUntil;
 using solmira::test::windowTitled;
 using solmira::test::xdotool;
-
-const juce::String librarianTitle = "solmira Sound Librarian - ";
 
 // Where the window shows what the test touches, with the window at the top left of the screen.
 constexpr int firstRowY = 176;
 constexpr int rowHeight = 25;
 constexpr int nameX = 90;
 constexpr int categoryX = 260;
-/** A point of the screen. */
-struct Spot
-{
-    int x, y;
-};
 
 constexpr Spot sendProgramButton{588, 50};
 constexpr Spot emptyPartOfList{600, 300};
@@ -42,11 +34,6 @@ constexpr Spot writeTuningButton{75 + 579 + 40, 134 + 198 + 12};
 int rowY(int row)
 {
     return firstRowY + row * rowHeight;
-}
-
-std::string number(int value)
-{
-    return std::to_string(value);
 }
 
 /** A library whose first programs carry names the test can follow. */
@@ -70,111 +57,10 @@ std::string firstNames(const juce::File& file)
     return names.joinIntoString("|").toStdString();
 }
 
-/** The librarian and the instrument's emulator on a JACK server of the test's own, each with
-    folders of the test's own, driven through the X server as a user would: the mouse, the keys and
-    the file chooser. Every step leaves a screenshot, kept when the test fails. */
-class LibrarianEndToEndJackTest : public testing::Test
+/** The end-to-end walks: a user's work with the library and the tuning, step by step. */
+class LibrarianEndToEndJackTest : public solmira::test::LibrarianWindowFixture
 {
 protected:
-    LibrarianEndToEndJackTest()
-    {
-        for (const auto* name : {"home", "runtime", "settings"})
-            folder.getFolder().getChildFile(name).createDirectory();
-        ::chmod(folder.getFolder().getChildFile("runtime").getFullPathName().toRawUTF8(), 0700);
-        // No automatic reception and no write warning: the test presses what it wants; the window
-        // at the top left, where the coordinates above are.
-        folder.getFolder()
-            .getChildFile("settings/PreferencesData.xml")
-            .replaceWithText(R"(<?xml version="1.0" encoding="UTF-8"?>
-<PreferencesData>
-  <MidiPortAutoScan Value="1"/>
-  <AutoReceive Value="0"/>
-  <WarnBeforeWriting Value="0"/>
-  <MainWindowPositionX Value="0"/>
-  <MainWindowPositionY Value="0"/>
-  <MainWindowHeight Value="640"/>
-</PreferencesData>
-)");
-    }
-
-    /** The JACK server and the emulator holding library, with further emulator options; false
-        (with the test failed) when either did not start. */
-    bool startInstrument(const solmira::data::LibraryData& library, std::vector<std::string> options = {})
-    {
-        EXPECT_EQ(solmira::file::LibraryFileWriter(library).write(instrumentFile), solmira::file::WriteError::noError);
-        options.insert(options.begin(), {"--library", instrumentFile.getFullPathName().toStdString()});
-        rig = std::make_unique<solmira::test::JackEmulatorRig>(options);
-        if (rig->getProblem().empty())
-            return true;
-        ADD_FAILURE() << rig->getProblem();
-        return false;
-    }
-
-    /** Starts the librarian and waits until its port search has found the emulator. */
-    std::unique_ptr<ChildProcess> startLibrarianWithInstrument(const std::vector<std::string>& arguments = {})
-    {
-        auto started = startLibrarian(arguments);
-        EXPECT_TRUE(waitUntil(
-            []
-            { return windowTitled(librarianTitle + "Untitled") || windowTitled(librarianTitle + "My Sounds.smralib"); },
-            20000))
-            << started->getOutput();
-        step("started");
-        // The port search at start-up finds the emulator within a few hundred milliseconds.
-        juce::Thread::sleep(3000);
-        return started;
-    }
-
-    /** Ends the emulator, which then writes its memory into its library file. */
-    void stopInstrument() { EXPECT_EQ(rig->stopEmulator(), 0); }
-
-    void TearDown() override
-    {
-        // Asked to end rather than killed, as the rig ends the emulator: a killed client leaves its
-        // server's entry behind in JACK's registry of servers, which holds only eight.
-        if (librarian != nullptr)
-            librarian->stop(10000);
-        librarian.reset();
-        rig.reset();
-        const auto steps = folder.getFolder().getChildFile("steps");
-        if (HasFailure())
-        {
-            const auto kept = juce::File(SOLMIRA_E2E_OUTPUT)
-                                  .getChildFile(testing::UnitTest::GetInstance()->current_test_info()->name());
-            kept.deleteRecursively();
-            kept.getParentDirectory().createDirectory();
-            steps.copyDirectoryTo(kept);
-            std::cout << "screenshots of every step: " << kept.getFullPathName() << "\n";
-        }
-    }
-
-    /** Writes a screenshot of the screen as it is after a step. */
-    void step(const juce::String& name)
-    {
-        juce::Thread::sleep(300);
-        const auto steps = folder.getFolder().getChildFile("steps");
-        steps.createDirectory();
-        solmira::test::takeScreenshot(
-            steps.getChildFile(juce::String(++stepCount).paddedLeft('0', 2) + "-" + name + ".png"));
-    }
-
-    std::unique_ptr<ChildProcess> startLibrarian(const std::vector<std::string>& arguments = {})
-    {
-        return std::make_unique<ChildProcess>(SOLMIRA_LIBRARIAN_PATH, arguments);
-    }
-
-    static bool waitForTitle(const juce::String& title, int timeoutMs = 20000)
-    {
-        return waitUntil([&] { return windowTitled(title); }, timeoutMs);
-    }
-
-    static void click(Spot at, int clicks = 1)
-    {
-        xdotool({"mousemove", number(at.x), number(at.y), "click", "--repeat", number(clicks), "--delay", "80", "1"});
-    }
-
-    static void key(const std::string& keys) { xdotool({"key", "--delay", "60", keys}); }
-
     /** Presses keys until the window's title is title, at most three times: a busy machine may
         drop a key press. */
     static bool pressUntilTitled(const std::string& keys, const juce::String& title, int timeoutMs)
@@ -199,18 +85,10 @@ protected:
         step("renamed-" + juce::String(name));
     }
 
-    /** Drags a row by its category cell into the gap above another row, in small steps as a hand does. */
+    /** Drags a row by its category cell into the gap above another row. */
     void drag(int fromRow, int gapAboveRow)
     {
-        xdotool({"mousemove", number(categoryX), number(rowY(fromRow)), "mousedown", "1"});
-        const auto targetY = rowY(gapAboveRow) - rowHeight / 2 + 3;
-        for (int i = 1; i <= 10; ++i)
-        {
-            const auto y = rowY(fromRow) + (targetY - rowY(fromRow)) * i / 10;
-            xdotool({"mousemove", number(categoryX), number(y)});
-            juce::Thread::sleep(40);
-        }
-        xdotool({"mouseup", "1"});
+        solmira::test::drag({categoryX, rowY(fromRow)}, {categoryX, rowY(gapAboveRow) - rowHeight / 2 + 3});
         step("dragged");
     }
 
@@ -234,17 +112,6 @@ protected:
         }
         return !windowTitled(chooserTitle);
     }
-
-    solmira::test::TemporaryFolder folder;
-    const ScopedVariable home{"HOME", folder.getFolder().getChildFile("home").getFullPathName()};
-    const ScopedVariable runtime{"XDG_RUNTIME_DIR", folder.getFolder().getChildFile("runtime").getFullPathName()};
-    const ScopedVariable settings{"SOLMIRA_SETTINGS_DIR",
-                                  folder.getFolder().getChildFile("settings").getFullPathName()};
-    const ScopedVariable language{"LANG", "C.UTF-8"};
-    const juce::File instrumentFile = folder.getFolder().getChildFile("instrument.smralib");
-    std::unique_ptr<solmira::test::JackEmulatorRig> rig;
-    std::unique_ptr<ChildProcess> librarian;
-    int stepCount = 0;
 };
 
 TEST_F(LibrarianEndToEndJackTest, ReceiveRenameMoveSendUndoSaveAndReopen)
@@ -333,17 +200,10 @@ bool answerConfirmation(int buttonX)
 {
     if (!waitUntil([] { return windowTitled("Confirm"); }, 10000))
         return false;
-    ChildProcess geometry("/usr/bin/xdotool", {"search", "--name", "^Confirm$", "getwindowgeometry", "--shell"});
-    geometry.waitForExit(5000);
-    int left = 0, top = 0;
-    for (const auto& line : juce::StringArray::fromLines(juce::String(geometry.getOutput())))
-    {
-        if (line.startsWith("X="))
-            left = line.fromFirstOccurrenceOf("=", false, false).getIntValue();
-        else if (line.startsWith("Y="))
-            top = line.fromFirstOccurrenceOf("=", false, false).getIntValue();
-    }
-    return xdotool({"mousemove", number(left + buttonX), number(top + 91), "click", "1"});
+    for (const auto& shown : solmira::test::listShownWindows())
+        if (shown.title == "Confirm")
+            return xdotool({"mousemove", number(shown.bounds.x + buttonX), number(shown.bounds.y + 91), "click", "1"});
+    return false;
 }
 
 // A desktop that logs out sends SIGTERM: the program asks about unsaved changes and then ends,
