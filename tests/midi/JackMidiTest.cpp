@@ -1,6 +1,7 @@
 #include "RecordingMidiListener.h"
 #include "midi/MidiPort.h"
 #include "midi/port/JackMidiBackEnd.h"
+#include "midi/port/OwnPortFilter.h"
 #include "support/JackMidiThru.h"
 #include "support/JackTestServer.h"
 
@@ -73,5 +74,48 @@ TEST_F(JackMidiTest, UserUnitDumpAndABurstOfShortMessagesArriveIntactAndInOrder)
     EXPECT_TRUE(recorder.getSysExMessages().front().getBytes() == dump) << "the dump arrived changed";
     EXPECT_TRUE(recorder.getShortMessages() == burst) << "the burst arrived changed or reordered";
     EXPECT_EQ(thru->getLostEvents(), 0);
+}
+
+// libjack crashes now and then when one client of a process closes while another unregisters a
+// port: every port of the program belongs to its one client.
+TEST_F(JackMidiTest, OneClientHoldsBothPortsOfTheProgram)
+{
+    ASSERT_TRUE(port.openOutputByName(JackMidiThru::inputName));
+    ASSERT_TRUE(port.openInputByName(JackMidiThru::outputName));
+
+    const auto lister = solmira::midi::JackMidiClient::open("solmira test lister");
+    ASSERT_NE(lister, nullptr);
+    juce::StringArray ownPorts;
+    for (const auto& name : lister->getPortNames(0))
+        if (solmira::midi::OwnPortFilter::isOwnPort(name))
+            ownPorts.add(name);
+    ownPorts.sort(false);
+    const juce::String client = solmira::midi::OwnPortFilter::clientName;
+    EXPECT_EQ(ownPorts, juce::StringArray(client + ":MIDI In", client + ":MIDI Out"));
+}
+
+TEST_F(JackMidiTest, AServerThatGoesAwayFailsTheSendAndTheNextServerIsReached)
+{
+    ASSERT_TRUE(port.openOutputByName(JackMidiThru::inputName));
+    ASSERT_TRUE(port.openInputByName(JackMidiThru::outputName));
+
+    thru.reset();
+    server.reset();
+    // More than the output holds, so that the send waits for a server that no longer processes.
+    std::vector<std::uint8_t> dump(256 * 1024, 0x10);
+    dump.front() = 0xF0;
+    dump.back() = 0xF7;
+    EXPECT_FALSE(port.send(solmira::midi::RawMidiMessage(dump)));
+    port.closeOutput();
+    port.closeInput();
+
+    server = std::make_unique<solmira::test::JackTestServer>();
+    ASSERT_TRUE(server->isRunning());
+    thru = std::make_unique<JackMidiThru>();
+    ASSERT_TRUE(thru->isRunning());
+    ASSERT_TRUE(port.openOutputByName(JackMidiThru::inputName));
+    ASSERT_TRUE(port.openInputByName(JackMidiThru::outputName));
+    ASSERT_TRUE(port.send(solmira::midi::RawMidiMessage(solmira::test::RecordingMidiListener::marker)));
+    recorder.waitForMarker();
 }
 } // namespace

@@ -1,7 +1,7 @@
 #include "midi/MidiDeviceManager.h"
 #include "midi/communication/HeadlessMidiCommunicationRunner.h"
 #include "midi/emulator/InstrumentMemory.h"
-#include "midi/port/JackServer.h"
+#include "midi/port/JackMidiClient.h"
 #include "midi/port/MidiBackEndList.h"
 #include "midi/transfer/ReceiveLibraryProcess.h"
 #include "support/EmulatorProcess.h"
@@ -29,7 +29,7 @@ TEST(TransferOverJackTest, WholeLibraryFromTheEmulatorProgram)
 {
     if (!solmira::test::JackTestServer::isInstalled())
         GTEST_SKIP() << "jackd is not installed";
-    solmira::midi::JackServer::silenceDiagnostics();
+    solmira::midi::JackMidiClient::silenceDiagnostics();
     solmira::test::JackTestServer server;
     ASSERT_TRUE(server.isRunning());
     const JackSelected jack;
