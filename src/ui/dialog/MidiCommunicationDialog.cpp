@@ -53,6 +53,7 @@ MidiCommunicationDialog::MidiCommunicationDialog(midi::MidiCommunicationProcess&
     cancelButton.onClick = [this]
     {
         cancelButton.setEnabled(false);
+        cancelRequested = true;
         if (thread != nullptr)
             thread->signalThreadShouldExit();
     };
@@ -82,6 +83,7 @@ MidiCommunicationDialog::MidiCommunicationDialog(midi::MidiCommunicationProcess&
 MidiCommunicationDialog::~MidiCommunicationDialog()
 {
     cancelPendingUpdate();
+    midi::MidiDeviceManager::getInstance()->removeListener(this);
     process.removeListener(this);
     thread->removeListener(this);
     if (thread->isThreadRunning())
@@ -135,7 +137,28 @@ void MidiCommunicationDialog::visibilityChanged()
     if (!isVisible() || started)
         return;
     started = true;
-    if (midi::MidiDeviceManager::getInstance()->openPorts())
+    auto* manager = midi::MidiDeviceManager::getInstance();
+    const auto opened = manager->openPorts();
+    if (!opened && !manager->isScanCompleted())
+        manager->addListener(this);
+    else
+        startOrReportClosedPorts(opened);
+}
+
+// The scan that opening the ports started has ended: try once more.
+void MidiCommunicationDialog::deviceScanFinished()
+{
+    auto* manager = midi::MidiDeviceManager::getInstance();
+    manager->removeListener(this);
+    if (cancelRequested)
+        endModalLoop(midi::MidiCommunicationResult::canceled);
+    else
+        startOrReportClosedPorts(manager->openPorts());
+}
+
+void MidiCommunicationDialog::startOrReportClosedPorts(bool portsOpened)
+{
+    if (portsOpened)
         thread->startThread();
     else
         triggerAsyncUpdate();
@@ -167,6 +190,8 @@ void MidiCommunicationDialog::processChanged()
 
 void MidiCommunicationDialog::threadFinished()
 {
+    if (thread->getResult() == midi::MidiCommunicationResult::timeout)
+        midi::MidiDeviceManager::getInstance()->transferTimedOut();
     succeeded = process.isSuccess(thread->getResult());
     if (succeeded && !keepOpenOnSuccess)
     {

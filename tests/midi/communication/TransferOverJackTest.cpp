@@ -59,4 +59,45 @@ TEST(TransferOverJackTest, WholeLibraryFromTheEmulatorProgram)
     delete solmira::midi::MidiDeviceManager::getInstanceWithoutCreating();
     EXPECT_EQ(emulator.stop(guardMs), 0) << emulator.getOutput();
 }
+
+// The instrument's ports go and come back between two receptions (here the emulator restarts): the
+// second reception reopens the ports, in automatic mode after a new search, instead of timing out.
+TEST(TransferOverJackTest, SecondReceptionReachesTheRestartedEmulator)
+{
+    if (!solmira::test::JackTestServer::isInstalled())
+        GTEST_SKIP() << "jackd is not installed";
+    solmira::midi::JackMidiClient::silenceDiagnostics();
+    solmira::test::JackTestServer server;
+    ASSERT_TRUE(server.isRunning());
+    const JackSelected jack;
+
+    for (const bool search : {false, true})
+    {
+        SCOPED_TRACE(search ? "found by a search" : "named ports");
+        auto emulator = std::make_unique<solmira::test::EmulatorProcess>(std::vector<std::string>{"--jack"});
+        ASSERT_TRUE(emulator->waitForOutput("stop with Ctrl+C", guardMs)) << emulator->getOutput();
+        const auto ports =
+            solmira::test::waitForPortsContaining(*solmira::midi::MidiBackEndList::getDefault(), "solmira emulator");
+        ASSERT_TRUE(ports.found());
+        solmira::test::useInstrumentPorts(ports.in, ports.out);
+        solmira::midi::MidiDeviceManager::getInstance()->setAutoScan(search);
+
+        for (int reception = 1; reception <= 2; ++reception)
+        {
+            SCOPED_TRACE("reception " + std::to_string(reception));
+            solmira::data::LibraryData received;
+            solmira::midi::ReceiveLibraryProcess process(received);
+            solmira::midi::HeadlessMidiCommunicationRunner runner;
+            EXPECT_EQ(runner.run(process.getTitle(), process), Result::noError);
+            EXPECT_EQ(runner.getLastResultCode(), Result::noError);
+            if (reception == 2)
+                break;
+            EXPECT_EQ(emulator->stop(guardMs), 0) << emulator->getOutput();
+            emulator = std::make_unique<solmira::test::EmulatorProcess>(std::vector<std::string>{"--jack"});
+            ASSERT_TRUE(emulator->waitForOutput("stop with Ctrl+C", guardMs)) << emulator->getOutput();
+        }
+        delete solmira::midi::MidiDeviceManager::getInstanceWithoutCreating();
+        EXPECT_EQ(emulator->stop(guardMs), 0) << emulator->getOutput();
+    }
+}
 } // namespace
