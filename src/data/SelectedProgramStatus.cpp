@@ -4,11 +4,6 @@
 
 namespace solmira::data
 {
-SelectedProgramStatus::SelectedProgramStatus()
-    : selection{0}
-{
-}
-
 SelectedProgramStatus::~SelectedProgramStatus() = default;
 
 void SelectedProgramStatus::setSelection(std::vector<int> programNumbers)

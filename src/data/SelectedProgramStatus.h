@@ -17,8 +17,9 @@ public:
 
 /** The programs selected in the program list: library slot numbers, ascending, without duplicates.
 
-    Starts with program 0 selected, so that a program is current from the start. Holds no view, so the
-    core (the current program, the file commands) reads it without a window. Message thread only.
+    Starts empty: nothing is current until the user selects, so that a command acts on no program
+    the user did not choose. Holds no view, so the core (the current program, the file commands)
+    reads it without a window. Message thread only.
 */
 class SelectedProgramStatus
     : public base::Singleton<SelectedProgramStatus>,
@@ -27,7 +28,7 @@ class SelectedProgramStatus
       public juce::DeletedAtShutdown
 {
 public:
-    SelectedProgramStatus();
+    SelectedProgramStatus() = default;
     ~SelectedProgramStatus() override;
 
     /** Stores the numbers sorted and without duplicates, then notifies the observers. */

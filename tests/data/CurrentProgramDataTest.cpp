@@ -30,8 +30,9 @@ class CurrentProgramDataTest : public testing::Test
 protected:
     void SetUp() override
     {
-        solmira::test::resetSingleton<CurrentProgramData>();
         solmira::test::resetSingleton<solmira::data::SelectedProgramStatus>();
+        solmira::data::SelectedProgramStatus::getInstance()->setSelection({0});
+        solmira::test::resetSingleton<CurrentProgramData>();
         DataCenter::getInstance()->initializeLibrary();
         DataCenter::getInstance()->getPresets().clear();
         current().addListener(&observer);
@@ -68,6 +69,12 @@ TEST_F(CurrentProgramDataTest, StartsWithTheOneSelectedProgramOfTheList)
     EXPECT_EQ(current().getProgramIndex(), 0);
 
     current().removeListener(&observer);
+    solmira::test::resetSingleton<solmira::data::SelectedProgramStatus>();
+    solmira::test::resetSingleton<CurrentProgramData>();
+    EXPECT_TRUE(solmira::data::SelectedProgramStatus::getInstance()->getSelection().empty())
+        << "nothing is selected before the user selects";
+    EXPECT_EQ(current().getSource(), CurrentProgramData::sourceNone);
+
     solmira::test::resetSingleton<CurrentProgramData>();
     solmira::data::SelectedProgramStatus::getInstance()->setSelection({4, 9});
     EXPECT_EQ(current().getSource(), CurrentProgramData::sourceNone);

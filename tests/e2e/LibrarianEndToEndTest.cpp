@@ -97,13 +97,13 @@ protected:
 )");
     }
 
-    /** The JACK server and the emulator holding library; false (with the test failed) when either
-        did not start. */
-    bool startInstrument(const solmira::data::LibraryData& library)
+    /** The JACK server and the emulator holding library, with further emulator options; false
+        (with the test failed) when either did not start. */
+    bool startInstrument(const solmira::data::LibraryData& library, std::vector<std::string> options = {})
     {
         EXPECT_EQ(solmira::file::LibraryFileWriter(library).write(instrumentFile), solmira::file::WriteError::noError);
-        rig = std::make_unique<solmira::test::JackEmulatorRig>(
-            std::vector<std::string>{"--library", instrumentFile.getFullPathName().toStdString()});
+        options.insert(options.begin(), {"--library", instrumentFile.getFullPathName().toStdString()});
+        rig = std::make_unique<solmira::test::JackEmulatorRig>(options);
         if (rig->getProblem().empty())
             return true;
         ADD_FAILURE() << rig->getProblem();
@@ -325,5 +325,81 @@ TEST_F(LibrarianEndToEndJackTest, ADraggedCentValueIsWrittenToTheInstrumentsTuni
     ASSERT_EQ(solmira::file::LibraryFileReader(*stored).read(instrumentFile), solmira::file::ReadError::noError);
     EXPECT_EQ(stored->tuneOct(0).centOf(0), 30);
     EXPECT_EQ(stored->tuneOct(0).noteOf(0), 0);
+}
+
+/** Clicks a button of the question "Confirm" by its place in the dialog: buttonX across from the
+    dialog's left edge, on the row of buttons under a one-line message. */
+bool answerConfirmation(int buttonX)
+{
+    if (!waitUntil([] { return windowTitled("Confirm"); }, 10000))
+        return false;
+    ChildProcess geometry("/usr/bin/xdotool", {"search", "--name", "^Confirm$", "getwindowgeometry", "--shell"});
+    geometry.waitForExit(5000);
+    int left = 0, top = 0;
+    for (const auto& line : juce::StringArray::fromLines(juce::String(geometry.getOutput())))
+    {
+        if (line.startsWith("X="))
+            left = line.fromFirstOccurrenceOf("=", false, false).getIntValue();
+        else if (line.startsWith("Y="))
+            top = line.fromFirstOccurrenceOf("=", false, false).getIntValue();
+    }
+    return xdotool({"mousemove", number(left + buttonX), number(top + 91), "click", "1"});
+}
+
+// A desktop that logs out sends SIGTERM: the program asks about unsaved changes and then ends,
+// whatever the answer.
+TEST_F(LibrarianEndToEndJackTest, ASignalWithUnsavedChangesAsksAndThenEnds)
+{
+    const struct
+    {
+        const char* answer;
+        int buttonX;
+        const char* namesAfterwards;
+    } cases[] = {{"No", 120 + 44, "One|Two|Three|Four"}, {"Yes", 16 + 44, "One|Changed|Three|Four"}};
+    const auto file = folder.getFolder().getChildFile("Signalled.smralib");
+    for (const auto& answer : cases)
+    {
+        SCOPED_TRACE(answer.answer);
+        ASSERT_EQ(solmira::file::LibraryFileWriter(*namedLibrary({"One", "Two", "Three", "Four"})).write(file),
+                  solmira::file::WriteError::noError);
+        librarian = startLibrarian({file.getFullPathName().toStdString()});
+        ASSERT_TRUE(waitForTitle(librarianTitle + "Signalled.smralib")) << librarian->getOutput();
+        click(emptyPartOfList);
+        rename(1, "Changed");
+        ASSERT_TRUE(waitForTitle(librarianTitle + "Signalled.smralib*", 10000));
+
+        ::kill(librarian->getPid(), SIGTERM);
+        ASSERT_TRUE(answerConfirmation(answer.buttonX)) << "the save question";
+        step(juce::String("answered-") + answer.answer);
+        EXPECT_EQ(librarian->waitForExit(5000), 0) << librarian->getOutput();
+        EXPECT_EQ(firstNames(file), answer.namesAfterwards);
+        librarian.reset();
+    }
+}
+
+// The instrument is found, then answers nothing: the reception waits for its time-out when the
+// signal comes. The transfer is given up, the question asked, and the program ends at once.
+TEST_F(LibrarianEndToEndJackTest, ASignalDuringAReceptionThatWaitsForTheInstrumentEndsTheProgram)
+{
+    if (!solmira::test::JackTestServer::isInstalled())
+        GTEST_SKIP() << "jackd is not installed";
+    ASSERT_TRUE(startInstrument(*namedLibrary({"Pad One"}), {"--silent-on", "2"}));
+    librarian = startLibrarianWithInstrument();
+    click(emptyPartOfList);
+    rename(0, "Unsaved");
+    key("ctrl+l");
+    ASSERT_TRUE(waitForTitle("Receive Library Data", 5000));
+    step("receiving");
+
+    ::kill(librarian->getPid(), SIGTERM);
+    ASSERT_TRUE(answerConfirmation(120 + 44)) << "the save question, after the reception was given up";
+    const auto signalled = std::chrono::steady_clock::now();
+    EXPECT_EQ(librarian->waitForExit(5000), 0) << librarian->getOutput();
+    EXPECT_EQ(librarian->getEndingSignal(), 0);
+    EXPECT_LT(librarian->getExitTime() - signalled, std::chrono::seconds(2));
+    EXPECT_TRUE(
+        folder.getFolder().getChildFile("settings/PreferencesData.xml").loadFileAsString().contains("MainWindowWidth"))
+        << "the preferences were saved on the way out";
+    librarian.reset();
 }
 } // namespace

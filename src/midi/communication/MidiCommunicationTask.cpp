@@ -2,6 +2,7 @@
 
 #include "midi/MidiDeviceManager.h"
 #include "midi/communication/MidiCommunicationResult.h"
+#include "midi/communication/MidiCommunicationThread.h"
 #include "midi/sysex/MidiMessageAnalyzer.h"
 
 #include <algorithm>
@@ -11,13 +12,18 @@ namespace solmira::midi
 MidiCommunicationTask::MidiCommunicationTask(int globalChannel)
     : port(MidiDeviceManager::getInstance()->getPort())
     , channel(globalChannel)
+    , worker(dynamic_cast<MidiCommunicationThread*>(juce::Thread::getCurrentThread()))
     , generator(globalChannel, MidiDeviceManager::getInstance()->getFamilyCode())
 {
     port.addListener(this);
+    if (worker != nullptr)
+        worker->addAbandonableWait(queue);
 }
 
 MidiCommunicationTask::~MidiCommunicationTask()
 {
+    if (worker != nullptr)
+        worker->removeAbandonableWait(queue);
     port.removeListener(this);
 }
 
@@ -38,7 +44,11 @@ AnalyzedInformation MidiCommunicationTask::waitForMessage(const std::vector<Mess
 
         RawMidiMessage message;
         if (!queue.waitAndPop(message, timeoutMs - elapsed + 1))
+        {
+            if (queue.isInterrupted())
+                return {};
             continue;
+        }
 
         auto information = analyzer.analyze(message.getRawData(), (std::size_t) message.getLength());
         if (std::find(kinds.begin(), kinds.end(), information.kind) != kinds.end())

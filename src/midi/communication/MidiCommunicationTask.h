@@ -14,6 +14,8 @@
 
 namespace solmira::midi
 {
+class MidiCommunicationThread;
+
 /** One request/answer partner of the instrument: sends system-exclusive messages through the
     device manager's port and waits in its own queue for the answers.
 
@@ -38,7 +40,7 @@ public:
     /** Examines the queued messages oldest first, dropping every one whose kind is not in kinds,
         and returns the first that is; sleeps while the queue is empty. After timeoutMs without
         such a message, returns kind Unrecognised with no payload. A cancel request does not
-        shorten the wait. */
+        shorten the wait; abandoning the communication thread the task was made on does. */
     AnalyzedInformation waitForMessage(const std::vector<MessageKind>& kinds, juce::uint32 timeoutMs);
 
     void sysExMessageReceived(MidiPort& port, const RawMidiMessage& message) override;
@@ -75,6 +77,7 @@ private:
     MidiMessageQueue queue;
     MidiPort& port;
     int channel;
+    MidiCommunicationThread* const worker;
     SysExGenerator generator;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MidiCommunicationTask)

@@ -26,11 +26,28 @@ RawMidiMessage MidiMessageQueue::pop()
 bool MidiMessageQueue::waitAndPop(RawMidiMessage& message, juce::uint32 timeoutMs)
 {
     std::unique_lock<std::mutex> lock(mutex);
-    if (!arrived.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return !messages.empty(); }))
+    if (!arrived.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                          [this] { return interrupted || !messages.empty(); }) ||
+        interrupted)
         return false;
     message = std::move(messages.front());
     messages.pop_front();
     return true;
+}
+
+void MidiMessageQueue::interrupt()
+{
+    {
+        std::lock_guard<std::mutex> guard(mutex);
+        interrupted = true;
+    }
+    arrived.notify_all();
+}
+
+bool MidiMessageQueue::isInterrupted() const
+{
+    std::lock_guard<std::mutex> guard(mutex);
+    return interrupted;
 }
 
 std::size_t MidiMessageQueue::size() const

@@ -28,8 +28,13 @@ public:
     RawMidiMessage pop();
 
     /** Waits up to timeoutMs for a message and removes the oldest one into message.
-        False, with message untouched, when none arrived in time. */
+        False, with message untouched, when none arrived in time or the queue is interrupted. */
     bool waitAndPop(RawMidiMessage& message, juce::uint32 timeoutMs);
+
+    /** Ends the wait of waitAndPop() at once, and every later one before it begins. */
+    void interrupt();
+
+    bool isInterrupted() const;
 
     std::size_t size() const;
 
@@ -37,6 +42,7 @@ private:
     mutable std::mutex mutex;
     std::condition_variable arrived;
     std::deque<RawMidiMessage> messages;
+    bool interrupted = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MidiMessageQueue)
 };

@@ -9,6 +9,7 @@
 #include "application/startup/QuitCheck.h"
 #include "application/startup/StartupSingletons.h"
 #include "base/ExitDeadline.h"
+#include "base/MessageLoop.h"
 #include "base/ProductVersion.h"
 #include "base/SettingsFolder.h"
 #include "data/DataCenter.h"
@@ -133,9 +134,12 @@ void solmiraLibrarianApplication::anotherInstanceStarted(const juce::String& com
 
 void solmiraLibrarianApplication::systemRequestedQuit()
 {
+    // A transfer in progress is given up first; the quit goes on once its dialog has closed.
+    if (MidiCommunicationDialog::abandonRunning([this] { systemRequestedQuit(); }))
+        return;
     bringMainWindowToFront();
     if (application::mayQuit())
-        quit();
+        base::quitMessageLoop();
 }
 
 void solmiraLibrarianApplication::quitOnSignal()

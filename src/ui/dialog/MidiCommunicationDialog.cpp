@@ -6,13 +6,13 @@
 #include "ui/lookandfeel/FontLibrary.h"
 #include "ui/lookandfeel/SolmiraColours.h"
 
-#include <cstdio>
-
 namespace solmira::ui
 {
 namespace
 {
-constexpr int threadStopTimeoutMs = 2000;
+MidiCommunicationDialog* runningDialog = nullptr;
+std::function<void()> afterAbandoned;
+
 constexpr int margin = 20;
 constexpr int contentWidth = 420;
 
@@ -86,12 +86,6 @@ MidiCommunicationDialog::~MidiCommunicationDialog()
     midi::MidiDeviceManager::getInstance()->removeListener(this);
     process.removeListener(this);
     thread->removeListener(this);
-    if (thread->isThreadRunning())
-    {
-        thread->signalThreadShouldExit();
-        if (!thread->waitForThreadToExit(threadStopTimeoutMs))
-            std::printf("cannot stop MIDI communication thread.\n");
-    }
     thread.reset();
     setLookAndFeel(nullptr);
 }
@@ -110,12 +104,26 @@ midi::MidiCommunicationResult MidiCommunicationDialog::showModal(const juce::Str
     window.setResizable(false, false);
     window.centreWithSize(window.getWidth(), window.getHeight());
     window.setVisible(true);
-    const auto result = window.runModalLoop();
+    runningDialog = dialog.get();
+    window.runModalLoop();
+    runningDialog = nullptr;
+    const auto result = dialog->closingResult;
     window.clearContentComponent();
     dialog.reset();
     window.setLookAndFeel(nullptr);
-    // The modal loop carries the result as its number (endModalLoop).
-    return static_cast<midi::MidiCommunicationResult>(result);
+    if (auto afterwards = std::exchange(afterAbandoned, {}))
+        juce::MessageManager::callAsync(std::move(afterwards));
+    return result;
+}
+
+bool MidiCommunicationDialog::abandonRunning(std::function<void()> afterwards)
+{
+    if (runningDialog == nullptr)
+        return false;
+    afterAbandoned = std::move(afterwards);
+    runningDialog->thread->abandon();
+    runningDialog->endModalLoop(midi::MidiCommunicationResult::canceled);
+    return true;
 }
 
 void MidiCommunicationDialog::resized()
@@ -219,6 +227,7 @@ void MidiCommunicationDialog::fitHeight(int newHeight)
 
 void MidiCommunicationDialog::endModalLoop(midi::MidiCommunicationResult result)
 {
+    closingResult = result;
     if (auto* window = findParentComponentOfClass<juce::DocumentWindow>())
         window->exitModalState(static_cast<int>(result));
 }

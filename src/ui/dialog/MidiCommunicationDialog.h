@@ -35,6 +35,11 @@ public:
         noError when it succeeded, canceled for anything else. */
     static midi::MidiCommunicationResult showModal(const juce::String& title, midi::MidiCommunicationProcess& process);
 
+    /** Gives up the transfer whose dialog shows, if one does: its thread is abandoned, the dialog
+        closes with canceled, and afterwards runs once the dialog is gone. False, with afterwards
+        dropped, when no transfer runs. For a quit that comes during a transfer. */
+    static bool abandonRunning(std::function<void()> afterwards);
+
     juce::Button& getOkButton() noexcept { return okButton; }
     juce::Button& getCancelButton() noexcept { return cancelButton; }
     const juce::Label& getStatusLabel() const noexcept { return statusLabel; }
@@ -57,6 +62,8 @@ private:
     DefaultLookAndFeel lookAndFeel;
     midi::MidiCommunicationProcess& process;
     std::unique_ptr<midi::MidiCommunicationThread> thread;
+    // What the dialog closes with; a modal loop ended by a quit returns no result of its own.
+    midi::MidiCommunicationResult closingResult = midi::MidiCommunicationResult::canceled;
     const bool keepOpenOnSuccess = false;
     bool succeeded = false;
     bool started = false;

@@ -8,6 +8,7 @@
 #include "application/commands/TuningCommands.h"
 #include "application/filecommands/FileDialogProcessor.h"
 #include "application/startup/QuitCheck.h"
+#include "base/MessageLoop.h"
 #include "data/DataChangeBroadcaster.h"
 #include "file/container/PresetFileManager.h"
 #include "localisation/LocalisationTable.h"
@@ -82,12 +83,6 @@ constexpr CommandRow table[] = {
 };
 static_assert(std::size(table) == Id::last, "one row per command");
 
-void quitIfAllowed()
-{
-    if (application::mayQuit())
-        juce::JUCEApplication::getInstance()->quit();
-}
-
 void run(int commandId)
 {
     application::FileDialogProcessor files;
@@ -160,7 +155,7 @@ void run(int commandId)
         files.savePresetFile();
         break;
     case Id::fileExit:
-        quitIfAllowed();
+        juce::JUCEApplication::getInstance()->systemRequestedQuit();
         break;
     case Id::editUndo:
         undoManager->undo();
@@ -211,7 +206,7 @@ void run(int commandId)
         if (application::mayQuit())
         {
             file::PresetFileManager::getInstance()->uninstallAllPresets();
-            juce::JUCEApplication::getInstance()->quit();
+            base::quitMessageLoop();
         }
         break;
     case Id::optionDebugWindow:

@@ -26,11 +26,14 @@ TuningImportComponent::TuningImportComponent()
     };
     mapButton.onClick = [this]
     {
+        // OK may close the dialog while the chooser shows: then there is no label left to update.
+        const juce::Component::SafePointer<TuningImportComponent> dialog(this);
         {
             const application::ModalDialogHandOver handOver;
             application::FileDialogProcessor().importTuningMap();
         }
-        showMapFileName();
+        if (dialog != nullptr)
+            dialog->showMapFileName();
     };
     clearButton.onClick = [this]
     {

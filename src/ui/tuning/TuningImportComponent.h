@@ -15,6 +15,7 @@ public:
 
     const juce::Label& getMapFileLabel() const noexcept { return mapFileName; }
     juce::Button& getClearButton() noexcept { return clearButton; }
+    juce::Button& getMapButton() noexcept { return mapButton; }
 
     /** Opens the dialog modally; nothing when another modal dialog is open. */
     static void show();

@@ -1,5 +1,6 @@
 #include "TransferFixture.h"
 #include "midi/communication/MidiCommunicationResult.h"
+#include "midi/communication/MidiCommunicationThread.h"
 #include "midi/communication/MidiMessageQueue.h"
 #include "midi/communication/ProgramDataReceiver.h"
 #include "midi/transfer/ReceiveSelectedProgramProcess.h"
@@ -30,6 +31,11 @@ TEST(MidiMessageQueueTest, HandsMessagesOverOldestFirstAndGivesUpWhenEmpty)
     EXPECT_EQ(queue.pop().getLength(), 0) << "an empty queue gives an empty message";
     EXPECT_FALSE(queue.waitAndPop(message, 0));
     EXPECT_EQ(message.getFirstDataByte(), 0x01) << "a failed wait leaves the message alone";
+
+    queue.push({0xF0, 0x03, 0xF7});
+    queue.interrupt();
+    EXPECT_FALSE(queue.waitAndPop(message, 60000)) << "an interrupted queue hands nothing over, at once";
+    EXPECT_TRUE(queue.isInterrupted());
 }
 
 TEST(MidiCommunicationResultTest, EveryCodeHasItsStatusAndDetailText)
@@ -255,6 +261,25 @@ TEST_F(MidiCommunicationFailureTest, NoInquiryAnswerTimesOut)
     solmira::midi::ReceiveSelectedProgramProcess process({1}, destination);
     EXPECT_EQ(run(process), Result::timeout);
     EXPECT_EQ(process.getDetailText(), "Please check the MIDI port settings in the Librarian.");
+}
+
+// A quit during a transfer deletes its thread: the wait for an answer that will not come ends at
+// once instead of at its time-out, and nothing of the thread outlives the object.
+TEST_F(MidiCommunicationFailureTest, DeletingARunningThreadCutsItsWaitShort)
+{
+    instrument.setHook([](const ScriptedInstrument::Received&) { return std::optional<Bytes>(Bytes{}); });
+    ASSERT_TRUE(solmira::midi::MidiDeviceManager::getInstance()->openPorts());
+    solmira::data::LibraryData destination;
+    solmira::midi::ReceiveSelectedProgramProcess process({1}, destination);
+    auto thread = std::make_unique<solmira::midi::MidiCommunicationThread>(process);
+    thread->startThread();
+    for (int i = 0; i < 200 && instrument.received().empty(); ++i)
+        juce::Thread::sleep(10);
+    ASSERT_FALSE(instrument.received().empty()) << "the request went out and its answer is awaited";
+
+    const auto deleted = juce::Time::getMillisecondCounter();
+    thread.reset();
+    EXPECT_LT(juce::Time::getMillisecondCounter() - deleted, solmira::midi::MidiCommunicationTask::inquiryTimeoutMs);
 }
 
 TEST_F(MidiCommunicationFailureTest, PortsThatDoNotOpenFailWithoutRunningTheProcess)

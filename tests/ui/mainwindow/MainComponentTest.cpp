@@ -64,8 +64,9 @@ TEST_F(MainComponentTest, HeaderAndTabsSitWhereTheWindowPutsThem)
     };
     for (const auto& probe : probes)
         EXPECT_TRUE(isNear(image, probe.x, probe.y, probe.colour)) << probe.what;
-    for (const auto& button : {juce::Point<int>(552, 29), juce::Point<int>(765, 55)})
+    for (const auto& button : {juce::Point<int>(644, 29), juce::Point<int>(765, 55)})
         EXPECT_GT(image.getPixelAt(button.x, button.y).getBrightness(), 0.12f) << "a button at " << button.toString();
+    EXPECT_LT(image.getPixelAt(552, 29).getBrightness(), 0.12f) << "SEND is off: no program is selected yet";
 
     EXPECT_EQ(main.getHeader().getBounds(), juce::Rectangle<int>(0, 0, 870, 85));
     EXPECT_EQ(main.getTabs().getBounds(), juce::Rectangle<int>(0, 85, 870, 640));

@@ -6,6 +6,7 @@
 #include "midi/RawMidiMessage.h"
 #include "midi/live/NoteInputState.h"
 #include "support/EnglishInterface.h"
+#include "support/RecordingFileCommandDialogs.h"
 #include "support/Screenshot.h"
 #include "support/SyntheticMouse.h"
 #include "support/TestSettingsFolder.h"
@@ -213,5 +214,44 @@ TEST_F(TuningPageTest, TheButtonsTriggerTheirCommandsAndTheDialogsApplyTheirChoi
     EXPECT_EQ(programTuning.getChoice().getText(), "HV001");
     EXPECT_EQ(programTuning.getTuningIndex(), 20);
     solmira::test::keepScreenshot(programTuning, "program-tuning-dialog");
+}
+
+/** A chooser during which the user closes the dialog that opened it, and then picks a file. */
+class ChooserOutlivingItsDialog : public solmira::test::RecordingFileCommandDialogs
+{
+public:
+    ChooserOutlivingItsDialog(Log& log, std::unique_ptr<juce::Component>& dialogToClose)
+        : RecordingFileCommandDialogs(log)
+        , dialog(dialogToClose)
+    {
+    }
+
+    juce::File chooseFileToOpen(const juce::String& title, const juce::String& patterns) override
+    {
+        dialog.reset();
+        return RecordingFileCommandDialogs::chooseFileToOpen(title, patterns);
+    }
+
+private:
+    std::unique_ptr<juce::Component>& dialog;
+};
+
+TEST_F(TuningPageTest, AMapChosenAfterTheImportDialogClosedIsStillRead)
+{
+    solmira::test::RecordingFileCommandDialogs::Log log;
+    log.fileToChoose = juce::File(SOLMIRA_TEST_FIXTURES).getChildFile("good/scala/white-keys.kbm");
+    auto* import = new solmira::ui::TuningImportComponent();
+    std::unique_ptr<juce::Component> dialog(import);
+    solmira::application::FileCommandDialogsHolder::getInstance()->setDialogs(
+        std::make_unique<ChooserOutlivingItsDialog>(log, dialog));
+    auto& importer = solmira::application::ScalaFileState::getInstance()->importer;
+    importer.clearMap();
+
+    import->getMapButton().triggerClick();
+    dispatchPendingMessages();
+    solmira::test::RecordingFileCommandDialogs::reset();
+    EXPECT_EQ(dialog, nullptr);
+    EXPECT_EQ(importer.getMapFileName(), "white-keys.kbm");
+    EXPECT_TRUE(log.errors.empty());
 }
 } // namespace
