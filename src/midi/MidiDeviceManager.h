@@ -70,9 +70,9 @@ public:
 
     /** Opens the instrument's ports unless they are open and still trusted (see above). In
         automatic mode before any scan has ended, or when the ports are to be searched again,
-        starts a scan and returns false; isScanCompleted() then tells when to call again. False
-        when the ports are unknown or cannot both be opened; an input opened without its output is
-        closed again. */
+        starts a scan and returns false; deviceScanInProgress then tells that a call after the
+        scan may succeed. False when the ports are unknown or cannot both be opened; an input
+        opened without its output is closed again. */
     bool openPorts();
 
     /** Tells that a transfer on the ports timed out: the next openPorts() opens them afresh

@@ -65,7 +65,7 @@ bool HeadlessMidiCommunicationRunner::openPortsAfterAnyScan(MidiDeviceManager& m
 {
     if (manager.openPorts())
         return true;
-    if (manager.isScanCompleted())
+    if (!deviceScanInProgress)
         return false;
     base::runMessageLoopUntil([&manager] { return manager.isScanCompleted(); });
     return manager.openPorts();

@@ -100,68 +100,71 @@ juce::String JackMidiClient::getName() const
 
 int JackMidiClient::openInput(const juce::String& shortName, const juce::String& source, MidiBytesReceiver& receiver)
 {
-    int slot = 0;
+    int slot = -1;
     {
         const std::lock_guard<std::mutex> guard(clientLock);
-        while (slot < maxPorts && inputs[static_cast<std::size_t>(slot)].used)
-            ++slot;
-        if (slot == maxPorts || connectionLost)
+        slot = claimSlot(inputs, inputRingBytes, shortName, JackPortIsInput);
+        if (slot < 0)
             return -1;
-        auto& input = inputs[static_cast<std::size_t>(slot)];
-        auto* ring = createRing(inputRingBytes);
-        auto* port = ring != nullptr ? registerPort(shortName, slot, JackPortIsInput) : nullptr;
-        if (port == nullptr)
-        {
-            freeRing(ring);
-            return -1;
-        }
         {
             const std::lock_guard<std::mutex> delivery(deliveryLock);
-            input.ring = ring;
-            input.receiver = &receiver;
+            inputs[static_cast<std::size_t>(slot)].receiver = &receiver;
         }
-        input.used = true;
-        input.port = port;
         if (source.isEmpty())
             return slot;
-        if (!connectPorts(source, jack_port_name(port)))
+        if (!connectPorts(source, jack_port_name(inputs[static_cast<std::size_t>(slot)].port)))
         {
             closeInputLocked(slot);
             return -1;
         }
     }
-    waitForCycles(cyclesUntilConnected);
-    return slot;
+    return waitUntilConnected(slot);
 }
 
 int JackMidiClient::openOutput(const juce::String& shortName, const juce::String& destination)
 {
-    int slot = 0;
+    int slot = -1;
     {
         const std::lock_guard<std::mutex> guard(clientLock);
-        while (slot < maxPorts && outputs[static_cast<std::size_t>(slot)].used)
-            ++slot;
-        if (slot == maxPorts || connectionLost)
-            return -1;
-        auto& output = outputs[static_cast<std::size_t>(slot)];
-        auto* ring = createRing(outputRingBytes);
-        auto* port = ring != nullptr ? registerPort(shortName, slot, JackPortIsOutput) : nullptr;
-        if (port == nullptr)
-        {
-            freeRing(ring);
-            return -1;
-        }
-        output.ring = ring;
-        output.used = true;
-        output.port = port;
-        if (destination.isEmpty())
+        slot = claimSlot(outputs, outputRingBytes, shortName, JackPortIsOutput);
+        if (slot < 0 || destination.isEmpty())
             return slot;
-        if (!connectPorts(jack_port_name(port), destination))
+        if (!connectPorts(jack_port_name(outputs[static_cast<std::size_t>(slot)].port), destination))
         {
             closeOutputLocked(slot);
             return -1;
         }
     }
+    return waitUntilConnected(slot);
+}
+
+// The receiver of an input is set by the caller, after the ring: the delivery thread reads the
+// ring only once it sees the receiver.
+template <class Slot>
+int JackMidiClient::claimSlot(std::array<Slot, maxPorts>& slots, std::size_t ringBytes, const juce::String& shortName,
+                              unsigned long flags)
+{
+    int index = 0;
+    while (index < maxPorts && slots[static_cast<std::size_t>(index)].used)
+        ++index;
+    if (index == maxPorts || connectionLost)
+        return -1;
+    auto* ring = createRing(ringBytes);
+    auto* port = ring != nullptr ? registerPort(shortName, index, flags) : nullptr;
+    if (port == nullptr)
+    {
+        freeRing(ring);
+        return -1;
+    }
+    auto& slot = slots[static_cast<std::size_t>(index)];
+    slot.ring = ring;
+    slot.used = true;
+    slot.port = port;
+    return index;
+}
+
+int JackMidiClient::waitUntilConnected(int slot)
+{
     waitForCycles(cyclesUntilConnected);
     return slot;
 }

@@ -117,6 +117,13 @@ private:
     };
 
     explicit JackMidiClient(jack_client_t* client);
+    /** Takes a free slot, with a ring of ringBytes and a registered port; -1 when none is free or
+        JACK refused. Caller holds clientLock. */
+    template <class Slot>
+    int claimSlot(std::array<Slot, maxPorts>& slots, std::size_t ringBytes, const juce::String& shortName,
+                  unsigned long flags);
+    /** Waits until a connection just made carries MIDI; returns slot. */
+    int waitUntilConnected(int slot);
     static jack_ringbuffer_t* createRing(std::size_t bytes);
     static void freeRing(jack_ringbuffer_t* ring);
     jack_port_t* registerPort(const juce::String& shortName, int slot, unsigned long flags);

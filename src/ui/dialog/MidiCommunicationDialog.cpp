@@ -147,7 +147,7 @@ void MidiCommunicationDialog::visibilityChanged()
     started = true;
     auto* manager = midi::MidiDeviceManager::getInstance();
     const auto opened = manager->openPorts();
-    if (!opened && !manager->isScanCompleted())
+    if (!opened && midi::deviceScanInProgress)
         manager->addListener(this);
     else
         startOrReportClosedPorts(opened);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 
 namespace
 {
@@ -25,14 +26,26 @@ struct JackSelected
     ~JackSelected() { setenv("SOLMIRA_MIDI_API", "loopback", 1); }
 };
 
-TEST(TransferOverJackTest, WholeLibraryFromTheEmulatorProgram)
+/** A JACK server of the test's own, selected for the program's default port list. */
+class TransferOverJackTest : public testing::Test
 {
-    if (!solmira::test::JackTestServer::isInstalled())
-        GTEST_SKIP() << "jackd is not installed";
-    solmira::midi::JackMidiClient::silenceDiagnostics();
-    solmira::test::JackTestServer server;
-    ASSERT_TRUE(server.isRunning());
-    const JackSelected jack;
+protected:
+    void SetUp() override
+    {
+        if (!solmira::test::JackTestServer::isInstalled())
+            GTEST_SKIP() << "jackd is not installed";
+        solmira::midi::JackMidiClient::silenceDiagnostics();
+        server = std::make_unique<solmira::test::JackTestServer>();
+        ASSERT_TRUE(server->isRunning());
+        jack = std::make_unique<JackSelected>();
+    }
+
+    std::unique_ptr<solmira::test::JackTestServer> server;
+    std::unique_ptr<JackSelected> jack;
+};
+
+TEST_F(TransferOverJackTest, WholeLibraryFromTheEmulatorProgram)
+{
     solmira::test::EmulatorProcess emulator({"--jack", "--channel", "5"});
     ASSERT_TRUE(emulator.waitForOutput("stop with Ctrl+C", guardMs)) << emulator.getOutput();
 
@@ -62,15 +75,8 @@ TEST(TransferOverJackTest, WholeLibraryFromTheEmulatorProgram)
 
 // The instrument's ports go and come back between two receptions (here the emulator restarts): the
 // second reception reopens the ports, in automatic mode after a new search, instead of timing out.
-TEST(TransferOverJackTest, SecondReceptionReachesTheRestartedEmulator)
+TEST_F(TransferOverJackTest, SecondReceptionReachesTheRestartedEmulator)
 {
-    if (!solmira::test::JackTestServer::isInstalled())
-        GTEST_SKIP() << "jackd is not installed";
-    solmira::midi::JackMidiClient::silenceDiagnostics();
-    solmira::test::JackTestServer server;
-    ASSERT_TRUE(server.isRunning());
-    const JackSelected jack;
-
     for (const bool search : {false, true})
     {
         SCOPED_TRACE(search ? "found by a search" : "named ports");
