@@ -24,6 +24,18 @@ public:
         for (int i = 1; i <= 8; ++i)
             send(from + (to - from) * i / 8, mods.withFlags(juce::ModifierKeys::leftButtonModifier));
     }
+    /** Drags at a hand's pace: a step of about 10 pixels every 20 ms, with the messages and timers
+        of the program running in between. */
+    void dragSteadilyTo(juce::Point<int> to)
+    {
+        const auto from = position;
+        const auto steps = juce::jmax(1, (int) from.getDistanceFrom(to) / 10);
+        for (int i = 1; i <= steps; ++i)
+        {
+            send(from + (to - from) * i / steps, juce::ModifierKeys::leftButtonModifier);
+            juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
+        }
+    }
     void release(juce::ModifierKeys mods = {}) { send(position, mods.withoutMouseButtons()); }
     void click(juce::Point<int> at, juce::ModifierKeys mods = {})
     {

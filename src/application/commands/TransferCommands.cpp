@@ -1,11 +1,13 @@
 #include "application/commands/TransferCommands.h"
 
 #include "application/ApplicationUndoManager.h"
+#include "application/DataEditStatus.h"
 #include "application/EditTargets.h"
 #include "application/actions/SetLibraryDataAction.h"
 #include "application/actions/SetProgramDataAction.h"
 #include "application/actions/SetUserDataAction.h"
 #include "application/commands/WriteWarning.h"
+#include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
 #include "data/SelectedProgramStatus.h"
@@ -60,6 +62,23 @@ bool TransferCommands::receiveUserData()
         return false;
     undoManager().performAsOneEdit("Receive UserData", new SetUserDataAction(*received));
     return true;
+}
+
+bool TransferCommands::receiveStartingPoint()
+{
+    auto library = std::make_unique<data::LibraryData>();
+    if (transferManager().receiveLibrary(*library) != midi::MidiCommunicationResult::noError)
+        return false;
+    dataCenter().getLibrary() = *library;
+    auto userData = std::make_unique<data::UserData>();
+    const auto userDataArrived = transferManager().receiveUserData(*userData) == midi::MidiCommunicationResult::noError;
+    if (userDataArrived)
+        dataCenter().getUserData() = *userData;
+    data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
+    data::CurrentProgramData::getInstance()->refresh();
+    DataEditStatus::getInstance()->clearModified();
+    undoManager().clearUndoHistory();
+    return userDataArrived;
 }
 
 bool TransferCommands::sendUserData()

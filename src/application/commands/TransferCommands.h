@@ -20,5 +20,10 @@ public:
     bool receiveUserData();
     /** Sends all user unit slots, then clears the undo history (the slots were rearranged to match). */
     bool sendUserData();
+
+    /** The reception at start-up: the instrument's library, then its user data, become where the
+        user's work starts rather than an edit. No undo step, and the library is not marked changed,
+        since the instrument holds it. True when both arrived. */
+    bool receiveStartingPoint();
 };
 } // namespace solmira::application

@@ -4,13 +4,6 @@
 
 namespace solmira::application
 {
-namespace
-{
-// The speed grows with the square of the depth into the edge zone, scaled so that a full zone of
-// half a row moves the list a few percent per step.
-constexpr double speedScale = 3600.0;
-} // namespace
-
 int DropHoverGeometry::insertionGap(int y) const noexcept
 {
     if (y >= listBottom)
@@ -26,21 +19,20 @@ int DropHoverGeometry::hoveredRow(int y) const noexcept
     return row >= 0 && row < rowCount ? row : -1;
 }
 
-double DropHoverGeometry::autoScrollSpeed(int y) const noexcept
+int DropHoverGeometry::autoScrollRows(int y) const noexcept
 {
-    const auto h = rowHeight / 2;
+    if (y < 0 || y >= listHeight)
+        return 0;
     if (y < headerHeight)
-        return -(double) (h * h) / speedScale;
-    if (y < headerHeight + h)
-    {
-        const auto depth = h - (y - headerHeight);
-        return -(double) (depth * depth) / speedScale;
-    }
-    if (y > listHeight - h)
-    {
-        const auto depth = y + h - listHeight + 1;
-        return (double) (depth * depth) / speedScale;
-    }
-    return 0.0;
+        return -fastestScrollRows;
+    const auto band = std::max(1, rowHeight / 2);
+    // depth runs from 1 at a band's inner edge to band at the list's border.
+    const auto rowsAt = [band](int depth)
+    { return band == 1 ? fastestScrollRows : 1 + (fastestScrollRows - 1) * (depth - 1) / (band - 1); };
+    if (y < headerHeight + band)
+        return -rowsAt(headerHeight + band - y);
+    if (y >= listHeight - band)
+        return rowsAt(y - (listHeight - band) + 1);
+    return 0;
 }
 } // namespace solmira::application

@@ -23,8 +23,13 @@ struct DropHoverGeometry
     int insertionGap(int y) const noexcept;
     /** The row under y, or -1 below the last row and below the list area. */
     int hoveredRow(int y) const noexcept;
-    /** The change of the scroll position (a proportion of the range) per timer step: negative near
-        the top, positive near the bottom, 0 in between. */
-    double autoScrollSpeed(int y) const noexcept;
+    /** The most rows one timer step scrolls, with the pointer at the list's border. */
+    static constexpr int fastestScrollRows = 10;
+
+    /** The rows the list scrolls by itself per timer step: negative over the header and in the
+        band of half a row under it, positive in the band of half a row at the bottom, from 1 at a
+        band's inner edge to fastestScrollRows at the list's border; 0 in between and outside the
+        list, so that a pointer that left the list toward another target leaves it where it is. */
+    int autoScrollRows(int y) const noexcept;
 };
 } // namespace solmira::application

@@ -1,7 +1,8 @@
 #include "ui/app/SolmiraLibrarianApplication.h"
 
+#include "application/ModalDialogState.h"
 #include "application/ProgramClipboard.h"
-#include "application/commands/CommandId.h"
+#include "application/commands/TransferCommands.h"
 #include "application/commands/WriteWarning.h"
 #include "application/filecommands/FileAccessProcessor.h"
 #include "application/filecommands/FileCommandDialogs.h"
@@ -165,13 +166,12 @@ void solmiraLibrarianApplication::bringMainWindowToFront()
 void solmiraLibrarianApplication::showPresetWindow()
 {
     PresetWindowManager::getInstance()->show();
-    bringMainWindowToFront();
 }
 
 void solmiraLibrarianApplication::receiveInstrumentMemory()
 {
-    auto& commands = ApplicationMenuManager::getInstance()->getCommandManager();
-    commands.invokeDirectly(application::CommandId::midiReceiveLibrary, false);
-    commands.invokeDirectly(application::CommandId::midiReceiveUserData, false);
+    // Not while the user has a dialog open since the start: a transfer's dialog would nest in it.
+    if (!application::ModalDialogState::getInstance()->isModal())
+        application::TransferCommands().receiveStartingPoint();
 }
 } // namespace solmira::ui

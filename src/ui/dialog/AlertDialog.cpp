@@ -47,6 +47,8 @@ AlertDialogComponent::AlertDialogComponent(Kind dialogKind, const juce::String& 
     styleDialogButton(firstButton);
     styleDialogButton(secondButton, SolmiraColours::dialogSecondaryButton);
     styleDialogButton(thirdButton);
+    // Return answers as the first button does; Escape is the window's close button (0).
+    firstButton.addShortcut(juce::KeyPress(juce::KeyPress::returnKey));
     firstButton.onClick = [this] { endModalDialog(*this, 1); };
     secondButton.onClick = [this] { endModalDialog(*this, 2); };
     thirdButton.onClick = [this] { endModalDialog(*this, 0); };

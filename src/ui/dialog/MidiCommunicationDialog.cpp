@@ -3,6 +3,7 @@
 #include "application/ModalDialogState.h"
 #include "localisation/LocalisationTable.h"
 #include "midi/MidiDeviceManager.h"
+#include "ui/dialog/ModalDialogLauncher.h"
 #include "ui/lookandfeel/FontLibrary.h"
 #include "ui/lookandfeel/SolmiraColours.h"
 
@@ -57,6 +58,7 @@ MidiCommunicationDialog::MidiCommunicationDialog(midi::MidiCommunicationProcess&
         if (thread != nullptr)
             thread->signalThreadShouldExit();
     };
+    cancelButton.addShortcut(juce::KeyPress(juce::KeyPress::escapeKey));
     addChildComponent(cancelButton);
     cancelButton.setVisible(process.isCancelable());
 
@@ -65,6 +67,9 @@ MidiCommunicationDialog::MidiCommunicationDialog(midi::MidiCommunicationProcess&
     okButton.setEnabled(false);
     okButton.onClick = [this]
     { endModalLoop(succeeded ? midi::MidiCommunicationResult::noError : midi::MidiCommunicationResult::canceled); };
+    // Only the button on show takes its keys: OK once the transfer has ended, Cancel while it runs.
+    okButton.addShortcut(juce::KeyPress(juce::KeyPress::returnKey));
+    okButton.addShortcut(juce::KeyPress(juce::KeyPress::escapeKey));
     addChildComponent(okButton);
 
     progressBar.setName("ProgressBar");
@@ -102,7 +107,7 @@ midi::MidiCommunicationResult MidiCommunicationDialog::showModal(const juce::Str
     window.setUsingNativeTitleBar(true);
     window.setContentNonOwned(dialog.get(), true);
     window.setResizable(false, false);
-    window.centreWithSize(window.getWidth(), window.getHeight());
+    window.centreAroundComponent(dialogAnchor(), window.getWidth(), window.getHeight());
     window.setVisible(true);
     runningDialog = dialog.get();
     window.runModalLoop();

@@ -2,6 +2,8 @@
 
 #include "application/ModalDialogState.h"
 #include "localisation/LocalisationTable.h"
+#include "ui/mainwindow/MainAppWindow.h"
+#include "ui/mainwindow/MainWindowManager.h"
 
 namespace solmira::ui
 {
@@ -14,7 +16,15 @@ int runModalDialog(std::unique_ptr<juce::Component> content, const juce::String&
     options.escapeKeyTriggersCloseButton = true;
     options.useNativeTitleBar = false;
     options.resizable = false;
+    options.componentToCentreAround = dialogAnchor();
     return options.runModal();
+}
+
+juce::Component* dialogAnchor()
+{
+    auto* windows = MainWindowManager::getInstanceWithoutCreating();
+    auto* main = windows != nullptr ? windows->getMainWindow() : nullptr;
+    return main != nullptr && main->isShowing() ? main : nullptr;
 }
 
 int runModalDialogInScope(std::unique_ptr<juce::Component> content, const char* titleId)

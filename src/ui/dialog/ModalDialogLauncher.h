@@ -9,7 +9,7 @@
 namespace solmira::ui
 {
 /** Runs a dialog content in the framework's dialog window, modally: a drawn title bar with a close
-    button, not resizable, closed by Escape, centred on the screen. Returns the result the content
+    button, not resizable, closed by Escape, centred on the main window. Returns the result the content
     passed when it ended the modal state; 0 for Escape and the close button. The caller holds the
     modal dialog scope. Message thread only. */
 int runModalDialog(std::unique_ptr<juce::Component> content, const juce::String& title);
@@ -18,6 +18,9 @@ int runModalDialog(std::unique_ptr<juce::Component> content, const juce::String&
     inside a modal dialog scope of its own; -1 without opening anything when another dialog is
     open. Message thread only. */
 int runModalDialogInScope(std::unique_ptr<juce::Component> content, const char* titleId);
+
+/** What a dialog is centred on: the main window while it shows, else nothing (the screen). */
+juce::Component* dialogAnchor();
 
 /** Ends the modal run of the dialog window holding content with result. */
 void endModalDialog(juce::Component& content, int result);

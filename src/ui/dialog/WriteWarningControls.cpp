@@ -22,6 +22,7 @@ void connectButtons(juce::Component& content, juce::Button& accept, juce::Button
     styleDialogButton(accept);
     styleDialogButton(cancel);
     cancel.setButtonText(localisation::getLocalisedString("CommonCancel"));
+    accept.addShortcut(juce::KeyPress(juce::KeyPress::returnKey));
     accept.onClick = [&content, &toggle]
     {
         preferences::PreferencesData::getInstance()->setBool(preferences::PreferenceKeys::warnBeforeWriting,

@@ -1,8 +1,6 @@
 #include "ui/mainwindow/MainAppWindow.h"
 
 #include "localisation/LocalisationTable.h"
-#include "preferences/PreferenceKeys.h"
-#include "preferences/PreferencesData.h"
 #include "ui/lookandfeel/Artwork.h"
 #include "ui/lookandfeel/SolmiraColours.h"
 #include "ui/mainwindow/MainComponent.h"
@@ -36,7 +34,7 @@ MainAppWindow::MainAppWindow()
 
 MainAppWindow::~MainAppWindow()
 {
-    saveBounds();
+    savedBounds.write();
     application::DataEditStatus::getInstance()->removeListener(this);
     application::LastSavedFileStatus::getInstance()->removeListener(this);
     if (auto* tooltips = TooltipWindowManager::getInstanceWithoutCreating())
@@ -69,37 +67,15 @@ void MainAppWindow::updateTitle()
 
 void MainAppWindow::restoreBounds()
 {
-    using namespace preferences;
-    auto* preferences = PreferencesData::getInstance();
-    const auto x = preferences->getInt(PreferenceKeys::mainWindowPositionX, -1);
-    const auto y = preferences->getInt(PreferenceKeys::mainWindowPositionY, -1);
-    const auto height = preferences->getInt(PreferenceKeys::mainWindowHeight, getHeight());
-
-    if (x < 0 || y < 0)
-    {
-        centreWithSize(getWidth(), height);
-        rememberBounds();
-        return;
-    }
-
+    // The width is fixed from the first start on, so that the window does not change size later.
     setResizeLimits(fixedWidth, minimumHeight, fixedWidth, maximumHeight);
-    setBounds(x, y, fixedWidth, juce::jlimit(minimumHeight, maximumHeight, height));
-    rememberBounds();
-}
-
-void MainAppWindow::rememberBounds()
-{
-    lastBounds = getBounds();
-}
-
-void MainAppWindow::saveBounds() const
-{
-    using namespace preferences;
-    auto* preferences = PreferencesData::getInstance();
-    preferences->setInt(PreferenceKeys::mainWindowPositionX, lastBounds.getX());
-    preferences->setInt(PreferenceKeys::mainWindowPositionY, lastBounds.getY());
-    preferences->setInt(PreferenceKeys::mainWindowWidth, lastBounds.getWidth());
-    preferences->setInt(PreferenceKeys::mainWindowHeight, lastBounds.getHeight());
+    const auto stored = savedBounds.read(*this);
+    const auto height = juce::jlimit(minimumHeight, maximumHeight, stored ? stored->getHeight() : getHeight());
+    if (stored)
+        setBounds(stored->getX(), stored->getY(), fixedWidth, height);
+    else
+        centreWithSize(fixedWidth, height);
+    savedBounds.follow(*this);
 }
 
 void MainAppWindow::closeButtonPressed()
@@ -110,12 +86,12 @@ void MainAppWindow::closeButtonPressed()
 void MainAppWindow::moved()
 {
     juce::DocumentWindow::moved();
-    rememberBounds();
+    savedBounds.follow(*this);
 }
 
 void MainAppWindow::resized()
 {
     juce::DocumentWindow::resized();
-    rememberBounds();
+    savedBounds.follow(*this);
 }
 } // namespace solmira::ui

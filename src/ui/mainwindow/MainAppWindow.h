@@ -2,7 +2,9 @@
 
 #include "application/DataEditStatus.h"
 #include "application/LastSavedFileStatus.h"
+#include "preferences/PreferenceKeys.h"
 #include "ui/lookandfeel/DefaultLookAndFeel.h"
+#include "ui/mainwindow/SavedWindowBounds.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -21,7 +23,7 @@ class MainAppWindow : public juce::DocumentWindow,
                       private application::LastSavedFileStatusListener
 {
 public:
-    /** Window limits that apply once a position has been stored. */
+    /** The window's limits: its width is fixed. */
     static constexpr int fixedWidth = 940;
     static constexpr int minimumHeight = 620;
     static constexpr int maximumHeight = 1400;
@@ -43,11 +45,11 @@ private:
     void lastSavedFileChanged() override { updateTitle(); }
     void updateTitle();
     void restoreBounds();
-    void saveBounds() const;
-    void rememberBounds();
 
     DefaultLookAndFeel lookAndFeel;
-    juce::Rectangle<int> lastBounds;
+    SavedWindowBounds savedBounds{
+        {preferences::PreferenceKeys::mainWindowPositionX, preferences::PreferenceKeys::mainWindowPositionY,
+         preferences::PreferenceKeys::mainWindowWidth, preferences::PreferenceKeys::mainWindowHeight}};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MainAppWindow)
 };

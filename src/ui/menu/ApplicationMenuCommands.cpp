@@ -2,6 +2,7 @@
 
 #include "application/ApplicationUndoManager.h"
 #include "application/ModalDialogState.h"
+#include "application/UndoMenuText.h"
 #include "application/commands/CommandId.h"
 #include "application/commands/EditCommands.h"
 #include "application/commands/TransferCommands.h"
@@ -13,6 +14,7 @@
 #include "file/container/PresetFileManager.h"
 #include "localisation/LocalisationTable.h"
 #include "ui/dialog/AboutComponent.h"
+#include "ui/dialog/AlertDialog.h"
 #include "ui/dialog/DebugWindow.h"
 #include "ui/dialog/PreferencesEditComponent.h"
 #include "ui/preset/PresetWindowManager.h"
@@ -203,7 +205,9 @@ void run(int commandId)
         AboutComponent::show();
         break;
     case Id::optionInit:
-        if (application::mayQuit())
+        if (AlertDialog::showConfirm(localisation::getLocalisedString("UninstallPresetsTitle"),
+                                     localisation::getLocalisedString("UninstallPresetsQuestion")) &&
+            application::mayQuit())
         {
             file::PresetFileManager::getInstance()->uninstallAllPresets();
             base::quitMessageLoop();
@@ -235,8 +239,12 @@ void ApplicationMenuCommands::getCommandInfo(juce::CommandID commandId, juce::Ap
     if (!juce::isPositiveAndNotGreaterThan(commandId, (int) Id::last) || commandId == 0)
         return;
     const auto& row = table[commandId - 1];
-    const auto text =
+    auto text =
         row.stringId != nullptr ? localisation::getLocalisedString(row.stringId) : juce::String("Open Debug Window");
+    if (commandId == Id::editUndo)
+        text = application::undoMenuText();
+    else if (commandId == Id::editRedo)
+        text = application::redoMenuText();
     result.setInfo(text, {}, row.category, 0);
     if (row.key != 0)
         result.addDefaultKeypress(row.key, row.modifiers);

@@ -1,15 +1,13 @@
 #include "ui/preset/PresetWindow.h"
 
 #include "localisation/LocalisationTable.h"
-#include "preferences/PreferenceKeys.h"
-#include "preferences/PreferencesData.h"
 #include "ui/lookandfeel/Artwork.h"
 #include "ui/lookandfeel/SolmiraColours.h"
 #include "ui/preset/PresetWindowManager.h"
 
 namespace solmira::ui
 {
-PresetWindow::PresetWindow(juce::KeyListener* shortcutKeys)
+PresetWindow::PresetWindow(juce::KeyListener* shortcutKeys, juce::Rectangle<int> mainWindow)
     : juce::DocumentWindow(localisation::getLocalisedString("PresetWindowTitle"),
                            SolmiraColours::defaultColour(SolmiraColours::presetWindowBackground),
                            juce::DocumentWindow::closeButton)
@@ -17,7 +15,7 @@ PresetWindow::PresetWindow(juce::KeyListener* shortcutKeys)
 {
     setUsingNativeTitleBar(true);
     setContentOwned(new PresetListComponent(), true);
-    restoreBounds();
+    restoreBounds(mainWindow);
     if (shortcuts != nullptr)
         addKeyListener(shortcuts);
     setResizable(true, false);
@@ -28,12 +26,7 @@ PresetWindow::PresetWindow(juce::KeyListener* shortcutKeys)
 
 PresetWindow::~PresetWindow()
 {
-    using namespace preferences;
-    auto* preferences = PreferencesData::getInstance();
-    preferences->setInt(PreferenceKeys::presetWindowPositionX, lastBounds.getX());
-    preferences->setInt(PreferenceKeys::presetWindowPositionY, lastBounds.getY());
-    preferences->setInt(PreferenceKeys::presetWindowWidth, lastBounds.getWidth());
-    preferences->setInt(PreferenceKeys::presetWindowHeight, lastBounds.getHeight());
+    savedBounds.write();
     if (shortcuts != nullptr)
         removeKeyListener(shortcuts);
     clearContentComponent();
@@ -44,19 +37,17 @@ PresetListComponent& PresetWindow::getPresetList()
     return *static_cast<PresetListComponent*>(getContentComponent());
 }
 
-void PresetWindow::restoreBounds()
+void PresetWindow::restoreBounds(juce::Rectangle<int> mainWindow)
 {
-    using namespace preferences;
-    auto* preferences = PreferencesData::getInstance();
-    const auto x = preferences->getInt(PreferenceKeys::presetWindowPositionX, -1);
-    const auto y = preferences->getInt(PreferenceKeys::presetWindowPositionY, -1);
-    auto width = preferences->getInt(PreferenceKeys::presetWindowWidth, getWidth());
-    auto height = preferences->getInt(PreferenceKeys::presetWindowHeight, getHeight());
-    if (x >= 0 && y >= 0)
-        setBounds(x, y, juce::jmax(minimumSize, width), juce::jmax(minimumSize, height));
+    if (const auto stored = savedBounds.read(*this))
+        setBounds(stored->withSize(juce::jmax(minimumSize, stored->getWidth()),
+                                   juce::jmax(minimumSize, stored->getHeight())));
+    else if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect(mainWindow);
+             display != nullptr && !mainWindow.isEmpty())
+        setBounds(SavedWindowBounds::beside(mainWindow, {getWidth(), getHeight()}, display->userArea));
     else
-        centreWithSize(width, height);
-    lastBounds = getBounds();
+        centreWithSize(getWidth(), getHeight());
+    savedBounds.follow(*this);
 }
 
 void PresetWindow::closeButtonPressed()
@@ -67,12 +58,12 @@ void PresetWindow::closeButtonPressed()
 void PresetWindow::moved()
 {
     juce::DocumentWindow::moved();
-    lastBounds = getBounds();
+    savedBounds.follow(*this);
 }
 
 void PresetWindow::resized()
 {
     juce::DocumentWindow::resized();
-    lastBounds = getBounds();
+    savedBounds.follow(*this);
 }
 } // namespace solmira::ui

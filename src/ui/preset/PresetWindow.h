@@ -1,5 +1,7 @@
 #pragma once
 
+#include "preferences/PreferenceKeys.h"
+#include "ui/mainwindow/SavedWindowBounds.h"
 #include "ui/preset/PresetListComponent.h"
 
 namespace solmira::ui
@@ -18,8 +20,9 @@ public:
     static constexpr int maximumSize = 16384;
 
     /** shortcuts, when given, hears the window's key presses (the command table's key mappings); it
-        must outlive the window. */
-    explicit PresetWindow(juce::KeyListener* shortcuts);
+        must outlive the window. Without stored bounds the window goes beside mainWindow, so that
+        it does not cover the program list it drops into. */
+    PresetWindow(juce::KeyListener* shortcuts, juce::Rectangle<int> mainWindow);
     ~PresetWindow() override;
 
     PresetListComponent& getPresetList();
@@ -29,10 +32,12 @@ public:
     void resized() override;
 
 private:
-    void restoreBounds();
+    void restoreBounds(juce::Rectangle<int> mainWindow);
 
     juce::KeyListener* const shortcuts;
-    juce::Rectangle<int> lastBounds;
+    SavedWindowBounds savedBounds{
+        {preferences::PreferenceKeys::presetWindowPositionX, preferences::PreferenceKeys::presetWindowPositionY,
+         preferences::PreferenceKeys::presetWindowWidth, preferences::PreferenceKeys::presetWindowHeight}};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(PresetWindow)
 };

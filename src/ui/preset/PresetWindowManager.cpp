@@ -2,6 +2,8 @@
 
 #include "preferences/PreferenceKeys.h"
 #include "preferences/PreferencesData.h"
+#include "ui/mainwindow/MainAppWindow.h"
+#include "ui/mainwindow/MainWindowManager.h"
 
 namespace solmira::ui
 {
@@ -10,6 +12,13 @@ namespace
 void recordShown(bool shown)
 {
     preferences::PreferencesData::getInstance()->setBool(preferences::PreferenceKeys::showPresetWindow, shown);
+}
+
+juce::Rectangle<int> mainWindowBounds()
+{
+    const auto* windows = MainWindowManager::getInstanceWithoutCreating();
+    const auto* main = windows != nullptr ? windows->getMainWindow() : nullptr;
+    return main != nullptr ? main->getBounds() : juce::Rectangle<int>();
 }
 } // namespace
 
@@ -22,7 +31,7 @@ void PresetWindowManager::show()
 {
     cancelPendingUpdate();
     if (window == nullptr)
-        window = std::make_unique<PresetWindow>(shortcuts);
+        window = std::make_unique<PresetWindow>(shortcuts, mainWindowBounds());
     recordShown(true);
     window->toFront(true);
 }

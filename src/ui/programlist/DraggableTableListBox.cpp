@@ -98,7 +98,6 @@ bool DraggableTableListBox::isInterestedInDragSource(const SourceDetails& detail
 void DraggableTableListBox::itemDragEnter(const SourceDetails& details)
 {
     dragOver = true;
-    startTimer(autoScrollIntervalMs);
     follow(details.localPosition);
 }
 
@@ -130,7 +129,13 @@ void DraggableTableListBox::follow(juce::Point<int> position)
     const auto oldRow = hoveredRow;
     insertionGap = geometry.insertionGap(position.y);
     hoveredRow = geometry.hoveredRow(position.y);
-    autoScrollSpeed = geometry.autoScrollSpeed(position.y);
+    autoScrollRows = geometry.autoScrollRows(position.y);
+    // The first step comes a whole interval after the pointer entered a band, so that a pointer
+    // passing through it on the way to another target scrolls nothing.
+    if (autoScrollRows == 0)
+        stopTimer();
+    else if (!isTimerRunning())
+        startTimer(autoScrollIntervalMs);
     if (oldGap != insertionGap || oldRow != hoveredRow)
     {
         repaintFeedbackRows(oldGap, oldRow);
@@ -146,7 +151,7 @@ void DraggableTableListBox::endHover()
     dragOver = false;
     insertionGap = -1;
     hoveredRow = -1;
-    autoScrollSpeed = 0.0;
+    autoScrollRows = 0;
     repaintFeedbackRows(oldGap, oldRow);
 }
 
@@ -160,9 +165,11 @@ void DraggableTableListBox::repaintFeedbackRows(int gap, int row)
 
 void DraggableTableListBox::timerCallback()
 {
-    if (!dragOver || autoScrollSpeed == 0.0)
+    auto* viewport = getViewport();
+    if (!dragOver || autoScrollRows == 0 || viewport == nullptr)
         return;
-    setVerticalPosition(juce::jlimit(0.0, 1.0, getVerticalPosition() + autoScrollSpeed));
+    viewport->setViewPosition(viewport->getViewPositionX(),
+                              viewport->getViewPositionY() + autoScrollRows * getRowHeight());
     // The rows moved under a still pointer.
     follow(lastPosition);
 }

@@ -18,7 +18,8 @@ public:
 };
 
 /** A table that takes drops: while a drag hovers over it, it knows the gap between rows and the row
-    under the pointer, shows them, and scrolls by itself when the pointer nears its top or bottom. */
+    under the pointer, shows them, and scrolls by itself, row by row, while the pointer stays near its
+    top or bottom. Its timer runs only then. */
 class DraggableTableListBox : public juce::TableListBox, public juce::DragAndDropTarget, private juce::Timer
 {
 public:
@@ -70,7 +71,7 @@ private:
     bool dragOver = false;
     int insertionGap = -1;
     int hoveredRow = -1;
-    double autoScrollSpeed = 0.0;
+    int autoScrollRows = 0;
     juce::Point<int> lastPosition;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(DraggableTableListBox)

@@ -1,5 +1,6 @@
 #include "ui/programlist/ProgramListItemLabel.h"
 
+#include "application/programlist/ProgramNameText.h"
 #include "ui/lookandfeel/FontLibrary.h"
 #include "ui/lookandfeel/SolmiraColours.h"
 
@@ -26,6 +27,13 @@ void ProgramListItemLabel::showRow(int programNumber, bool selected, const juce:
     applyRowColours();
     if (!editingThisRow)
         setText(name, juce::dontSendNotification);
+}
+
+void ProgramListItemLabel::editorShown(juce::TextEditor* editor)
+{
+    juce::Label::editorShown(editor);
+    editor->setInputRestrictions(application::ProgramNameText::maximumLength,
+                                 application::ProgramNameText::allowedCharacters);
 }
 
 void ProgramListItemLabel::applyRowColours()

@@ -13,6 +13,11 @@ public:
     /** Shows the row's selection in the text colour. */
     void showRow(int programNumber, bool selected, const juce::String& name);
 
+protected:
+    /** The editor takes only what the instrument can show, 12 characters at most, refusing the
+        rest as it is typed. */
+    void editorShown(juce::TextEditor* editor) override;
+
 private:
     void applyRowColours() override;
 

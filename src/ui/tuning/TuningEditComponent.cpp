@@ -72,6 +72,7 @@ TuningEditComponent::TuningEditComponent(std::function<void(int)> commandRunner)
     , octaveRowCaption(localisation::getLocalisedString("TuningEditOctaveRow"))
 {
     setWantsKeyboardFocus(true);
+    juce::Desktop::getInstance().addFocusChangeListener(this);
     for (int slot = 0; slot < (int) slotButtons.size(); ++slot)
     {
         auto& button = slotButtons[(size_t) slot];
@@ -149,6 +150,7 @@ TuningEditComponent::TuningEditComponent(std::function<void(int)> commandRunner)
 
 TuningEditComponent::~TuningEditComponent()
 {
+    juce::Desktop::getInstance().removeFocusChangeListener(this);
     controller.setListener(nullptr);
     for (auto& guide : noteGuides)
         noteReceiver.removeListener(guide.get());
@@ -179,6 +181,15 @@ void TuningEditComponent::paint(juce::Graphics& g)
     g.drawText(keyboardCaption, 113, 145, 450, 14, juce::Justification::centredLeft, false);
 
     KeyboardPicture::draw(g, *this, OctaveGuideDisplayComponent::keyboardArea(keyboardBounds.toFloat()));
+}
+
+void TuningEditComponent::globalFocusChanged(juce::Component* focused)
+{
+    // A box's text field closed by Return or Escape leaves the keys to no one: they come back
+    // here, so that Left and Right change the octave again.
+    if (focused == nullptr && focusWasInside && isShowing())
+        grabKeyboardFocus();
+    focusWasInside = focused != nullptr && isParentOf(focused);
 }
 
 bool TuningEditComponent::keyPressed(const juce::KeyPress& key)

@@ -23,7 +23,8 @@ class TuningEditComponent : public juce::Component,
                             private application::TuningEditorListener,
                             public KeyboardDisplayComponentListener,
                             private TuningEditor::Slider::Listener,
-                            private juce::AsyncUpdater
+                            private juce::AsyncUpdater,
+                            private juce::FocusChangeListener
 {
 public:
     /** runCommand triggers a numbered command (RECEIVE, WRITE, TEMPLATE). */
@@ -45,6 +46,7 @@ public:
     bool keyPressed(const juce::KeyPress& key) override;
 
 private:
+    void globalFocusChanged(juce::Component* focused) override;
     void tuningEditorChanged() override;
     void handleAsyncUpdate() override;
     void octaveBoxClicked(int octave) override;
@@ -71,6 +73,8 @@ private:
     const juce::String scaleRowCaption, octaveRowCaption;
     juce::String keyboardCaption;
     bool dragging = false;
+
+    bool focusWasInside = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(TuningEditComponent)
 };

@@ -20,7 +20,7 @@ solmira::application::DropHoverGeometry listGeometry()
     return geometry;
 }
 
-TEST(DropHoverGeometryTest, GapRowAndScrollSpeedFollowThePointer)
+TEST(DropHoverGeometryTest, GapRowAndScrollRowsFollowThePointer)
 {
     const struct
     {
@@ -28,17 +28,20 @@ TEST(DropHoverGeometryTest, GapRowAndScrollSpeedFollowThePointer)
         int scrollOffset;
         int gap;
         int row;
-        double speed;
+        int scrollRows;
     } cases[] = {
-        {28, 0, 0, 0, -144.0 / 3600},      // top of the first row: scrolls up at full speed
-        {35, 0, 0, 0, -25.0 / 3600},       // 7 pixels into the upper zone
-        {41, 0, 1, 0, 0.0},                // lower half of row 0: the gap after it
-        {10, 0, 0, 0, -144.0 / 3600},      // over the header
-        {100, 60, 5, 5, 0.0},              // (12 + 60 + 72) / 25 and (60 + 72) / 25
-        {289, 60, 13, 12, 4.0 / 3600},     // just inside the lower zone
-        {299, 60, 13, 13, 144.0 / 3600},   // the last pixel
-        {300, 60, -1, -1, 169.0 / 3600},   // at the bottom of the list area
-        {290, 12240, 500, -1, 9.0 / 3600}, // below the last row of a list scrolled past its end
+        {28, 0, 0, 0, -10},       // top of the first row: scrolls up at full speed
+        {35, 0, 0, 0, -4},        // 5 pixels above the inner edge of the upper band of 12
+        {39, 0, 0, 0, -1},        // the band's inner edge
+        {41, 0, 1, 0, 0},         // lower half of row 0: the gap after it
+        {10, 0, 0, 0, -10},       // over the header
+        {-1, 0, 0, -1, 0},        // above the list: another target's, not this list's
+        {100, 60, 5, 5, 0},       // (12 + 60 + 72) / 25 and (60 + 72) / 25
+        {287, 60, 13, 12, 0},     // just above the lower band
+        {288, 60, 13, 12, 1},     // its inner edge
+        {299, 60, 13, 13, 10},    // the last pixel
+        {300, 60, -1, -1, 0},     // below the list: the pointer left it
+        {290, 12240, 500, -1, 2}, // below the last row of a list scrolled past its end
     };
     for (const auto& c : cases)
     {
@@ -47,7 +50,7 @@ TEST(DropHoverGeometryTest, GapRowAndScrollSpeedFollowThePointer)
         geometry.scrollOffset = c.scrollOffset;
         EXPECT_EQ(geometry.insertionGap(c.y), c.gap);
         EXPECT_EQ(geometry.hoveredRow(c.y), c.row);
-        EXPECT_DOUBLE_EQ(geometry.autoScrollSpeed(c.y), c.speed);
+        EXPECT_EQ(geometry.autoScrollRows(c.y), c.scrollRows);
     }
 }
 

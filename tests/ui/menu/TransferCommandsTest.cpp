@@ -1,4 +1,6 @@
+#include "application/commands/TransferCommands.h"
 #include "application/ApplicationUndoManager.h"
+#include "application/DataEditStatus.h"
 #include "application/commands/CommandId.h"
 #include "data/DataCenter.h"
 #include "data/SelectedProgramStatus.h"
@@ -190,5 +192,27 @@ TEST_F(TransferCommandsTest, CancelDuringALibraryReceptionChangesNothing)
     EXPECT_EQ(results, std::vector<Result>{Result::canceled});
     EXPECT_EQ(DataCenter::getInstance()->program(0).getName().trimEnd(), "Kept");
     EXPECT_FALSE(undoManager().canUndo());
+}
+
+// The reception at start-up is where the work starts: quitting right after asks nothing, and Undo
+// cannot turn the received programs back into "Init Program". A reception the user asks for later
+// is an edit.
+TEST_F(TransferCommandsTest, TheReceptionAtStartIsTheStartingPointAndALaterOneAnEdit)
+{
+    solmira::data::ProgramData named;
+    named.setName("On The Synth");
+    instrument.getEmulator().changeMemory(
+        [&named](solmira::midi::InstrumentMemory& stored)
+        { stored.program(5) = juce::MemoryBlock(named.getRecord().data(), named.getRecord().size()); });
+    ASSERT_TRUE(solmira::application::TransferCommands().receiveStartingPoint());
+    EXPECT_EQ(DataCenter::getInstance()->program(5).getName().trimEnd(), "On The Synth");
+    EXPECT_FALSE(solmira::application::DataEditStatus::getInstance()->isModified());
+    EXPECT_FALSE(undoManager().canUndo());
+    EXPECT_EQ(results, std::vector<Result>(2, Result::noError)) << "the library, then the user data";
+
+    perform(Id::midiReceiveLibrary);
+    EXPECT_TRUE(solmira::application::DataEditStatus::getInstance()->isModified());
+    EXPECT_TRUE(undoManager().canUndo());
+    solmira::application::DataEditStatus::getInstance()->clearModified();
 }
 } // namespace

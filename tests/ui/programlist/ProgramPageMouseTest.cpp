@@ -114,6 +114,10 @@ TEST_F(ProgramPageMouseTest, ANameBeingTypedSurvivesARefreshOfItsRow)
     };
     find(page());
     ASSERT_NE(label, nullptr) << "a double-click on the name opens its editor";
+    label->getCurrentTextEditor()->setText({}, false);
+    label->getCurrentTextEditor()->insertTextAtCaret(juce::String::fromUTF8("Ünder_Pad € too long"));
+    EXPECT_EQ(label->getCurrentTextEditor()->getText(), "nderPad  too")
+        << "what the instrument cannot show is refused as it is typed, and 12 characters at most";
     label->getCurrentTextEditor()->setText("Half typ", false);
 
     // Another program changes while the name is typed: every visible row is refreshed.
@@ -173,5 +177,49 @@ TEST_F(ProgramPageMouseTest, LiveSetEntriesTakeAProgramAndADoubleClickEmptiesThe
     ASSERT_TRUE(solmira::application::ApplicationUndoManager::getInstance()->undo());
     dispatchPendingMessages();
     EXPECT_EQ(display->getNumberText(), "008");
+}
+
+// A drag toward the live sets crosses the list's lower edge: the list stays where it is. Held in the
+// band at the edge, the pointer scrolls the list row by row.
+TEST_F(ProgramPageMouseTest, TheListScrollsOnlyWhileTheDragStaysAtItsEdge)
+{
+    auto& table = page().getLeftPane().getProgramList().getTable();
+    const auto rowHeight = table.getRowHeight();
+    const auto firstVisibleRow = [&] { return table.getViewport()->getViewPositionY() / rowHeight; };
+    const auto liveSetTop = page().getHeight() - solmira::ui::ProgramPaneComponent::rightPaneTop;
+    const juce::Point<int> entryA1{85 + 40, liveSetTop + 7 + 20};
+    SyntheticMouse mouse(page());
+
+    mouse.click(rowPoint(3));
+    mouse.pause();
+    mouse.press(rowPoint(3));
+    mouse.dragSteadilyTo(entryA1);
+    mouse.release();
+    mouse.pause();
+    dispatchPendingMessages();
+    EXPECT_EQ(DataCenter::getInstance()->getLibrary().liveSets().entry(0, 0), 3);
+    EXPECT_EQ(firstVisibleRow(), 0);
+    // The drag's picture goes at the next check of the drag container's timer.
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(300);
+
+    const auto listBottom = page().getLocalArea(&table, table.getLocalBounds()).getBottom();
+    mouse.click(rowPoint(3));
+    mouse.pause();
+    mouse.press(rowPoint(3));
+    mouse.dragSteadilyTo({260, listBottom - 6});
+    std::vector<int> seen{firstVisibleRow()};
+    for (int tick = 0; tick < 6; ++tick)
+    {
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(
+            solmira::ui::DraggableTableListBox::autoScrollIntervalMs);
+        seen.push_back(firstVisibleRow());
+    }
+    mouse.dragSteadilyTo(rowPoint(2));
+    mouse.release();
+    dispatchPendingMessages();
+    for (std::size_t i = 1; i < seen.size(); ++i)
+        EXPECT_LE(seen[i] - seen[i - 1], solmira::application::DropHoverGeometry::fastestScrollRows) << "tick " << i;
+    EXPECT_GT(seen.back(), seen.front()) << "held at the edge, the list scrolls";
+    EXPECT_LT(seen.back(), 60) << "a few rows per step, not a share of the whole list";
 }
 } // namespace

@@ -129,6 +129,7 @@ TEST_F(TuningPageTest, TypedNotesFollowTheNoteRulesOfTheSlotsKind)
     EXPECT_EQ(DataCenter::getInstance()->tuneScale(0).noteOf(60), 127);
     EXPECT_EQ(c.getTextFromValue(c.getValue()), "G 9");
     EXPECT_EQ(undoManager().getNumActionsInCurrentTransaction(), 1) << "each typed value is one edit";
+    EXPECT_TRUE(editor().hasKeyboardFocus(false)) << "Left and Right change the octave again after Return";
 }
 
 TEST_F(TuningPageTest, ArrowsAndOctaveBoxesChooseTheShownOctave)
