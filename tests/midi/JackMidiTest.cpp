@@ -2,10 +2,14 @@
 #include "midi/MidiPort.h"
 #include "midi/port/JackMidiBackEnd.h"
 #include "midi/port/OwnPortFilter.h"
+#include "support/JackMidiTestClient.h"
 #include "support/JackMidiThru.h"
 #include "support/JackTestServer.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace
 {
@@ -92,6 +96,23 @@ TEST_F(JackMidiTest, OneClientHoldsBothPortsOfTheProgram)
     ownPorts.sort(false);
     const juce::String client = solmira::midi::OwnPortFilter::clientName;
     EXPECT_EQ(ownPorts, juce::StringArray(client + ":MIDI In", client + ":MIDI Out"));
+}
+
+// The device manager reopens its ports when the graph changed while they were open: the program's
+// own ports coming and going must not count, or every search would make the next transfer search
+// again. (A client hears of changes only while it holds a port.)
+TEST_F(JackMidiTest, OnlyPortsOfOtherClientsCountAsGraphChanges)
+{
+    ASSERT_TRUE(port.openInputByName(JackMidiThru::outputName));
+    const auto before = jackOnly->getGraphChanges();
+    ASSERT_TRUE(port.openOutputByName(JackMidiThru::inputName));
+    port.closeOutput();
+    // Notifications arrive in order: once the other client's two ports are counted, so is ours.
+    solmira::test::JackMidiTestClient other("solmira test other", [](const jack_midi_event_t&, void*) {});
+    ASSERT_TRUE(other.isRunning());
+    for (int i = 0; i < 500 && jackOnly->getGraphChanges() < before + 2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(jackOnly->getGraphChanges(), before + 2);
 }
 
 TEST_F(JackMidiTest, AServerThatGoesAwayFailsTheSendAndTheNextServerIsReached)

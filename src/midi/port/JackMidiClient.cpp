@@ -2,6 +2,7 @@
 
 #include <jack/midiport.h>
 
+#include <cstring>
 #include <mutex>
 #include <utility>
 
@@ -66,6 +67,7 @@ std::shared_ptr<JackMidiClient> JackMidiClient::open(const char* clientName)
 
 JackMidiClient::JackMidiClient(jack_client_t* jackClient)
     : client(jackClient)
+    , ownPortPrefix(std::string(jack_get_client_name(jackClient)) + ":")
 {
 }
 
@@ -420,12 +422,14 @@ void JackMidiClient::serverWentAway(jack_status_t, const char*, void* self)
         output.spaceFreed.post();
 }
 
-// JACK's notification thread. A port that is gone by now counts as another client's.
+// JACK's notification thread. A port of this client that is already gone no longer counts as
+// mine, but it still has its name.
 void JackMidiClient::portRegistered(jack_port_id_t id, int, void* self)
 {
     auto& owner = *static_cast<JackMidiClient*>(self);
     auto* port = jack_port_by_id(owner.client, id);
-    if (port == nullptr || !jack_port_is_mine(owner.client, port))
+    const auto* name = port != nullptr ? jack_port_name(port) : nullptr;
+    if (name == nullptr || std::strncmp(name, owner.ownPortPrefix.c_str(), owner.ownPortPrefix.size()) != 0)
         ++owner.graphChanges;
 }
 } // namespace solmira::midi

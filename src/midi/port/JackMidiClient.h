@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -66,8 +67,9 @@ public:
     /** True once the server has shut down or dropped the client. */
     bool isConnectionLost() const noexcept { return connectionLost; }
 
-    /** Counts the ports of other clients that appeared on or left the server since the client
-        opened. Read it before and after to tell whether the graph changed. */
+    /** Counts the ports of other clients that appeared on or left the server while this client
+        held a port (only an active client hears of them). Read it before and after to tell
+        whether the graph changed under ports held meanwhile. */
     std::uint64_t getGraphChanges() const noexcept { return graphChanges; }
 
     /** Registers the input port shortName (a suffix " 2" and so on when the name is taken), and
@@ -144,6 +146,8 @@ private:
     static void portRegistered(jack_port_id_t id, int, void* self);
 
     jack_client_t* const client;
+    /** "<client name>:", which every port of this client's starts with. */
+    const std::string ownPortPrefix;
     std::mutex clientLock;
     int registeredPorts = 0; // guarded by clientLock
     std::array<InputSlot, maxPorts> inputs;
