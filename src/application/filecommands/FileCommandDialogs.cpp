@@ -1,6 +1,7 @@
 #include "application/filecommands/FileCommandDialogs.h"
 
 #include "application/ModalDialogState.h"
+#include "application/filecommands/ScalaFileState.h"
 #include "file/FileErrorCodes.h"
 #include "localisation/LocalisationTable.h"
 
@@ -23,13 +24,24 @@ public:
     bool editPresetInformation(const juce::String&, data::PresetInformation&) override { return false; }
 };
 
-void showError(const char* messageId)
+void showError(const char* messageId, const juce::File& file, const juce::String& detail = {})
 {
     const ModalDialogScope scope;
     if (scope.isNested())
         return;
+    auto message = localisation::getLocalisedString(messageId) + "\n" + file.getFileName().quoted('\'');
+    if (detail.isNotEmpty())
+        message << ": " << detail;
     FileCommandDialogsHolder::getInstance()->getDialogs().showError(
-        localisation::getLocalisedString("CommonErrorDialogTitle"), localisation::getLocalisedString(messageId));
+        localisation::getLocalisedString("CommonErrorDialogTitle"), message);
+}
+
+/** What the Scala reader found wrong, for the codes of a Scala file that does not parse. */
+juce::String detailOf(file::ReadError code)
+{
+    const auto scala = code == file::ReadError::scalaDataMissing || code == file::ReadError::failedToImportScalaData ||
+                       code == file::ReadError::failedToImportMapData;
+    return scala ? ScalaFileState::getInstance()->importer.getLastProblem() : juce::String();
 }
 } // namespace
 
@@ -45,13 +57,13 @@ void FileCommandDialogsHolder::setDialogs(std::unique_ptr<FileCommandDialogs> ne
     dialogs = newDialogs != nullptr ? std::move(newDialogs) : std::make_unique<HeadlessDialogs>();
 }
 
-void showReadError(file::ReadError code)
+void showReadError(file::ReadError code, const juce::File& file)
 {
-    showError(file::getReadErrorStringId(code));
+    showError(file::getReadErrorStringId(code), file, detailOf(code));
 }
 
-void showWriteError(file::WriteError code)
+void showWriteError(file::WriteError code, const juce::File& file)
 {
-    showError(file::getWriteErrorStringId(code));
+    showError(file::getWriteErrorStringId(code), file);
 }
 } // namespace solmira::application

@@ -61,7 +61,8 @@ private:
 };
 
 /** The common error dialog: title "CommonErrorDialogTitle", message the text of a read or write
-    error code. Shown inside a modal dialog scope. */
-void showReadError(file::ReadError code);
-void showWriteError(file::WriteError code);
+    error code, then the name of the file and, for a Scala file, the line and what was wrong
+    there. Shown inside a modal dialog scope. */
+void showReadError(file::ReadError code, const juce::File& file);
+void showWriteError(file::WriteError code, const juce::File& file);
 } // namespace solmira::application

@@ -64,19 +64,19 @@ juce::String extensionOf(Content content)
     return file::FileKind::own(content).extension;
 }
 
-bool succeeded(file::ReadError code)
+bool succeeded(file::ReadError code, const juce::File& file)
 {
     if (code == file::ReadError::noError)
         return true;
-    showReadError(code);
+    showReadError(code, file);
     return false;
 }
 
-bool succeeded(file::WriteError code)
+bool succeeded(file::WriteError code, const juce::File& file)
 {
     if (code == file::WriteError::noError)
         return true;
-    showWriteError(code);
+    showWriteError(code, file);
     return false;
 }
 
@@ -97,7 +97,7 @@ int selectedTuningSlot(bool scale)
 bool importMap(const char* titleId)
 {
     const auto file = choose(Chooser::open, titleId, extensionOf(Content::scalaMap), false);
-    return file != juce::File() && succeeded(FileAccessProcessor().importMap(file));
+    return file != juce::File() && succeeded(FileAccessProcessor().importMap(file), file);
 }
 
 /** A tuning command: asks for a file of the content's kinds and runs the access on the slot; Code
@@ -113,7 +113,7 @@ bool runTuningCommand(Chooser chooser, const char* titleId, Content content, boo
     if (file == juce::File())
         return false;
     FileAccessProcessor processor;
-    return succeeded((processor.*access)(file, slot));
+    return succeeded((processor.*access)(file, slot), file);
 }
 } // namespace
 
@@ -124,7 +124,7 @@ bool FileDialogProcessor::openLibrary()
     if (FileDiscardChecker().check() != FileDiscardChecker::goOn)
         return false;
     const auto file = choose(Chooser::open, "FileOpenLibraryTitle", extensionOf(Content::library), false);
-    return file != juce::File() && succeeded(FileAccessProcessor().openLibrary(file));
+    return file != juce::File() && succeeded(FileAccessProcessor().openLibrary(file), file);
 }
 
 bool FileDialogProcessor::saveLibrary()
@@ -132,13 +132,13 @@ bool FileDialogProcessor::saveLibrary()
     const auto path = LastSavedFileStatus::getInstance()->getFile();
     if (path.isEmpty())
         return saveLibraryAs();
-    return succeeded(FileAccessProcessor().saveLibrary(juce::File(path)));
+    return succeeded(FileAccessProcessor().saveLibrary(juce::File(path)), juce::File(path));
 }
 
 bool FileDialogProcessor::saveLibraryAs()
 {
     const auto file = choose(Chooser::save, "FileSaveLibraryTitle", extensionOf(Content::library), true);
-    return file != juce::File() && succeeded(FileAccessProcessor().saveLibrary(file));
+    return file != juce::File() && succeeded(FileAccessProcessor().saveLibrary(file), file);
 }
 
 bool FileDialogProcessor::loadProgram()
@@ -147,7 +147,7 @@ bool FileDialogProcessor::loadProgram()
     if (slot < 0)
         return false;
     const auto file = choose(Chooser::open, "FileLoadProgramTitle", extensionOf(Content::program), false);
-    return file != juce::File() && succeeded(FileAccessProcessor().loadProgram(file, slot));
+    return file != juce::File() && succeeded(FileAccessProcessor().loadProgram(file, slot), file);
 }
 
 bool FileDialogProcessor::saveProgram()
@@ -156,13 +156,13 @@ bool FileDialogProcessor::saveProgram()
     if (slot < 0)
         return false;
     const auto file = choose(Chooser::save, "FileSaveProgramTitle", extensionOf(Content::program), true);
-    return file != juce::File() && succeeded(FileAccessProcessor().saveProgram(file, slot));
+    return file != juce::File() && succeeded(FileAccessProcessor().saveProgram(file, slot), file);
 }
 
 bool FileDialogProcessor::importPresetFile()
 {
     const auto file = choose(Chooser::open, "FileImportPresetTitle", extensionOf(Content::preset), true);
-    return file != juce::File() && succeeded(FileAccessProcessor().importPresetFile(file));
+    return file != juce::File() && succeeded(FileAccessProcessor().importPresetFile(file), file);
 }
 
 bool FileDialogProcessor::importLegacyLibrary()
@@ -177,7 +177,7 @@ bool FileDialogProcessor::importLegacyLibrary()
     if (legacy == nullptr)
         return false;
     const auto file = choose(Chooser::open, "FileImportTwTitle", legacy->extension, true);
-    return file != juce::File() && succeeded(FileAccessProcessor().importLegacyLibrary(file));
+    return file != juce::File() && succeeded(FileAccessProcessor().importLegacyLibrary(file), file);
 }
 
 bool FileDialogProcessor::loadTuneScale()
@@ -232,7 +232,7 @@ bool FileDialogProcessor::exportScaleScala()
                           &FileAccessProcessor::exportScaleScala))
         return false;
     const auto map = choose(Chooser::save, "FileExportTuneScaleMapTitle", extensionOf(Content::scalaMap), true);
-    return map != juce::File() && succeeded(FileAccessProcessor().exportScaleMap(map));
+    return map != juce::File() && succeeded(FileAccessProcessor().exportScaleMap(map), map);
 }
 
 bool FileDialogProcessor::exportOctScala()
@@ -243,8 +243,8 @@ bool FileDialogProcessor::exportOctScala()
         return false;
     FileAccessProcessor processor;
     // The map goes beside the scale only once the scale is written.
-    return succeeded(processor.exportOctScala(file, slot)) &&
-           succeeded(processor.exportOctMap(file.withFileExtension(extensionOf(Content::scalaMap))));
+    const auto map = file.withFileExtension(extensionOf(Content::scalaMap));
+    return succeeded(processor.exportOctScala(file, slot), file) && succeeded(processor.exportOctMap(map), map);
 }
 
 bool FileDialogProcessor::loadTuning()
@@ -287,6 +287,6 @@ bool FileDialogProcessor::savePresetFile()
                                     localisation::getLocalisedString("PresetInformationEditTitle"), information))
             return false;
     }
-    return succeeded(FileAccessProcessor().savePresetFile(file, information));
+    return succeeded(FileAccessProcessor().savePresetFile(file, information), file);
 }
 } // namespace solmira::application

@@ -25,11 +25,11 @@ const file::FileKind* windowKindOf(const juce::String& path)
     return content == Content::library || content == Content::program || content == Content::preset ? kind : nullptr;
 }
 
-bool reportIfFailed(file::ReadError code)
+bool reportIfFailed(file::ReadError code, const juce::File& file)
 {
     if (code == file::ReadError::noError)
         return true;
-    showReadError(code);
+    showReadError(code, file);
     return false;
 }
 
@@ -70,19 +70,19 @@ void FileDropProcessor::dropFiles(const juce::StringArray& files)
 void FileDropProcessor::openLibrary(const juce::File& file)
 {
     if (FileDiscardChecker().check() == FileDiscardChecker::goOn)
-        reportIfFailed(FileAccessProcessor().openLibrary(file));
+        reportIfFailed(FileAccessProcessor().openLibrary(file), file);
 }
 
 void FileDropProcessor::loadProgram(const juce::File& file)
 {
     const auto& selection = data::SelectedProgramStatus::getInstance()->getSelection();
     if (selection.size() == 1)
-        reportIfFailed(FileAccessProcessor().loadProgram(file, selection.front()));
+        reportIfFailed(FileAccessProcessor().loadProgram(file, selection.front()), file);
 }
 
 void FileDropProcessor::importPresetFile(const juce::File& file)
 {
-    reportIfFailed(FileAccessProcessor().importPresetFile(file));
+    reportIfFailed(FileAccessProcessor().importPresetFile(file), file);
 }
 
 bool FileDropProcessor::isInterestedInUnitFiles(const juce::StringArray& files)
@@ -113,6 +113,6 @@ int FileDropProcessor::dropUserUnitFiles(const juce::StringArray& files, int row
 
 bool FileDropProcessor::loadUserUnitData(const juce::File& file, int slot, int module)
 {
-    return reportIfFailed(FileAccessProcessor().loadUserUnitData(file, slot, module));
+    return reportIfFailed(FileAccessProcessor().loadUserUnitData(file, slot, module), file);
 }
 } // namespace solmira::application

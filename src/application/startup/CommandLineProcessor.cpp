@@ -77,7 +77,7 @@ void CommandLineProcessor::processCommandLine(const juce::String& commandLine)
             continue;
 
         if (code != file::ReadError::noError)
-            showReadError(code);
+            showReadError(code, file);
         return;
     }
 }

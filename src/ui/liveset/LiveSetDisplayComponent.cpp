@@ -130,6 +130,8 @@ void LiveSetDisplayComponent::setDragOver(bool over)
 
 void LiveSetDisplayComponent::itemDropped(const SourceDetails& details)
 {
+    // The drag's picture goes at the drop rather than fading over the entry it changed.
+    juce::Desktop::getInstance().getAnimator().cancelAllAnimations(true);
     setDragOver(false);
     if (const auto slot = application::LiveSetDataDragItem::of(details.description))
     {

@@ -1,9 +1,30 @@
 #include "ui/programlist/DraggableTableListBox.h"
 
 #include "ui/lookandfeel/SolmiraColours.h"
+#include "ui/programlist/HeldKeysDropMode.h"
 
 namespace solmira::ui
 {
+namespace
+{
+/** The picture with a plus in a round badge at its left end. */
+juce::Image withCopyMark(const juce::Image& picture, juce::Colour colour)
+{
+    auto marked = picture.createCopy();
+    juce::Graphics g(marked);
+    const auto size = (float) juce::jmin(18, picture.getHeight() - 2);
+    const juce::Rectangle<float> badge(2.0f, ((float) picture.getHeight() - size) / 2.0f, size, size);
+    g.setColour(colour);
+    g.fillEllipse(badge);
+    g.setColour(juce::Colours::black);
+    const auto centre = badge.getCentre();
+    const auto arm = size * 0.28f;
+    g.drawLine(centre.x - arm, centre.y, centre.x + arm, centre.y, 2.0f);
+    g.drawLine(centre.x, centre.y - arm, centre.x, centre.y + arm, 2.0f);
+    return marked;
+}
+} // namespace
+
 DraggableTableListBox::DraggableTableListBox(const juce::String& name, juce::TableListBoxModel* model)
     : juce::TableListBox(name, model)
 {
@@ -57,16 +78,23 @@ bool DraggableTableListBox::startDraggingRows(const juce::var& description, cons
     if (container == nullptr)
         return false;
     const auto pressedAt = e.getEventRelativeTo(this).getMouseDownPosition();
-    juce::ScaledImage image;
     juce::Point<int> offset;
+    dragPicture = {};
+    copyPicture = {};
+    ownDrag = description;
+    showingCopyPicture = false;
     if (auto* rowComponent = getComponentForRowNumber(getRowContainingPosition(pressedAt.x, pressedAt.y)))
     {
-        image = juce::ScaledImage(rowComponent->createComponentSnapshot(rowComponent->getLocalBounds(), true, 1.0f)
-                                      .convertedToFormat(juce::Image::ARGB));
+        // See-through, so that the insertion bar under the pointer shows.
+        auto picture = rowComponent->createComponentSnapshot(rowComponent->getLocalBounds(), true, 1.0f)
+                           .convertedToFormat(juce::Image::ARGB);
+        picture.multiplyAllAlphas(0.7f);
+        dragPicture = juce::ScaledImage(picture);
+        copyPicture = juce::ScaledImage(withCopyMark(picture, findColour(SolmiraColours::accent)));
         offset = -rowComponent->getLocalPoint(this, pressedAt);
     }
-    container->startDragging(description, e.originalComponent, image, false,
-                             image.getImage().isValid() ? &offset : nullptr, &e.source);
+    container->startDragging(description, e.originalComponent, dragPicture, false,
+                             dragPicture.getImage().isValid() ? &offset : nullptr, &e.source);
     return true;
 }
 
@@ -113,6 +141,8 @@ void DraggableTableListBox::itemDragExit(const SourceDetails&)
 
 void DraggableTableListBox::itemDropped(const SourceDetails& details)
 {
+    // The picture fades out over a while; a drop that changes the list should not show it meanwhile.
+    juce::Desktop::getInstance().getAnimator().cancelAllAnimations(true);
     follow(details.localPosition);
     const auto gap = insertionGap;
     const auto row = hoveredRow;
@@ -130,6 +160,7 @@ void DraggableTableListBox::follow(juce::Point<int> position)
     insertionGap = geometry.insertionGap(position.y);
     hoveredRow = geometry.hoveredRow(position.y);
     autoScrollRows = geometry.autoScrollRows(position.y);
+    showCopyMark();
     // The first step comes a whole interval after the pointer entered a band, so that a pointer
     // passing through it on the way to another target scrolls nothing.
     if (autoScrollRows == 0)
@@ -141,6 +172,17 @@ void DraggableTableListBox::follow(juce::Point<int> position)
         repaintFeedbackRows(oldGap, oldRow);
         repaintFeedbackRows(insertionGap, hoveredRow);
     }
+}
+
+void DraggableTableListBox::showCopyMark()
+{
+    const auto copying = heldKeysDropMode() == application::DropMode::copy;
+    auto* container = juce::DragAndDropContainer::findParentDragContainerFor(this);
+    if (copying == showingCopyPicture || !copyPicture.getImage().isValid() || container == nullptr ||
+        container->getCurrentDragDescription() != ownDrag)
+        return;
+    showingCopyPicture = copying;
+    container->setCurrentDragImage(copying ? copyPicture : dragPicture);
 }
 
 void DraggableTableListBox::endHover()

@@ -44,9 +44,10 @@ public:
     /** True once the pointer of a press has travelled more than dragStartDistance. */
     static bool hasTravelledFarEnough(const juce::MouseEvent&) noexcept;
 
-    /** Starts a drag of description through the nearest drag container, with a picture of the row
-        the press began on held where the pointer took it; dragging to other windows is not allowed.
-        False when there is no container. */
+    /** Starts a drag of description through the nearest drag container, with a see-through picture
+        of the row the press began on held where the pointer took it (a plus on it while Ctrl makes
+        the drag a copy); dragging to other windows is not allowed. False when there is no
+        container. */
     bool startDraggingRows(const juce::var& description, const juce::MouseEvent&);
 
     /** What the rows show of a hovering drag; copy mode when the drag copies rather than inserts. */
@@ -63,6 +64,7 @@ public:
 
 private:
     void follow(juce::Point<int> position);
+    void showCopyMark();
     void endHover();
     void repaintFeedbackRows(int gap, int row);
     void timerCallback() override;
@@ -73,6 +75,11 @@ private:
     int hoveredRow = -1;
     int autoScrollRows = 0;
     juce::Point<int> lastPosition;
+    // The pictures of a drag this list started, without and with the copy mark; empty otherwise.
+    juce::ScaledImage dragPicture;
+    juce::ScaledImage copyPicture;
+    juce::var ownDrag;
+    bool showingCopyPicture = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(DraggableTableListBox)
 };

@@ -94,6 +94,15 @@ TEST_F(FileDialogProcessorTest, ProgramFilesNeedASelectedProgramAndFailuresAreSh
     dialogs.fileToChoose = folder.getFolder().getChildFile("missing.smraprog");
     EXPECT_FALSE(FileDialogProcessor().loadProgram());
     ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_TRUE(dialogs.errors[0].endsWith("\n'missing.smraprog'")) << "the message names the file";
+}
+
+TEST_F(FileDialogProcessorTest, AScalaFileThatDoesNotReadNamesItsLineAndWhatWasWrong)
+{
+    dialogs.fileToChoose = juce::File(SOLMIRA_TEST_FIXTURES).getChildFile("bad/scala/short-count.scl");
+    EXPECT_FALSE(FileDialogProcessor().importScaleScala());
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_TRUE(dialogs.errors[0].contains("'short-count.scl': line ")) << dialogs.errors[0];
 }
 
 TEST_F(FileDialogProcessorTest, TuningCommandsWorkOnTheSelectedTuningAndExportTheMapOnlyAfterTheScale)

@@ -135,7 +135,8 @@ TEST_F(CommandLineProcessorTest, OpeningAProgramStopsTheAutomaticReceptionAndImp
     preset.replaceWithText("not a preset");
     process(preset.getFullPathName());
     ASSERT_EQ(dialogs.errors.size(), 1u) << "a preset file the manager refuses is reported";
-    EXPECT_EQ(dialogs.errors[0], solmira::localisation::getLocalisedString("ReadErrorFailedToImportPresetData"));
+    EXPECT_EQ(dialogs.errors[0],
+              solmira::localisation::getLocalisedString("ReadErrorFailedToImportPresetData") + "\n'mine.smrapreset'");
     startup.handleAsyncUpdate();
     EXPECT_EQ(host.receptions, 1);
 

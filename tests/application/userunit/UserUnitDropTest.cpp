@@ -81,7 +81,8 @@ TEST_F(UserUnitDropTest, AUnitOfAnotherKindIsRefusedWithTheMismatchMessage)
     const juce::StringArray files{unit("osc", "Saw"), unit("delfx", "Tape")};
     EXPECT_EQ(FileDropProcessor().dropUserUnitFiles(files, 2, UserUnitKind::delayEffect), 1);
     ASSERT_EQ(dialogs.errors.size(), 1u);
-    EXPECT_EQ(dialogs.errors[0], solmira::localisation::getLocalisedString("ReadErrorUserUnitFileWrongModule"));
+    EXPECT_TRUE(
+        dialogs.errors[0].startsWith(solmira::localisation::getLocalisedString("ReadErrorUserUnitFileWrongModule")));
     EXPECT_EQ(UserSlots::nameOf(delays, 2), "") << "the oscillator did not load";
     EXPECT_EQ(UserSlots::nameOf(delays, 3), "Tape") << "the next package still goes to the next slot";
 

@@ -1,10 +1,10 @@
+#include "ui/menu/ApplicationMenuCommands.h"
 #include "application/commands/CommandId.h"
 #include "file/container/FactoryPresetInstaller.h"
 #include "file/container/PresetFileManager.h"
 #include "support/EnglishInterface.h"
 #include "support/TestSettingsFolder.h"
 #include "ui/dialog/AlertDialog.h"
-#include "ui/menu/ApplicationMenuCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +27,9 @@ private:
     void timerCallback() override
     {
         auto* window = dynamic_cast<juce::DialogWindow*>(juce::Component::getCurrentlyModalComponent());
-        auto* alert =
-            window != nullptr ? dynamic_cast<solmira::ui::AlertDialogComponent*>(window->getContentComponent()) : nullptr;
+        auto* alert = window != nullptr
+                          ? dynamic_cast<solmira::ui::AlertDialogComponent*>(window->getContentComponent())
+                          : nullptr;
         if (alert == nullptr)
             return;
         seenMessage = window->getName();
@@ -50,8 +51,8 @@ TEST(ApplicationMenuCommandsTest, UninstallingAllPresetsAsksFirstAndCancelKeepsT
 
     solmira::ui::ApplicationMenuCommands commands;
     AlertAnswerer cancel(0);
-    ASSERT_TRUE(commands.perform(juce::ApplicationCommandTarget::InvocationInfo(
-        solmira::application::CommandId::optionInit)));
+    ASSERT_TRUE(
+        commands.perform(juce::ApplicationCommandTarget::InvocationInfo(solmira::application::CommandId::optionInit)));
     EXPECT_EQ(cancel.seenMessage, "Uninstall All Presets");
     EXPECT_EQ(presets->getNumPresets(), installed);
     EXPECT_TRUE(presets->getPresetFolder().isDirectory());
