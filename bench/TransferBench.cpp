@@ -10,7 +10,7 @@
 #include "midi/MidiPortListener.h"
 #include "midi/communication/HeadlessMidiCommunicationRunner.h"
 #include "midi/port/JackMidiBackEnd.h"
-#include "midi/port/JackServer.h"
+#include "midi/port/JackMidiClient.h"
 #include "midi/port/MidiBackEndList.h"
 #include "midi/transfer/ReceiveLibraryProcess.h"
 #include "support/ChildProcess.h"
@@ -150,7 +150,7 @@ int main()
         std::puts("jackd is not installed");
         return 1;
     }
-    solmira::midi::JackServer::silenceDiagnostics();
+    solmira::midi::JackMidiClient::silenceDiagnostics();
     setenv("SOLMIRA_MIDI_API", "jack", 1);
     int exitCode = 1;
     {

@@ -21,6 +21,7 @@ MidiDeviceManager::~MidiDeviceManager()
 
 void MidiDeviceManager::startScan()
 {
+    portsInDoubt = false;
     scanCompleted = false;
     deviceScanInProgress = true;
     scanner.startScanning(familyCode, memberCode);
@@ -54,18 +55,26 @@ int MidiDeviceManager::getOutDeviceIndex() const
 
 bool MidiDeviceManager::openPorts()
 {
+    const auto graphChanges = MidiBackEndList::getDefault()->getGraphChanges();
+    if (portsOpen && (portsInDoubt || graphChanges != graphChangesAtOpen))
+    {
+        closePorts();
+        portsInDoubt = true;
+    }
     if (portsOpen)
         return true;
 
     if (autoScan)
     {
-        if (!scanCompleted)
+        if (!scanCompleted || portsInDoubt)
         {
             startScan();
             return false;
         }
         const auto inIndex = scanner.getFoundInIndex();
         const auto outIndex = scanner.getFoundOutIndex();
+        // Not found, or gone since: the next transfer searches again.
+        portsInDoubt = true;
         if (inIndex < 0 || outIndex < 0 || !port.openInput(inIndex))
             return false;
         if (!port.openOutput(outIndex))
@@ -86,6 +95,8 @@ bool MidiDeviceManager::openPorts()
     }
 
     portsOpen = true;
+    portsInDoubt = false;
+    graphChangesAtOpen = graphChanges;
     return true;
 }
 

@@ -19,8 +19,11 @@ extern bool deviceScanInProgress;
 /** Knows which MIDI ports lead to the instrument and owns the one port every transfer runs through.
 
     In automatic mode the ports are those a device scan found; in manual mode those named by the
-    preferences. The ports are opened on the first transfer and then stay open until the manager
-    is destroyed; changing the mode or the names later does not touch them.
+    preferences. The ports are opened on the first transfer and then stay open while they work;
+    changing the mode or the names later does not touch them. When they may have lost the
+    instrument (its ports came and went, the service restarted, a transfer timed out, or the last
+    scan found nothing) the next openPorts() closes them and opens them afresh, in automatic mode
+    after a new scan. Nothing is watched meanwhile: the check costs a number compared per transfer.
 
     Every operation belongs to the message thread, except getPort() and getFamilyCode(), which the
     communication thread also uses once the manager exists.
@@ -65,10 +68,16 @@ public:
     int getInDeviceIndex() const;
     int getOutDeviceIndex() const;
 
-    /** Opens the instrument's ports unless they are open. In automatic mode before any scan has
-        ended, starts a scan and returns false. False when the ports are unknown or cannot both
-        be opened; an input opened without its output is closed again. */
+    /** Opens the instrument's ports unless they are open and still trusted (see above). In
+        automatic mode before any scan has ended, or when the ports are to be searched again,
+        starts a scan and returns false; deviceScanInProgress then tells that a call after the
+        scan may succeed. False when the ports are unknown or cannot both be opened; an input
+        opened without its output is closed again. */
     bool openPorts();
+
+    /** Tells that a transfer on the ports timed out: the next openPorts() opens them afresh
+        (searching again in automatic mode). */
+    void transferTimedOut() noexcept { portsInDoubt = true; }
 
     /** Removes every listener from the port and closes its input, then its output. */
     void closePorts();
@@ -90,6 +99,10 @@ private:
     std::atomic<int> familyCode{-1};
     const int memberCode = -1;
     bool portsOpen = false;
+    /** The ports may lead nowhere: reopen them (after a scan in automatic mode) before the next use. */
+    bool portsInDoubt = false;
+    /** The back ends' graph changes when the ports were opened. */
+    std::uint64_t graphChangesAtOpen = 0;
     bool autoScan = true;
     bool scanCompleted = false;
     juce::String inPortName;

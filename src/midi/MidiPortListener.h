@@ -10,7 +10,7 @@ class RawMidiMessage;
 /** Receives what arrives on the input of a MidiPort port.
 
     Every hook runs on the port's receive thread (for ALSA and JACK input, the input's own delivery
-    thread, JACK's real-time one among them), one listener after the other in registration order,
+    thread, never JACK's real-time one), one listener after the other in registration order,
     while the port's listener lock is held: a hook must return quickly, must not send, and must not
     wait for anything that needs that thread. A hook may add or remove listeners of the same port.
     Every default does nothing.

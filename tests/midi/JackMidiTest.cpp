@@ -1,10 +1,15 @@
 #include "RecordingMidiListener.h"
 #include "midi/MidiPort.h"
 #include "midi/port/JackMidiBackEnd.h"
+#include "midi/port/OwnPortFilter.h"
+#include "support/JackMidiTestClient.h"
 #include "support/JackMidiThru.h"
 #include "support/JackTestServer.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace
 {
@@ -73,5 +78,65 @@ TEST_F(JackMidiTest, UserUnitDumpAndABurstOfShortMessagesArriveIntactAndInOrder)
     EXPECT_TRUE(recorder.getSysExMessages().front().getBytes() == dump) << "the dump arrived changed";
     EXPECT_TRUE(recorder.getShortMessages() == burst) << "the burst arrived changed or reordered";
     EXPECT_EQ(thru->getLostEvents(), 0);
+}
+
+// libjack crashes now and then when one client of a process closes while another unregisters a
+// port: every port of the program belongs to its one client.
+TEST_F(JackMidiTest, OneClientHoldsBothPortsOfTheProgram)
+{
+    ASSERT_TRUE(port.openOutputByName(JackMidiThru::inputName));
+    ASSERT_TRUE(port.openInputByName(JackMidiThru::outputName));
+
+    const auto lister = solmira::midi::JackMidiClient::open("solmira test lister");
+    ASSERT_NE(lister, nullptr);
+    juce::StringArray ownPorts;
+    for (const auto& name : lister->getPortNames(0))
+        if (solmira::midi::OwnPortFilter::isOwnPort(name))
+            ownPorts.add(name);
+    ownPorts.sort(false);
+    const juce::String client = solmira::midi::OwnPortFilter::clientName;
+    EXPECT_EQ(ownPorts, juce::StringArray(client + ":MIDI In", client + ":MIDI Out"));
+}
+
+// The device manager reopens its ports when the graph changed while they were open: the program's
+// own ports coming and going must not count, or every search would make the next transfer search
+// again. (A client hears of changes only while it holds a port.)
+TEST_F(JackMidiTest, OnlyPortsOfOtherClientsCountAsGraphChanges)
+{
+    ASSERT_TRUE(port.openInputByName(JackMidiThru::outputName));
+    const auto before = jackOnly->getGraphChanges();
+    ASSERT_TRUE(port.openOutputByName(JackMidiThru::inputName));
+    port.closeOutput();
+    // Notifications arrive in order: once the other client's two ports are counted, so is ours.
+    solmira::test::JackMidiTestClient other("solmira test other", [](const jack_midi_event_t&, void*) {});
+    ASSERT_TRUE(other.isRunning());
+    for (int i = 0; i < 500 && jackOnly->getGraphChanges() < before + 2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(jackOnly->getGraphChanges(), before + 2);
+}
+
+TEST_F(JackMidiTest, AServerThatGoesAwayFailsTheSendAndTheNextServerIsReached)
+{
+    ASSERT_TRUE(port.openOutputByName(JackMidiThru::inputName));
+    ASSERT_TRUE(port.openInputByName(JackMidiThru::outputName));
+
+    thru.reset();
+    server.reset();
+    // More than the output holds, so that the send waits for a server that no longer processes.
+    std::vector<std::uint8_t> dump(256 * 1024, 0x10);
+    dump.front() = 0xF0;
+    dump.back() = 0xF7;
+    EXPECT_FALSE(port.send(solmira::midi::RawMidiMessage(dump)));
+    port.closeOutput();
+    port.closeInput();
+
+    server = std::make_unique<solmira::test::JackTestServer>();
+    ASSERT_TRUE(server->isRunning());
+    thru = std::make_unique<JackMidiThru>();
+    ASSERT_TRUE(thru->isRunning());
+    ASSERT_TRUE(port.openOutputByName(JackMidiThru::inputName));
+    ASSERT_TRUE(port.openInputByName(JackMidiThru::outputName));
+    ASSERT_TRUE(port.send(solmira::midi::RawMidiMessage(solmira::test::RecordingMidiListener::marker)));
+    recorder.waitForMarker();
 }
 } // namespace

@@ -25,6 +25,26 @@ protected:
     void SetUp() override { manager = MidiDeviceManager::getInstance(); }
     void TearDown() override { delete MidiDeviceManager::getInstanceWithoutCreating(); }
 
+    /** The instrument answers device searches from now on. */
+    void answerSearches()
+    {
+        instrument.setReceiveFunction(
+            [this](const uint8_t* bytes, int count)
+            {
+                if (count == 6 && bytes[0] == 0xF0 && bytes[1] == 0x42 && bytes[2] == 0x50 && bytes[3] == 0x00)
+                    instrument.send(
+                        {0xF0, 0x42, 0x50, 0x01, 0x00, bytes[4], 0x4B, 0x01, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0xF7});
+            });
+    }
+
+    /** Turns the message loop until the scan that runs has ended; false when it never does. */
+    bool waitForScan()
+    {
+        for (int i = 0; i < 2000 && !manager->isScanCompleted(); ++i)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
+        return manager->isScanCompleted();
+    }
+
     LoopbackMidiEndpoint other{"Other Interface"};
     LoopbackMidiEndpoint instrument{"solmira"};
     MidiDeviceManager* manager = nullptr;
@@ -82,13 +102,7 @@ TEST_F(MidiDeviceManagerTest, ManualModeWithAMissingPortOpensNothing)
 
 TEST_F(MidiDeviceManagerTest, AutomaticModeScansOnTheFirstOpenThenOpensWhatItFound)
 {
-    instrument.setReceiveFunction(
-        [this](const uint8_t* bytes, int count)
-        {
-            if (count == 6 && bytes[0] == 0xF0 && bytes[1] == 0x42 && bytes[2] == 0x50 && bytes[3] == 0x00)
-                instrument.send(
-                    {0xF0, 0x42, 0x50, 0x01, 0x00, bytes[4], 0x4B, 0x01, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0xF7});
-        });
+    answerSearches();
     ScanFinishCounter finished;
     manager->addListener(&finished);
     manager->setFamilyCode(0x014B);
@@ -114,5 +128,49 @@ TEST_F(MidiDeviceManagerTest, AutomaticModeScansOnTheFirstOpenThenOpensWhatItFou
     EXPECT_EQ(instrument.getNumOpenOutputs(), 1);
     EXPECT_EQ(other.getNumOpenInputs(), 0);
     manager->removeListener(&finished);
+}
+
+// Ports that led nowhere are not kept: the next transfer searches again instead of timing out.
+TEST_F(MidiDeviceManagerTest, AutomaticModeSearchesAgainAfterATimeOutOrAFruitlessSearch)
+{
+    manager->setFamilyCode(0x014B);
+    EXPECT_FALSE(manager->openPorts());
+    ASSERT_TRUE(waitForScan());
+    EXPECT_FALSE(manager->openPorts()) << "the instrument did not answer";
+    EXPECT_TRUE(manager->isScanCompleted()) << "a fruitless search is not repeated at once";
+
+    answerSearches();
+    EXPECT_FALSE(manager->openPorts());
+    EXPECT_FALSE(manager->isScanCompleted()) << "the next transfer searches again";
+    ASSERT_TRUE(waitForScan());
+    ASSERT_TRUE(manager->openPorts());
+
+    EXPECT_TRUE(manager->openPorts()) << "working ports are kept";
+    EXPECT_TRUE(manager->isScanCompleted());
+
+    manager->transferTimedOut();
+    EXPECT_FALSE(manager->openPorts());
+    EXPECT_FALSE(manager->arePortsOpen());
+    EXPECT_FALSE(manager->isScanCompleted()) << "the next transfer searches first";
+    ASSERT_TRUE(waitForScan());
+    EXPECT_TRUE(manager->openPorts());
+    EXPECT_EQ(instrument.getNumOpenInputs(), 1);
+}
+
+TEST_F(MidiDeviceManagerTest, ManualModeReopensTheNamedPortsOfAReplugedDeviceAfterATimeOut)
+{
+    auto replugged = std::make_unique<LoopbackMidiEndpoint>("Replugged");
+    manager->setAutoScan(false);
+    manager->setInPortName("Replugged");
+    manager->setOutPortName("Replugged");
+    ASSERT_TRUE(manager->openPorts());
+
+    replugged = std::make_unique<LoopbackMidiEndpoint>("Replugged");
+    EXPECT_FALSE(manager->getPort().send(solmira::midi::RawMidiMessage{0xC0, 0x05})) << "the old device is gone";
+    manager->transferTimedOut();
+    ASSERT_TRUE(manager->openPorts());
+    EXPECT_FALSE(solmira::midi::deviceScanInProgress) << "no search in manual mode";
+    EXPECT_EQ(replugged->getNumOpenInputs(), 1);
+    EXPECT_EQ(replugged->getNumOpenOutputs(), 1);
 }
 } // namespace

@@ -39,11 +39,6 @@ constexpr int slowExitMs = 2000;
 constexpr int hangGuardMs = 30000;
 /** Failed runs whose output is printed in full; the rest are only counted. */
 constexpr int reportedFailures = 5;
-/** Runs of a command, out of every hundred, that may fail: libjack 1.9.21 now and then crashes in
-    one of its own threads while a client of the process closes (a plain C client shows it too), and
-    a search on a busy machine may then find no instrument. A slow end is never allowed. */
-constexpr int failuresPerHundredAllowed = 1;
-constexpr int runsPerHundred = 100;
 
 int runsPerCommand()
 {
@@ -186,7 +181,8 @@ TEST_F(TransferExitStressTest, EveryTransferCommandEndsWithinTwoSecondsOfItsLast
                   << " ms after their last message, " << failed << " failed; slowest end "
                   << std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count()
                   << " ms after the last message" << std::endl;
-        EXPECT_LE(failed, std::max(1, runs * failuresPerHundredAllowed / runsPerHundred)) << command.name;
+        // A crash at exit is an exit code a script takes for a failed transfer: none is allowed.
+        EXPECT_EQ(failed, 0) << command.name;
         slowExits += slow;
     }
     EXPECT_EQ(slowExits, 0);

@@ -1,6 +1,6 @@
 #include "JackTestServer.h"
 
-#include "midi/port/JackServer.h"
+#include "midi/port/JackMidiClient.h"
 
 #include <jack/jack.h>
 
@@ -69,7 +69,7 @@ bool JackTestServer::isInstalled()
 JackTestServer::JackTestServer()
     : name(makeUniqueName())
 {
-    midi::JackServer::silenceDiagnostics();
+    midi::JackMidiClient::silenceDiagnostics();
     if (const auto* previous = std::getenv(serverVariable))
         previousServer = previous;
     setenv(serverVariable, name.c_str(), 1);

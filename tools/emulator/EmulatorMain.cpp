@@ -1,6 +1,5 @@
 #include "EmulatorOptions.h"
 #include "FactoryPrograms.h"
-#include "JackVirtualMidiDevice.h"
 #include "NotePlayer.h"
 #include "VirtualMidiDevice.h"
 
@@ -28,7 +27,7 @@ constexpr int idleWaitMs = 1000;
 constexpr long nanosecondsPerMillisecond = 1000000;
 constexpr int millisecondsPerSecond = 1000;
 /** How long closing the ports may take once the memory is saved. The last notes leave within
-    JackVirtualMidiDevice's closing wait, well inside it. */
+    JackMidiClient's closing wait, well inside it. */
 constexpr int exitDeadlineMs = 800;
 
 const std::pair<EmulatorFault, const char*> faultNames[] = {
@@ -144,12 +143,14 @@ int main(int argc, char* argv[])
     if (options.library && !loadLibrary(*options.library, library, emulator))
         return exitFailure;
 
-    const auto useJack =
-        options.service == EmulatorOptions::Service::jack ||
-        (options.service == EmulatorOptions::Service::automatic && JackVirtualMidiDevice::isServerRunning());
+    // The one JACK client of the emulator both tells whether a server runs and holds the ports.
+    auto jackClient = options.service == EmulatorOptions::Service::alsa
+                          ? nullptr
+                          : solmira::midi::JackMidiClient::open(options.portName.toRawUTF8());
+    const auto useJack = options.service == EmulatorOptions::Service::jack || jackClient != nullptr;
 
-    // On JACK sending only queues for the process callback, so answers made on JACK's thread leave
-    // in the cycle of their request.
+    // On JACK sending only queues for the process callback, so answers made on the delivery thread
+    // leave with the next cycle.
     std::unique_ptr<VirtualMidiDevice> device;
     auto connection = std::make_unique<solmira::midi::EmulatorConnection>(
         emulator, [&device](const std::uint8_t* bytes, int count) { device->send(bytes, count); },
@@ -160,7 +161,7 @@ int main(int argc, char* argv[])
         },
         useJack ? solmira::midi::EmulatorConnection::AnswerThread::receiving
                 : solmira::midi::EmulatorConnection::AnswerThread::connection);
-    device = VirtualMidiDevice::open(useJack, options.portName,
+    device = VirtualMidiDevice::open(useJack, std::move(jackClient), options.portName,
                                      [&connection](const std::uint8_t* bytes, int count)
                                      { connection->receive(bytes, count); });
     if (!device->isOpen())

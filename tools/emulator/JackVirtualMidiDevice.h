@@ -2,55 +2,44 @@
 
 #include "VirtualMidiDevice.h"
 
-#include <jack/jack.h>
+#include "midi/port/JackMidiClient.h"
+#include "midi/port/JackMidiInput.h"
+#include "midi/port/JackMidiOutput.h"
 
-#include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <mutex>
-#include <vector>
 
-/** The emulator's ports on JACK: one client with the MIDI ports "in" and "out".
+/** The emulator's ports on JACK: the MIDI ports "in" and "out" of the process's one JACK client.
 
-    Incoming events go to the receive function on JACK's process thread; sent messages are queued
-    and written out by the process callback, after the incoming events of the cycle were handled.
-    So an answer sent from inside the receive function leaves in the same cycle as its request,
-    as fast as the instrument on a cable could answer.
+    Incoming events go to the receive function on the client's delivery thread; sent messages
+    leave with the next process cycle. So an answer sent from inside the receive function leaves
+    within a cycle or two of its request, as fast as the instrument on a cable could answer.
 */
-class JackVirtualMidiDevice : public VirtualMidiDevice
+class JackVirtualMidiDevice : public VirtualMidiDevice, private solmira::midi::MidiBytesReceiver
 {
 public:
-    JackVirtualMidiDevice(const juce::String& clientName, ReceiveFunction receive);
+    /** Opens the ports on client, which is nullptr when no JACK server answered. */
+    JackVirtualMidiDevice(std::shared_ptr<solmira::midi::JackMidiClient> client, ReceiveFunction receive);
+
+    /** Closes the ports after the messages already sent (a last note-off) have left. */
     ~JackVirtualMidiDevice() override;
 
-    bool isOpen() const noexcept override { return client != nullptr; }
+    bool isOpen() const noexcept override { return input != nullptr && output != nullptr; }
     const juce::String& getError() const noexcept override { return error; }
     void startReceiving() override;
     void stopReceiving() override;
     void send(const std::uint8_t* bytes, int count) override;
 
-    /** Whether a JACK server runs that this process can reach; never starts one. */
-    static bool isServerRunning();
-
 private:
-    static int process(jack_nframes_t frames, void* self);
-    void receiveEvents(void* inBuffer);
-    void writeQueued(void* outBuffer);
-    bool waitUntilSent(int timeoutMs);
+    void midiBytesReceived(const std::uint8_t* bytes, int count) override;
 
     ReceiveFunction receive;
-    jack_client_t* client = nullptr;
-    jack_port_t* input = nullptr;
-    jack_port_t* output = nullptr;
     juce::String error;
 
     std::mutex receiveLock;
     bool receiving = false;
 
-    std::mutex queueLock;
-    std::condition_variable drained;
-    std::deque<std::vector<std::uint8_t>> queue;
-    std::size_t writtenOfFront = 0;
+    std::unique_ptr<solmira::midi::JackMidiInput> input;
+    std::unique_ptr<solmira::midi::JackMidiOutput> output;
 
     JUCE_DECLARE_NON_COPYABLE(JackVirtualMidiDevice)
 };

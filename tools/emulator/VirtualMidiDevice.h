@@ -1,5 +1,7 @@
 #pragma once
 
+#include "midi/port/JackMidiClient.h"
+
 #include <juce_core/juce_core.h>
 
 #include <cstdint>
@@ -13,9 +15,12 @@ public:
     /** Receives the bytes of each incoming message, or a piece of a long one, on the service's thread. */
     using ReceiveFunction = std::function<void(const std::uint8_t* bytes, int count)>;
 
-    /** Opens both ports on JACK or on the ALSA sequencer, named portName; isOpen() tells whether that
+    /** Opens both ports on JACK (on jackClient, named after the client, which is nullptr when no
+        server answered) or on the ALSA sequencer (named portName); isOpen() tells whether that
         worked, getError() why not. */
-    static std::unique_ptr<VirtualMidiDevice> open(bool useJack, const juce::String& portName, ReceiveFunction receive);
+    static std::unique_ptr<VirtualMidiDevice> open(bool useJack,
+                                                   std::shared_ptr<solmira::midi::JackMidiClient> jackClient,
+                                                   const juce::String& portName, ReceiveFunction receive);
 
     virtual ~VirtualMidiDevice() = default;
 

@@ -22,7 +22,7 @@ HeadlessMidiCommunicationRunner::~HeadlessMidiCommunicationRunner() = default;
 MidiCommunicationResult HeadlessMidiCommunicationRunner::run(const juce::String&, MidiCommunicationProcess& process)
 {
     auto* manager = MidiDeviceManager::getInstance();
-    if (!manager->openPorts())
+    if (!openPortsAfterAnyScan(*manager))
     {
         lastResultCode = MidiCommunicationResult::failedToOpenDialog;
         if (callback)
@@ -55,7 +55,20 @@ MidiCommunicationResult HeadlessMidiCommunicationRunner::run(const juce::String&
     runningThread = nullptr;
 
     lastResultCode = thread.getResult();
+    if (lastResultCode == MidiCommunicationResult::timeout)
+        manager->transferTimedOut();
     return process.isSuccess(lastResultCode) ? MidiCommunicationResult::noError : MidiCommunicationResult::canceled;
+}
+
+// A scan that openPorts() starts ends on the message thread, which turns meanwhile.
+bool HeadlessMidiCommunicationRunner::openPortsAfterAnyScan(MidiDeviceManager& manager)
+{
+    if (manager.openPorts())
+        return true;
+    if (!deviceScanInProgress)
+        return false;
+    base::runMessageLoopUntil([&manager] { return manager.isScanCompleted(); });
+    return manager.openPorts();
 }
 
 void HeadlessMidiCommunicationRunner::cancel()

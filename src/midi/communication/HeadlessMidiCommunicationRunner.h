@@ -7,7 +7,10 @@
 
 namespace solmira::midi
 {
-/** Runs a process without a window: opens the ports through the device manager, runs the process
+class MidiDeviceManager;
+
+/** Runs a process without a window: opens the ports through the device manager (waiting for the
+    device scan that opening may start), runs the process
     on a MidiCommunicationThread and hands every change of progress and texts to a callback, on
     the message thread, while it runs the message loop.
 */
@@ -35,6 +38,7 @@ public:
     MidiCommunicationResult getLastResultCode() const noexcept { return lastResultCode; }
 
 private:
+    static bool openPortsAfterAnyScan(MidiDeviceManager& manager);
     void processChanged() override;
     void threadFinished() override;
 

@@ -1,42 +1,69 @@
 #include "midi/port/JackMidiBackEnd.h"
 
-#include "midi/port/JackCyclePacer.h"
-#include "midi/port/JackServer.h"
+#include "midi/port/JackMidiInput.h"
+#include "midi/port/JackMidiOutput.h"
 #include "midi/port/OwnPortFilter.h"
-#include "midi/port/RtMidiInputPort.h"
-#include "midi/port/RtMidiOutputPort.h"
 
 namespace solmira::midi
 {
-// JackServer lists the ports with the same query RtMidi makes, so service indices agree.
+namespace
+{
+OwnPortFilter listPorts(const std::shared_ptr<JackMidiClient>& client, unsigned long direction)
+{
+    return OwnPortFilter(client != nullptr ? client->getPortNames(direction) : juce::StringArray());
+}
+
+/** The ports that produce MIDI, which this program opens as inputs. */
+constexpr unsigned long sources = JackPortIsOutput;
+/** The ports that take MIDI, which this program opens as outputs. */
+constexpr unsigned long destinations = JackPortIsInput;
+} // namespace
 
 juce::StringArray JackMidiBackEnd::getInputNames()
 {
-    return OwnPortFilter(server.getSourcePortNames()).getNames();
+    return listPorts(connect(), sources).getNames();
 }
 
 juce::StringArray JackMidiBackEnd::getOutputNames()
 {
-    return OwnPortFilter(server.getDestinationPortNames()).getNames();
+    return listPorts(connect(), destinations).getNames();
 }
 
 std::unique_ptr<MidiInputPort> JackMidiBackEnd::openInput(int index, MidiBytesReceiver& receiver)
 {
-    const auto serviceIndex = OwnPortFilter(server.getSourcePortNames()).getServiceIndex(index);
-    if (serviceIndex < 0)
+    const auto jackClient = connect();
+    const auto names = listPorts(jackClient, sources).getNames();
+    if (!juce::isPositiveAndBelow(index, names.size()))
         return nullptr;
-    auto port = RtMidiInputPort::open(RtMidi::UNIX_JACK, static_cast<unsigned int>(serviceIndex), receiver);
-    if (auto clock = JackCyclePacer::create(server.getQueryClient()); port != nullptr && clock != nullptr)
-        clock->waitUntilConnectionsSettle();
-    return port;
+    return JackMidiInput::open(jackClient, OwnPortFilter::inputPortName, names[index], receiver);
 }
 
 std::unique_ptr<MidiOutputPort> JackMidiBackEnd::openOutput(int index)
 {
-    const auto serviceIndex = OwnPortFilter(server.getDestinationPortNames()).getServiceIndex(index);
-    if (serviceIndex < 0)
+    const auto jackClient = connect();
+    const auto names = listPorts(jackClient, destinations).getNames();
+    if (!juce::isPositiveAndBelow(index, names.size()))
         return nullptr;
-    return RtMidiOutputPort::open(RtMidi::UNIX_JACK, static_cast<unsigned int>(serviceIndex), pieceBytes,
-                                  JackCyclePacer::create(server.getQueryClient()));
+    return JackMidiOutput::open(jackClient, OwnPortFilter::outputPortName, names[index]);
+}
+
+std::uint64_t JackMidiBackEnd::getGraphChanges()
+{
+    const auto jackClient = connect();
+    const std::lock_guard<std::mutex> guard(lock);
+    return changesOfEarlierClients + (jackClient != nullptr ? jackClient->getGraphChanges() : 0);
+}
+
+std::shared_ptr<JackMidiClient> JackMidiBackEnd::connect()
+{
+    const std::lock_guard<std::mutex> guard(lock);
+    if (client != nullptr && client->isConnectionLost())
+    {
+        changesOfEarlierClients += client->getGraphChanges() + 1;
+        client = nullptr;
+    }
+    if (client == nullptr)
+        client = JackMidiClient::open(OwnPortFilter::clientName);
+    return client;
 }
 } // namespace solmira::midi

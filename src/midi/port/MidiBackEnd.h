@@ -6,6 +6,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace solmira::midi
@@ -37,5 +38,10 @@ public:
 
     /** Opens output index; nullptr when it cannot be opened. */
     virtual std::unique_ptr<MidiOutputPort> openOutput(int index) = 0;
+
+    /** A count that grows whenever ports of other programs come or go, or the service itself
+        restarts; compare two readings to tell whether open ports may have lost their other end.
+        Stays 0 on a service that does not announce such changes. Costs no question to the service. */
+    virtual std::uint64_t getGraphChanges() { return 0; }
 };
 } // namespace solmira::midi

@@ -101,6 +101,14 @@ std::unique_ptr<MidiInputPort> MidiBackEndList::openInput(int index, MidiBytesRe
     return location.backEnd != nullptr ? location.backEnd->openInput(location.index, receiver) : nullptr;
 }
 
+std::uint64_t MidiBackEndList::getGraphChanges() const
+{
+    std::uint64_t changes = 0;
+    for (const auto& backEnd : getActiveBackEnds())
+        changes += backEnd->getGraphChanges();
+    return changes;
+}
+
 std::unique_ptr<MidiOutputPort> MidiBackEndList::openOutput(int index)
 {
     for (const auto& backEnd : getActiveBackEnds())

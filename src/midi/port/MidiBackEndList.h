@@ -53,6 +53,9 @@ public:
     /** Opens output index of the combined list; nullptr when out of range or refused. */
     std::unique_ptr<MidiOutputPort> openOutput(int index);
 
+    /** The sum of the active back ends' getGraphChanges(). */
+    std::uint64_t getGraphChanges() const;
+
     /** The list every port object uses unless it is given another one. */
     static std::shared_ptr<MidiBackEndList> getDefault();
 

@@ -13,10 +13,6 @@ public:
         the service stopped taking bytes. */
     virtual bool waitBeforeSending(int count) = 0;
 
-    /** Blocks until the service has stopped reading what was handed to it from a port just
-        closed, cancelled or not; returns at once where handing over is synchronous. */
-    virtual void waitUntilReleased() = 0;
-
     /** Makes a wait in progress, and every later one, return false at once. Any thread. */
     virtual void cancel() = 0;
 };

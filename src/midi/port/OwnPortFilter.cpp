@@ -1,18 +1,21 @@
 #include "midi/port/OwnPortFilter.h"
 
-#include "midi/port/RtMidiClient.h"
-
 namespace solmira::midi
 {
 OwnPortFilter::OwnPortFilter(const juce::StringArray& servicePortNames)
 {
     for (int index = 0; index < servicePortNames.size(); ++index)
     {
-        if (RtMidiClient::isOwnPort(servicePortNames[index]))
+        if (isOwnPort(servicePortNames[index]))
             continue;
         names.add(servicePortNames[index]);
         serviceIndices.add(index);
     }
+}
+
+bool OwnPortFilter::isOwnPort(const juce::String& portName)
+{
+    return portName.startsWith(clientName);
 }
 
 int OwnPortFilter::getServiceIndex(int index) const

@@ -9,7 +9,16 @@ namespace solmira::midi
 class OwnPortFilter
 {
 public:
+    /** The client name of every connection this program makes (JACK may append "-01" and so on). */
+    static constexpr const char* clientName = "solmira Sound Librarian";
+    static constexpr const char* inputPortName = "MIDI In";
+    static constexpr const char* outputPortName = "MIDI Out";
+
     explicit OwnPortFilter(const juce::StringArray& servicePortNames);
+
+    /** True for a port of this program's own clients: they are left out of the device lists, so
+        that opening a port does not shift the indices of the others. */
+    static bool isOwnPort(const juce::String& portName);
 
     const juce::StringArray& getNames() const noexcept { return names; }
 

@@ -1,5 +1,7 @@
 #include "midi/port/RtMidiClient.h"
 
+#include "midi/port/OwnPortFilter.h"
+
 namespace solmira::midi
 {
 namespace
@@ -15,7 +17,7 @@ template <class Connection> std::unique_ptr<Connection> create(RtMidi::Api api, 
 {
     try
     {
-        auto connection = std::make_unique<Connection>(api, RtMidiClient::clientName);
+        auto connection = std::make_unique<Connection>(api, OwnPortFilter::clientName);
         connection->setErrorCallback(recordError, &errorFlag);
         if (connection->getCurrentApi() != api)
             return nullptr;
@@ -27,11 +29,6 @@ template <class Connection> std::unique_ptr<Connection> create(RtMidi::Api api, 
     }
 }
 } // namespace
-
-bool RtMidiClient::isOwnPort(const juce::String& portName)
-{
-    return portName.startsWith(clientName);
-}
 
 std::unique_ptr<RtMidiIn> RtMidiClient::createInput(RtMidi::Api api, std::atomic<bool>& errorFlag)
 {

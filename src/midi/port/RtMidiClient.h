@@ -8,20 +8,11 @@
 
 namespace solmira::midi
 {
-/** How the ALSA and JACK back ends use RtMidi: under one client name, with an error callback
+/** How the ALSA back end uses RtMidi: under the program's client name, with an error callback
     instead of exceptions and messages on standard error. */
 class RtMidiClient
 {
 public:
-    /** The client name of every connection this program makes (JACK may append "-01" and so on). */
-    static constexpr const char* clientName = "solmira Sound Librarian";
-    static constexpr const char* inputPortName = "MIDI In";
-    static constexpr const char* outputPortName = "MIDI Out";
-
-    /** True for a port of this program's own clients: they are left out of the device lists, so
-        that opening a port does not shift the indices of the others. */
-    static bool isOwnPort(const juce::String& portName);
-
     /** An RtMidi input or output on api whose errors set errorFlag, or nullptr when the service
         cannot be reached. */
     static std::unique_ptr<RtMidiIn> createInput(RtMidi::Api api, std::atomic<bool>& errorFlag);

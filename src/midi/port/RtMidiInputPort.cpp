@@ -1,5 +1,7 @@
 #include "midi/port/RtMidiInputPort.h"
 
+#include "midi/port/OwnPortFilter.h"
+
 namespace solmira::midi
 {
 std::unique_ptr<RtMidiInputPort> RtMidiInputPort::open(RtMidi::Api api, unsigned int portIndex,
@@ -13,7 +15,7 @@ std::unique_ptr<RtMidiInputPort> RtMidiInputPort::open(RtMidi::Api api, unsigned
     {
         port->connection->ignoreTypes(false, false, false);
         port->connection->setCallback(messageArrived, port.get());
-        port->connection->openPort(portIndex, RtMidiClient::inputPortName);
+        port->connection->openPort(portIndex, OwnPortFilter::inputPortName);
     }
     catch (...)
     {

@@ -15,7 +15,7 @@ public:
     /** Connects to port portIndex of RtMidi's own list on api; nullptr when that fails. */
     static std::unique_ptr<RtMidiInputPort> open(RtMidi::Api api, unsigned int portIndex, MidiBytesReceiver& receiver);
 
-    /** Closes the connection; RtMidi stops its thread (or JACK client) before this returns. */
+    /** Closes the connection; RtMidi stops its thread before this returns. */
     ~RtMidiInputPort() override;
 
 private:

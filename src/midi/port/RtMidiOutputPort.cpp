@@ -1,5 +1,7 @@
 #include "midi/port/RtMidiOutputPort.h"
 
+#include "midi/port/OwnPortFilter.h"
+
 #include <algorithm>
 
 namespace solmira::midi
@@ -15,7 +17,7 @@ std::unique_ptr<RtMidiOutputPort> RtMidiOutputPort::open(RtMidi::Api api, unsign
         return nullptr;
     try
     {
-        port->connection->openPort(portIndex, RtMidiClient::outputPortName);
+        port->connection->openPort(portIndex, OwnPortFilter::outputPortName);
     }
     catch (...)
     {
@@ -34,15 +36,8 @@ RtMidiOutputPort::RtMidiOutputPort(int maxPieceBytes, std::unique_ptr<OutputPace
 
 RtMidiOutputPort::~RtMidiOutputPort()
 {
-    // RtMidi's JACK output frees its ring before it stops its process callback, which may be
-    // reading the ring: close the port first, which later callbacks see, and let the one in
-    // flight end.
-    if (connection == nullptr)
-        return;
     try
     {
-        connection->closePort();
-        pacer->waitUntilReleased();
         connection.reset();
     }
     catch (...)

@@ -23,7 +23,6 @@ public:
     WireRatePacer();
 
     bool waitBeforeSending(int count) override;
-    void waitUntilReleased() override {}
     void cancel() override;
 
 private:

@@ -54,6 +54,7 @@ MidiCommunicationDialog::MidiCommunicationDialog(midi::MidiCommunicationProcess&
     cancelButton.onClick = [this]
     {
         cancelButton.setEnabled(false);
+        cancelRequested = true;
         if (thread != nullptr)
             thread->signalThreadShouldExit();
     };
@@ -87,6 +88,7 @@ MidiCommunicationDialog::MidiCommunicationDialog(midi::MidiCommunicationProcess&
 MidiCommunicationDialog::~MidiCommunicationDialog()
 {
     cancelPendingUpdate();
+    midi::MidiDeviceManager::getInstance()->removeListener(this);
     process.removeListener(this);
     thread->removeListener(this);
     thread.reset();
@@ -148,7 +150,28 @@ void MidiCommunicationDialog::visibilityChanged()
     if (!isVisible() || started)
         return;
     started = true;
-    if (midi::MidiDeviceManager::getInstance()->openPorts())
+    auto* manager = midi::MidiDeviceManager::getInstance();
+    const auto opened = manager->openPorts();
+    if (!opened && midi::deviceScanInProgress)
+        manager->addListener(this);
+    else
+        startOrReportClosedPorts(opened);
+}
+
+// The scan that opening the ports started has ended: try once more.
+void MidiCommunicationDialog::deviceScanFinished()
+{
+    auto* manager = midi::MidiDeviceManager::getInstance();
+    manager->removeListener(this);
+    if (cancelRequested)
+        endModalLoop(midi::MidiCommunicationResult::canceled);
+    else
+        startOrReportClosedPorts(manager->openPorts());
+}
+
+void MidiCommunicationDialog::startOrReportClosedPorts(bool portsOpened)
+{
+    if (portsOpened)
         thread->startThread();
     else
         triggerAsyncUpdate();
@@ -180,6 +203,8 @@ void MidiCommunicationDialog::processChanged()
 
 void MidiCommunicationDialog::threadFinished()
 {
+    if (thread->getResult() == midi::MidiCommunicationResult::timeout)
+        midi::MidiDeviceManager::getInstance()->transferTimedOut();
     succeeded = process.isSuccess(thread->getResult());
     if (succeeded && !keepOpenOnSuccess)
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "midi/MidiDeviceManagerListener.h"
 #include "midi/communication/MidiCommunicationProcess.h"
 #include "midi/communication/MidiCommunicationProcessObserver.h"
 #include "midi/communication/MidiCommunicationRunner.h"
@@ -10,13 +11,15 @@
 
 namespace solmira::ui
 {
-/** The modal window a transfer runs in: opens the instrument's ports when shown, runs the process on
+/** The modal window a transfer runs in: opens the instrument's ports when shown (after the device
+    scan that opening may start), runs the process on
     its own thread, shows progress, status and detail, lets the user cancel a cancelable transfer,
     closes by itself on success and waits for OK on failure. Message thread only.
 */
 class MidiCommunicationDialog : public juce::Component,
                                 private midi::MidiCommunicationProcessObserver,
                                 private midi::MidiCommunicationThreadListener,
+                                private midi::MidiDeviceManagerListener,
                                 private juce::AsyncUpdater
 {
 public:
@@ -49,6 +52,8 @@ public:
 private:
     void processChanged() override;
     void threadFinished() override;
+    void deviceScanFinished() override;
+    void startOrReportClosedPorts(bool portsOpened);
     void handleAsyncUpdate() override;
     void showOkButton();
     void fitHeight(int newHeight);
@@ -62,6 +67,7 @@ private:
     const bool keepOpenOnSuccess = false;
     bool succeeded = false;
     bool started = false;
+    bool cancelRequested = false;
     ProgressBarComponent progressBar;
     juce::TextButton okButton{{}, {}};
     juce::TextButton cancelButton{{}, {}};

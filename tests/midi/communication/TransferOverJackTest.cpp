@@ -1,7 +1,7 @@
 #include "midi/MidiDeviceManager.h"
 #include "midi/communication/HeadlessMidiCommunicationRunner.h"
 #include "midi/emulator/InstrumentMemory.h"
-#include "midi/port/JackServer.h"
+#include "midi/port/JackMidiClient.h"
 #include "midi/port/MidiBackEndList.h"
 #include "midi/transfer/ReceiveLibraryProcess.h"
 #include "support/EmulatorProcess.h"
@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 
 namespace
 {
@@ -25,14 +26,26 @@ struct JackSelected
     ~JackSelected() { setenv("SOLMIRA_MIDI_API", "loopback", 1); }
 };
 
-TEST(TransferOverJackTest, WholeLibraryFromTheEmulatorProgram)
+/** A JACK server of the test's own, selected for the program's default port list. */
+class TransferOverJackTest : public testing::Test
 {
-    if (!solmira::test::JackTestServer::isInstalled())
-        GTEST_SKIP() << "jackd is not installed";
-    solmira::midi::JackServer::silenceDiagnostics();
-    solmira::test::JackTestServer server;
-    ASSERT_TRUE(server.isRunning());
-    const JackSelected jack;
+protected:
+    void SetUp() override
+    {
+        if (!solmira::test::JackTestServer::isInstalled())
+            GTEST_SKIP() << "jackd is not installed";
+        solmira::midi::JackMidiClient::silenceDiagnostics();
+        server = std::make_unique<solmira::test::JackTestServer>();
+        ASSERT_TRUE(server->isRunning());
+        jack = std::make_unique<JackSelected>();
+    }
+
+    std::unique_ptr<solmira::test::JackTestServer> server;
+    std::unique_ptr<JackSelected> jack;
+};
+
+TEST_F(TransferOverJackTest, WholeLibraryFromTheEmulatorProgram)
+{
     solmira::test::EmulatorProcess emulator({"--jack", "--channel", "5"});
     ASSERT_TRUE(emulator.waitForOutput("stop with Ctrl+C", guardMs)) << emulator.getOutput();
 
@@ -58,5 +71,39 @@ TEST(TransferOverJackTest, WholeLibraryFromTheEmulatorProgram)
 
     delete solmira::midi::MidiDeviceManager::getInstanceWithoutCreating();
     EXPECT_EQ(emulator.stop(guardMs), 0) << emulator.getOutput();
+}
+
+// The instrument's ports go and come back between two receptions (here the emulator restarts): the
+// second reception reopens the ports, in automatic mode after a new search, instead of timing out.
+TEST_F(TransferOverJackTest, SecondReceptionReachesTheRestartedEmulator)
+{
+    for (const bool search : {false, true})
+    {
+        SCOPED_TRACE(search ? "found by a search" : "named ports");
+        auto emulator = std::make_unique<solmira::test::EmulatorProcess>(std::vector<std::string>{"--jack"});
+        ASSERT_TRUE(emulator->waitForOutput("stop with Ctrl+C", guardMs)) << emulator->getOutput();
+        const auto ports =
+            solmira::test::waitForPortsContaining(*solmira::midi::MidiBackEndList::getDefault(), "solmira emulator");
+        ASSERT_TRUE(ports.found());
+        solmira::test::useInstrumentPorts(ports.in, ports.out);
+        solmira::midi::MidiDeviceManager::getInstance()->setAutoScan(search);
+
+        for (int reception = 1; reception <= 2; ++reception)
+        {
+            SCOPED_TRACE("reception " + std::to_string(reception));
+            solmira::data::LibraryData received;
+            solmira::midi::ReceiveLibraryProcess process(received);
+            solmira::midi::HeadlessMidiCommunicationRunner runner;
+            EXPECT_EQ(runner.run(process.getTitle(), process), Result::noError);
+            EXPECT_EQ(runner.getLastResultCode(), Result::noError);
+            if (reception == 2)
+                break;
+            EXPECT_EQ(emulator->stop(guardMs), 0) << emulator->getOutput();
+            emulator = std::make_unique<solmira::test::EmulatorProcess>(std::vector<std::string>{"--jack"});
+            ASSERT_TRUE(emulator->waitForOutput("stop with Ctrl+C", guardMs)) << emulator->getOutput();
+        }
+        delete solmira::midi::MidiDeviceManager::getInstanceWithoutCreating();
+        EXPECT_EQ(emulator->stop(guardMs), 0) << emulator->getOutput();
+    }
 }
 } // namespace

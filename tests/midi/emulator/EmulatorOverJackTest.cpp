@@ -7,7 +7,7 @@
 #include "file/container/PresetFileReader.h"
 #include "midi/MidiPort.h"
 #include "midi/port/JackMidiBackEnd.h"
-#include "midi/port/JackServer.h"
+#include "midi/port/JackMidiClient.h"
 #include "midi/sysex/DeviceSearchMessage.h"
 #include "midi/sysex/MidiMessageAnalyzer.h"
 #include "midi/sysex/SysExGenerator.h"
@@ -36,7 +36,7 @@ protected:
     {
         if (!solmira::test::JackTestServer::isInstalled())
             GTEST_SKIP() << "jackd is not installed (scripts/install-deps installs jackd2)";
-        solmira::midi::JackServer::silenceDiagnostics();
+        solmira::midi::JackMidiClient::silenceDiagnostics();
         server = std::make_unique<solmira::test::JackTestServer>();
         ASSERT_TRUE(server->isRunning()) << "jackd -n " << server->getName() << " did not accept clients";
         port.start("MidiDevice");
