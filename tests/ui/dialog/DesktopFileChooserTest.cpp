@@ -1,5 +1,5 @@
-#include "support/TemporaryFolder.h"
 #include "ui/dialog/DesktopFileChooser.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
