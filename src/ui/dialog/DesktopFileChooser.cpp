@@ -23,6 +23,16 @@ juce::File homeFolder()
 {
     return juce::File::getSpecialLocation(juce::File::userHomeDirectory);
 }
+
+/** Keeps every window of the program from taking input while it lives: a modal component that
+    shows nothing. */
+struct InputBlock
+{
+    InputBlock() { blocker.enterModalState(false); }
+    ~InputBlock() { blocker.exitModalState(0); }
+
+    juce::Component blocker;
+};
 } // namespace
 
 DesktopFileChooser::DesktopFileChooser(const juce::String& chooserTitle, const juce::String& filePatterns,
@@ -65,6 +75,9 @@ std::optional<juce::File> DesktopFileChooser::runDesktopChooser(const juce::Stri
     juce::ChildProcess chooser;
     if (!chooser.start(command, juce::ChildProcess::wantStdOut))
         return std::nullopt;
+    // The program's windows take no input while the chooser is open: the button that opened it,
+    // pressed again, would open a second one inside the first.
+    const InputBlock block;
     // The windows go on being drawn while the chooser is open; the output is read once it ended.
     // (isRunning() is asked no more after it said no: a second answer would lose the exit code.)
     while (chooser.isRunning())

@@ -64,4 +64,27 @@ TEST(DesktopFileChooserTest, TheProgramsOwnBrowserStandsInWhenTheDesktopsChooser
         EXPECT_EQ(watcher.sawBrowser, c.ownBrowser);
     }
 }
+
+// A press of the button that opened the chooser, while it is open, would open a second chooser
+// inside the first: the program's windows take no input meanwhile.
+TEST(DesktopFileChooserTest, TheWindowsTakeNoInputWhileTheDesktopsChooserIsOpen)
+{
+    solmira::test::TemporaryFolder bin;
+    const auto zenity = bin.getFolder().getChildFile("zenity");
+    zenity.replaceWithText("#!/bin/sh\n/bin/sleep 1\nexit 1\n", false, false, "\n");
+    zenity.setExecutePermission(true);
+    const auto savedPath = juce::SystemStats::getEnvironmentVariable("PATH", {});
+    setenv("PATH", bin.getFolder().getFullPathName().toRawUTF8(), 1);
+
+    juce::Component window;
+    window.setSize(200, 100);
+    window.addToDesktop(0);
+    window.setVisible(true);
+    bool blockedMeanwhile = false;
+    juce::Timer::callAfterDelay(300, [&] { blockedMeanwhile = window.isCurrentlyBlockedByAnotherModalComponent(); });
+    solmira::ui::DesktopFileChooser("Open", "*.smralib", solmira::ui::DesktopFileChooser::Purpose::open).choose();
+    setenv("PATH", savedPath.toRawUTF8(), 1);
+    EXPECT_TRUE(blockedMeanwhile);
+    EXPECT_FALSE(window.isCurrentlyBlockedByAnotherModalComponent());
+}
 } // namespace
