@@ -76,13 +76,22 @@ const ProgramData& CurrentProgramData::getProgram()
 
 void CurrentProgramData::publish()
 {
+    lastSent.reset();
     if (source != sourceNone && transmission != nullptr)
+    {
         transmission->transmitCurrentProgram(getProgram());
+        lastSent = getProgram().getRecord();
+    }
     triggerAsyncUpdate();
 }
 
 void CurrentProgramData::handleAsyncUpdate()
 {
+    if (sendsEdits && source == sourceLibrary && transmission != nullptr && lastSent != getProgram().getRecord())
+    {
+        transmission->transmitCurrentProgram(getProgram());
+        lastSent = getProgram().getRecord();
+    }
     callListeners([](CurrentProgramDataObserver& observer) { observer.currentProgramDataChanged(); });
 }
 

@@ -7,6 +7,8 @@
 
 #include <juce_events/juce_events.h>
 
+#include <optional>
+
 namespace solmira::data
 {
 class CurrentProgramDataObserver
@@ -21,7 +23,9 @@ public:
 
     A change is handed to the registered live transmission at once and reaches the observers later,
     on the message thread, in registration order. Listens to the undo history (UndoHistoryChanges), so
-    that every edit of the library refreshes the observers while a library program is current. Message
+    that every edit of the library refreshes the observers while a library program is current, and
+    an edit that changed the current program (a paste, a rename, Clear, its microtuning, Undo) goes
+    to the live transmission as well, so that the instrument plays what the screen shows. Message
     thread only.
 */
 class CurrentProgramData : public base::Singleton<CurrentProgramData>,
@@ -47,8 +51,12 @@ public:
     void selectPresetProgram(int presetIndex, int programIndex);
     /** No program is current any more; publishes when one was. */
     void clear();
-    /** Tells the observers again while a library program is current; sends nothing. */
+    /** Tells the observers again while a library program is current, and sends the program when it
+        changed since it was last sent and edits are sent. */
     void refresh();
+
+    /** Whether edits of the current program are sent (the default); a selection always is. */
+    void setSendsEdits(bool shouldSend) noexcept { sendsEdits = shouldSend; }
 
     /** The current program. With none, or with an index past the end of its container, a program
         that holds the initial program and belongs to no container; a negative index yields the
@@ -74,6 +82,9 @@ private:
     int presetIndex = -1;
     const ProgramData initialProgram;
     CurrentDataTransmission* transmission = nullptr;
+    bool sendsEdits = true;
+    // What was last handed to the transmission, so that an edit elsewhere sends nothing.
+    std::optional<ProgramData::Record> lastSent;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(CurrentProgramData)
 };

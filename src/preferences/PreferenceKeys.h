@@ -8,6 +8,7 @@ inline constexpr const char* midiInPort = "MidiInPort";
 inline constexpr const char* midiOutPort = "MidiOutPort";
 inline constexpr const char* autoReceive = "AutoReceive";
 inline constexpr const char* warnBeforeWriting = "WarnBeforeWriting";
+inline constexpr const char* sendCurrentProgramEdits = "SendCurrentProgramEdits";
 inline constexpr const char* programListHeight = "ProgramListHeight";
 inline constexpr const char* showPresetWindow = "ShowPresetWindow";
 inline constexpr const char* lastSavedFolder = "LastSavedFolder";

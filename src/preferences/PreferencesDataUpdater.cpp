@@ -1,5 +1,6 @@
 #include "preferences/PreferencesDataUpdater.h"
 
+#include "data/CurrentProgramData.h"
 #include "midi/MidiDeviceManager.h"
 #include "preferences/PreferenceKeys.h"
 #include "preferences/PreferencesData.h"
@@ -35,7 +36,14 @@ void PreferencesDataUpdater::applyAfterDialog() const
     auto* deviceManager = midi::MidiDeviceManager::getInstance();
     if (deviceManager->isAutoScan())
         deviceManager->startScan();
+    applyCurrentProgramEdits();
     applyListFonts();
+}
+
+void PreferencesDataUpdater::applyCurrentProgramEdits() const
+{
+    data::CurrentProgramData::getInstance()->setSendsEdits(
+        PreferencesData::getInstance()->getBool(PreferenceKeys::sendCurrentProgramEdits, true));
 }
 
 void PreferencesDataUpdater::applyMidiPorts() const

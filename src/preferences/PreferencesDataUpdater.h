@@ -22,8 +22,13 @@ public:
         tells the preference observers, so the lists re-read row height and fonts. */
     void applyListFonts() const;
 
-    /** After the preferences dialog: the ports, a new scan when scanning is on, then the fonts. */
+    /** After the preferences dialog: the ports, a new scan when scanning is on, whether edits of the
+        current program are sent, then the fonts. */
     void applyAfterDialog() const;
+
+    /** "SendCurrentProgramEdits" (default true): whether each edit of the current program goes to
+        the instrument's edit buffer. */
+    void applyCurrentProgramEdits() const;
 
     /** With "MidiPortAutoScan" (default true) set, puts the device manager into automatic scanning;
         otherwise takes it out and gives it the names of "MidiInPort" and "MidiOutPort". Ports that

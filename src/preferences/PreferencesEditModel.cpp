@@ -30,6 +30,7 @@ PreferencesEditModel::PreferencesEditModel()
     , outPort(stored().getString(PreferenceKeys::midiOutPort, {}))
     , autoReceive(stored().getBool(PreferenceKeys::autoReceive, true))
     , warnBeforeWriting(stored().getBool(PreferenceKeys::warnBeforeWriting, true))
+    , sendCurrentProgramEdits(stored().getBool(PreferenceKeys::sendCurrentProgramEdits, true))
     , rowHeightAtOpening(stored().getInt(PreferenceKeys::programListHeight, defaultRowHeight))
 {
     fontSizePosition = positionForRowHeight(rowHeightAtOpening);
@@ -46,6 +47,7 @@ void PreferencesEditModel::accept() const
 {
     auto& preferences = stored();
     preferences.setBool(PreferenceKeys::warnBeforeWriting, warnBeforeWriting);
+    preferences.setBool(PreferenceKeys::sendCurrentProgramEdits, sendCurrentProgramEdits);
     preferences.setBool(PreferenceKeys::autoReceive, autoReceive);
     preferences.setBool(PreferenceKeys::midiPortAutoScan, !manualPorts);
     preferences.setString(PreferenceKeys::midiInPort, inPort);

@@ -25,6 +25,7 @@ public:
     juce::String outPort;
     bool autoReceive = true;
     bool warnBeforeWriting = true;
+    bool sendCurrentProgramEdits = true;
     int fontSizePosition = 1;
 
     /** Stores the row height of position and resizes the lists' fonts at once. */

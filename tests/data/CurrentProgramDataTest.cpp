@@ -165,14 +165,36 @@ TEST_F(CurrentProgramDataTest, IndicesOutsideTheirContainersFallBackSafely)
     }
 }
 
-TEST_F(CurrentProgramDataTest, UndoManagerChangesRefreshOnlyALibraryProgramAndSendNothing)
+// The instrument plays what the screen shows: an edit that changed the current library program goes
+// to its edit buffer; an edit elsewhere, or of a preset's program, sends nothing.
+TEST_F(CurrentProgramDataTest, AnEditOfTheCurrentProgramIsSentAndOtherEditsAreNot)
 {
     auto* undoManager = solmira::application::ApplicationUndoManager::getInstance();
+    current().selectLibraryProgram(1);
+    current().selectLibraryProgram(0);
+    published();
     undoManager->clearUndoHistory();
-    EXPECT_EQ(published(), std::make_pair(1, size_t{0}));
+    EXPECT_EQ(published(), std::make_pair(1, size_t{0})) << "a refresh with nothing changed sends nothing";
 
+    DataCenter::getInstance()->program(3).setName("Elsewhere");
     current().refresh();
     EXPECT_EQ(published(), std::make_pair(1, size_t{0}));
+
+    DataCenter::getInstance()->program(0).setName("Renamed");
+    current().refresh();
+    ASSERT_EQ(published(), std::make_pair(1, size_t{1}));
+    DataCenter::getInstance()->program(0).setName("Again");
+    current().refresh();
+    dispatchPendingMessages();
+    ASSERT_EQ(transmission.programs.size(), 1u);
+    EXPECT_EQ(transmission.programs[0].getName().trimEnd(), "Again");
+    published();
+
+    current().setSendsEdits(false);
+    DataCenter::getInstance()->program(0).setName("Kept Here");
+    current().refresh();
+    EXPECT_EQ(published(), std::make_pair(1, size_t{0})) << "the preference turns it off";
+    current().setSendsEdits(true);
 
     DataCenter::getInstance()->getPresets().add(solmira::data::PresetData());
     current().selectPresetProgram(0, 0);

@@ -46,9 +46,14 @@ void ApplicationStartupProcess::handleAsyncUpdate()
     if (finished)
         return;
     finished = true;
+    auto* devices = midi::MidiDeviceManager::getInstance();
+    if (!devices->isDeviceFound())
+        return;
+    // Open as soon as the instrument is found, not at the first transfer: the program selected
+    // next goes to its edit buffer even when the start receives nothing (a file was opened).
+    devices->openPorts();
     const auto* preferences = preferences::PreferencesData::getInstance();
-    if (!suppressAutoReceive && preferences->getBool(Keys::autoReceive, true) &&
-        midi::MidiDeviceManager::getInstance()->isDeviceFound())
+    if (!suppressAutoReceive && preferences->getBool(Keys::autoReceive, true))
         host.receiveInstrumentMemory();
 }
 } // namespace solmira::application

@@ -89,6 +89,7 @@ void solmiraLibrarianApplication::initialise(const juce::String& commandLine)
 
     const preferences::PreferencesDataUpdater updater;
     updater.applyMidiPorts();
+    updater.applyCurrentProgramEdits();
     preferences::PreferencesDataUpdater::setListFontSizer(setListFontHeight);
     updater.applyListFonts();
 

@@ -14,7 +14,7 @@ namespace solmira::ui
 namespace
 {
 constexpr int width = 480;
-constexpr int height = 320;
+constexpr int height = 346;
 
 void fillPorts(juce::ComboBox& box, const juce::StringArray& names, const juce::String& selected)
 {
@@ -45,6 +45,7 @@ PreferencesEditComponent::PreferencesEditComponent()
     setUpToggle(manualPorts, "PreferencesDialogMidiPortManualSetting", model.manualPorts);
     setUpToggle(autoReceive, "PreferencesDialogAutoReceive", model.autoReceive);
     setUpToggle(warnBeforeWriting, "PreferencesDialogWarningBeforeWriting", model.warnBeforeWriting);
+    setUpToggle(sendCurrentProgramEdits, "PreferencesDialogSendCurrentProgramEdits", model.sendCurrentProgramEdits);
     inLabel.setText(localisation::getLocalisedString("PreferencesDialogMidiInPort"), juce::dontSendNotification);
     outLabel.setText(localisation::getLocalisedString("PreferencesDialogMidiOutPort"), juce::dontSendNotification);
     fontSizeLabel.setText(localisation::getLocalisedString("PreferencesDialogFontSize"), juce::dontSendNotification);
@@ -59,6 +60,8 @@ PreferencesEditComponent::PreferencesEditComponent()
     outPorts.onChange = [this] { model.outPort = outPorts.getText(); };
     autoReceive.onClick = [this] { model.autoReceive = autoReceive.getToggleState(); };
     warnBeforeWriting.onClick = [this] { model.warnBeforeWriting = warnBeforeWriting.getToggleState(); };
+    sendCurrentProgramEdits.onClick = [this]
+    { model.sendCurrentProgramEdits = sendCurrentProgramEdits.getToggleState(); };
 
     fontSize.setSliderStyle(juce::Slider::LinearHorizontal);
     fontSize.setTextBoxStyle(juce::Slider::NoTextBox, true, 0, 0);
@@ -97,14 +100,15 @@ PreferencesEditComponent::PreferencesEditComponent()
         {&inPorts, {132, 70, 316, 24}},
         {&outLabel, {32, 102, 96, 24}},
         {&outPorts, {132, 102, 316, 24}},
-        {&otherGroup, {16, 152, 448, 116}},
+        {&otherGroup, {16, 152, 448, 142}},
         {&autoReceive, {32, 176, 416, 24}},
         {&warnBeforeWriting, {32, 202, 416, 24}},
-        {&fontSizeLabel, {32, 232, 160, 24}},
-        {&fontSize, {196, 232, 212, 24}},
-        {&fontSizeValue, {412, 232, 36, 24}},
-        {&okButton, {280, 282, 88, 24}},
-        {&cancelButton, {376, 282, 88, 24}},
+        {&sendCurrentProgramEdits, {32, 228, 416, 24}},
+        {&fontSizeLabel, {32, 258, 160, 24}},
+        {&fontSize, {196, 258, 212, 24}},
+        {&fontSizeValue, {412, 258, 36, 24}},
+        {&okButton, {280, 308, 88, 24}},
+        {&cancelButton, {376, 308, 88, 24}},
     };
     for (const auto& place : places)
     {

@@ -40,6 +40,7 @@ private:
     juce::ComboBox outPorts;
     juce::ToggleButton autoReceive;
     juce::ToggleButton warnBeforeWriting;
+    juce::ToggleButton sendCurrentProgramEdits;
     juce::Label fontSizeLabel;
     juce::Slider fontSize;
     juce::Label fontSizeValue;
