@@ -34,8 +34,11 @@ void PreferencesDataUpdater::applyAfterDialog() const
 {
     applyMidiPorts();
     auto* deviceManager = midi::MidiDeviceManager::getInstance();
+    deviceManager->closePorts();
     if (deviceManager->isAutoScan())
         deviceManager->startScan();
+    else
+        deviceManager->openPorts();
     applyCurrentProgramEdits();
     applyListFonts();
 }

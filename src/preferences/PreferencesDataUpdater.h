@@ -22,8 +22,9 @@ public:
         tells the preference observers, so the lists re-read row height and fonts. */
     void applyListFonts() const;
 
-    /** After the preferences dialog: the ports, a new scan when scanning is on, whether edits of the
-        current program are sent, then the fonts. */
+    /** After the preferences dialog: the ports take effect at once (the open ones close; a new scan
+        when scanning is on, else the named ports open), whether edits of the current program are
+        sent, then the fonts. */
     void applyAfterDialog() const;
 
     /** "SendCurrentProgramEdits" (default true): whether each edit of the current program goes to

@@ -30,6 +30,9 @@ public:
 
     /** Stores the row height of position and resizes the lists' fonts at once. */
     void tryFontSize(int position);
+    /** Manual ports with an input or an output not chosen: nothing would reach the instrument. */
+    bool lacksAPort() const noexcept { return manualPorts && (inPort.isEmpty() || outPort.isEmpty()); }
+
     /** Writes every value; the dialog then ends with OK. */
     void accept() const;
     /** Puts back the row height found at opening and tells the lists. */

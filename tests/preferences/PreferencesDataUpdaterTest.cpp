@@ -2,6 +2,7 @@
 #include "midi/MidiDeviceManager.h"
 #include "midi/port/LoopbackMidiEndpoint.h"
 #include "preferences/PreferencesData.h"
+#include "preferences/PreferencesEditModel.h"
 #include "support/TestSettingsFolder.h"
 
 #include <gtest/gtest.h>
@@ -50,5 +51,46 @@ TEST_F(PreferencesDataUpdaterTest, ScanningIsTheDefault)
     manager->setAutoScan(false);
     solmira::preferences::PreferencesDataUpdater().applyMidiPorts();
     EXPECT_TRUE(manager->isAutoScan());
+}
+
+// Changed ports take effect on OK, not at the next start: the open ones close and the new ones open.
+TEST_F(PreferencesDataUpdaterTest, PortsChosenInTheDialogOpenAtOnce)
+{
+    auto* preferences = PreferencesData::getInstance();
+    auto* manager = MidiDeviceManager::getInstance();
+    preferences->setBool("MidiPortAutoScan", false);
+    preferences->setString("MidiInPort", "Interface");
+    preferences->setString("MidiOutPort", "Interface");
+    solmira::preferences::PreferencesDataUpdater().applyAfterDialog();
+    EXPECT_TRUE(manager->arePortsOpen());
+
+    preferences->setString("MidiInPort", "Unplugged");
+    solmira::preferences::PreferencesDataUpdater().applyAfterDialog();
+    EXPECT_FALSE(manager->arePortsOpen()) << "the old ports did not stay open";
+
+    preferences->setString("MidiInPort", "solmira MIDI");
+    solmira::preferences::PreferencesDataUpdater().applyAfterDialog();
+    EXPECT_TRUE(manager->arePortsOpen());
+}
+
+TEST(PreferencesEditModelPorts, ManualModeNeedsBothPorts)
+{
+    solmira::test::TestSettingsFolder settings;
+    const struct
+    {
+        bool manual;
+        const char* in;
+        const char* out;
+        bool lacks;
+    } cases[] = {{false, "", "", false}, {true, "In", "Out", false}, {true, "", "Out", true}, {true, "In", "", true}};
+    for (const auto& c : cases)
+    {
+        solmira::preferences::PreferencesEditModel model;
+        model.manualPorts = c.manual;
+        model.inPort = c.in;
+        model.outPort = c.out;
+        EXPECT_EQ(model.lacksAPort(), c.lacks) << c.manual << " " << c.in << " " << c.out;
+    }
+    delete PreferencesData::getInstanceWithoutCreating();
 }
 } // namespace

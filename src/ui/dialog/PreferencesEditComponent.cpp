@@ -6,6 +6,7 @@
 #include "preferences/PreferencesData.h"
 #include "preferences/PreferencesDataChangeBroadcaster.h"
 #include "preferences/PreferencesDataUpdater.h"
+#include "ui/dialog/AlertDialog.h"
 #include "ui/dialog/ModalDialogLauncher.h"
 #include "ui/lookandfeel/SolmiraColours.h"
 
@@ -80,6 +81,14 @@ PreferencesEditComponent::PreferencesEditComponent()
     styleDialogButton(cancelButton);
     okButton.onClick = [this]
     {
+        if (model.lacksAPort())
+        {
+            runModalDialog(
+                std::make_unique<AlertDialogComponent>(
+                    AlertDialogComponent::message, localisation::getLocalisedString("PreferencesDialogChoosePorts")),
+                localisation::getLocalisedString("PreferencesDialogTitle"));
+            return;
+        }
         model.accept();
         endModalDialog(*this, 1);
     };
