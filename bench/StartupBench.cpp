@@ -22,9 +22,11 @@ namespace
 using Clock = std::chrono::steady_clock;
 constexpr int runsPerCase = 10;
 constexpr int timeoutMs = 20000;
-// The amber lamp beside the program display: painted only once the header has been drawn.
-constexpr int lampX = 252 + 246 + 3;
-constexpr int lampY = 17 + 15 + 3;
+// The amber ring of the logo at the header's left: painted only once the header has been drawn.
+// It is looked for in an area rather than at a point, so that a menu bar of another height or a
+// header that moves does not hide it; the lamp beside the display changes with the instrument.
+constexpr int logoSearchWidth = 240;
+constexpr int logoSearchHeight = 140;
 
 struct Measurement
 {
@@ -58,19 +60,29 @@ int ignoreXErrors(Display*, XErrorEvent*)
     return 0;
 }
 
-bool lampIsLit(Display* display, Window window)
+bool logoIsPainted(Display* display, Window window)
 {
-    XImage* image = XGetImage(display, window, lampX, lampY, 1, 1, AllPlanes, ZPixmap);
+    XImage* image = XGetImage(display, window, 0, 0, logoSearchWidth, logoSearchHeight, AllPlanes, ZPixmap);
     if (image == nullptr)
         return false;
-    const auto pixel = XGetPixel(image, 0, 0);
+    bool found = false;
+    for (int y = 0; y < logoSearchHeight && !found; ++y)
+        for (int x = 0; x < logoSearchWidth && !found; ++x)
+        {
+            const auto pixel = XGetPixel(image, x, y);
+            const auto red = (pixel >> 16) & 0xff;
+            const auto green = (pixel >> 8) & 0xff;
+            const auto blue = pixel & 0xff;
+            found = red > 0xc0 && green > 0x70 && green < 0xc0 && blue < 0x70;
+        }
     XDestroyImage(image);
-    const auto red = (pixel >> 16) & 0xff;
-    const auto blue = pixel & 0xff;
-    return red > 0xc0 && blue < 0x80;
+    return found;
 }
 
-std::optional<Measurement> measureOnce(Display* display, const std::vector<std::string>& arguments)
+/** One start until the first painted window; nothing, with what went wrong in problem, when the
+    window did not come or was not painted in time. */
+std::optional<Measurement> measureOnce(Display* display, const std::vector<std::string>& arguments,
+                                       std::string& problem)
 {
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, True);
@@ -100,7 +112,7 @@ std::optional<Measurement> measureOnce(Display* display, const std::vector<std::
         }
         if (window == 0)
             continue;
-        if (lampIsLit(display, window))
+        if (logoIsPainted(display, window))
         {
             Measurement measurement;
             measurement.firstPaintMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -110,7 +122,9 @@ std::optional<Measurement> measureOnce(Display* display, const std::vector<std::
         }
         ::poll(nullptr, 0, 2);
     }
+    problem = window == 0 ? "no window of the librarian was mapped" : "its window was mapped but never painted";
     librarian.stop(10000);
+    problem += "; its output: " + librarian.getOutput();
     return std::nullopt;
 }
 
@@ -150,11 +164,18 @@ int main()
         library->program(i).setName("Program " + juce::String(i + 1));
     const auto libraryFile = folder.getFolder().getChildFile("Full Library.smralib");
     if (solmira::file::LibraryFileWriter(*library).write(libraryFile) != solmira::file::WriteError::noError)
+    {
+        std::fprintf(stderr, "cannot write %s\n", libraryFile.getFullPathName().toRawUTF8());
         return 1;
+    }
 
     // The first start installs the factory preset; the measured ones find it installed.
-    if (!measureOnce(display, {}))
+    std::string problem;
+    if (!measureOnce(display, {}, problem))
+    {
+        std::fprintf(stderr, "the first start failed within %d ms: %s\n", timeoutMs, problem.c_str());
         return 1;
+    }
     const struct
     {
         const char* name;
@@ -168,10 +189,11 @@ int main()
         std::vector<Measurement> runs;
         for (int i = 0; i < runsPerCase; ++i)
         {
-            const auto run = measureOnce(display, c.arguments);
+            const auto run = measureOnce(display, c.arguments, problem);
             if (!run)
             {
-                std::fprintf(stderr, "%s: the window was not painted within %d ms\n", c.name, timeoutMs);
+                std::fprintf(stderr, "%s: the window was not painted within %d ms: %s\n", c.name, timeoutMs,
+                             problem.c_str());
                 return 1;
             }
             runs.push_back(*run);
