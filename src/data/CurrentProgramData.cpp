@@ -77,21 +77,23 @@ const ProgramData& CurrentProgramData::getProgram()
 void CurrentProgramData::publish()
 {
     lastSent.reset();
-    if (source != sourceNone && transmission != nullptr)
-    {
-        transmission->transmitCurrentProgram(getProgram());
-        lastSent = getProgram().getRecord();
-    }
+    if (source != sourceNone)
+        send();
     triggerAsyncUpdate();
+}
+
+void CurrentProgramData::send()
+{
+    if (transmission == nullptr)
+        return;
+    transmission->transmitCurrentProgram(getProgram());
+    lastSent = getProgram().getRecord();
 }
 
 void CurrentProgramData::handleAsyncUpdate()
 {
-    if (sendsEdits && source == sourceLibrary && transmission != nullptr && lastSent != getProgram().getRecord())
-    {
-        transmission->transmitCurrentProgram(getProgram());
-        lastSent = getProgram().getRecord();
-    }
+    if (sendsEdits && source == sourceLibrary && lastSent != getProgram().getRecord())
+        send();
     callListeners([](CurrentProgramDataObserver& observer) { observer.currentProgramDataChanged(); });
 }
 

@@ -76,6 +76,8 @@ public:
 
 private:
     void publish();
+    /** Hands the current program to the transmission, if there is one, and remembers it. */
+    void send();
 
     int source = sourceNone;
     int programIndex = -1;
