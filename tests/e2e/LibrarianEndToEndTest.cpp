@@ -237,6 +237,35 @@ TEST_F(LibrarianEndToEndJackTest, ASignalWithUnsavedChangesAsksAndThenEnds)
     }
 }
 
+// The signal comes while the preferences show a message of their own: both dialogs close, the
+// question is asked and the program ends (it used to refuse the quit for as long as a dialog was open).
+TEST_F(LibrarianEndToEndJackTest, ASignalBehindOpenDialogsClosesThemAsksAndEnds)
+{
+    librarian = startLibrarian({});
+    ASSERT_TRUE(waitForTitle(librarianTitle + "Untitled")) << librarian->getOutput();
+    click(emptyPartOfList);
+    rename(0, "Unsaved");
+    key("ctrl+comma");
+    const auto preferencesWindows = []
+    {
+        std::vector<solmira::test::ScreenArea> found;
+        for (const auto& shown : solmira::test::listShownWindows())
+            if (shown.title == "Preferences")
+                found.push_back(shown.bounds);
+        return found;
+    };
+    ASSERT_TRUE(waitUntil([&] { return preferencesWindows().size() == 1; }, 5000));
+    const auto dialog = preferencesWindows().front();
+    click({dialog.x + 43, dialog.y + 75});   // Specify MIDI ports manually
+    click({dialog.x + 324, dialog.y + 347}); // OK, refused: no port is chosen
+    ASSERT_TRUE(waitUntil([&] { return preferencesWindows().size() == 2; }, 5000)) << "the message about the ports";
+    step("dialogs");
+
+    ::kill(librarian->getPid(), SIGTERM);
+    ASSERT_TRUE(answerConfirmation(120 + 44)) << "the save question, after the dialogs were closed";
+    EXPECT_EQ(librarian->waitForExit(5000), 0) << librarian->getOutput();
+}
+
 // The instrument is found, then answers nothing: the reception waits for its time-out when the
 // signal comes. The transfer is given up, the question asked, and the program ends at once.
 TEST_F(LibrarianEndToEndJackTest, ASignalDuringAReceptionThatWaitsForTheInstrumentEndsTheProgram)

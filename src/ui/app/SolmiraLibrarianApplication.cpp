@@ -45,12 +45,15 @@ solmiraLibrarianApplication::solmiraLibrarianApplication()
     : startupProcess(*this)
 {
     midi::MidiDeviceManager::getInstance()->addListener(this);
+    application::ModalDialogState::getInstance()->addListener(this);
 }
 
 solmiraLibrarianApplication::~solmiraLibrarianApplication()
 {
     if (auto* manager = midi::MidiDeviceManager::getInstanceWithoutCreating())
         manager->removeListener(this);
+    if (auto* modalState = application::ModalDialogState::getInstanceWithoutCreating())
+        modalState->removeListener(this);
 }
 
 const juce::String solmiraLibrarianApplication::getApplicationName()
@@ -139,9 +142,28 @@ void solmiraLibrarianApplication::systemRequestedQuit()
     // A transfer in progress is given up first; the quit goes on once its dialog has closed.
     if (MidiCommunicationDialog::abandonRunning([this] { systemRequestedQuit(); }))
         return;
+    // A second request while the save question of the first is open waits for its answer.
+    if (askingWhetherToQuit || closeOpenDialogs())
+        return;
     bringMainWindowToFront();
+    const juce::ScopedValueSetter<bool> asking(askingWhetherToQuit, true);
     if (application::mayQuit())
         base::quitMessageLoop();
+}
+
+bool solmiraLibrarianApplication::closeOpenDialogs()
+{
+    if (!application::ModalDialogState::getInstance()->isModal())
+        return false;
+    quitWhenDialogsClose = true;
+    juce::ModalComponentManager::getInstance()->cancelAllModalComponents();
+    return true;
+}
+
+void solmiraLibrarianApplication::modalDialogStateChanged()
+{
+    if (!application::ModalDialogState::getInstance()->isModal() && std::exchange(quitWhenDialogsClose, false))
+        systemRequestedQuit();
 }
 
 void solmiraLibrarianApplication::quitOnSignal()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "application/ModalDialogState.h"
 #include "application/startup/ApplicationStartupProcess.h"
 #include "application/startup/SecondStartChannel.h"
 #include "midi/MidiDeviceManagerListener.h"
@@ -15,7 +16,8 @@ namespace solmira::ui
     of its own and of later starts' command lines, and the quit path. Message thread only. */
 class solmiraLibrarianApplication : public juce::JUCEApplication,
                                     private application::ApplicationStartupProcess::Host,
-                                    private midi::MidiDeviceManagerListener
+                                    private midi::MidiDeviceManagerListener,
+                                    private application::ModalDialogStateObserver
 {
 public:
     solmiraLibrarianApplication();
@@ -29,7 +31,9 @@ public:
     void initialise(const juce::String& commandLine) override;
     void shutdown() override;
     void anotherInstanceStarted(const juce::String& commandLine) override;
-    /** The quit check: the discard question, and no quitting while a device scan runs. */
+    /** The quit check: the discard question, and no quitting while a device scan runs. Open dialogs
+        are closed (as cancelled) first, and the quit goes on once they are gone: a desktop logging
+        out must not find the program waiting behind a dialog. */
     void systemRequestedQuit() override;
 
     /** A quit asked by SIGTERM or SIGINT: as systemRequestedQuit(), but one that comes during a device
@@ -42,10 +46,14 @@ private:
     void receiveInstrumentMemory() override;
     void bringMainWindowToFront();
     void deviceScanFinished() override;
+    void modalDialogStateChanged() override;
+    bool closeOpenDialogs();
 
     application::ApplicationStartupProcess startupProcess;
     DefaultLookAndFeel lookAndFeel;
     std::unique_ptr<application::SecondStartChannel> secondStarts;
     bool quitWhenScanEnds = false;
+    bool quitWhenDialogsClose = false;
+    bool askingWhetherToQuit = false;
 };
 } // namespace solmira::ui

@@ -31,6 +31,9 @@ struct InputBlock
     InputBlock() { blocker.enterModalState(false); }
     ~InputBlock() { blocker.exitModalState(0); }
 
+    /** False once the program closed its dialogs to quit. */
+    bool holds() const { return blocker.isCurrentlyModal(); }
+
     juce::Component blocker;
 };
 } // namespace
@@ -82,7 +85,7 @@ std::optional<juce::File> DesktopFileChooser::runDesktopChooser(const juce::Stri
     // (isRunning() is asked no more after it said no: a second answer would lose the exit code.)
     while (chooser.isRunning())
     {
-        if (!juce::MessageManager::getInstance()->runDispatchLoopUntil(lookIntervalMs))
+        if (!juce::MessageManager::getInstance()->runDispatchLoopUntil(lookIntervalMs) || !block.holds())
         {
             chooser.kill(); // the program is quitting
             return juce::File();
