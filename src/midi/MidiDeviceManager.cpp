@@ -25,13 +25,32 @@ void MidiDeviceManager::startScan()
     scanCompleted = false;
     deviceScanInProgress = true;
     scanner.startScanning(familyCode, memberCode);
+    tellLinkChanged();
+}
+
+void MidiDeviceManager::searchAgain()
+{
+    closePorts();
+    if (autoScan)
+        startScan();
+    else
+        openPorts();
 }
 
 void MidiDeviceManager::midiDeviceScanFinished()
 {
     deviceScanInProgress = false;
     scanCompleted = true;
+    // Open at once what was found: an edit made next reaches the instrument without waiting for a transfer.
+    if (autoScan && scanner.isFound())
+        openPorts();
     callListeners([](MidiDeviceManagerListener& listener) { listener.deviceScanFinished(); });
+    tellLinkChanged();
+}
+
+void MidiDeviceManager::tellLinkChanged()
+{
+    callListeners([](MidiDeviceManagerListener& listener) { listener.deviceLinkChanged(); });
 }
 
 bool MidiDeviceManager::isDeviceFound() const
@@ -97,6 +116,7 @@ bool MidiDeviceManager::openPorts()
     portsOpen = true;
     portsInDoubt = false;
     graphChangesAtOpen = graphChanges;
+    tellLinkChanged();
     return true;
 }
 
@@ -108,5 +128,6 @@ void MidiDeviceManager::closePorts()
     port.closeInput();
     port.closeOutput();
     portsOpen = false;
+    tellLinkChanged();
 }
 } // namespace solmira::midi

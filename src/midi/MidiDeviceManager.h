@@ -18,12 +18,12 @@ extern bool deviceScanInProgress;
 
 /** Knows which MIDI ports lead to the instrument and owns the one port every transfer runs through.
 
-    In automatic mode the ports are those a device scan found; in manual mode those named by the
-    preferences. The ports are opened on the first transfer and then stay open while they work;
-    changing the mode or the names later does not touch them. When they may have lost the
-    instrument (its ports came and went, the service restarted, a transfer timed out, or the last
-    scan found nothing) the next openPorts() closes them and opens them afresh, in automatic mode
-    after a new scan. Nothing is watched meanwhile: the check costs a number compared per transfer.
+    In automatic mode the ports are those a device scan found, opened as soon as it found them; in
+    manual mode those named by the preferences, opened on the first transfer. They then stay open
+    while they work; changing the mode or the names later does not touch them until searchAgain(). When they may have
+   lost the instrument (its ports came and went, the service restarted, a transfer timed out, or the last scan found
+   nothing) the next openPorts() closes them and opens them afresh, in automatic mode after a new scan. Nothing is
+   watched meanwhile: the check costs a number compared per transfer.
 
     Every operation belongs to the message thread, except getPort() and getFamilyCode(), which the
     communication thread also uses once the manager exists.
@@ -57,6 +57,9 @@ public:
     /** Starts a device scan for the family and member codes and sets deviceScanInProgress. */
     void startScan();
 
+    /** Closes the ports and looks for the instrument afresh: a scan in automatic mode, the named
+        ports opened in manual mode. */
+    void searchAgain();
     /** True once a scan has ended, false again while the next one runs. */
     bool isScanCompleted() const noexcept { return scanCompleted; }
 
@@ -93,6 +96,7 @@ public:
 
 private:
     void midiDeviceScanFinished() override;
+    void tellLinkChanged();
 
     MidiDeviceScanner scanner;
     MidiPort port;

@@ -33,12 +33,7 @@ void PreferencesDataUpdater::applyListFonts() const
 void PreferencesDataUpdater::applyAfterDialog() const
 {
     applyMidiPorts();
-    auto* deviceManager = midi::MidiDeviceManager::getInstance();
-    deviceManager->closePorts();
-    if (deviceManager->isAutoScan())
-        deviceManager->startScan();
-    else
-        deviceManager->openPorts();
+    midi::MidiDeviceManager::getInstance()->searchAgain();
     applyCurrentProgramEdits();
     applyListFonts();
 }

@@ -5,6 +5,7 @@
 #include "application/SelectedTabStatus.h"
 #include "application/userunit/UserUnitFamily.h"
 #include "data/SelectedProgramStatus.h"
+#include "midi/MidiDeviceManager.h"
 
 namespace solmira::application
 {
@@ -36,6 +37,8 @@ bool isCommandEnabled(int commandId)
     case CommandId::midiReceiveProgram:
     case CommandId::midiWriteProgram:
         return selected > 0;
+    case CommandId::midiSearchInstrument:
+        return !midi::deviceScanInProgress;
     default:
         return true;
     }

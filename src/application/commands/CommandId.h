@@ -47,7 +47,8 @@ enum
     midiReceiveUserEnv,
     midiReceiveUserData,
     midiWriteUserData,
-    last = midiWriteUserData
+    midiSearchInstrument,
+    last = midiSearchInstrument
 };
 } // namespace CommandId
 

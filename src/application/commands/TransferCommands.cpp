@@ -11,6 +11,7 @@
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
 #include "data/SelectedProgramStatus.h"
+#include "midi/MidiDeviceManager.h"
 #include "midi/transfer/MidiCommunicationManager.h"
 
 namespace solmira::application
@@ -89,5 +90,10 @@ bool TransferCommands::sendUserData()
         transferManager().writeUserData(dataCenter().getUserData()) == midi::MidiCommunicationResult::noError;
     undoManager().clearUndoHistory();
     return sent;
+}
+
+void TransferCommands::searchForInstrument()
+{
+    midi::MidiDeviceManager::getInstance()->searchAgain();
 }
 } // namespace solmira::application

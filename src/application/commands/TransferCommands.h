@@ -25,5 +25,7 @@ public:
         user's work starts rather than an edit. No undo step, and the library is not marked changed,
         since the instrument holds it. True when both arrived. */
     bool receiveStartingPoint();
+    /** Looks for the instrument afresh (after plugging it in, say); the header's lamps show the outcome. */
+    void searchForInstrument();
 };
 } // namespace solmira::application

@@ -55,9 +55,11 @@ void MidiCommunicationManager::stopLiveTransmitters()
 MidiCommunicationResult MidiCommunicationManager::runProcess(std::unique_ptr<MidiCommunicationProcess> process)
 {
     communicating = true;
+    callListeners([](MidiCommunicationListener& listener) { listener.communicationStateChanged(); });
     stopLiveTransmitters();
     const auto result = runner->run(process->getTitle(), *process);
     communicating = false;
+    callListeners([](MidiCommunicationListener& listener) { listener.communicationStateChanged(); });
     return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ListenerHolder.h"
 #include "base/Singleton.h"
 #include "data/CurrentDataTransmission.h"
 #include "data/library/LibraryData.h"
@@ -8,6 +9,7 @@
 #include "midi/live/AsyncCurrentProgramTransmitter.h"
 #include "midi/live/AsyncCurrentTuneOctTransmitter.h"
 #include "midi/live/AsyncCurrentTuneScaleTransmitter.h"
+#include "midi/transfer/MidiCommunicationListener.h"
 #include "midi/transfer/MidiCommunicationProcessFactory.h"
 
 #include <juce_events/juce_events.h>
@@ -26,6 +28,7 @@ namespace solmira::midi
     current-edit objects.
 */
 class MidiCommunicationManager : public base::Singleton<MidiCommunicationManager>,
+                                 public base::ListenerHolder<MidiCommunicationListener>,
                                  public juce::DeletedAtShutdown,
                                  public data::CurrentDataTransmission
 {

@@ -81,16 +81,6 @@ void drawDisplayFrame(juce::Graphics& g, juce::Rectangle<float> area)
     g.setGradientFill(juce::ColourGradient(juce::Colours::white.withAlpha(0.07f), 0.0f, window.getY(),
                                            juce::Colours::transparentWhite, 0.0f, window.getCentreY(), false));
     g.fillRoundedRectangle(window.withHeight(window.getHeight() * 0.5f), 2.0f);
-
-    // Two indicator lamps on the right of the window, as on the instrument's panel.
-    for (int i = 0; i < 2; ++i)
-    {
-        const juce::Rectangle<float> lamp{246.0f, 15.0f + (float) i * 14.0f, 6.0f, 6.0f};
-        g.setColour(i == 0 ? accent : accent.withAlpha(0.25f));
-        g.fillEllipse(lamp);
-        g.setColour(juce::Colours::black.withAlpha(0.6f));
-        g.drawEllipse(lamp, 0.6f);
-    }
 }
 
 void drawCaption(juce::Graphics& g, juce::Rectangle<float> area, const juce::String& text)

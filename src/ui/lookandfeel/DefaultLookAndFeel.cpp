@@ -1,6 +1,5 @@
 #include "ui/lookandfeel/DefaultLookAndFeel.h"
 
-#include "localisation/CurrentLanguageModel.h"
 #include "ui/lookandfeel/FontLibrary.h"
 #include "ui/lookandfeel/SolmiraColours.h"
 
@@ -21,13 +20,16 @@ DefaultLookAndFeel::DefaultLookAndFeel()
 {
     using namespace SolmiraColours;
     using juce::PopupMenu, juce::ToggleButton, juce::TextButton, juce::ProgressBar, juce::Slider, juce::Label,
-        juce::ComboBox, juce::TreeView, juce::TextEditor;
+        juce::ComboBox, juce::TreeView, juce::TextEditor, juce::TooltipWindow;
     const struct
     {
         int id;
         juce::uint32 argb;
     } colours[] = {
         {PopupMenu::backgroundColourId, panelBackgroundArgb},
+        {TooltipWindow::backgroundColourId, panelBackgroundArgb},
+        {TooltipWindow::textColourId, brightTextArgb},
+        {TooltipWindow::outlineColourId, grey66},
         {PopupMenu::textColourId, textArgb},
         {PopupMenu::headerTextColourId, textArgb},
         {PopupMenu::highlightedBackgroundColourId, grey66},
@@ -124,21 +126,13 @@ void DefaultLookAndFeel::drawMenuBarBackground(juce::Graphics& g, int, int, bool
     g.fillAll(juce::Colour(SolmiraColours::menuBarBackgroundArgb));
 }
 
-int DefaultLookAndFeel::getMenuBarItemWidth(juce::MenuBarComponent&, int itemIndex, const juce::String&)
+int DefaultLookAndFeel::getMenuBarItemWidth(juce::MenuBarComponent&, int itemIndex, const juce::String& itemText)
 {
-    const auto japanese = localisation::CurrentLanguageModel::getInstance()->getLanguage() ==
-                          localisation::CurrentLanguageModel::japanese;
-    switch (itemIndex)
-    {
-    case 0:
-        return japanese ? 60 : 40;
-    case 2:
-        return 80;
-    case 3:
-        return 50;
-    default:
-        return 40;
-    }
+    // The menus' own widths, or what a longer translation needs.
+    constexpr int widths[] = {40, 40, 80, 50};
+    constexpr int padding = 16;
+    const auto designed = widths[juce::jlimit(0, (int) std::size(widths) - 1, itemIndex)];
+    return juce::jmax(designed, libraryFont("PopupMenu").getStringWidth(itemText) + padding);
 }
 
 void DefaultLookAndFeel::drawMenuBarItem(juce::Graphics& g, int width, int height, int, const juce::String& itemText,

@@ -61,7 +61,9 @@ enum Id
     octaveBoxShade,
     plotBackground,
     plotCentreLine,
-    plotScale
+    plotScale,
+    lampMissing,
+    lampOff
 };
 
 inline constexpr juce::uint32 listBackgroundArgb = 0xff111111;
@@ -143,6 +145,9 @@ inline constexpr struct
     {plotBackground, 0xff161616},
     {plotCentreLine, 0x30ffffff},
     {plotScale, 0x80ffffff},
+    // The header's lamps: lit in the accent, red while the instrument is missing, dark when off.
+    {lampMissing, 0xffd8453b},
+    {lampOff, 0x40e8a33d},
 };
 
 /** The colour of id in the application's default look, for what is coloured before it has a

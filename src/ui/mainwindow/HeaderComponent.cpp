@@ -40,6 +40,9 @@ HeaderComponent::HeaderComponent(std::function<void(int)> commandRunner)
 {
     addAndMakeVisible(display);
     display.setTopLeftPosition(283, 23);
+    // Over the two lamp places at the right of the display frame.
+    addAndMakeVisible(lamps);
+    lamps.setBounds(493, 27, 16, 30);
 
     auto* artwork = Artwork::getInstance();
     const auto& normal = artwork->get(Picture::buttonNormal);

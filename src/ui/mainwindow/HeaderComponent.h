@@ -5,6 +5,7 @@
 #include "data/CurrentProgramData.h"
 #include "data/DataChangeBroadcaster.h"
 #include "ui/lookandfeel/ImageTextButton.h"
+#include "ui/mainwindow/InstrumentLampComponent.h"
 #include "ui/mainwindow/ProgramNameDisplayComponent.h"
 
 #include <array>
@@ -12,8 +13,9 @@
 
 namespace solmira::ui
 {
-/** The strip above the tabs: the logo, the program display and the six transfer buttons. Shows the
-    current program and follows its changes; the buttons ask their commands to run. */
+/** The strip above the tabs: the logo, the program display with the instrument's lamps and the six
+    transfer buttons. Shows the current program and follows its changes; the buttons ask their
+    commands to run. */
 class HeaderComponent : public juce::Component,
                         private data::CurrentProgramDataObserver,
                         private data::DataChangeObserver,
@@ -52,6 +54,7 @@ private:
 
     std::function<void(int)> runCommand;
     ProgramNameDisplayComponent display;
+    InstrumentLampComponent lamps;
     std::array<ImageTextButton, numButtons> buttons;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(HeaderComponent)

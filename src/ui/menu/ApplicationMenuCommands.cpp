@@ -82,6 +82,7 @@ constexpr CommandRow table[] = {
     {Id::midiReceiveUserEnv, "MenuMidiReceiveUserEnv", "MIDI", 0, none},
     {Id::midiReceiveUserData, "MenuMidiReceiveUserData", "MIDI", 0, none},
     {Id::midiWriteUserData, "MenuMidiWriteUserData", "MIDI", 0, none},
+    {Id::midiSearchInstrument, "MenuMidiSearchInstrument", "MIDI", 0, none},
 };
 static_assert(std::size(table) == Id::last, "one row per command");
 
@@ -194,6 +195,9 @@ void run(int commandId)
         break;
     case Id::midiWriteUserData:
         transfers.sendUserData();
+        break;
+    case Id::midiSearchInstrument:
+        transfers.searchForInstrument();
         break;
     case Id::optionPreferences:
         PreferencesEditComponent::show();

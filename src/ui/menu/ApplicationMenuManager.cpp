@@ -33,9 +33,10 @@ const std::vector<int>& entriesOf(int menu)
                                        separator};
     static const std::vector<int> edit{Id::editUndo, Id::editRedo,  separator,    Id::editCut,
                                        Id::editCopy, Id::editPaste, Id::editClear};
-    static const std::vector<int> midi{Id::midiReceiveLibrary,  Id::midiWriteLibrary, separator,
-                                       Id::midiReceiveProgram,  Id::midiWriteProgram, separator,
-                                       Id::midiReceiveUserData, Id::midiWriteUserData};
+    static const std::vector<int> midi{Id::midiReceiveLibrary,  Id::midiWriteLibrary,  separator,
+                                       Id::midiReceiveProgram,  Id::midiWriteProgram,  separator,
+                                       Id::midiReceiveUserData, Id::midiWriteUserData, separator,
+                                       Id::midiSearchInstrument};
     static const std::vector<int> option{Id::optionOpenPresetWindow,
                                          separator,
                                          Id::optionPreferences,

@@ -2,6 +2,7 @@
 
 #include "ui/lookandfeel/SolmiraColours.h"
 #include "ui/programlist/HeldKeysDropMode.h"
+#include "ui/programlist/ListStyle.h"
 
 namespace solmira::ui
 {
@@ -23,6 +24,15 @@ juce::Image withCopyMark(const juce::Image& picture, juce::Colour colour)
     g.drawLine(centre.x, centre.y - arm, centre.x, centre.y + arm, 2.0f);
     return marked;
 }
+
+/** The column's own width, or what its caption needs in the header's bold font when a translation
+    is longer: a caption squeezed to fit is hard to read. */
+int columnWidthFor(const juce::String& caption, int designedWidth)
+{
+    constexpr int captionInsets = 12;
+    const juce::Font headerFont((float) listHeaderHeight * 0.5f, juce::Font::bold);
+    return juce::jmax(designedWidth, headerFont.getStringWidth(caption) + captionInsets);
+}
 } // namespace
 
 DraggableTableListBox::DraggableTableListBox(const juce::String& name, juce::TableListBoxModel* model)
@@ -41,8 +51,8 @@ void DraggableTableListBox::setUpColumns(const ListColumns& columns)
     auto& header = getHeader();
     header.setPopupMenuActive(false);
     for (int id = 1; id <= columns.size(); ++id)
-        header.addColumn(columns.headerText(id), id, columns.find(id)->width, ListColumns::minimumWidth, -1,
-                         ListColumns::propertyFlags);
+        header.addColumn(columns.headerText(id), id, columnWidthFor(columns.headerText(id), columns.find(id)->width),
+                         ListColumns::minimumWidth, -1, ListColumns::propertyFlags);
     header.setColour(juce::TableHeaderComponent::textColourId, header.findColour(SolmiraColours::brightText));
     for (const auto id :
          {juce::TableHeaderComponent::backgroundColourId, juce::TableHeaderComponent::highlightColourId})

@@ -1,5 +1,4 @@
 #include "ui/lookandfeel/FontLibrary.h"
-#include "localisation/CurrentLanguageModel.h"
 #include "preferences/PreferenceKeys.h"
 #include "preferences/PreferencesData.h"
 #include "preferences/PreferencesDataUpdater.h"
@@ -63,22 +62,33 @@ TEST_F(FontLibraryTest, TheLookUsesLibraryFontsAndTheMenuBarFitsTheLanguage)
     label.setFont(juce::Font(40.0f));
     EXPECT_EQ(lookAndFeel.getLabelFont(label).getHeight(), 16.0f) << "a label's own font is ignored";
 
+    // The menus keep their own widths where the caption fits, and grow where a translation is longer.
     juce::MenuBarComponent bar;
-    auto* language = solmira::localisation::CurrentLanguageModel::getInstance();
+    const auto captionFont = lookAndFeel.getMenuBarFont(bar, 0, {});
     const struct
     {
-        int language;
-        std::vector<int> widths;
+        int item;
+        const char* caption;
+        int designed;
     } cases[] = {
-        {solmira::localisation::CurrentLanguageModel::english, {40, 40, 80, 50}},
-        {solmira::localisation::CurrentLanguageModel::japanese, {60, 40, 80, 50}},
+        {0, "File", 40},
+        {2, "Send/Recv.", 80},
+        {3, "Option", 50},
+        {0, "\xe3\x83\x95\xe3\x82\xa1\xe3\x82\xa4\xe3\x83\xab", 40},
+        {3, "\xe3\x82\xaa\xe3\x83\x97\xe3\x82\xb7\xe3\x83\xa7\xe3\x83\xb3", 50},
     };
     for (const auto& c : cases)
     {
-        language->setLanguage(c.language);
-        for (int item = 0; item < 4; ++item)
-            EXPECT_EQ(lookAndFeel.getMenuBarItemWidth(bar, item, {}), c.widths[(size_t) item]) << item;
+        const auto caption = juce::String(juce::CharPointer_UTF8(c.caption));
+        SCOPED_TRACE(caption);
+        const auto width = lookAndFeel.getMenuBarItemWidth(bar, c.item, caption);
+        EXPECT_GE(width, c.designed);
+        EXPECT_GT(width, captionFont.getStringWidth(caption)) << "the caption is not squeezed";
+        if (captionFont.getStringWidth(caption) + 16 <= c.designed)
+        {
+            EXPECT_EQ(width, c.designed);
+        }
     }
-    language->setLanguage(solmira::localisation::CurrentLanguageModel::english);
+    EXPECT_GT(lookAndFeel.getMenuBarItemWidth(bar, 3, juce::CharPointer_UTF8(cases[4].caption)), 50);
 }
 } // namespace
