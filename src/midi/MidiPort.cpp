@@ -11,8 +11,8 @@ namespace solmira::midi
 namespace
 {
 /** How long the idle receive thread sleeps before it looks at its running flag again; stopping
-    wakes it at once, so this only bounds a lost wake-up. */
-constexpr std::chrono::milliseconds idleWakeInterval{500};
+    wakes it at once, so this only bounds a lost wake-up, and an idle port costs no wake-ups. */
+constexpr std::chrono::seconds idleWakeInterval{10};
 
 namespace traceText
 {

@@ -13,6 +13,8 @@ public:
     {
     }
 
+    /** Moves with no button held; a point outside the window leaves it. */
+    void moveTo(juce::Point<int> at) { send(at, {}); }
     void press(juce::Point<int> at, juce::ModifierKeys mods = {})
     {
         send(at, mods.withFlags(juce::ModifierKeys::leftButtonModifier));

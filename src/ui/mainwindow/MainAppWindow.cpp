@@ -26,7 +26,7 @@ MainAppWindow::MainAppWindow()
     setVisible(true);
     setResizable(true, false);
     setIcon(Artwork::getInstance()->get(Artwork::Picture::windowIcon));
-    TooltipWindowManager::getInstance()->createTooltipWindow();
+    TooltipWindowManager::getInstance()->createTooltipWindow(*this);
 
     application::DataEditStatus::getInstance()->addListener(this);
     application::LastSavedFileStatus::getInstance()->addListener(this);
