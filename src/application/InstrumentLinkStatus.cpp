@@ -57,6 +57,6 @@ juce::String InstrumentLinkStatus::describe() const
         break;
     }
     return localisation::getLocalisedString(devices->isAutoScan() ? "InstrumentLinkNotFound"
-                                                                   : "InstrumentLinkPortsMissing");
+                                                                  : "InstrumentLinkPortsMissing");
 }
 } // namespace solmira::application

@@ -28,7 +28,19 @@ private:
     juce::String fontName;
 };
 
-/** Sets the language from the loaded table: Japanese exactly when "Common_Language" reads "ja".
-    The start-up runs it first of all. */
+/** Sets the language from the loaded table: Japanese exactly when "Common_Language" reads "ja". */
 void determineLanguage();
+
+/** The choices of the preferences' language menu, as the preferences store them. */
+namespace LanguageChoice
+{
+inline constexpr const char* system = "System";
+inline constexpr const char* english = "English";
+inline constexpr const char* japanese = "Japanese";
+} // namespace LanguageChoice
+
+/** Loads the table of the chosen language (any other choice, "System" among them, follows the
+    locale) and determines the language from it. The start-up runs it first of all, with the stored
+    choice; the language does not change while the program runs. */
+void chooseLanguage(const juce::String& choice);
 } // namespace solmira::localisation

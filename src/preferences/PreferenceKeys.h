@@ -10,6 +10,7 @@ inline constexpr const char* autoReceive = "AutoReceive";
 inline constexpr const char* warnBeforeWriting = "WarnBeforeWriting";
 inline constexpr const char* sendCurrentProgramEdits = "SendCurrentProgramEdits";
 inline constexpr const char* programListHeight = "ProgramListHeight";
+inline constexpr const char* language = "Language";
 inline constexpr const char* showPresetWindow = "ShowPresetWindow";
 inline constexpr const char* lastSavedFolder = "LastSavedFolder";
 inline constexpr const char* mainWindowPositionX = "MainWindowPositionX";

@@ -1,5 +1,6 @@
 #include "preferences/PreferencesEditModel.h"
 
+#include "localisation/CurrentLanguageModel.h"
 #include "preferences/PreferenceKeys.h"
 #include "preferences/PreferencesData.h"
 #include "preferences/PreferencesDataUpdater.h"
@@ -31,6 +32,7 @@ PreferencesEditModel::PreferencesEditModel()
     , autoReceive(stored().getBool(PreferenceKeys::autoReceive, true))
     , warnBeforeWriting(stored().getBool(PreferenceKeys::warnBeforeWriting, true))
     , sendCurrentProgramEdits(stored().getBool(PreferenceKeys::sendCurrentProgramEdits, true))
+    , language(stored().getString(PreferenceKeys::language, localisation::LanguageChoice::system))
     , rowHeightAtOpening(stored().getInt(PreferenceKeys::programListHeight, defaultRowHeight))
 {
     fontSizePosition = positionForRowHeight(rowHeightAtOpening);
@@ -53,6 +55,7 @@ void PreferencesEditModel::accept() const
     preferences.setString(PreferenceKeys::midiInPort, inPort);
     preferences.setString(PreferenceKeys::midiOutPort, outPort);
     preferences.setInt(PreferenceKeys::programListHeight, rowHeights[fontSizePosition]);
+    preferences.setString(PreferenceKeys::language, language);
 }
 
 void PreferencesEditModel::cancel() const

@@ -27,6 +27,8 @@ public:
     bool warnBeforeWriting = true;
     bool sendCurrentProgramEdits = true;
     int fontSizePosition = 1;
+    /** One of localisation::LanguageChoice; takes effect at the next start. */
+    juce::String language;
 
     /** Stores the row height of position and resizes the lists' fonts at once. */
     void tryFontSize(int position);

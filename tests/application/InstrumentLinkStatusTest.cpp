@@ -113,7 +113,10 @@ TEST_F(InstrumentLinkStatusTest, ManualPortsAreFoundOnlyWhenBothAreThere)
 /** Notes whether the status told of a transfer while it ran. */
 struct TransferWatchingRunner : solmira::midi::MidiCommunicationRunner
 {
-    explicit TransferWatchingRunner(StatusLog& logToRead) : log(logToRead) {}
+    explicit TransferWatchingRunner(StatusLog& logToRead)
+        : log(logToRead)
+    {
+    }
 
     solmira::midi::MidiCommunicationResult run(const juce::String&, solmira::midi::MidiCommunicationProcess&) override
     {

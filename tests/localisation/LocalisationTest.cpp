@@ -4,6 +4,7 @@
 #include <SolmiraResources.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 
 namespace
@@ -62,6 +63,49 @@ TEST_F(LocalisationTest, LanguageIsJapaneseExactlyWhenTheTableSaysSo)
     solmira::localisation::LocalisationTable::getInstance()->loadTable(Language::english);
     solmira::localisation::determineLanguage();
     EXPECT_EQ(solmira::localisation::CurrentLanguageModel::getInstance()->getLanguage(), 0);
+}
+
+// The language chosen in the preferences wins over the locale; "System" follows the locale.
+TEST_F(LocalisationTest, TheChosenLanguageWinsOverTheLocale)
+{
+    using solmira::localisation::CurrentLanguageModel;
+    const auto savedLang = juce::SystemStats::getEnvironmentVariable("LANG", {});
+    const auto savedAll = juce::SystemStats::getEnvironmentVariable("LC_ALL", {});
+    const auto savedMessages = juce::SystemStats::getEnvironmentVariable("LC_MESSAGES", {});
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_MESSAGES");
+    const struct
+    {
+        const char* locale;
+        const char* choice;
+        int language;
+    } cases[] = {
+        {"ja_JP.UTF-8", "English", CurrentLanguageModel::english},
+        {"C.UTF-8", "Japanese", CurrentLanguageModel::japanese},
+        {"ja_JP.UTF-8", "System", CurrentLanguageModel::japanese},
+        {"en_GB.UTF-8", "System", CurrentLanguageModel::english},
+        {"ja_JP.UTF-8", "", CurrentLanguageModel::japanese},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(juce::String(c.locale) + " / " + c.choice);
+        ::setenv("LANG", c.locale, 1);
+        solmira::localisation::chooseLanguage(c.choice);
+        EXPECT_EQ(CurrentLanguageModel::getInstance()->getLanguage(), c.language);
+        EXPECT_EQ(solmira::localisation::getLocalisedString("Common_Language"),
+                  c.language == CurrentLanguageModel::japanese ? "ja" : "en");
+    }
+    const auto restore = [](const char* name, const juce::String& value)
+    {
+        if (value.isEmpty())
+            ::unsetenv(name);
+        else
+            ::setenv(name, value.toRawUTF8(), 1);
+    };
+    restore("LANG", savedLang);
+    restore("LC_ALL", savedAll);
+    restore("LC_MESSAGES", savedMessages);
+    solmira::localisation::chooseLanguage("System");
 }
 
 TEST_F(LocalisationTest, BothTablesHoldTheSameIdsEachWithAText)

@@ -39,6 +39,8 @@ TEST(PreferencesEditModel, CancelPutsTheTriedFontSizeBackAndOkWritesEverything)
     EXPECT_TRUE(preferences->getBool(Keys::midiPortAutoScan, true)) << "Cancel writes nothing else";
 
     PreferencesEditModel model;
+    EXPECT_EQ(model.language, "System") << "the locale's language until one is chosen";
+    model.language = "Japanese";
     model.manualPorts = true;
     model.inPort = "solmira IN";
     model.outPort = "solmira OUT";
@@ -52,6 +54,7 @@ TEST(PreferencesEditModel, CancelPutsTheTriedFontSizeBackAndOkWritesEverything)
     EXPECT_FALSE(preferences->getBool(Keys::autoReceive, true));
     EXPECT_FALSE(preferences->getBool(Keys::warnBeforeWriting, true));
     EXPECT_EQ(preferences->getInt(Keys::programListHeight, 0), 20);
+    EXPECT_EQ(preferences->getString(Keys::language, {}), "Japanese");
     solmira::preferences::PreferencesDataUpdater::setListFontSizer({});
     delete preferences;
 }

@@ -20,6 +20,7 @@
 #include "midi/MidiDeviceManager.h"
 #include "midi/sysex/SysExFormat.h"
 #include "midi/transfer/MidiCommunicationManager.h"
+#include "preferences/PreferenceKeys.h"
 #include "preferences/PreferencesData.h"
 #include "preferences/PreferencesDataUpdater.h"
 #include "ui/app/DesktopTextClipboard.h"
@@ -81,11 +82,13 @@ void solmiraLibrarianApplication::initialise(const juce::String& commandLine)
         return;
     }
 
-    localisation::determineLanguage();
+    // The language comes first: the fonts and every text made from now on depend on it.
+    preferences::registerDefaultPreferences();
+    localisation::chooseLanguage(preferences::PreferencesData::getInstance()->getString(
+        preferences::PreferenceKeys::language, localisation::LanguageChoice::system));
     // The application's look is the default one before the fonts are set up, so it carries the typeface.
     juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel);
     setUpFontLibrary();
-    preferences::registerDefaultPreferences();
     application::createStartupSingletons(base::getSettingsFolder(), [] { ApplicationMenuManager::getInstance(); });
     midi::MidiDeviceManager::getInstance()->setFamilyCode(midi::SysExFormat::instrumentFamilyCode);
     registerFonts();

@@ -38,7 +38,10 @@ AlertDialogComponent::AlertDialogComponent(Kind dialogKind, const juce::String& 
     textBox.setColour(juce::TextEditor::shadowColourId, juce::Colours::transparentBlack);
     textBox.setColour(juce::TextEditor::outlineColourId, juce::Colours::transparentBlack);
     textBox.setColour(juce::TextEditor::focusedOutlineColourId, juce::Colours::transparentBlack);
-    textBox.setText(messageText, false);
+    // The text box breaks lines only at spaces; a Japanese sentence needs its own breaks.
+    constexpr float textBoxInsets = 12.0f;
+    textBox.setText(
+        DefaultLookAndFeel::withLineBreaks(messageText, textBox.getFont(), (float) textWidth - textBoxInsets), false);
     addAndMakeVisible(textBox);
 
     firstButton.setButtonText(localisation::getLocalisedString(kind == question ? "CommonYes" : "CommonOK"));

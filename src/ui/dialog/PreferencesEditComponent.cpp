@@ -1,6 +1,7 @@
 #include "ui/dialog/PreferencesEditComponent.h"
 
 #include "application/ModalDialogState.h"
+#include "localisation/CurrentLanguageModel.h"
 #include "localisation/LocalisationTable.h"
 #include "midi/port/MidiBackEndList.h"
 #include "preferences/PreferencesData.h"
@@ -15,7 +16,20 @@ namespace solmira::ui
 namespace
 {
 constexpr int width = 480;
-constexpr int height = 346;
+constexpr int height = 402;
+
+/** The language menu's items, in the order of their ids (1, 2, 3), with the text each shows: the
+    two languages by their own names, whatever the language in use. */
+constexpr struct
+{
+    const char* choice;
+    const char* textId;
+    const char* ownName;
+} languageItems[] = {
+    {localisation::LanguageChoice::system, "PreferencesDialogLanguageSystem", nullptr},
+    {localisation::LanguageChoice::english, nullptr, "English"},
+    {localisation::LanguageChoice::japanese, nullptr, "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e"},
+};
 
 void fillPorts(juce::ComboBox& box, const juce::StringArray& names, const juce::String& selected)
 {
@@ -50,6 +64,26 @@ PreferencesEditComponent::PreferencesEditComponent()
     inLabel.setText(localisation::getLocalisedString("PreferencesDialogMidiInPort"), juce::dontSendNotification);
     outLabel.setText(localisation::getLocalisedString("PreferencesDialogMidiOutPort"), juce::dontSendNotification);
     fontSizeLabel.setText(localisation::getLocalisedString("PreferencesDialogFontSize"), juce::dontSendNotification);
+    languageLabel.setText(localisation::getLocalisedString("PreferencesDialogLanguage"), juce::dontSendNotification);
+    languageNote.setText(localisation::getLocalisedString("PreferencesDialogLanguageNextStart"),
+                         juce::dontSendNotification);
+    languageNote.setColour(juce::Label::textColourId, findColour(SolmiraColours::dialogDimText));
+    for (int i = 0; i < (int) std::size(languageItems); ++i)
+    {
+        const auto& item = languageItems[i];
+        languages.addItem(item.textId != nullptr ? localisation::getLocalisedString(item.textId)
+                                                 : juce::String(juce::CharPointer_UTF8(item.ownName)),
+                          i + 1);
+        if (model.language == item.choice)
+            languages.setSelectedId(i + 1, juce::dontSendNotification);
+    }
+    if (languages.getSelectedId() == 0)
+        languages.setSelectedId(1, juce::dontSendNotification);
+    languages.onChange = [this]
+    {
+        model.language =
+            languageItems[juce::jlimit(1, (int) std::size(languageItems), languages.getSelectedId()) - 1].choice;
+    };
     updatePortLists();
 
     manualPorts.onClick = [this]
@@ -109,15 +143,18 @@ PreferencesEditComponent::PreferencesEditComponent()
         {&inPorts, {132, 70, 316, 24}},
         {&outLabel, {32, 102, 96, 24}},
         {&outPorts, {132, 102, 316, 24}},
-        {&otherGroup, {16, 152, 448, 142}},
+        {&otherGroup, {16, 152, 448, 198}},
         {&autoReceive, {32, 176, 416, 24}},
         {&warnBeforeWriting, {32, 202, 416, 24}},
         {&sendCurrentProgramEdits, {32, 228, 416, 24}},
         {&fontSizeLabel, {32, 258, 160, 24}},
         {&fontSize, {196, 258, 212, 24}},
         {&fontSizeValue, {412, 258, 36, 24}},
-        {&okButton, {280, 308, 88, 24}},
-        {&cancelButton, {376, 308, 88, 24}},
+        {&languageLabel, {32, 290, 160, 24}},
+        {&languages, {196, 290, 212, 24}},
+        {&languageNote, {196, 316, 252, 20}},
+        {&okButton, {280, 364, 88, 24}},
+        {&cancelButton, {376, 364, 88, 24}},
     };
     for (const auto& place : places)
     {

@@ -5,9 +5,9 @@
 
 namespace solmira::ui
 {
-/** The preferences dialog: the MIDI ports, automatic reception, the write warning and the list font
-    size, which the lists show at once while the slider moves. Ends with 1 on OK, having written the
-    values, and 0 on Cancel, having put the font size back. */
+/** The preferences dialog: the MIDI ports, automatic reception, the write warning, the list font
+    size, which the lists show at once while the slider moves, and the language of the next start. Ends with 1 on OK,
+   having written the values, and 0 on Cancel, having put the font size back. */
 class PreferencesEditComponent : public juce::Component
 {
 public:
@@ -20,6 +20,7 @@ public:
     juce::ToggleButton& getManualPortsToggle() noexcept { return manualPorts; }
     juce::ComboBox& getInPorts() noexcept { return inPorts; }
     juce::Slider& getFontSizeSlider() noexcept { return fontSize; }
+    juce::ComboBox& getLanguages() noexcept { return languages; }
     const juce::Label& getFontSizeValue() const noexcept { return fontSizeValue; }
     juce::Button& getOkButton() noexcept { return okButton; }
     juce::Button& getCancelButton() noexcept { return cancelButton; }
@@ -44,6 +45,9 @@ private:
     juce::Label fontSizeLabel;
     juce::Slider fontSize;
     juce::Label fontSizeValue;
+    juce::Label languageLabel;
+    juce::ComboBox languages;
+    juce::Label languageNote;
     juce::TextButton okButton;
     juce::TextButton cancelButton;
 

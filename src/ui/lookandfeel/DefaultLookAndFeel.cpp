@@ -1,5 +1,6 @@
 #include "ui/lookandfeel/DefaultLookAndFeel.h"
 
+#include "localisation/LineBreaker.h"
 #include "ui/lookandfeel/FontLibrary.h"
 #include "ui/lookandfeel/SolmiraColours.h"
 
@@ -187,5 +188,31 @@ void DefaultLookAndFeel::drawTabAreaBehindFrontButton(juce::TabbedButtonBar& bar
     // Drawn over the other tabs and behind the front one: only the line under the bar.
     g.setColour(bar.findColour(SolmiraColours::tabBackground).brighter(0.25f));
     g.fillRect(0, h - 1, w, 1);
+}
+void DefaultLookAndFeel::drawLabel(juce::Graphics& g, juce::Label& label)
+{
+    const auto font = getLabelFont(label);
+    const auto area = getLabelBorderSize(label).subtractedFrom(label.getLocalBounds());
+    const auto maxLines = juce::jmax(1, (int) ((float) area.getHeight() / font.getHeight()));
+    if (maxLines == 1 || label.isBeingEdited())
+    {
+        juce::LookAndFeel_V3::drawLabel(g, label);
+        return;
+    }
+    g.fillAll(label.findColour(juce::Label::backgroundColourId));
+    const auto alpha = label.isEnabled() ? 1.0f : 0.5f;
+    g.setColour(label.findColour(juce::Label::textColourId).withMultipliedAlpha(alpha));
+    g.setFont(font);
+    g.drawFittedText(withLineBreaks(label.getText(), font, (float) area.getWidth()), area, label.getJustificationType(),
+                     maxLines, label.getMinimumHorizontalScale());
+    g.setColour(label.findColour(juce::Label::outlineColourId).withMultipliedAlpha(alpha));
+    g.drawRect(label.getLocalBounds());
+}
+
+juce::String DefaultLookAndFeel::withLineBreaks(const juce::String& text, const juce::Font& font, float width)
+{
+    const localisation::LineBreaker breaker(
+        [&font](const juce::String& piece) { return font.getStringWidthFloat(piece); }, width);
+    return breaker.withLineFeeds(text);
 }
 } // namespace solmira::ui

@@ -32,6 +32,11 @@ public:
     int getTabButtonBestWidth(juce::TabBarButton&, int tabDepth) override;
     void drawTabButton(juce::TabBarButton&, juce::Graphics&, bool isMouseOver, bool isMouseDown) override;
     void drawTabAreaBehindFrontButton(juce::TabbedButtonBar&, juce::Graphics&, int w, int h) override;
+    /** As the framework draws a label, but one of several lines breaks where its language allows. */
+    void drawLabel(juce::Graphics&, juce::Label&) override;
+
+    /** text with line feeds where it must break to fit width in font, Japanese included. */
+    static juce::String withLineBreaks(const juce::String& text, const juce::Font& font, float width);
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(DefaultLookAndFeel)

@@ -49,7 +49,7 @@ void InstrumentLampComponent::paint(juce::Graphics& g)
     const auto lit = findColour(SolmiraColours::accent);
     const auto off = findColour(SolmiraColours::lampOff);
     const auto link = status.getLink();
-    const auto upper = link == Link::notFound ? findColour(SolmiraColours::lampMissing)
+    const auto upper = link == Link::notFound            ? findColour(SolmiraColours::lampMissing)
                        : link == Link::found || blinkLit ? lit
                                                          : off;
     const auto lower = status.isTransferring() ? lit : off;
