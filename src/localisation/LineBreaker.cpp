@@ -6,9 +6,9 @@ namespace
 {
 bool isJapanese(juce::juce_wchar c)
 {
-    return (c >= 0x3000 && c <= 0x30ff)    // punctuation, hiragana, katakana
-           || (c >= 0x3400 && c <= 0x9fff) // ideographs
-           || (c >= 0xf900 && c <= 0xfaff) // compatibility ideographs
+    return (c >= 0x3000 && c <= 0x30ff)     // punctuation, hiragana, katakana
+           || (c >= 0x3400 && c <= 0x9fff)  // ideographs
+           || (c >= 0xf900 && c <= 0xfaff)  // compatibility ideographs
            || (c >= 0xff00 && c <= 0xffef); // full-width forms
 }
 

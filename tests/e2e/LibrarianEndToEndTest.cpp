@@ -206,6 +206,39 @@ bool answerConfirmation(int buttonX)
     return false;
 }
 
+// Started with a file, the librarian receives nothing from the instrument; still every selection and
+// every edit of the program on screen reaches the instrument's edit buffer, so that it plays what
+// the screen shows.
+TEST_F(LibrarianEndToEndJackTest, TheInstrumentPlaysTheProgramOnScreenAfterEachEdit)
+{
+    if (!solmira::test::JackTestServer::isInstalled())
+        GTEST_SKIP() << "jackd is not installed";
+    ASSERT_TRUE(startInstrument(*namedLibrary({"On Instrument"}), {"--verbose"}));
+    const auto file = folder.getFolder().getChildFile("My Sounds.smralib");
+    ASSERT_EQ(solmira::file::LibraryFileWriter(*namedLibrary({"One", "Two", "Three", "Four"})).write(file),
+              solmira::file::WriteError::noError);
+    librarian = startLibrarianWithInstrument({file.getFullPathName().toStdString()});
+    const auto plays = [this](const std::string& name, int times)
+    { return rig->waitForEmulatorOutput("[edit buffer: \"" + name + "\"]", times, 10000); };
+
+    click({nameX, rowY(1)});
+    EXPECT_TRUE(plays("Two", 1)) << "the selected program";
+    rename(1, "Renamed");
+    EXPECT_TRUE(plays("Renamed", 1)) << "a rename";
+    key("ctrl+z");
+    EXPECT_TRUE(plays("Two", 2)) << "an undo";
+    key("ctrl+k");
+    EXPECT_TRUE(plays("Init Program", 1)) << "Clear";
+    key("ctrl+z");
+    EXPECT_TRUE(plays("Two", 3)) << "the undo of Clear";
+    click({nameX, rowY(0)});
+    key("ctrl+c");
+    click({nameX, rowY(1)});
+    key("ctrl+v");
+    EXPECT_TRUE(plays("One", 2)) << "a paste over the selected program";
+    step("edited");
+}
+
 // A desktop that logs out sends SIGTERM: the program asks about unsaved changes and then ends,
 // whatever the answer.
 TEST_F(LibrarianEndToEndJackTest, ASignalWithUnsavedChangesAsksAndThenEnds)

@@ -91,10 +91,17 @@ void ChildProcess::readAvailable(int timeoutMs)
         closeOutput();
 }
 
-bool ChildProcess::waitForOutput(const std::string& text, int timeoutMs)
+bool ChildProcess::waitForOutput(const std::string& text, int timeoutMs, int count)
 {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (output.find(text) == std::string::npos)
+    const auto occurrences = [&]
+    {
+        int found = 0;
+        for (auto at = output.find(text); at != std::string::npos; at = output.find(text, at + 1))
+            ++found;
+        return found;
+    };
+    while (occurrences() < count)
     {
         if (outputPipe < 0 || Clock::now() >= deadline)
             return false;

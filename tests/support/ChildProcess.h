@@ -17,8 +17,9 @@ public:
     ChildProcess(const std::string& program, const std::vector<std::string>& arguments);
     ~ChildProcess();
 
-    /** Reads the output until text appeared; false when the program ended or timeoutMs passed. */
-    bool waitForOutput(const std::string& text, int timeoutMs);
+    /** Reads the output until text appeared count times; false when the program ended or timeoutMs
+        passed. */
+    bool waitForOutput(const std::string& text, int timeoutMs, int count = 1);
 
     /** Sends SIGINT, as Ctrl+C in a terminal does, and returns at once. */
     void interrupt();

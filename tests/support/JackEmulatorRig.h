@@ -50,6 +50,12 @@ public:
         return code;
     }
 
+    /** Waits up to timeoutMs until the emulator has printed text at least count times. */
+    bool waitForEmulatorOutput(const std::string& text, int count, int timeoutMs)
+    {
+        return emulator != nullptr && emulator->waitForOutput(text, timeoutMs, count);
+    }
+
     /** Empty once the server and the emulator run, else what failed. */
     const std::string& getProblem() const noexcept { return problem; }
 

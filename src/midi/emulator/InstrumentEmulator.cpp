@@ -1,5 +1,6 @@
 #include "midi/emulator/InstrumentEmulator.h"
 
+#include "data/program/ProgramData.h"
 #include "midi/emulator/ExchangeSummary.h"
 
 namespace solmira::midi
@@ -35,6 +36,14 @@ EmulatorExchange InstrumentEmulator::handleMessage(const std::uint8_t* message, 
         exchange.answers.push_back({std::move(answer), 0});
     faultInjector.disturb(exchange, actedFaults);
     exchange.summary = ExchangeSummary::describe(request, exchange, actedFaults);
+    // The log names the program the edit buffer now holds: what the instrument plays.
+    if (request.kind == InstrumentRequest::Kind::instrumentMessage &&
+        request.function == SysExFormat::Function::currentProgramDump)
+    {
+        data::ProgramData program;
+        program.setRecord(memory.currentProgram.getData(), memory.currentProgram.getSize());
+        exchange.summary << " [edit buffer: \"" << program.getName().trimEnd() << "\"]";
+    }
     return exchange;
 }
 
