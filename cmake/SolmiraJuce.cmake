@@ -1,6 +1,8 @@
 # The JUCE modules are compiled once, into two static libraries that every target links:
 # solmira_juce_core (no GUI) and solmira_juce_gui (the GUI modules on top of it).
 
+include(${CMAKE_CURRENT_LIST_DIR}/SolmiraJucePatches.cmake)
+
 set(SOLMIRA_JUCE_SETTINGS
     JUCE_GLOBAL_MODULE_SETTINGS_INCLUDED=1
     JUCE_STANDALONE_APPLICATION=1
@@ -21,7 +23,7 @@ function(solmira_add_juce_library name)
         list(APPEND definitions JUCE_MODULE_AVAILABLE_${module}=1)
     endforeach()
     add_library(${name} STATIC ${sources})
-    target_include_directories(${name} SYSTEM PUBLIC ${JUCE_MODULES_DIR})
+    target_include_directories(${name} SYSTEM PUBLIC ${SOLMIRA_PATCHED_JUCE_DIR} ${JUCE_MODULES_DIR})
     target_compile_definitions(${name} PUBLIC ${SOLMIRA_JUCE_SETTINGS} ${definitions})
     target_compile_options(${name} PRIVATE -w)
     target_link_libraries(${name} PUBLIC ${ARG_LINK})
