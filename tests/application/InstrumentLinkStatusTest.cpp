@@ -3,6 +3,7 @@
 #include "midi/MidiDeviceManager.h"
 #include "midi/port/LoopbackMidiEndpoint.h"
 #include "midi/transfer/MidiCommunicationManager.h"
+#include "support/SearchAnswers.h"
 
 #include <gtest/gtest.h>
 
@@ -38,16 +39,7 @@ protected:
         LocalisationTable::getInstance()->loadTable(LocalisationTable::languageFromLocale());
     }
 
-    void answerSearches()
-    {
-        instrument.setReceiveFunction(
-            [this](const uint8_t* bytes, int count)
-            {
-                if (count == 6 && bytes[0] == 0xF0 && bytes[1] == 0x42 && bytes[2] == 0x50 && bytes[3] == 0x00)
-                    instrument.send(
-                        {0xF0, 0x42, 0x50, 0x01, 0x00, bytes[4], 0x4B, 0x01, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0xF7});
-            });
-    }
+    void answerSearches() { solmira::test::answerDeviceSearches(instrument); }
 
     bool searchAndWait()
     {
