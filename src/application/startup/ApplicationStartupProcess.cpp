@@ -49,8 +49,9 @@ void ApplicationStartupProcess::handleAsyncUpdate()
     auto* devices = midi::MidiDeviceManager::getInstance();
     if (!devices->isDeviceFound())
         return;
-    // Open as soon as the instrument is found, not at the first transfer: the program selected
-    // next goes to its edit buffer even when the start receives nothing (a file was opened).
+    // Open at start, not at the first transfer, so that the program selected next goes to the edit
+    // buffer even when the start receives nothing (a file was opened). A scan that found the
+    // instrument has opened its ports already; the ports named in manual mode open here.
     devices->openPorts();
     const auto* preferences = preferences::PreferencesData::getInstance();
     if (!suppressAutoReceive && preferences->getBool(Keys::autoReceive, true))
