@@ -1,5 +1,6 @@
 #include "application/ApplicationUndoManager.h"
 #include "application/programlist/ProgramListController.h"
+#include "application/programlist/ProgramListViewState.h"
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
 #include "localisation/LocalisationTable.h"
@@ -85,6 +86,47 @@ void repaintAfterRename(benchmark::State& state)
     solmira::application::ApplicationUndoManager::getInstance()->clearUndoHistory();
 }
 BENCHMARK(repaintAfterRename)->Unit(benchmark::kMillisecond);
+
+// One character typed into the find field: the list takes its rows again and the count updates.
+void typeOneFilterCharacter(benchmark::State& state)
+{
+    Page page;
+    auto& field = page.page.getLeftPane().getFindBar().getField();
+    int count = 0;
+    for (auto _ : state)
+        field.setText((count++ % 2 == 0) ? "Program 4" : "Program 42", juce::sendNotification);
+    field.setText({}, juce::sendNotification);
+}
+BENCHMARK(typeOneFilterCharacter)->Unit(benchmark::kMillisecond);
+
+// A click on the NAME header: the 500 rows sorted by name, or back to slot order every third click.
+void sortViewByName(benchmark::State& state)
+{
+    Page page;
+    auto* viewState = solmira::application::ProgramListViewState::getInstance();
+    for (auto _ : state)
+        viewState->cycleSort(solmira::application::ProgramListViewState::nameColumn);
+    while (viewState->getSortDirection() != solmira::application::ProgramListViewState::Direction::slotOrder)
+        viewState->cycleSort(solmira::application::ProgramListViewState::nameColumn);
+}
+BENCHMARK(sortViewByName)->Unit(benchmark::kMillisecond);
+
+// Edit > Sort Library By > Name: the library reordered as one undo step, then undone.
+void sortLibraryByName(benchmark::State& state)
+{
+    Page page;
+    solmira::application::ProgramListController controller(solmira::data::DataCenter::getInstance()->getLibrary());
+    auto* undoManager = solmira::application::ApplicationUndoManager::getInstance();
+    for (auto _ : state)
+    {
+        controller.sortLibrary(solmira::application::ProgramListViewState::nameColumn);
+        state.PauseTiming();
+        undoManager->undo();
+        state.ResumeTiming();
+    }
+    undoManager->clearUndoHistory();
+}
+BENCHMARK(sortLibraryByName)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv)

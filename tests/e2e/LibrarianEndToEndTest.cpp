@@ -18,7 +18,7 @@ using solmira::test::windowTitled;
 using solmira::test::xdotool;
 
 // Where the window shows what the test touches, with the window at the top left of the screen.
-constexpr int firstRowY = 176;
+constexpr int firstRowY = 206;
 constexpr int rowHeight = 25;
 constexpr int nameX = 90;
 constexpr int categoryX = 260;

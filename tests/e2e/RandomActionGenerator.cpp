@@ -8,8 +8,8 @@ namespace solmira::test
 namespace
 {
 // Where the main window shows its controls (940 by 640 at the top left of the screen).
-constexpr int listRows = 11;
-constexpr int firstRowY = 176;
+constexpr int listRows = 10;
+constexpr int firstRowY = 206;
 constexpr int rowHeight = 25;
 constexpr int listColumnsX[] = {17, 90, 260, 350, 405, 480, 560, 645, 755, 835, 928};
 constexpr int tabsX[] = {78, 235, 392, 549, 706, 863};

@@ -48,7 +48,12 @@ enum
     midiReceiveUserData,
     midiWriteUserData,
     midiSearchInstrument,
-    last = midiSearchInstrument
+    editFind,
+    editSortLibraryByName,
+    editSortLibraryByCategory,
+    editSortLibraryByTimbre,
+    editSortLibraryByLike,
+    last = editSortLibraryByLike
 };
 } // namespace CommandId
 

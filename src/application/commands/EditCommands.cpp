@@ -9,6 +9,7 @@
 #include "application/actions/InitializeProgramDataAction.h"
 #include "application/actions/SetProgramDataAction.h"
 #include "application/filecommands/FileDiscardChecker.h"
+#include "application/programlist/ProgramListController.h"
 #include "application/userunit/UserUnitFamily.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
@@ -92,5 +93,9 @@ bool EditCommands::clearSelection()
     for (const auto slot : family->selection().getSelection())
         undoManager().perform(family->makeClearAction(slot));
     return true;
+}
+void EditCommands::sortLibraryBy(int column)
+{
+    ProgramListController(dataCenter().getLibrary()).sortLibrary(column);
 }
 } // namespace solmira::application

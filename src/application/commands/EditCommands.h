@@ -23,5 +23,8 @@ public:
     /** Clear on the selected tab: the selected programs on tab 0, the selected slots of the user
         unit list on tabs 1 to 4 (one edit, the list's clear transaction), nothing on tab 5. */
     bool clearSelection();
+    /** Reorders the library by a column of the program list (ProgramOrder's numbering), as one
+        undo step with the live sets following their programs. */
+    void sortLibraryBy(int column);
 };
 } // namespace solmira::application

@@ -12,7 +12,7 @@ juce::String withHalfWidthForms(const juce::String& text)
     {
         const auto c = p.getAndAdvance();
         if (c >= 0xff01 && c <= 0xff5e)
-            result += (juce::juce_wchar) (c - 0xff01 + 0x21);
+            result += (juce::juce_wchar)(c - 0xff01 + 0x21);
         else if (c == 0x3000)
             result += ' ';
         else

@@ -8,13 +8,16 @@
 #include "application/actions/SetProgramTuningAction.h"
 #include "application/programlist/PresetDataDragItem.h"
 #include "application/programlist/ProgramNameText.h"
+#include "application/programlist/ProgramOrder.h"
 #include "application/programlist/RowDrop.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
 #include "data/program/TuningList.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <numeric>
 
 namespace solmira::application
 {
@@ -56,9 +59,21 @@ void ProgramListController::updateCurrentProgramWithForcedReset(const std::vecto
 
 void ProgramListController::dragInsert(const std::vector<int>& order, int)
 {
+    reorder(order, "DragInsert");
+}
+
+void ProgramListController::sortLibrary(int column)
+{
+    std::vector<int> slots((std::size_t) LibraryData::programCount);
+    std::iota(slots.begin(), slots.end(), 0);
+    reorder(ProgramOrder::sorted(library, std::move(slots), column, false), "SortLibrary");
+}
+
+void ProgramListController::reorder(const std::vector<int>& order, const char* transactionName)
+{
     const LibraryData snapshot(library);
     const ProgramData initialProgram;
-    undoManager().beginNewTransaction("DragInsert");
+    undoManager().beginNewTransaction(transactionName);
     std::vector<int> newPositionOf(LibraryData::programCount, LiveSetData::emptyEntry);
     for (int i = 0; i < (int) order.size() && i < LibraryData::programCount; ++i)
     {
@@ -135,6 +150,14 @@ std::vector<int> ProgramListController::drop(DropMode mode, const std::vector<in
                                              const std::vector<int>& rowToProgram, int rowCount, int insertionGap,
                                              int hoveredRow)
 {
+    // Reordering needs every program in slot order: with rows filtered out or sorted, the dragged
+    // programs would land between programs the user does not see.
+    auto slot = 0;
+    const auto inSlotOrder = rowToProgram.empty() || ((int) rowToProgram.size() == data::LibraryData::programCount &&
+                                                      std::all_of(rowToProgram.begin(), rowToProgram.end(),
+                                                                  [&slot](int program) { return program == slot++; }));
+    if (mode == DropMode::move && !inSlotOrder)
+        return {};
     const auto landing = RowDrop::of(mode, rows, rowCount, insertionGap, hoveredRow);
     if (!landing)
         return {};

@@ -41,8 +41,15 @@ public:
     /** Gives the program the tuning of a list index 0 to 34 ("PasteProgramTuning"); false when it
         had it already. */
     bool setMicrotuning(int program, int tuningIndex);
+    /** Reorders the library itself by a column of the list (ProgramOrder's numbering), ascending,
+        as one undo step ("SortLibrary"); the live sets follow their programs. */
+    void sortLibrary(int column);
 
 private:
+    /** Makes slot i hold the program of slot order[i], as one undo step named transactionName;
+        live set entries follow their programs, and entries of programs left out become empty. */
+    void reorder(const std::vector<int>& order, const char* transactionName);
+
     data::LibraryData& library;
 };
 } // namespace solmira::application

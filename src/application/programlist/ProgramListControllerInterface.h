@@ -27,8 +27,9 @@ public:
     virtual void dragCopyFromPreset(const std::map<int, int>& targets) = 0;
     /** Drops rows of the list's rowCount rows, row r showing program rowToProgram[r] (every program
         in order when rowToProgram is empty): with DropMode::copy over the rows from hoveredRow on,
-        with move inserted at insertionGap. Returns the rows that now hold the dropped programs;
-        none, and no edit, when the drop has no place (-1 for the row or the gap it needs). */
+        with move inserted at insertionGap, which needs every program in slot order. Returns the rows
+        that now hold the dropped programs; none, and no edit, when the drop has no place (-1 for the
+        row or the gap it needs) or is a move over rows filtered or sorted. */
     virtual std::vector<int> drop(DropMode mode, const std::vector<int>& rows, const std::vector<int>& rowToProgram,
                                   int rowCount, int insertionGap, int hoveredRow) = 0;
 };

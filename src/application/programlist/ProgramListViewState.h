@@ -27,7 +27,7 @@ class ProgramListViewState : public base::Singleton<ProgramListViewState>,
                              public juce::DeletedAtShutdown
 {
 public:
-    /** The list's columns, numbered as its column ids. */
+    /** The list's columns, numbered as its column ids (as ProgramOrder has them). */
     enum Column
     {
         numberColumn = 1,

@@ -29,6 +29,30 @@ void ProgramListLookAndFeel::drawTableHeaderBackground(juce::Graphics& g, juce::
     g.fillAll(juce::Colour(SolmiraColours::listBackgroundArgb));
 }
 
+void ProgramListLookAndFeel::drawTableHeaderColumn(juce::Graphics& g, juce::TableHeaderComponent& header,
+                                                   const juce::String& columnName, int, int width, int height,
+                                                   bool isMouseOver, bool, int columnFlags)
+{
+    if (isMouseOver)
+        g.fillAll(juce::Colour(slotOverlayArgb));
+    auto area = juce::Rectangle<int>(width, height).reduced(4, 0);
+    const auto forwards = (columnFlags & juce::TableHeaderComponent::sortedForwards) != 0;
+    if (forwards || (columnFlags & juce::TableHeaderComponent::sortedBackwards) != 0)
+    {
+        juce::Path arrow;
+        arrow.addTriangle(0.0f, forwards ? 1.0f : 0.0f, 0.5f, forwards ? 0.0f : 1.0f, 1.0f, forwards ? 1.0f : 0.0f);
+        g.setColour(findColour(SolmiraColours::accent));
+        g.fillPath(arrow, arrow.getTransformToScaleToFit(
+                              area.removeFromRight(height / 3)
+                                  .toFloat()
+                                  .withSizeKeepingCentre((float) height / 3.0f, (float) height / 5.0f),
+                              true));
+    }
+    g.setColour(header.findColour(juce::TableHeaderComponent::textColourId));
+    g.setFont(juce::Font((float) height * 0.5f, juce::Font::bold));
+    g.drawFittedText(columnName, area, juce::Justification::centredLeft, 1);
+}
+
 void ProgramListLookAndFeel::drawScrollbar(juce::Graphics& g, juce::ScrollBar& bar, int x, int y, int width, int height,
                                            bool isScrollbarVertical, int thumbStartPosition, int thumbSize,
                                            bool isMouseOver, bool isMouseDown)

@@ -12,6 +12,11 @@ public:
     ProgramListLookAndFeel();
 
     void drawTableHeaderBackground(juce::Graphics&, juce::TableHeaderComponent&) override;
+    /** The caption as the framework writes it, with the sort arrow in the accent colour, which
+        shows on the dark header. */
+    void drawTableHeaderColumn(juce::Graphics&, juce::TableHeaderComponent&, const juce::String& columnName,
+                               int columnId, int width, int height, bool isMouseOver, bool isMouseDown,
+                               int columnFlags) override;
     void drawScrollbar(juce::Graphics&, juce::ScrollBar&, int x, int y, int width, int height, bool isScrollbarVertical,
                        int thumbStartPosition, int thumbSize, bool isMouseOver, bool isMouseDown) override;
     void drawScrollbarButton(juce::Graphics&, juce::ScrollBar&, int width, int height, int buttonDirection,

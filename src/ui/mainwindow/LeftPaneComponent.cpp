@@ -9,8 +9,10 @@ namespace solmira::ui
 LeftPaneComponent::LeftPaneComponent()
     : controller(data::DataCenter::getInstance()->getLibrary())
     , view(data::DataCenter::getInstance()->getLibrary(), controller)
+    , findBar(data::DataCenter::getInstance()->getLibrary())
     , programList(view, controller)
 {
+    addAndMakeVisible(findBar);
     programList.setName("Program List");
     applyListStyle(programList, programList.getTable(), lookAndFeel);
     addAndMakeVisible(programList);
@@ -41,6 +43,8 @@ void LeftPaneComponent::paint(juce::Graphics& g)
 
 void LeftPaneComponent::resized()
 {
-    programList.setBounds(getLocalBounds());
+    auto area = getLocalBounds();
+    findBar.setBounds(area.removeFromTop(ProgramFindBar::height));
+    programList.setBounds(area);
 }
 } // namespace solmira::ui

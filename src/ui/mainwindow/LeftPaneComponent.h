@@ -4,6 +4,7 @@
 #include "preferences/PreferencesDataChangeBroadcaster.h"
 #include "ui/lookandfeel/ProgramListLookAndFeel.h"
 #include "ui/programlist/ListStyle.h"
+#include "ui/programlist/ProgramFindBar.h"
 #include "ui/programlist/ProgramListComponent.h"
 #include "ui/programlist/ProgramListView.h"
 
@@ -11,8 +12,8 @@
 
 namespace solmira::ui
 {
-/** The upper part of the PROGRAM page: the program list with its view and controller, bound to the
-    data center's library; follows the row height preference. */
+/** The upper part of the PROGRAM page: the find bar above the program list with its view and
+    controller, bound to the data center's library; follows the row height preference. */
 class LeftPaneComponent : public juce::Component, private preferences::PreferencesDataChangeBroadcasterObserver
 {
 public:
@@ -24,6 +25,7 @@ public:
     /** The list's row height: "ProgramListHeight", at least 1. */
     int getRowHeight() const noexcept { return rowHeight; }
     ProgramListComponent& getProgramList() noexcept { return programList; }
+    ProgramFindBar& getFindBar() noexcept { return findBar; }
 
     void paint(juce::Graphics&) override;
     void resized() override;
@@ -35,6 +37,7 @@ private:
     application::ProgramListController controller;
     ProgramListView view;
     ProgramListLookAndFeel lookAndFeel;
+    ProgramFindBar findBar;
     ProgramListComponent programList;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(LeftPaneComponent)

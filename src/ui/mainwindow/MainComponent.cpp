@@ -4,6 +4,7 @@
 #include "application/filecommands/FileDropProcessor.h"
 #include "ui/lookandfeel/SolmiraColours.h"
 #include "ui/mainwindow/ProgramPaneComponent.h"
+#include "ui/menu/ApplicationMenuCommands.h"
 #include "ui/menu/ApplicationMenuManager.h"
 #include "ui/tuning/TuningPaneComponent.h"
 #include "ui/userunit/UserPaneComponent.h"
@@ -21,6 +22,7 @@ juce::ApplicationCommandManager& commandManager()
 MainComponent::MainComponent()
     : header([](int command) { commandManager().invokeDirectly(command, false); })
 {
+    ApplicationMenuCommands::setFindHandler([this] { focusProgramFind(); });
     addAndMakeVisible(header);
     tabs.setTabBarDepth(tabBarDepth);
     const auto tabColour = findColour(SolmiraColours::tabBackground);
@@ -45,6 +47,7 @@ MainComponent::MainComponent()
 
 MainComponent::~MainComponent()
 {
+    ApplicationMenuCommands::setFindHandler({});
     if (auto* menus = ApplicationMenuManager::getInstanceWithoutCreating())
         menus->getCommandManager().removeListener(this);
     setLookAndFeel(nullptr);
@@ -56,6 +59,13 @@ void MainComponent::updateCommandStates()
          {HeaderComponent::receiveLibrary, HeaderComponent::writeLibrary, HeaderComponent::receiveProgram,
           HeaderComponent::writeProgram, HeaderComponent::receiveUserData, HeaderComponent::writeUserData})
         header.setCommandEnabled(command, application::isCommandEnabled(command));
+}
+
+void MainComponent::focusProgramFind()
+{
+    tabs.setCurrentTabIndex(0);
+    if (auto* programPane = dynamic_cast<ProgramPaneComponent*>(tabs.getTabContentComponent(0)))
+        programPane->getLeftPane().getFindBar().focusField();
 }
 
 void MainComponent::paint(juce::Graphics& g)

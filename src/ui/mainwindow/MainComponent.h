@@ -25,6 +25,8 @@ public:
 
     HeaderComponent& getHeader() noexcept { return header; }
     CustomTabbedComponent& getTabs() noexcept { return tabs; }
+    /** Shows the PROGRAM page and puts the keyboard in its find field (Ctrl+F). */
+    void focusProgramFind();
 
     void paint(juce::Graphics&) override;
     void resized() override;

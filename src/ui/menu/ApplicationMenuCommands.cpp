@@ -8,6 +8,7 @@
 #include "application/commands/TransferCommands.h"
 #include "application/commands/TuningCommands.h"
 #include "application/filecommands/FileDialogProcessor.h"
+#include "application/programlist/ProgramListViewState.h"
 #include "application/startup/QuitCheck.h"
 #include "base/MessageLoop.h"
 #include "data/DataChangeBroadcaster.h"
@@ -83,8 +84,19 @@ constexpr CommandRow table[] = {
     {Id::midiReceiveUserData, "MenuMidiReceiveUserData", "MIDI", 0, none},
     {Id::midiWriteUserData, "MenuMidiWriteUserData", "MIDI", 0, none},
     {Id::midiSearchInstrument, "MenuMidiSearchInstrument", "MIDI", 0, none},
+    {Id::editFind, "MenuEditFind", "Edit", 'F', ctrl},
+    {Id::editSortLibraryByName, "MenuEditSortLibraryByName", "Edit", 0, none},
+    {Id::editSortLibraryByCategory, "MenuEditSortLibraryByCategory", "Edit", 0, none},
+    {Id::editSortLibraryByTimbre, "MenuEditSortLibraryByTimbre", "Edit", 0, none},
+    {Id::editSortLibraryByLike, "MenuEditSortLibraryByLike", "Edit", 0, none},
 };
 static_assert(std::size(table) == Id::last, "one row per command");
+
+std::function<void()>& findHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
 
 void run(int commandId)
 {
@@ -199,6 +211,22 @@ void run(int commandId)
     case Id::midiSearchInstrument:
         transfers.searchForInstrument();
         break;
+    case Id::editSortLibraryByName:
+        edits.sortLibraryBy(application::ProgramListViewState::nameColumn);
+        break;
+    case Id::editSortLibraryByCategory:
+        edits.sortLibraryBy(application::ProgramListViewState::categoryColumn);
+        break;
+    case Id::editSortLibraryByTimbre:
+        edits.sortLibraryBy(application::ProgramListViewState::timbreColumn);
+        break;
+    case Id::editSortLibraryByLike:
+        edits.sortLibraryBy(application::ProgramListViewState::likeColumn);
+        break;
+    case Id::editFind:
+        if (findHandler())
+            findHandler()();
+        break;
     case Id::optionPreferences:
         PreferencesEditComponent::show();
         break;
@@ -226,6 +254,11 @@ void run(int commandId)
     }
 }
 } // namespace
+
+void ApplicationMenuCommands::setFindHandler(std::function<void()> handler)
+{
+    findHandler() = std::move(handler);
+}
 
 juce::ApplicationCommandTarget* ApplicationMenuCommands::getNextCommandTarget()
 {

@@ -2,9 +2,11 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
+
 namespace solmira::ui
 {
-/** The command table: texts, categories and default keys of the 39 commands, their enabled
+/** The command table: texts, categories and default keys of the 45 commands, their enabled
     state, and what each one does. The next target is the application object. Message thread only.
 */
 class ApplicationMenuCommands : public juce::ApplicationCommandTarget
@@ -18,6 +20,10 @@ public:
     /** Runs the command; true for every command of the table, even one that decided to do nothing.
         While a modal dialog is open nothing runs. */
     bool perform(const InvocationInfo& info) override;
+
+    /** What Find (Ctrl+F) does: the main window sets it to put the keyboard in its find field, and
+        clears it when it goes. */
+    static void setFindHandler(std::function<void()> handler);
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ApplicationMenuCommands)

@@ -31,8 +31,8 @@ const std::vector<int>& entriesOf(int menu)
                                        separator,
                                        Id::fileImportPresetFile,
                                        separator};
-    static const std::vector<int> edit{Id::editUndo, Id::editRedo,  separator,    Id::editCut,
-                                       Id::editCopy, Id::editPaste, Id::editClear};
+    static const std::vector<int> edit{Id::editUndo,  Id::editRedo,  separator, Id::editCut, Id::editCopy,
+                                       Id::editPaste, Id::editClear, separator, Id::editFind};
     static const std::vector<int> midi{Id::midiReceiveLibrary,  Id::midiWriteLibrary,  separator,
                                        Id::midiReceiveProgram,  Id::midiWriteProgram,  separator,
                                        Id::midiReceiveUserData, Id::midiWriteUserData, separator,
@@ -111,6 +111,16 @@ juce::PopupMenu ApplicationMenuManager::getMenuForIndex(int topLevelMenuIndex, c
         }
     };
     addEntries(entriesOf(topLevelMenuIndex));
+    if (topLevelMenuIndex == 1)
+    {
+        juce::PopupMenu sortBy;
+        sortBy.setLookAndFeel(&lookAndFeel);
+        for (const auto id : {Id::editSortLibraryByName, Id::editSortLibraryByCategory, Id::editSortLibraryByTimbre,
+                              Id::editSortLibraryByLike})
+            sortBy.addCommandItem(&commandManager, id);
+        menu.addSubMenu(localisation::getLocalisedString("MenuEditSortLibraryBy"), sortBy,
+                        !application::ModalDialogState::getInstance()->isModal());
+    }
     if (topLevelMenuIndex == 0)
     {
         if (isDeveloperMode())

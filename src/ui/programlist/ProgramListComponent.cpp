@@ -4,18 +4,19 @@
 #include "application/programlist/PresetDataDragItem.h"
 #include "application/programlist/ProgramListDragItem.h"
 #include "ui/programlist/HeldKeysDropMode.h"
+#include "ui/programlist/ProgramListHeader.h"
 
 #include <algorithm>
 
 namespace solmira::ui
 {
 ProgramListComponent::ProgramListComponent(ProgramListView& listView,
-                                           application::ProgramListControllerInterface& listController,
-                                           std::vector<int> mapping)
+                                           application::ProgramListControllerInterface& listController)
     : view(listView)
     , controller(listController)
-    , rowToProgram(std::move(mapping))
+    , rowToProgram(application::ProgramListViewState::getInstance()->rowsFor(view.getLibrary()))
 {
+    table.setHeader(std::make_unique<ProgramListHeader>());
     table.setUpColumns(view.getColumns());
     table.setDragListener(this);
     // Every press and drag inside the table, on a row or on a cell's own component, may start a drag.
@@ -28,6 +29,7 @@ ProgramListComponent::ProgramListComponent(ProgramListView& listView,
     view.setColourSource(this);
     data::DataChangeBroadcaster::getInstance()->addListener(this);
     data::SelectedProgramStatus::getInstance()->addListener(this);
+    application::ProgramListViewState::getInstance()->addListener(this);
     selectedProgramStatusChanged();
 }
 
@@ -35,6 +37,8 @@ ProgramListComponent::~ProgramListComponent()
 {
     if (tabBar != nullptr)
         tabBar->removeChangeListener(this);
+    if (auto* viewState = application::ProgramListViewState::getInstanceWithoutCreating())
+        viewState->removeListener(this);
     data::SelectedProgramStatus::getInstance()->removeListener(this);
     data::DataChangeBroadcaster::getInstance()->removeListener(this);
     view.setColourSource(nullptr);
@@ -64,15 +68,28 @@ void ProgramListComponent::resized()
     table.setBounds(getLocalBounds());
 }
 
+void ProgramListComponent::refreshRows()
+{
+    auto rows = application::ProgramListViewState::getInstance()->rowsFor(view.getLibrary());
+    if (rows == rowToProgram)
+        return;
+    rowToProgram = std::move(rows);
+    table.updateContent();
+    table.repaint();
+    // The selection is of programs: those still shown stay selected, wherever their rows went.
+    const juce::ScopedValueSetter<bool> following(followingStatus, true);
+    table.deselectAllRows();
+    followingStatus = false;
+    selectedProgramStatusChanged();
+}
+
 int ProgramListComponent::programOf(int row) const
 {
-    return rowToProgram.empty() || row < 0 || row >= (int) rowToProgram.size() ? row : rowToProgram[(std::size_t) row];
+    return row < 0 || row >= (int) rowToProgram.size() ? -1 : rowToProgram[(std::size_t) row];
 }
 
 int ProgramListComponent::rowOf(int programNumber) const
 {
-    if (rowToProgram.empty())
-        return programNumber;
     const auto found = std::find(rowToProgram.begin(), rowToProgram.end(), programNumber);
     return found == rowToProgram.end() ? -1 : (int) (found - rowToProgram.begin());
 }
@@ -88,7 +105,7 @@ std::vector<int> ProgramListComponent::selectedPrograms() const
 
 int ProgramListComponent::getNumRows()
 {
-    return view.getNumRows();
+    return (int) rowToProgram.size();
 }
 
 void ProgramListComponent::paintRowBackground(juce::Graphics& g, int rowNumber, int width, int height,
@@ -100,13 +117,20 @@ void ProgramListComponent::paintRowBackground(juce::Graphics& g, int rowNumber, 
 void ProgramListComponent::paintCell(juce::Graphics& g, int rowNumber, int columnId, int width, int height,
                                      bool rowIsSelected)
 {
-    view.paintCell(g, programOf(rowNumber), columnId, width, height, rowIsSelected);
+    if (const auto program = programOf(rowNumber); program >= 0)
+        view.paintCell(g, program, columnId, width, height, rowIsSelected);
 }
 
 juce::Component* ProgramListComponent::refreshComponentForCell(int rowNumber, int columnId, bool isRowSelected,
                                                                juce::Component* existingComponentToUpdate)
 {
-    return view.refreshComponentForCell(programOf(rowNumber), columnId, isRowSelected, existingComponentToUpdate);
+    const auto program = programOf(rowNumber);
+    if (program < 0)
+    {
+        delete existingComponentToUpdate;
+        return nullptr;
+    }
+    return view.refreshComponentForCell(program, columnId, isRowSelected, existingComponentToUpdate);
 }
 
 void ProgramListComponent::selectedRowsChanged(int)
@@ -146,6 +170,9 @@ void ProgramListComponent::dataChanged()
     const auto changed = view.takeChangedPrograms();
     if (changed.empty())
         return;
+    // An edit may change what the find field matches or where a sorted row goes.
+    if (!application::ProgramListViewState::getInstance()->showsSlotOrder())
+        refreshRows();
     // Only the visible rows refresh their cell components; only the changed ones repaint.
     table.updateContent();
     for (const auto program : changed)
@@ -220,7 +247,7 @@ bool ProgramListComponent::isInterestedInDragSource(const juce::DragAndDropTarge
 void ProgramListComponent::itemDropped(const juce::DragAndDropTarget::SourceDetails& details, int insertionGap,
                                        int hoveredRow)
 {
-    const auto rowCount = view.getNumRows();
+    const auto rowCount = getNumRows();
     if (const auto codes = application::PresetDataDragItem::codesOf(details.description))
     {
         if (hoveredRow < 0)

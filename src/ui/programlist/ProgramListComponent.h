@@ -1,5 +1,6 @@
 #pragma once
 
+#include "application/programlist/ProgramListViewState.h"
 #include "data/DataChangeBroadcaster.h"
 #include "data/SelectedProgramStatus.h"
 #include "ui/programlist/DraggableTableListBox.h"
@@ -12,7 +13,10 @@ namespace solmira::ui
 
     Publishes its selection to SelectedProgramStatus and follows it back. Drags start through the
     nearest drag container above it, so that they reach the live sets beside the list. Rows map to
-    program numbers through the mapping given at construction (empty: row r is program r).
+    program numbers as ProgramListViewState has them: only the programs the find field matches, in
+    slot order or sorted by a column. Reordering by an insert-drag works only on the rows in slot
+    order with nothing filtered out; a drop from the preset window copies onto the rows shown from
+    the one under the pointer on.
 */
 class ProgramListComponent : public juce::Component,
                              public juce::TableListBoxModel,
@@ -20,11 +24,11 @@ class ProgramListComponent : public juce::Component,
                              private data::DataChangeObserver,
                              private DraggableTableListBoxListener,
                              private data::SelectedProgramStatusObserver,
-                             private ProgramListViewListener
+                             private ProgramListViewListener,
+                             private application::ProgramListViewStateListener
 {
 public:
-    ProgramListComponent(ProgramListView& view, application::ProgramListControllerInterface& controller,
-                         std::vector<int> rowToProgram = {});
+    ProgramListComponent(ProgramListView& view, application::ProgramListControllerInterface& controller);
     ~ProgramListComponent() override;
 
     /** Hears tab changes of the main tab bar until this list is deleted. */
@@ -49,6 +53,9 @@ public:
     void mouseDrag(const juce::MouseEvent&) override;
 
 private:
+    /** Takes the rows from the view state again, keeping the selected programs selected. */
+    void refreshRows();
+    void programListViewChanged() override { refreshRows(); }
     int programOf(int row) const;
     int rowOf(int programNumber) const;
     std::vector<int> selectedPrograms() const;
@@ -73,7 +80,7 @@ private:
 
     ProgramListView& view;
     application::ProgramListControllerInterface& controller;
-    const std::vector<int> rowToProgram;
+    std::vector<int> rowToProgram;
     DraggableTableListBox table{"ProgramList", this};
     juce::ChangeBroadcaster* tabBar = nullptr;
     DragSource dragSource = DragSource::none;

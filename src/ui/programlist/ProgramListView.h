@@ -40,6 +40,7 @@ public:
     ~ProgramListView() override;
 
     int getNumRows() const override { return data::LibraryData::programCount; }
+    const data::LibraryData& getLibrary() const noexcept { return library; }
     const ListColumns& getColumns() const override;
     void paintRowBackground(juce::Graphics&, int row, int width, int height, bool selected,
                             const ProgramListDropFeedback&) override;

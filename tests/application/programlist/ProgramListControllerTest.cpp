@@ -4,6 +4,7 @@
 #include "application/programlist/DragCopyTarget.h"
 #include "application/programlist/DragInsertOrder.h"
 #include "application/programlist/PresetDataDragItem.h"
+#include "application/programlist/ProgramListViewState.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
 #include "support/RecordingTransmission.h"
@@ -124,6 +125,34 @@ TEST_F(ProgramListControllerTest, ADragInsertReordersAndRenumbersTheLiveSetsInOn
     EXPECT_FALSE(undoManager()->canUndo()) << "the whole reorder was one step";
 }
 
+// Sorted by name, "Alpha" and "Mid" come first and "Zed" last; the live sets follow their programs.
+TEST_F(ProgramListControllerTest, SortingTheLibraryByNameIsOneUndoStepWithTheLiveSetsFollowing)
+{
+    dataCenter()->program(0).setName("Zed");
+    dataCenter()->program(1).setName("Alpha");
+    dataCenter()->program(2).setName("Mid");
+    auto& liveSets = dataCenter()->getLibrary().liveSets();
+    liveSets.setEntry(0, 0, 0);
+    liveSets.setEntry(2, 5, 2);
+    liveSets.setEntry(3, 1, 30);
+
+    controller.sortLibrary(solmira::application::ProgramListViewState::nameColumn);
+
+    EXPECT_EQ(namesOf(0, 4), (std::vector<juce::String>{"Alpha", "Mid", "P3", "P4"}));
+    EXPECT_EQ(nameOf(499), "Zed");
+    EXPECT_EQ(nameOf(498), "P499") << "natural order: P3 before P10";
+    EXPECT_EQ(liveSetEntry(0, 0), 499);
+    EXPECT_EQ(liveSetEntry(2, 5), 1);
+    EXPECT_EQ(liveSetEntry(3, 1), 29);
+    EXPECT_EQ(undoManager()->getUndoDescription(), "SortLibrary");
+
+    ASSERT_TRUE(undoManager()->undo());
+    EXPECT_EQ(namesOf(0, 3), (std::vector<juce::String>{"Zed", "Alpha", "Mid"}));
+    EXPECT_EQ(liveSetEntry(0, 0), 0);
+    EXPECT_EQ(liveSetEntry(3, 1), 30);
+    EXPECT_FALSE(undoManager()->canUndo());
+}
+
 TEST_F(ProgramListControllerTest, ACopyOntoOverlappingRowsReadsTheOldPrograms)
 {
     controller.dragCopy(solmira::application::DragCopyTarget(rowCount).map(499, {496, 497, 498}), 499);
@@ -138,6 +167,20 @@ TEST_F(ProgramListControllerTest, ACopyOntoOverlappingRowsReadsTheOldPrograms)
     EXPECT_EQ(namesOf(496, 4), (std::vector<juce::String>{"P496", "P497", "P498", "P499"}));
     EXPECT_EQ(nameOf(3), "P3");
     EXPECT_FALSE(undoManager()->canUndo());
+}
+
+// A filtered view shows programs 0, 2 and 4 in rows 0 to 2: a copy lands on the programs shown,
+// a reorder is refused.
+TEST_F(ProgramListControllerTest, OnAFilteredViewACopyLandsOnTheProgramsShownAndAMoveIsRefused)
+{
+    const std::vector<int> shown{0, 2, 4};
+    using solmira::application::DropMode;
+    EXPECT_TRUE(controller.drop(DropMode::move, {0}, shown, 3, 2, -1).empty());
+    EXPECT_EQ(namesOf(0, 5), (std::vector<juce::String>{"P0", "P1", "P2", "P3", "P4"}));
+    EXPECT_FALSE(undoManager()->canUndo());
+
+    EXPECT_EQ(controller.drop(DropMode::copy, {0}, shown, 3, -1, 2), (std::vector<int>{2}));
+    EXPECT_EQ(namesOf(0, 5), (std::vector<juce::String>{"P0", "P1", "P2", "P3", "P0"}));
 }
 
 TEST_F(ProgramListControllerTest, APresetDropCopiesThePresetProgramsThatFit)

@@ -1,4 +1,6 @@
 #include "application/ApplicationUndoManager.h"
+#include "application/commands/EditCommands.h"
+#include "application/programlist/ProgramListViewState.h"
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
 #include "data/SelectedProgramStatus.h"
@@ -43,6 +45,7 @@ protected:
     {
         page().setLookAndFeel(nullptr);
         pageOwner.reset();
+        delete solmira::application::ProgramListViewState::getInstanceWithoutCreating();
         solmira::application::ApplicationUndoManager::getInstance()->clearUndoHistory();
         solmira::data::SelectedProgramStatus::getInstance()->setSelection({0});
         dispatchPendingMessages();
@@ -52,7 +55,8 @@ protected:
     juce::Point<int> rowPoint(int row, int down = 12)
     {
         const auto rowHeight = page().getLeftPane().getRowHeight();
-        return {260, solmira::ui::LeftPaneComponent::headerHeight + row * rowHeight + down};
+        return {260, solmira::ui::ProgramFindBar::height + solmira::ui::LeftPaneComponent::headerHeight +
+                         row * rowHeight + down};
     }
 
     static juce::String nameOf(int program) { return DataCenter::getInstance()->program(program).getName().trimEnd(); }
@@ -89,6 +93,46 @@ TEST_F(ProgramPageMouseTest, DraggingTwoSelectedRowsMovesThemToTheGap)
     ASSERT_TRUE(solmira::application::ApplicationUndoManager::getInstance()->undo());
     EXPECT_EQ(nameOf(0), "P0");
     EXPECT_EQ(nameOf(3), "P3");
+}
+
+// "P49" shows programs 49 and 490 to 499 in rows 0 to 10: what the user does to a row acts on the
+// program it shows, and reordering is refused.
+TEST_F(ProgramPageMouseTest, OnAFilteredListEveryGestureActsOnTheProgramShown)
+{
+    auto& find = page().getLeftPane().getFindBar();
+    find.getField().setText("P49", juce::sendNotification);
+    dispatchPendingMessages();
+    EXPECT_EQ(find.getCount().getText(), "11 of 500");
+    EXPECT_TRUE(find.getHint().isVisible());
+
+    SyntheticMouse mouse(page());
+    mouse.click(rowPoint(2));
+    mouse.pause();
+    dispatchPendingMessages();
+    ASSERT_EQ(solmira::data::SelectedProgramStatus::getInstance()->getSelection(), (std::vector<int>{491}));
+    EXPECT_TRUE(solmira::application::EditCommands().clearSelection());
+    dispatchPendingMessages();
+    EXPECT_EQ(nameOf(491), "Init Program");
+    EXPECT_EQ(find.getCount().getText(), "10 of 500") << "the cleared program no longer matches";
+
+    mouse.click(rowPoint(0));
+    mouse.pause();
+    // Ctrl is held once the drag is under way, as a press with it would toggle the row's selection.
+    const juce::ModifierKeys ctrl(juce::ModifierKeys::ctrlModifier);
+    mouse.press(rowPoint(0));
+    mouse.dragTo(rowPoint(3), ctrl);
+    mouse.release(ctrl);
+    juce::ModifierKeys::currentModifiers = {};
+    dispatchPendingMessages();
+    EXPECT_EQ(nameOf(493), "P49") << "a copy onto row 3, which shows program 493";
+    EXPECT_EQ(nameOf(3), "P3");
+    mouse.pause();
+    mouse.press(rowPoint(0));
+    mouse.dragTo(rowPoint(4, 2));
+    mouse.release();
+    dispatchPendingMessages();
+    EXPECT_EQ(nameOf(49), "P49") << "no reorder on a filtered list";
+    EXPECT_EQ(nameOf(492), "P492");
 }
 
 TEST_F(ProgramPageMouseTest, ANameBeingTypedSurvivesARefreshOfItsRow)
