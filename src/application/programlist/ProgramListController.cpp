@@ -13,6 +13,8 @@
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
+#include "data/program/ProgramParameterTable.h"
+#include "data/program/ProgramRecordLayout.h"
 #include "data/program/TuningList.h"
 
 #include <algorithm>
@@ -144,6 +146,34 @@ bool ProgramListController::setMicrotuning(int program, int tuningIndex)
     undoManager().performAsOneEdit("PasteProgramTuning", new SetProgramTuningAction(program, value, before));
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
     return true;
+}
+
+bool ProgramListController::setCategory(int program, int category)
+{
+    auto changed = library.program(program);
+    auto record = changed.getRecord();
+    if (ProgramData::parameterValue(record, data::ProgramParameterTable::category) == category)
+        return false;
+    ProgramData::setParameterValue(record, data::ProgramParameterTable::category, category);
+    changed.copyRecord(record.data());
+    undoManager().performAsOneEdit("SetProgramCategory", new SetProgramDataAction(program, changed));
+    data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
+    return true;
+}
+
+void ProgramListController::toggleLike(int program)
+{
+    using Layout = data::ProgramRecordLayout;
+    auto changed = library.program(program);
+    auto record = changed.getRecord();
+    const auto liked = ProgramData::likeText(record) != "---";
+    if (liked)
+        std::fill_n(record.begin() + Layout::firstLikeOffset, Layout::likeCount, (juce::uint8) 0);
+    else
+        record[Layout::firstLikeOffset] = 1;
+    changed.copyRecord(record.data());
+    undoManager().performAsOneEdit("SetProgramLike", new SetProgramDataAction(program, changed));
+    data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
 }
 
 std::vector<int> ProgramListController::drop(DropMode mode, const std::vector<int>& rows,

@@ -44,6 +44,11 @@ public:
     /** Reorders the library itself by a column of the list (ProgramOrder's numbering), ascending,
         as one undo step ("SortLibrary"); the live sets follow their programs. */
     void sortLibrary(int column);
+    /** Gives the program a category, 0 to 8 ("SetProgramCategory"); false when it had it already. */
+    bool setCategory(int program, int category);
+    /** Toggles the like mark ("SetProgramLike"): a liked program gets all four like bytes 0, any
+        other the first set to 1, the others kept. */
+    void toggleLike(int program);
 
 private:
     /** Makes slot i hold the program of slot order[i], as one undo step named transactionName;

@@ -100,6 +100,28 @@ bool ProgramData::findParameter(ParameterId id, ParameterDescriptor& descriptor)
     return true;
 }
 
+void ProgramData::setParameterValue(Record& programRecord, ParameterId id, int value)
+{
+    const auto* row = ProgramParameterTable::findRow(id);
+    if (row == nullptr)
+        return;
+    const auto* section = ProgramParameterTable::findSection(id.getSection());
+    const int shift = bitsPerByte * row->byteCount - row->startBit - row->bitWidth;
+    if (row->offset + row->byteCount > section->size || shift < 0)
+        return;
+
+    juce::uint32 bits = 0;
+    for (std::size_t i = 0; i < row->byteCount; ++i)
+        bits = (bits << bitsPerByte) | programRecord[section->base + row->offset + i];
+    const auto mask = ((1u << row->bitWidth) - 1u) << shift;
+    bits = (bits & ~mask) | (((juce::uint32) value << shift) & mask);
+    for (std::size_t i = row->byteCount; i-- > 0;)
+    {
+        programRecord[section->base + row->offset + i] = (juce::uint8)(bits & 0xff);
+        bits >>= bitsPerByte;
+    }
+}
+
 int ProgramData::parameterValue(const Record& programRecord, ParameterId id)
 {
     const auto* row = ProgramParameterTable::findRow(id);

@@ -65,6 +65,9 @@ public:
         not end within its section.
     */
     static int parameterValue(const Record& programRecord, ParameterId id);
+    /** Stores value in the bits of the parameter, leaving the other bits of its bytes as they were;
+        nothing for an unknown id. */
+    static void setParameterValue(Record& programRecord, ParameterId id, int value);
 
     /** The value of the parameter in the row's display format; empty when the row does not exist. */
     static juce::String parameterText(const Record& programRecord, ParameterId id);

@@ -63,7 +63,8 @@ void ProgramFindBar::update()
     const auto* viewState = application::ProgramListViewState::getInstance();
     if (field.getText() != viewState->getQuery())
         field.setText(viewState->getQuery(), juce::dontSendNotification);
-    const auto shown = viewState->isFiltered() ? (int) viewState->rowsFor(library).size() : data::LibraryData::programCount;
+    const auto shown =
+        viewState->isFiltered() ? (int) viewState->rowsFor(library).size() : data::LibraryData::programCount;
     count.setText(localisation::getLocalisedString("ProgramFindCount")
                       .replace("{shown}", juce::String(shown))
                       .replace("{total}", juce::String(data::LibraryData::programCount)),

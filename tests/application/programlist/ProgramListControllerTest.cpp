@@ -7,6 +7,8 @@
 #include "application/programlist/ProgramListViewState.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
+#include "data/program/ProgramListTexts.h"
+#include "data/program/ProgramRecordLayout.h"
 #include "support/RecordingTransmission.h"
 #include "support/TestSettingsFolder.h"
 
@@ -151,6 +153,35 @@ TEST_F(ProgramListControllerTest, SortingTheLibraryByNameIsOneUndoStepWithTheLiv
     EXPECT_EQ(liveSetEntry(0, 0), 0);
     EXPECT_EQ(liveSetEntry(3, 1), 30);
     EXPECT_FALSE(undoManager()->canUndo());
+}
+
+// The category and the like mark change in place, each as one undo step named for the Edit menu.
+TEST_F(ProgramListControllerTest, CategoryAndLikeChangeInPlaceAsOneUndoStepEach)
+{
+    const auto textsOf = [](int program)
+    { return solmira::data::ProgramListTexts::of(dataCenter()->program(program), program); };
+    EXPECT_TRUE(controller.setCategory(7, 3));
+    EXPECT_EQ(textsOf(7).category, "PAD/STRINGS");
+    EXPECT_EQ(nameOf(7), "P7") << "the rest of the record is kept";
+    EXPECT_FALSE(controller.setCategory(7, 3)) << "no step when nothing changes";
+    EXPECT_EQ(undoManager()->getUndoDescription(), "SetProgramCategory");
+
+    auto record = dataCenter()->program(8).getRecord();
+    record[solmira::data::ProgramRecordLayout::firstLikeOffset + 2] = 5;
+    dataCenter()->program(8).copyRecord(record.data());
+    controller.toggleLike(8);
+    EXPECT_EQ(textsOf(8).like, "---") << "a liked program: every like byte cleared";
+    controller.toggleLike(8);
+    const auto& liked = dataCenter()->program(8).getRecord();
+    EXPECT_EQ(liked[solmira::data::ProgramRecordLayout::firstLikeOffset], 1);
+    EXPECT_EQ(liked[solmira::data::ProgramRecordLayout::firstLikeOffset + 2], 0);
+    EXPECT_EQ(undoManager()->getUndoDescription(), "SetProgramLike");
+
+    ASSERT_TRUE(undoManager()->undo());
+    ASSERT_TRUE(undoManager()->undo());
+    EXPECT_EQ(dataCenter()->program(8).getRecord()[solmira::data::ProgramRecordLayout::firstLikeOffset + 2], 5);
+    ASSERT_TRUE(undoManager()->undo());
+    EXPECT_EQ(textsOf(7).category, "POLY SYNTH");
 }
 
 TEST_F(ProgramListControllerTest, ACopyOntoOverlappingRowsReadsTheOldPrograms)
