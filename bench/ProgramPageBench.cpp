@@ -87,15 +87,16 @@ void repaintAfterRename(benchmark::State& state)
 }
 BENCHMARK(repaintAfterRename)->Unit(benchmark::kMillisecond);
 
-// One character typed into the find field: the list takes its rows again and the count updates.
+// One character typed into the find field (the field's change message sets the query): the list
+// takes its rows again and the count updates.
 void typeOneFilterCharacter(benchmark::State& state)
 {
     Page page;
-    auto& field = page.page.getLeftPane().getFindBar().getField();
+    auto* viewState = solmira::application::ProgramListViewState::getInstance();
     int count = 0;
     for (auto _ : state)
-        field.setText((count++ % 2 == 0) ? "Program 4" : "Program 42", juce::sendNotification);
-    field.setText({}, juce::sendNotification);
+        viewState->setQuery((count++ % 2 == 0) ? "Program 4" : "Program 42");
+    viewState->setQuery({});
 }
 BENCHMARK(typeOneFilterCharacter)->Unit(benchmark::kMillisecond);
 

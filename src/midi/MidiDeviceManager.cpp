@@ -41,9 +41,6 @@ void MidiDeviceManager::midiDeviceScanFinished()
 {
     deviceScanInProgress = false;
     scanCompleted = true;
-    // Open at once what was found: an edit made next reaches the instrument without waiting for a transfer.
-    if (autoScan && scanner.isFound())
-        openPorts();
     callListeners([](MidiDeviceManagerListener& listener) { listener.deviceScanFinished(); });
     tellLinkChanged();
 }

@@ -18,9 +18,10 @@ extern bool deviceScanInProgress;
 
 /** Knows which MIDI ports lead to the instrument and owns the one port every transfer runs through.
 
-    In automatic mode the ports are those a device scan found, opened as soon as it found them; in
-    manual mode those named by the preferences, opened on the first transfer. They then stay open
-    while they work; changing the mode or the names later does not touch them until searchAgain(). When they may have
+    In automatic mode the ports are those a device scan found; in manual mode those named by the
+    preferences. They are opened by the first transfer, or by the program after a scan, and then
+    stay open while they work; changing the mode or the names later does not touch them until
+    searchAgain(). When they may have
    lost the instrument (its ports came and went, the service restarted, a transfer timed out, or the last scan found
    nothing) the next openPorts() closes them and opens them afresh, in automatic mode after a new scan. Nothing is
    watched meanwhile: the check costs a number compared per transfer.

@@ -64,17 +64,14 @@ TEST_F(InstrumentLinkStatusTest, AFruitlessSearchShowsTheInstrumentMissingWithWh
               "solmira not found on any MIDI port: check the cable, or choose the ports in Preferences");
 }
 
-// Plugged in afterwards, "Search for the Instrument" finds it and opens its ports at once, so that
-// the next edit reaches it.
-TEST_F(InstrumentLinkStatusTest, ASearchThatFindsTheInstrumentOpensItsPortsAndNamesThem)
+// Plugged in afterwards, "Search for the Instrument" finds it; the lamps name its ports.
+TEST_F(InstrumentLinkStatusTest, ASearchThatFindsTheInstrumentNamesItsPorts)
 {
     StatusLog log;
     ASSERT_TRUE(searchAndWait());
     answerSearches();
     ASSERT_TRUE(searchAndWait());
     EXPECT_EQ(log.status.getLink(), Link::found);
-    EXPECT_TRUE(manager->arePortsOpen());
-    EXPECT_EQ(instrument.getNumOpenInputs(), 1);
     EXPECT_EQ(log.status.describe(), juce::CharPointer_UTF8("solmira found: MIDI IN \xe2\x80\x9csolmira\xe2\x80\x9d, "
                                                             "MIDI OUT \xe2\x80\x9csolmira\xe2\x80\x9d"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "application/programlist/ProgramFilter.h"
+#include "application/programlist/ProgramListColumnIds.h"
 #include "base/ListenerHolder.h"
 #include "base/Singleton.h"
 #include "data/library/LibraryData.h"
@@ -24,23 +25,10 @@ public:
     order or sorted by a column. The library's own order is never touched. Message thread only. */
 class ProgramListViewState : public base::Singleton<ProgramListViewState>,
                              public base::ListenerHolder<ProgramListViewStateListener>,
-                             public juce::DeletedAtShutdown
+                             public juce::DeletedAtShutdown,
+                             public ProgramListColumnIds
 {
 public:
-    /** The list's columns, numbered as its column ids (as ProgramOrder has them). */
-    enum Column
-    {
-        numberColumn = 1,
-        nameColumn,
-        categoryColumn,
-        likeColumn,
-        timbreColumn,
-        vco1Column,
-        vco2Column,
-        multiColumn,
-        microtuningColumn
-    };
-
     enum class Direction
     {
         slotOrder,

@@ -1,5 +1,7 @@
 #include "application/programlist/ProgramOrder.h"
 
+#include "application/programlist/ProgramListColumnIds.h"
+
 #include <algorithm>
 
 namespace solmira::application::ProgramOrder
@@ -8,7 +10,7 @@ juce::String sortKey(const data::ProgramListTexts& texts, int column)
 {
     const juce::String* keys[] = {nullptr,     &texts.name, &texts.category, nullptr,           &texts.timbre,
                                   &texts.vco1, &texts.vco2, &texts.multi,    &texts.microtuning};
-    if (column == 4)
+    if (column == ProgramListColumnIds::likeColumn)
         return texts.like == "@" ? "0" : "1";
     const auto index = column - 1;
     return index >= 0 && index < (int) std::size(keys) && keys[index] != nullptr ? *keys[index] : juce::String();
@@ -16,7 +18,7 @@ juce::String sortKey(const data::ProgramListTexts& texts, int column)
 
 std::vector<int> sorted(const data::LibraryData& library, std::vector<int> slots, int column, bool descending)
 {
-    if (column == 1)
+    if (column == ProgramListColumnIds::numberColumn)
     {
         std::sort(slots.begin(), slots.end(), [descending](int a, int b) { return descending ? a > b : a < b; });
         return slots;

@@ -9,8 +9,7 @@
 
 namespace solmira::application
 {
-/** Orders of programs by a column of the program list, numbered as its column ids (1: number,
-    2: name, 3: category, 4: like, 5: timbre, 6: VCO1, 7: VCO2, 8: multi, 9: microtuning). Texts
+/** Orders of programs by a column of the program list (ProgramListColumnIds). Texts
     compare naturally, ignoring case; liked programs come before the others; equal keys keep their
     slot order, in either direction. */
 namespace ProgramOrder

@@ -1,6 +1,7 @@
 #include "application/startup/ApplicationStartupProcess.h"
 
 #include "midi/MidiDeviceManager.h"
+#include "midi/transfer/MidiCommunicationManager.h"
 #include "preferences/PreferenceKeys.h"
 #include "preferences/PreferencesData.h"
 
@@ -38,6 +39,11 @@ void ApplicationStartupProcess::start()
 void ApplicationStartupProcess::deviceScanFinished()
 {
     scanFinished = true;
+    // A later search (asked for, or after the preferences changed) opens what it found, so that the
+    // next edit reaches the instrument; a transfer's own search is left to the transfer.
+    auto* devices = midi::MidiDeviceManager::getInstance();
+    if (finished && devices->isDeviceFound() && !midi::MidiCommunicationManager::getInstance()->isCommunicating())
+        devices->openPorts();
     triggerAsyncUpdate();
 }
 
@@ -49,9 +55,8 @@ void ApplicationStartupProcess::handleAsyncUpdate()
     auto* devices = midi::MidiDeviceManager::getInstance();
     if (!devices->isDeviceFound())
         return;
-    // Open at start, not at the first transfer, so that the program selected next goes to the edit
-    // buffer even when the start receives nothing (a file was opened). A scan that found the
-    // instrument has opened its ports already; the ports named in manual mode open here.
+    // Open as soon as the instrument is found, not at the first transfer: the program selected
+    // next goes to its edit buffer even when the start receives nothing (a file was opened).
     devices->openPorts();
     const auto* preferences = preferences::PreferencesData::getInstance();
     if (!suppressAutoReceive && preferences->getBool(Keys::autoReceive, true))

@@ -76,11 +76,15 @@ void ProgramListComponent::refreshRows()
     rowToProgram = std::move(rows);
     table.updateContent();
     table.repaint();
-    // The selection is of programs: those still shown stay selected, wherever their rows went.
-    const juce::ScopedValueSetter<bool> following(followingStatus, true);
-    table.deselectAllRows();
-    followingStatus = false;
+    // The selection is of programs: those still shown stay selected, wherever their rows went, and
+    // those no longer shown leave it, so that no command acts on a program the user cannot see.
+    {
+        const juce::ScopedValueSetter<bool> following(followingStatus, true);
+        table.deselectAllRows();
+    }
     selectedProgramStatusChanged();
+    if (selectedPrograms() != data::SelectedProgramStatus::getInstance()->getSelection())
+        publishSelection();
 }
 
 int ProgramListComponent::programOf(int row) const
@@ -133,6 +137,17 @@ juce::Component* ProgramListComponent::refreshComponentForCell(int rowNumber, in
     return view.refreshComponentForCell(program, columnId, isRowSelected, existingComponentToUpdate);
 }
 
+void ProgramListComponent::cellClicked(int rowNumber, int columnId, const juce::MouseEvent& e)
+{
+    // The list calls this on the press that selects a row, before this component hears of the
+    // press, and on the release of a click on a row that was selected already: only that one edits.
+    const auto program = programOf(rowNumber);
+    if (!pressHeard || e.mods.isAnyModifierKeyDown() || table.getNumSelectedRows() != 1 || program < 0)
+        return;
+    const auto cell = table.getCellPosition(columnId, rowNumber, true);
+    view.editCellInPlace(program, columnId, table.localAreaToGlobal(cell));
+}
+
 void ProgramListComponent::selectedRowsChanged(int)
 {
     if (!followingStatus)
@@ -183,6 +198,12 @@ void ProgramListComponent::dataChanged()
 void ProgramListComponent::mouseDown(const juce::MouseEvent&)
 {
     dragStarted = false;
+    pressHeard = true;
+}
+
+void ProgramListComponent::mouseUp(const juce::MouseEvent&)
+{
+    pressHeard = false;
 }
 
 void ProgramListComponent::mouseDrag(const juce::MouseEvent& e)

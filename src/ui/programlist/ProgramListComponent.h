@@ -45,12 +45,15 @@ public:
     juce::Component* refreshComponentForCell(int rowNumber, int columnId, bool isRowSelected,
                                              juce::Component* existingComponentToUpdate) override;
     void selectedRowsChanged(int lastRowSelected) override;
+    /** A click on a row that was selected alone before: its category or like mark is edited in place. */
+    void cellClicked(int rowNumber, int columnId, const juce::MouseEvent&) override;
 
     /** A tab change: the selection is published again and the current program set anew. */
     void changeListenerCallback(juce::ChangeBroadcaster*) override;
 
     void mouseDown(const juce::MouseEvent&) override;
     void mouseDrag(const juce::MouseEvent&) override;
+    void mouseUp(const juce::MouseEvent&) override;
 
 private:
     /** Takes the rows from the view state again, keeping the selected programs selected. */
@@ -86,6 +89,8 @@ private:
     DragSource dragSource = DragSource::none;
     bool followingStatus = false;
     bool dragStarted = false;
+    /** Between this component's own hearing of a press and of its release. */
+    bool pressHeard = false;
     int rowToSelectOnMouseUp = -1;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ProgramListComponent)

@@ -1,5 +1,7 @@
 #include "ui/programlist/ProgramListView.h"
 
+#include "data/program/ParameterDisplayFormat.h"
+#include "data/program/ProgramParameterTable.h"
 #include "ui/lookandfeel/SolmiraColours.h"
 #include "ui/programlist/ProgramListItemComponentWrapper.h"
 
@@ -60,6 +62,29 @@ ProgramListView::~ProgramListView() = default;
 const ListColumns& ProgramListView::getColumns() const
 {
     return columns;
+}
+
+void ProgramListView::editCellInPlace(int programNumber, int columnId, juce::Rectangle<int> cellArea)
+{
+    if (columnId == likeColumn)
+    {
+        controller.toggleLike(programNumber);
+        return;
+    }
+    if (columnId != categoryColumn)
+        return;
+    const auto* row = data::ProgramParameterTable::findRow(data::ProgramParameterTable::category);
+    const auto current = data::ProgramData::parameterValue(library.program(programNumber).getRecord(),
+                                                           data::ProgramParameterTable::category);
+    juce::PopupMenu menu;
+    for (int value = row->minimum; value <= row->maximum; ++value)
+        menu.addItem(value + 1, data::ParameterDisplayFormat::text(*row, value), true, value == current);
+    menu.showMenuAsync(juce::PopupMenu::Options().withTargetScreenArea(cellArea),
+                       [this, programNumber](int chosen)
+                       {
+                           if (chosen > 0)
+                               controller.setCategory(programNumber, chosen - 1);
+                       });
 }
 
 std::vector<int> ProgramListView::takeChangedPrograms()

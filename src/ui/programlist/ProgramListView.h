@@ -1,5 +1,6 @@
 #pragma once
 
+#include "application/programlist/ProgramListColumnIds.h"
 #include "application/programlist/ProgramListController.h"
 #include "base/ListenerHolder.h"
 #include "data/program/ProgramListTexts.h"
@@ -20,22 +21,10 @@ class ProgramListView : public ProgramListViewInterface,
                         public base::ListenerHolder<ProgramListViewListener>,
                         private ProgramListItemMouseListener,
                         private juce::Label::Listener,
-                        private juce::ComboBox::Listener
+                        private juce::ComboBox::Listener,
+                        public application::ProgramListColumnIds
 {
 public:
-    enum ColumnId
-    {
-        numberColumn = 1,
-        nameColumn,
-        categoryColumn,
-        likeColumn,
-        timbreColumn,
-        vco1Column,
-        vco2Column,
-        multiColumn,
-        microtuningColumn
-    };
-
     ProgramListView(data::LibraryData& library, application::ProgramListController& controller);
     ~ProgramListView() override;
 
@@ -47,6 +36,10 @@ public:
     void paintCell(juce::Graphics&, int programNumber, int columnId, int width, int height, bool selected) override;
     juce::Component* refreshComponentForCell(int programNumber, int columnId, bool selected,
                                              juce::Component* existing) override;
+
+    /** A click on a cell of a program already selected alone: the CATEGORY cell offers the nine
+        categories beside cellArea (screen coordinates), the LIKE cell toggles the mark. */
+    void editCellInPlace(int programNumber, int columnId, juce::Rectangle<int> cellArea);
 
     /** The programs whose records differ from those the list last showed; they are shown anew. */
     std::vector<int> takeChangedPrograms();

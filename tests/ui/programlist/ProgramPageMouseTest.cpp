@@ -4,6 +4,7 @@
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
 #include "data/SelectedProgramStatus.h"
+#include "data/program/ProgramData.h"
 #include "support/EnglishInterface.h"
 #include "support/Screenshot.h"
 #include "support/SyntheticMouse.h"
@@ -51,12 +52,12 @@ protected:
         dispatchPendingMessages();
     }
 
-    /** A point in the CATEGORY column of a row, where the row itself takes the mouse. */
+    /** A point in the number column of a row, where the row itself takes the mouse and a click edits nothing. */
     juce::Point<int> rowPoint(int row, int down = 12)
     {
         const auto rowHeight = page().getLeftPane().getRowHeight();
-        return {260, solmira::ui::ProgramFindBar::height + solmira::ui::LeftPaneComponent::headerHeight +
-                         row * rowHeight + down};
+        return {20, solmira::ui::ProgramFindBar::height + solmira::ui::LeftPaneComponent::headerHeight +
+                        row * rowHeight + down};
     }
 
     static juce::String nameOf(int program) { return DataCenter::getInstance()->program(program).getName().trimEnd(); }
@@ -114,6 +115,8 @@ TEST_F(ProgramPageMouseTest, OnAFilteredListEveryGestureActsOnTheProgramShown)
     dispatchPendingMessages();
     EXPECT_EQ(nameOf(491), "Init Program");
     EXPECT_EQ(find.getCount().getText(), "10 of 500") << "the cleared program no longer matches";
+    EXPECT_TRUE(solmira::data::SelectedProgramStatus::getInstance()->getSelection().empty())
+        << "a program the filter hides leaves the selection: Clear again acts on nothing";
 
     mouse.click(rowPoint(0));
     mouse.pause();
@@ -133,6 +136,26 @@ TEST_F(ProgramPageMouseTest, OnAFilteredListEveryGestureActsOnTheProgramShown)
     dispatchPendingMessages();
     EXPECT_EQ(nameOf(49), "P49") << "no reorder on a filtered list";
     EXPECT_EQ(nameOf(492), "P492");
+}
+
+// The first click on a LIKE cell selects the row; a click on the row selected already toggles the mark.
+TEST_F(ProgramPageMouseTest, AClickOnTheLikeCellOfTheSelectedRowTogglesTheMark)
+{
+    const auto likeOf = [](int program)
+    { return solmira::data::ProgramData::likeText(DataCenter::getInstance()->program(program).getRecord()); };
+    SyntheticMouse mouse(page());
+    const juce::Point<int> likeCell{360, rowPoint(4).y};
+    mouse.click(likeCell);
+    mouse.pause();
+    dispatchPendingMessages();
+    EXPECT_EQ(likeOf(4), "---") << "the click that selects changes nothing";
+    mouse.click(likeCell);
+    mouse.pause();
+    dispatchPendingMessages();
+    EXPECT_EQ(likeOf(4), "@");
+    EXPECT_EQ(solmira::application::ApplicationUndoManager::getInstance()->getUndoDescription(), "SetProgramLike");
+    ASSERT_TRUE(solmira::application::ApplicationUndoManager::getInstance()->undo());
+    EXPECT_EQ(likeOf(4), "---");
 }
 
 TEST_F(ProgramPageMouseTest, ANameBeingTypedSurvivesARefreshOfItsRow)
