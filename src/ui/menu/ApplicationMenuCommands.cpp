@@ -8,7 +8,7 @@
 #include "application/commands/TransferCommands.h"
 #include "application/commands/TuningCommands.h"
 #include "application/filecommands/FileDialogProcessor.h"
-#include "application/programlist/ProgramListViewState.h"
+#include "application/programlist/ProgramListColumnIds.h"
 #include "application/startup/QuitCheck.h"
 #include "base/MessageLoop.h"
 #include "data/DataChangeBroadcaster.h"
@@ -96,6 +96,23 @@ std::function<void()>& findHandler()
 {
     static std::function<void()> handler;
     return handler;
+}
+
+/** The program list column each "Sort Library By" command sorts by. */
+int sortColumnOf(int commandId)
+{
+    using Columns = application::ProgramListColumnIds;
+    switch (commandId)
+    {
+    case Id::editSortLibraryByCategory:
+        return Columns::categoryColumn;
+    case Id::editSortLibraryByTimbre:
+        return Columns::timbreColumn;
+    case Id::editSortLibraryByLike:
+        return Columns::likeColumn;
+    default:
+        return Columns::nameColumn;
+    }
 }
 
 void run(int commandId)
@@ -212,16 +229,10 @@ void run(int commandId)
         transfers.searchForInstrument();
         break;
     case Id::editSortLibraryByName:
-        edits.sortLibraryBy(application::ProgramListViewState::nameColumn);
-        break;
     case Id::editSortLibraryByCategory:
-        edits.sortLibraryBy(application::ProgramListViewState::categoryColumn);
-        break;
     case Id::editSortLibraryByTimbre:
-        edits.sortLibraryBy(application::ProgramListViewState::timbreColumn);
-        break;
     case Id::editSortLibraryByLike:
-        edits.sortLibraryBy(application::ProgramListViewState::likeColumn);
+        edits.sortLibraryBy(sortColumnOf(commandId));
         break;
     case Id::editFind:
         if (findHandler())
