@@ -1,7 +1,10 @@
 // solmira-cli's transfer commands run again and again against solmira-emulator over a JACK server
 // of the test's own: every run must end within two seconds of its last sign of life (its last line,
 // or its file arriving in place). A run that falls silent for that long has the stacks of all its
-// threads printed (gdb), so that a hang that comes once in hundreds of runs shows where it stops.
+// threads printed (gdb), so that a hang that comes once in hundreds of runs shows where it stops; a
+// run that crashes leaves a core file (where the system writes them to the working folder), whose
+// crashing thread's stack is printed and also written to crashReportName, which scripts/test prints
+// last, where a log's tail shows it.
 //     SOLMIRA_STRESS_RUNS   runs of each command (default: defaultRuns)
 // Run it with no other JACK server on the machine: the servers share libjack's registry, and while a
 // second one was busy, 14 runs in 1,000 failed, most of them opening a client ("JACK server not
@@ -26,7 +29,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -37,6 +42,8 @@ constexpr int defaultRuns = 60;
 constexpr int slowExitMs = 2000;
 /** How long a run that fell silent is still waited for before it counts as hung and is killed. */
 constexpr int hangGuardMs = 30000;
+/** Where the crashes of this run are reported once more, in the working folder. */
+constexpr const char* crashReportName = "stress-crashes.txt";
 /** Failed runs whose output is printed in full; the rest are only counted. */
 constexpr int reportedFailures = 5;
 
@@ -47,20 +54,42 @@ int runsPerCommand()
     return runs > 0 ? runs : defaultRuns;
 }
 
-/** The stacks of every thread of process pid, as gdb prints them. */
-std::string stacksOf(int pid)
+/** What command prints, its lines that gdb gives a thread's or a frame's stack with. */
+std::string stackLinesOf(const std::string& command)
 {
-    const auto command =
-        "timeout 60 gdb -p " + std::to_string(pid) + " -batch -ex 'thread apply all bt' 2>&1 | grep -E '^(Thread|#)'";
     std::string stacks;
-    if (auto* pipe = popen(command.c_str(), "r"))
+    if (auto* pipe = popen((command + " 2>&1 | grep -E '^(Thread|#)'").c_str(), "r"))
     {
         std::array<char, 4096> buffer{};
         while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr)
             stacks += buffer.data();
         pclose(pipe);
     }
+    return stacks;
+}
+
+/** The stacks of every thread of process pid, as gdb prints them. */
+std::string stacksOf(int pid)
+{
+    const auto stacks = stackLinesOf("timeout 60 gdb -p " + std::to_string(pid) + " -batch -ex 'thread apply all bt'");
     return stacks.empty() ? "(no stacks: is gdb installed?)\n" : stacks;
+}
+
+/** The stack of the crashing thread of a run of the tool, read from its core file, which is then
+    removed; a note instead when the system wrote none here. */
+std::string stackOfCrash(int pid)
+{
+    for (const auto& name : {"core." + std::to_string(pid), std::string("core")})
+    {
+        const auto core = juce::File::getCurrentWorkingDirectory().getChildFile(name);
+        if (!core.existsAsFile())
+            continue;
+        const auto stack = stackLinesOf("timeout 120 gdb -batch -ex 'bt 24' " + std::string(SOLMIRA_CLI_PATH) + " " +
+                                        core.getFullPathName().toStdString());
+        core.deleteFile();
+        return stack;
+    }
+    return "(no core file in " + juce::File::getCurrentWorkingDirectory().getFullPathName().toStdString() + ")\n";
 }
 
 /** One command line of the tool, run with the instrument's ports found by a search or named. */
@@ -95,6 +124,10 @@ protected:
     {
         if (!solmira::test::JackTestServer::isInstalled())
             GTEST_SKIP() << "jackd is not installed (scripts/install-deps installs jackd2)";
+        // The runs inherit it: a crash leaves a core file to read the stacks from.
+        const rlimit cores{RLIM_INFINITY, RLIM_INFINITY};
+        setrlimit(RLIMIT_CORE, &cores);
+        crashReport().deleteFile();
         auto library = solmira::test::namedLibrary("Stress ");
         ASSERT_EQ(solmira::file::LibraryFileWriter(*library).write(file("emulated.smralib")),
                   solmira::file::WriteError::noError);
@@ -106,6 +139,8 @@ protected:
     }
 
     void TearDown() override { rig.reset(); }
+
+    static juce::File crashReport() { return juce::File::getCurrentWorkingDirectory().getChildFile(crashReportName); }
 
     juce::File file(const char* name) const { return folder.getFolder().getChildFile(name); }
     std::string path(const char* name) const { return file(name).getFullPathName().toStdString(); }
@@ -145,6 +180,7 @@ TEST_F(TransferExitStressTest, EveryTransferCommandEndsWithinTwoSecondsOfItsLast
             if (run % 2 == 1)
                 words.insert(words.end(), namedPorts.begin(), namedPorts.end());
             solmira::test::ChildProcess cli(SOLMIRA_CLI_PATH, words);
+            const auto pid = cli.getPid();
             auto exitCode = cli.waitForExitOrSilence(slowExitMs);
             std::string stacks;
             if (cli.getPid() > 0)
@@ -171,11 +207,19 @@ TEST_F(TransferExitStressTest, EveryTransferCommandEndsWithinTwoSecondsOfItsLast
                           << stacks << std::flush;
             }
             if (exitCode != 0 && ++failed <= reportedFailures)
-                std::cout << command.name << ", run " << run + 1 << ": "
-                          << (cli.getEndingSignal() != 0 ? "ended by signal " + std::to_string(cli.getEndingSignal())
-                                                         : "exit code " + std::to_string(exitCode))
-                          << "\n"
-                          << cli.getOutput();
+            {
+                const auto ending = cli.getEndingSignal() != 0
+                                        ? "ended by signal " + std::to_string(cli.getEndingSignal())
+                                        : "exit code " + std::to_string(exitCode);
+                std::cout << command.name << ", run " << run + 1 << ": " << ending << "\n" << cli.getOutput();
+                if (cli.getEndingSignal() != 0)
+                {
+                    const auto report = command.name + std::string(", run ") + std::to_string(run + 1) + ", " + ending +
+                                        ":\n" + stackOfCrash(pid);
+                    std::cout << report;
+                    crashReport().appendText(report);
+                }
+            }
         }
         std::cout << command.name << ": " << runs << " runs, " << slow << " ended later than " << slowExitMs
                   << " ms after their last message, " << failed << " failed; slowest end "
