@@ -21,4 +21,8 @@ inline constexpr const char* presetWindowPositionX = "PresetWindowPositionX";
 inline constexpr const char* presetWindowPositionY = "PresetWindowPositionY";
 inline constexpr const char* presetWindowWidth = "PresetWindowWidth";
 inline constexpr const char* presetWindowHeight = "PresetWindowHeight";
+inline constexpr const char* compareWindowPositionX = "CompareWindowPositionX";
+inline constexpr const char* compareWindowPositionY = "CompareWindowPositionY";
+inline constexpr const char* compareWindowWidth = "CompareWindowWidth";
+inline constexpr const char* compareWindowHeight = "CompareWindowHeight";
 } // namespace solmira::preferences::PreferenceKeys

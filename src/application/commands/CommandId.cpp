@@ -3,6 +3,7 @@
 #include "application/ApplicationUndoManager.h"
 #include "application/ModalDialogState.h"
 #include "application/SelectedTabStatus.h"
+#include "application/compare/ProgramCompareModel.h"
 #include "application/userunit/UserUnitFamily.h"
 #include "data/SelectedProgramStatus.h"
 #include "midi/MidiDeviceManager.h"
@@ -37,6 +38,8 @@ bool isCommandEnabled(int commandId)
     case CommandId::midiReceiveProgram:
     case CommandId::midiWriteProgram:
         return selected > 0;
+    case CommandId::editCompare:
+        return ProgramCompareModel::subjectsOfSelection().has_value();
     case CommandId::midiSearchInstrument:
         return !midi::deviceScanInProgress;
     default:

@@ -53,7 +53,8 @@ enum
     editSortLibraryByCategory,
     editSortLibraryByTimbre,
     editSortLibraryByLike,
-    last = editSortLibraryByLike
+    editCompare,
+    last = editCompare
 };
 } // namespace CommandId
 

@@ -63,7 +63,8 @@ enum Id
     plotCentreLine,
     plotScale,
     lampMissing,
-    lampOff
+    lampOff,
+    compareDifferenceRow
 };
 
 inline constexpr juce::uint32 listBackgroundArgb = 0xff111111;
@@ -148,6 +149,8 @@ inline constexpr struct
     // The header's lamps: lit in the accent, red while the instrument is missing, dark when off.
     {lampMissing, 0xffd8453b},
     {lampOff, 0x40e8a33d},
+    // A row of the compare window whose programs differ: a faint wash of the accent.
+    {compareDifferenceRow, 0x2ee8a33d},
 };
 
 /** The colour of id in the application's default look, for what is coloured before it has a

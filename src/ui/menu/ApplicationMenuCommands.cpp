@@ -7,6 +7,7 @@
 #include "application/commands/EditCommands.h"
 #include "application/commands/TransferCommands.h"
 #include "application/commands/TuningCommands.h"
+#include "application/compare/ProgramCompareModel.h"
 #include "application/filecommands/FileDialogProcessor.h"
 #include "application/programlist/ProgramListColumnIds.h"
 #include "application/startup/QuitCheck.h"
@@ -14,6 +15,7 @@
 #include "data/DataChangeBroadcaster.h"
 #include "file/container/PresetFileManager.h"
 #include "localisation/LocalisationTable.h"
+#include "ui/compare/ProgramCompareWindow.h"
 #include "ui/dialog/AboutComponent.h"
 #include "ui/dialog/AlertDialog.h"
 #include "ui/dialog/DebugWindow.h"
@@ -89,6 +91,7 @@ constexpr CommandRow table[] = {
     {Id::editSortLibraryByCategory, "MenuEditSortLibraryByCategory", "Edit", 0, none},
     {Id::editSortLibraryByTimbre, "MenuEditSortLibraryByTimbre", "Edit", 0, none},
     {Id::editSortLibraryByLike, "MenuEditSortLibraryByLike", "Edit", 0, none},
+    {Id::editCompare, "MenuEditCompare", "Edit", 'D', ctrl},
 };
 static_assert(std::size(table) == Id::last, "one row per command");
 
@@ -237,6 +240,10 @@ void run(int commandId)
     case Id::editFind:
         if (findHandler())
             findHandler()();
+        break;
+    case Id::editCompare:
+        if (const auto subjects = application::ProgramCompareModel::subjectsOfSelection())
+            ProgramCompareWindow::show(subjects->first, subjects->second);
         break;
     case Id::optionPreferences:
         PreferencesEditComponent::show();

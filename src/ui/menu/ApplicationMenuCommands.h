@@ -6,7 +6,7 @@
 
 namespace solmira::ui
 {
-/** The command table: texts, categories and default keys of the 45 commands, their enabled
+/** The command table: texts, categories and default keys of every command, their enabled
     state, and what each one does. The next target is the application object. Message thread only.
 */
 class ApplicationMenuCommands : public juce::ApplicationCommandTarget

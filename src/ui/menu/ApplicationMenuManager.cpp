@@ -31,8 +31,8 @@ const std::vector<int>& entriesOf(int menu)
                                        separator,
                                        Id::fileImportPresetFile,
                                        separator};
-    static const std::vector<int> edit{Id::editUndo,  Id::editRedo,  separator, Id::editCut, Id::editCopy,
-                                       Id::editPaste, Id::editClear, separator, Id::editFind};
+    static const std::vector<int> edit{Id::editUndo,  Id::editRedo,  separator, Id::editCut,  Id::editCopy,
+                                       Id::editPaste, Id::editClear, separator, Id::editFind, Id::editCompare};
     static const std::vector<int> midi{Id::midiReceiveLibrary,  Id::midiWriteLibrary,  separator,
                                        Id::midiReceiveProgram,  Id::midiWriteProgram,  separator,
                                        Id::midiReceiveUserData, Id::midiWriteUserData, separator,

@@ -1,5 +1,6 @@
 #include "ui/preset/PresetListComponent.h"
 
+#include "application/preset/PresetProgramSelection.h"
 #include "application/programlist/PresetDataDragItem.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
@@ -86,8 +87,14 @@ public:
 
     void itemSelectionChanged(bool isNowSelected) override
     {
-        if (isNowSelected)
-            data::CurrentProgramData::getInstance()->selectPresetProgram(presetIndex, programIndex);
+        auto* selection = application::PresetProgramSelection::getInstance();
+        if (!isNowSelected)
+        {
+            selection->deselect({presetIndex, programIndex});
+            return;
+        }
+        selection->select({presetIndex, programIndex});
+        data::CurrentProgramData::getInstance()->selectPresetProgram(presetIndex, programIndex);
     }
 
     juce::var getDragSourceDescription() override
@@ -181,6 +188,7 @@ PresetListComponent::~PresetListComponent()
     data::PresetDataChangeBroadcaster::getInstance()->removeListener(this);
     tree.setRootItem(nullptr);
     root.reset();
+    application::PresetProgramSelection::getInstance()->clear();
     setLookAndFeel(nullptr);
 }
 
@@ -190,7 +198,9 @@ void PresetListComponent::rebuildTree()
     if (root != nullptr && !treeIsFiltered)
         opennessBeforeSearch = tree.getOpennessState(false);
 
+    // The new tree starts with nothing selected.
     tree.setRootItem(nullptr);
+    application::PresetProgramSelection::getInstance()->clear();
     root = std::make_unique<RootItem>();
     root->setLinesDrawnForSubItems(false);
     const auto rowHeight = preferredListRowHeight();

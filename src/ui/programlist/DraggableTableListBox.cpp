@@ -53,10 +53,7 @@ void DraggableTableListBox::setUpColumns(const ListColumns& columns)
     for (int id = 1; id <= columns.size(); ++id)
         header.addColumn(columns.headerText(id), id, columnWidthFor(columns.headerText(id), columns.find(id)->width),
                          ListColumns::minimumWidth, -1, ListColumns::propertyFlags);
-    header.setColour(juce::TableHeaderComponent::textColourId, header.findColour(SolmiraColours::brightText));
-    for (const auto id :
-         {juce::TableHeaderComponent::backgroundColourId, juce::TableHeaderComponent::highlightColourId})
-        header.setColour(id, header.findColour(SolmiraColours::listBackground));
+    applyHeaderColours(header);
 }
 
 std::vector<int> DraggableTableListBox::getSelectedRowNumbers() const

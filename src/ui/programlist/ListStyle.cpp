@@ -18,6 +18,14 @@ void applyListStyle(juce::Component& list, DraggableTableListBox& table, juce::L
     table.setColour(juce::ListBox::backgroundColourId, look.findColour(SolmiraColours::listTableBackground));
 }
 
+void applyHeaderColours(juce::TableHeaderComponent& header)
+{
+    header.setColour(juce::TableHeaderComponent::textColourId, header.findColour(SolmiraColours::brightText));
+    for (const auto id :
+         {juce::TableHeaderComponent::backgroundColourId, juce::TableHeaderComponent::highlightColourId})
+        header.setColour(id, header.findColour(SolmiraColours::listBackground));
+}
+
 int preferredListRowHeight()
 {
     const auto stored = preferences::PreferencesData::getInstance()->getInt(

@@ -12,6 +12,9 @@ inline constexpr int listHeaderHeight = 28;
     feedback colours. */
 void applyListStyle(juce::Component& list, DraggableTableListBox& table, juce::LookAndFeel& look);
 
+/** The lists' header colours: bright captions on the near-black list background. */
+void applyHeaderColours(juce::TableHeaderComponent& header);
+
 /** The lists' row height: the preference "ProgramListHeight", at least 1. */
 int preferredListRowHeight();
 } // namespace solmira::ui
