@@ -23,6 +23,9 @@ constexpr int rowHeight = 25;
 constexpr int nameX = 90;
 constexpr int categoryX = 260;
 
+constexpr int headerY = 178;
+
+constexpr Spot findField{130, 150};
 constexpr Spot sendProgramButton{588, 50};
 constexpr Spot emptyPartOfList{600, 300};
 // The MICROTUNING page lies 134 pixels down, its editor 75 across.
@@ -237,6 +240,52 @@ TEST_F(LibrarianEndToEndJackTest, TheInstrumentPlaysTheProgramOnScreenAfterEachE
     key("ctrl+v");
     EXPECT_TRUE(plays("One", 2)) << "a paste over the selected program";
     step("edited");
+}
+
+// Find, a header sort and Compare, as a musician uses them: a click on a shown row makes the
+// instrument play the program that row shows, and a rename in the filtered view renames it.
+TEST_F(LibrarianEndToEndJackTest, FindSortAndCompareActOnTheProgramsShown)
+{
+    if (!solmira::test::JackTestServer::isInstalled())
+        GTEST_SKIP() << "jackd is not installed";
+    ASSERT_TRUE(startInstrument(*namedLibrary({"On Instrument"}), {"--verbose"}));
+    const auto file = folder.getFolder().getChildFile("My Sounds.smralib");
+    ASSERT_EQ(
+        solmira::file::LibraryFileWriter(*namedLibrary({"Warm Pad", "Bass Two", "Bright Pad", "Lead"})).write(file),
+        solmira::file::WriteError::noError);
+    librarian = startLibrarianWithInstrument({file.getFullPathName().toStdString()});
+    const auto plays = [this](const std::string& name)
+    { return rig->waitForEmulatorOutput("[edit buffer: \"" + name + "\"]", 1, 10000); };
+
+    click(emptyPartOfList);
+    key("ctrl+f");
+    xdotool({"type", "--delay", "30", "pad"});
+    step("found");
+    click({nameX, rowY(1)});
+    EXPECT_TRUE(plays("Bright Pad")) << "the second row found is program 3";
+    rename(1, "Brighter Pad");
+    EXPECT_TRUE(plays("Brighter Pad"));
+
+    // Escape in the field shows every program again; a click on the NAME header sorts the view.
+    click(findField);
+    key("Escape");
+    click({nameX, headerY});
+    step("sorted");
+    click({nameX, rowY(0)});
+    EXPECT_TRUE(plays("Bass Two")) << "the first name in order";
+
+    xdotool({"keydown", "ctrl"});
+    click({nameX, rowY(1)});
+    xdotool({"keyup", "ctrl"});
+    key("ctrl+d");
+    ASSERT_TRUE(waitForTitle("Compare Programs", 10000));
+    step("compared");
+    key("Escape");
+    EXPECT_TRUE(waitUntil([] { return !windowTitled("Compare Programs"); }, 5000));
+
+    click(emptyPartOfList);
+    ASSERT_TRUE(pressUntilTitled("ctrl+s", librarianTitle + "My Sounds.smralib", 5000));
+    EXPECT_EQ(firstNames(file), "Warm Pad|Bass Two|Brighter Pad|Lead") << "the view's order is not the library's";
 }
 
 // A desktop that logs out sends SIGTERM: the program asks about unsaved changes and then ends,

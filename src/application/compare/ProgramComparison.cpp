@@ -84,10 +84,9 @@ void addUndescribedRuns(std::vector<ProgramComparisonRow>& rows, const Record& f
         while (end < described.size() && !described[end] && end - offset < ProgramComparison::bytesPerRun)
             ++end;
         const auto count = end - offset;
-        const auto name =
-            count == 1 ? juce::String(offset) : juce::String(offset) + "-" + juce::String(end - 1);
-        rows.push_back({Part::undescribedBytes, name, hexBytes(first, offset, count),
-                        hexBytes(second, offset, count), !sameBytes(first, second, offset, count)});
+        const auto name = count == 1 ? juce::String(offset) : juce::String(offset) + "-" + juce::String(end - 1);
+        rows.push_back({Part::undescribedBytes, name, hexBytes(first, offset, count), hexBytes(second, offset, count),
+                        !sameBytes(first, second, offset, count)});
         offset = end;
     }
 }
@@ -101,7 +100,10 @@ std::vector<ProgramComparisonRow> ProgramComparison::compare(const data::Program
     const auto& secondRecord = second.getRecord();
     addTableRows(rows, firstRecord, secondRecord);
     const auto addText = [&](const char* nameId, const juce::String& firstText, const juce::String& secondText)
-    { rows.push_back({Part::texts, localisation::getLocalisedString(nameId), firstText, secondText, firstText != secondText}); };
+    {
+        rows.push_back(
+            {Part::texts, localisation::getLocalisedString(nameId), firstText, secondText, firstText != secondText});
+    };
     addText("CompareProgrammer", first.information.programmer, second.information.programmer);
     addText("CompareComment", first.information.comment, second.information.comment);
     addUndescribedRuns(rows, firstRecord, secondRecord);

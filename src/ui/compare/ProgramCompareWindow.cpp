@@ -69,8 +69,8 @@ bool ProgramCompareWindow::keyPressed(const juce::KeyPress& key)
     if (key != juce::KeyPress::escapeKey)
         return juce::DocumentWindow::keyPressed(key);
     // The key's delivery still walks this window's components after this returns.
-    juce::MessageManager::callAsync(
-        [window = juce::Component::SafePointer<ProgramCompareWindow>(this)] { delete window.getComponent(); });
+    juce::MessageManager::callAsync([window = juce::Component::SafePointer<ProgramCompareWindow>(this)]
+                                    { delete window.getComponent(); });
     return true;
 }
 

@@ -1,5 +1,5 @@
-#include "application/compare/ProgramCompareModel.h"
 #include "application/compare/ProgramComparison.h"
+#include "application/compare/ProgramCompareModel.h"
 #include "application/preset/PresetProgramSelection.h"
 #include "data/DataCenter.h"
 #include "data/SelectedProgramStatus.h"

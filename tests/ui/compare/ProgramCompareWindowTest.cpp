@@ -1,3 +1,4 @@
+#include "ui/compare/ProgramCompareWindow.h"
 #include "application/ApplicationUndoManager.h"
 #include "application/commands/CommandId.h"
 #include "application/programlist/ProgramListController.h"
@@ -8,7 +9,6 @@
 #include "support/Screenshot.h"
 #include "support/SyntheticMouse.h"
 #include "support/TestSettingsFolder.h"
-#include "ui/compare/ProgramCompareWindow.h"
 #include "ui/menu/ApplicationMenuCommands.h"
 #include "ui/preset/PresetWindowManager.h"
 
