@@ -145,6 +145,32 @@ TEST_F(PresetWindowTest, LeavesOfTwoPresetsDroppedOnRowTenLandInTreeOrder)
     EXPECT_EQ(solmira::application::ApplicationUndoManager::getInstance()->getUndoDescription(), "DragCopyPreset");
 }
 
+// On a filtered list the leaves land on the programs shown from the row down, not on the hidden
+// programs between them.
+TEST_F(PresetWindowTest, OnAFilteredListLeavesLandOnTheProgramsShown)
+{
+    auto& library = DataCenter::getInstance()->getLibrary();
+    for (const auto slot : {3, 7, 9})
+        library.program(slot).setName("Pad " + juce::String(slot));
+    auto& list = openPresetList();
+    leaf(list, 1, 1).setSelected(true, true);
+    leaf(list, 1, 2).setSelected(true, false);
+    const auto description = leaf(list, 1, 1).getDragSourceDescription();
+
+    solmira::ui::ProgramPaneComponent page;
+    page.setBounds(0, 0, 870, 900);
+    page.getLeftPane().getFindBar().getField().setText("pad", juce::sendNotification);
+    dispatchPendingMessages();
+    auto& table = page.getLeftPane().getProgramList().getTable();
+    ASSERT_TRUE(table.isInterestedInDragSource({description, nullptr, {}}));
+    table.itemDropped({description, nullptr, juce::Point<int>(200, solmira::ui::listHeaderHeight + 25 + 12)});
+
+    EXPECT_EQ(library.program(7).getName().trimEnd(), "Acid Bass") << "row 1 shows program 8";
+    EXPECT_EQ(library.program(8).getName().trimEnd(), "Init Program") << "hidden, so untouched";
+    EXPECT_EQ(library.program(9).getName().trimEnd(), "Fat Bass");
+    page.getLeftPane().getFindBar().getField().setText({}, juce::sendNotification);
+}
+
 TEST_F(PresetWindowTest, TheSearchFieldShowsOnlyProgramsWhoseNameOrCategoryMatches)
 {
     auto& list = openPresetList();
