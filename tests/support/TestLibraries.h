@@ -35,6 +35,26 @@ inline data::LibraryData distinctLibrary(int seed)
     return library;
 }
 
+/** A library of 500 sounds that differ from each other and from those of every other seed in
+    their sound bytes (the sub timbre's cutoff and resonance), not only in their names. */
+inline data::LibraryData soundLibrary(int seed)
+{
+    data::LibraryData library;
+    for (int i = 0; i < data::LibraryData::programCount; ++i)
+    {
+        auto& program = library.program(i);
+        auto record = program.getRecord();
+        // Never 0, so never the initial record.
+        const auto sound = seed * data::LibraryData::programCount + i + 1;
+        record[250] ^= static_cast<juce::uint8>(sound >> 16);
+        record[251] ^= static_cast<juce::uint8>(sound >> 8);
+        record[252] ^= static_cast<juce::uint8>(sound);
+        program.copyRecord(record.data());
+        program.setName("S" + juce::String(seed) + " " + juce::String(i));
+    }
+    return library;
+}
+
 /** Every program, tuning and live set entry of actual equals that of expected: what a transfer
     carries (the information records stay on the computer). */
 inline void expectSameLibrary(const data::LibraryData& actual, const data::LibraryData& expected)

@@ -1,0 +1,128 @@
+#include "collection/CollectionFileAdder.h"
+
+#include "collection/SoundFingerprint.h"
+#include "data/library/LibraryData.h"
+#include "data/library/PresetData.h"
+#include "file/container/FileKind.h"
+#include "localisation/LocalisationTable.h"
+
+namespace solmira::collection
+{
+namespace
+{
+using file::FileKind;
+
+SourceKind sourceKindOf(const FileKind& kind)
+{
+    if (kind.content == FileKind::Content::preset)
+        return SourceKind::preset;
+    if (kind.content == FileKind::Content::program)
+        return SourceKind::programFile;
+    return kind.origin == FileKind::Origin::earlierEditor ? SourceKind::earlierEditorLibrary : SourceKind::library;
+}
+
+juce::String readProblem(file::ReadError code)
+{
+    return localisation::getLocalisedString(file::getReadErrorStringId(code)) + " (read error " +
+           juce::String(static_cast<int>(code)) + ")";
+}
+
+/** Reads file into a new object of type Data; the read error. */
+template <class Data> file::ReadError readInto(const FileKind& kind, const juce::File& file, Data& target)
+{
+    const auto reader = kind.readerFor(target);
+    return reader != nullptr ? reader->read(file) : file::ReadError::invalidType;
+}
+} // namespace
+
+CollectionFileAdder::CollectionFileAdder(CollectionDatabase& database)
+    : writer(database)
+{
+}
+
+bool CollectionFileAdder::holdsPrograms(const juce::File& file)
+{
+    const auto* kind = FileKind::of(file);
+    return kind != nullptr && (kind->content == FileKind::Content::library ||
+                               kind->content == FileKind::Content::program ||
+                               kind->content == FileKind::Content::preset);
+}
+
+CollectionFileAdder::Outcome CollectionFileAdder::addFile(const juce::File& file)
+{
+    Outcome outcome{file, {}, {}};
+    const auto* kind = FileKind::of(file);
+    if (!holdsPrograms(file))
+    {
+        outcome.problem = "not a file of programs";
+        return outcome;
+    }
+    juce::MemoryBlock bytes;
+    if (!file.loadFileAsData(bytes))
+    {
+        outcome.problem = "cannot be read";
+        return outcome;
+    }
+    const CollectionWriter::Origin origin{sourceKindOf(*kind), file.getFullPathName(),
+                                          SoundFingerprint::hashBytes(bytes.getData(), bytes.getSize())};
+    std::vector<CollectionWriter::Sighting> sightings;
+    file::ReadError code = file::ReadError::noError;
+    if (kind->content == FileKind::Content::library)
+    {
+        auto library = std::make_unique<data::LibraryData>();
+        code = readInto(*kind, file, *library);
+        for (int slot = 0; code == file::ReadError::noError && slot < data::LibraryData::programCount; ++slot)
+            sightings.push_back({slot, &library->program(slot)});
+        if (code == file::ReadError::noError)
+            outcome.result = writer.add(origin, sightings);
+    }
+    else if (kind->content == FileKind::Content::preset)
+    {
+        auto preset = std::make_unique<data::PresetData>();
+        code = readInto(*kind, file, *preset);
+        for (int slot = 0; code == file::ReadError::noError && slot < preset->information.programCount(); ++slot)
+            sightings.push_back({slot, &preset->program(slot)});
+        if (code == file::ReadError::noError)
+            outcome.result = writer.add(origin, sightings);
+    }
+    else
+    {
+        data::ProgramData program;
+        code = readInto(*kind, file, program);
+        if (code == file::ReadError::noError)
+            outcome.result = writer.add(origin, {{0, &program}});
+    }
+    if (code != file::ReadError::noError)
+        outcome.problem = readProblem(code);
+    else if (outcome.result.error != CollectionError::noError)
+        outcome.problem = describe(outcome.result.error, writer.getDatabase().getFile());
+    return outcome;
+}
+
+std::vector<CollectionFileAdder::Outcome> CollectionFileAdder::addPaths(const juce::Array<juce::File>& paths,
+                                                                        const Progress& progress)
+{
+    juce::Array<juce::File> files;
+    for (const auto& path : paths)
+    {
+        if (!path.isDirectory())
+        {
+            files.add(path);
+            continue;
+        }
+        auto found = path.findChildFiles(juce::File::findFiles, true, "*", juce::File::FollowSymlinks::noCycles);
+        found.sort();
+        for (const auto& file : found)
+            if (holdsPrograms(file))
+                files.add(file);
+    }
+    std::vector<Outcome> outcomes;
+    for (int i = 0; i < files.size(); ++i)
+    {
+        if (progress && !progress(i, files.size(), files[i]))
+            break;
+        outcomes.push_back(addFile(files[i]));
+    }
+    return outcomes;
+}
+} // namespace solmira::collection
