@@ -5,8 +5,8 @@ namespace solmira::collection
 namespace
 {
 /** Puts the sounds into the slots that slotOf gives, from 0; the count put in. */
-template <class SlotOf> int intoSlots(CollectionSearch& search, const std::vector<std::int64_t>& ids, int slots,
-                                      SlotOf slotOf)
+template <class SlotOf>
+int intoSlots(CollectionSearch& search, const std::vector<std::int64_t>& ids, int slots, SlotOf slotOf)
 {
     int filled = 0;
     for (const auto id : ids)

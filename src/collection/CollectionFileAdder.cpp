@@ -23,8 +23,9 @@ SourceKind sourceKindOf(const FileKind& kind)
 
 juce::String readProblem(file::ReadError code)
 {
-    return localisation::getLocalisedString(file::getReadErrorStringId(code)) + " (read error " +
-           juce::String(static_cast<int>(code)) + ")";
+    const auto number = "read error " + juce::String(static_cast<int>(code));
+    const auto text = localisation::getLocalisedString(file::getReadErrorStringId(code));
+    return text.isNotEmpty() ? text + " (" + number + ")" : number;
 }
 
 /** Reads file into a new object of type Data; the read error. */
@@ -43,9 +44,9 @@ CollectionFileAdder::CollectionFileAdder(CollectionDatabase& database)
 bool CollectionFileAdder::holdsPrograms(const juce::File& file)
 {
     const auto* kind = FileKind::of(file);
-    return kind != nullptr && (kind->content == FileKind::Content::library ||
-                               kind->content == FileKind::Content::program ||
-                               kind->content == FileKind::Content::preset);
+    return kind != nullptr &&
+           (kind->content == FileKind::Content::library || kind->content == FileKind::Content::program ||
+            kind->content == FileKind::Content::preset);
 }
 
 CollectionFileAdder::Outcome CollectionFileAdder::addFile(const juce::File& file)

@@ -37,9 +37,8 @@ Condition conditionOf(const CollectionQuery& query)
     words.addTokens(query.words, " \t", "\"");
     words.removeEmptyStrings();
     for (const auto& word : words)
-        condition.add("instr(search_text, ?) > 0",
-                      [text = SoundSearchText::normalised(word.unquoted())](SqliteStatement& s, int i)
-                      { s.bind(i, text); });
+        condition.add("instr(search_text, ?) > 0", [text = SoundSearchText::normalised(word.unquoted())](
+                                                       SqliteStatement& s, int i) { s.bind(i, text); });
     if (query.category.isNotEmpty())
         condition.add("category = ? COLLATE NOCASE",
                       [text = query.category](SqliteStatement& s, int i) { s.bind(i, text); });
@@ -91,7 +90,11 @@ juce::String orderOf(const CollectionQuery& query)
 
 SoundSummary summaryOf(const SqliteStatement& row)
 {
-    return {row.integer(0), row.text(1), row.text(2), row.integer(3), static_cast<int>(row.integer(4)),
+    return {row.integer(0),
+            row.text(1),
+            row.text(2),
+            row.integer(3),
+            static_cast<int>(row.integer(4)),
             static_cast<SoundMark>(row.integer(5))};
 }
 

@@ -85,8 +85,8 @@ std::optional<std::int64_t> CollectionWriter::findSound(const data::ProgramData:
     return found;
 }
 
-bool CollectionWriter::addSighting(const Origin& origin, std::optional<std::int64_t> fileId,
-                                   const Sighting& sighting, std::int64_t now, Result& result)
+bool CollectionWriter::addSighting(const Origin& origin, std::optional<std::int64_t> fileId, const Sighting& sighting,
+                                   std::int64_t now, Result& result)
 {
     const auto& program = *sighting.program;
     const auto& record = program.getRecord();
@@ -94,7 +94,8 @@ bool CollectionWriter::addSighting(const Origin& origin, std::optional<std::int6
         return true;
     const auto name = program.getName().trimEnd();
     const auto category = categoryOf(program);
-    const auto fileName = juce::File::isAbsolutePath(origin.path) ? juce::File(origin.path).getFileName() : juce::String();
+    const auto fileName =
+        juce::File::isAbsolutePath(origin.path) ? juce::File(origin.path).getFileName() : juce::String();
 
     juce::String searchText;
     auto soundId = findSound(record, searchText);

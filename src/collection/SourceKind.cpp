@@ -9,9 +9,9 @@ constexpr struct
     SourceKind kind;
     const char* name;
 } kindNames[] = {
-    {SourceKind::library, "library"},         {SourceKind::preset, "preset"},
-    {SourceKind::programFile, "program"},     {SourceKind::earlierEditorLibrary, "earlier-editor"},
-    {SourceKind::reception, "reception"},     {SourceKind::backup, "backup"},
+    {SourceKind::library, "library"},     {SourceKind::preset, "preset"},
+    {SourceKind::programFile, "program"}, {SourceKind::earlierEditorLibrary, "earlier-editor"},
+    {SourceKind::reception, "reception"}, {SourceKind::backup, "backup"},
 };
 } // namespace
 

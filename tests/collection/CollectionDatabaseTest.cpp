@@ -1,5 +1,5 @@
-#include "collection/CollectionCheck.h"
 #include "collection/CollectionDatabase.h"
+#include "collection/CollectionCheck.h"
 #include "collection/CollectionWriter.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestLibraries.h"

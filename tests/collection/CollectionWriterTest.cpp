@@ -1,5 +1,5 @@
-#include "collection/CollectionSearch.h"
 #include "collection/CollectionWriter.h"
+#include "collection/CollectionSearch.h"
 #include "collection/SoundFingerprint.h"
 #include "collection/SqliteStatement.h"
 #include "data/program/ProgramParameterTable.h"
@@ -20,8 +20,8 @@ using solmira::data::ProgramData;
 class CollectionWriterTest : public testing::Test
 {
 protected:
-    CollectionWriter::Result add(const std::vector<ProgramData>& programs, const juce::String& path = "/music/a.smralib",
-                                 std::optional<std::int64_t> hash = 1)
+    CollectionWriter::Result add(const std::vector<ProgramData>& programs,
+                                 const juce::String& path = "/music/a.smralib", std::optional<std::int64_t> hash = 1)
     {
         std::vector<CollectionWriter::Sighting> sightings;
         for (std::size_t i = 0; i < programs.size(); ++i)

@@ -1,5 +1,6 @@
 #include "CliApplication.h"
 
+#include "CollectionCommand.h"
 #include "CommandLine.h"
 #include "ConvertCommand.h"
 #include "ExtractCommand.h"
@@ -55,6 +56,18 @@ const Command commands[] = {
      "send library FILE|programs FILE LIST|tuning scale|octave N FILE [--yes] [--in NAME --out NAME]",
      "A library, its listed programs or a tuning file into the instrument's memory, after a\n"
      "confirmation (--yes gives it; without a terminal it is required)."},
+    {"collection", CollectionCommand::run,
+     "collection add PATH...|search [WORDS] [--category C] [--tag T] [--favourite|--hidden|--all]\n"
+     "         [--kind K] [--sort name|category|first-seen|sources] [--descending] [--limit N] [--json]\n"
+     "       solmira-cli collection show ID [--json]|tag ID TAG...|untag ID TAG...|mark ID favourite|hidden|none\n"
+     "       solmira-cli collection export [WORDS] [filters] -o FILE.smralib|.smrapreset|.smraprog\n"
+     "       solmira-cli collection stats|check   [--new]",
+     "The sound collection: every sound of the files added (libraries, presets, program files, the\n"
+     "earlier editor's libraries; folders recursively) and of the instrument's receptions, each sound\n"
+     "once whatever its name. search lists sounds whose texts, tags or file names hold every word;\n"
+     "export writes what a search finds (up to 500) into a library or preset, or one sound into a\n"
+     "program file; check runs the database's integrity check. A collection that cannot be used\n"
+     "is kept beside a new one with --new."},
 };
 
 const Command* findCommand(const juce::String& name)

@@ -4,8 +4,9 @@ namespace solmira::cli
 {
 namespace
 {
-const juce::StringArray valueOptions{"output", "kbm", "in", "out"};
-const juce::StringArray flagOptions{"help", "version", "json", "yes"};
+const juce::StringArray valueOptions{"output", "kbm", "in", "out", "category", "tag", "kind", "sort", "limit"};
+const juce::StringArray flagOptions{"help",   "version", "json", "yes",       "favourite",
+                                    "hidden", "all",     "new",  "descending"};
 
 juce::String longNameOf(const juce::String& word)
 {

@@ -1,4 +1,4 @@
-#include "CliApplication.h"
+#include "CliRun.h"
 #include "ExitCode.h"
 #include "base/ProductVersion.h"
 #include "data/library/LibraryData.h"
@@ -24,20 +24,7 @@ namespace
 using namespace solmira::cli;
 using solmira::data::LibraryData;
 
-struct Outcome
-{
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-Outcome runCli(const juce::StringArray& words)
-{
-    std::ostringstream out, err;
-    const Console console(out, err);
-    const auto exitCode = CliApplication::run(words, console);
-    return {exitCode, out.str(), err.str()};
-}
+using solmira::test::runCli;
 
 void writeHeader(juce::MemoryOutputStream& out, const char* tag, std::size_t size, int count)
 {
