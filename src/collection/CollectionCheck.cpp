@@ -15,6 +15,11 @@ juce::StringArray checkCollection(CollectionDatabase& database)
     if (const auto error = CollectionDatabase::errorOf(integrity.getLastResult()); error != CollectionError::noError)
         problems.add(describe(error, database.getFile()));
 
+    SqliteStatement searchIndex(database.getConnection(),
+                                "INSERT INTO search_texts(search_texts) VALUES ('integrity-check')");
+    if (!searchIndex.run())
+        problems.add("the search index does not match the search texts");
+
     SqliteStatement foreignKeys(database.getConnection(), "PRAGMA foreign_key_check");
     while (foreignKeys.step())
         problems.add("a row of " + foreignKeys.text(0) + " refers to a missing row of " + foreignKeys.text(2));

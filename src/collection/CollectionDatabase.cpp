@@ -14,7 +14,9 @@ namespace
 const char* const migrations[] = {
     // Version 1. A sound is identified by its fingerprint; sounds with equal fingerprints are told
     // apart by their records (see SoundFingerprint). The search text holds, in lower case, what a
-    // query word may match: names, categories, the record's list texts, tags and file names.
+    // query word may match: names, categories, the record's list texts, tags and file names. It
+    // lives in a full-text table of its own (its rowid is the sound's id) whose trigram index
+    // finds the sounds that hold a word of three or more characters without reading every text.
     R"(
 CREATE TABLE sounds(
     id INTEGER PRIMARY KEY,
@@ -24,9 +26,9 @@ CREATE TABLE sounds(
     category TEXT NOT NULL,
     first_seen INTEGER NOT NULL,
     source_count INTEGER NOT NULL DEFAULT 0,
-    mark INTEGER NOT NULL DEFAULT 0 CHECK (mark IN (0, 1, 2)),
-    search_text TEXT NOT NULL);
+    mark INTEGER NOT NULL DEFAULT 0 CHECK (mark IN (0, 1, 2)));
 CREATE INDEX sounds_by_fingerprint ON sounds(fingerprint);
+CREATE VIRTUAL TABLE search_texts USING fts5(text, tokenize = 'trigram', detail = 'none');
 CREATE TABLE names(
     sound_id INTEGER NOT NULL REFERENCES sounds(id) ON DELETE CASCADE,
     name TEXT NOT NULL,
@@ -137,8 +139,10 @@ CollectionError CollectionDatabase::open()
         return CollectionError::cannotOpen;
     sqlite3_busy_timeout(connection, busyTimeoutMs);
     // WAL lets readers go on while another process writes; NORMAL syncing keeps every committed
-    // transaction whole after a crash of the process.
-    if (!execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;"))
+    // transaction whole after a crash of the process. The page cache is bounded: a search reads
+    // the search index through it, and the process's memory does not grow with the collection.
+    if (!execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON; "
+                 "PRAGMA cache_size=-16000;"))
         return errorOf(lastResult);
     return migrate();
 }

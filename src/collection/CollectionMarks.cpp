@@ -71,7 +71,7 @@ bool CollectionMarks::rebuildSearchText(std::int64_t id)
         if (source.path.isNotEmpty())
             words.add(juce::File(source.path).getFileName());
     text = SoundSearchText::with(text, words);
-    SqliteStatement update(database.getConnection(), "UPDATE sounds SET search_text = ?2 WHERE id = ?1");
+    SqliteStatement update(database.getConnection(), "UPDATE search_texts SET text = ?2 WHERE rowid = ?1");
     return update.bind(1, id).bind(2, text).run();
 }
 } // namespace solmira::collection

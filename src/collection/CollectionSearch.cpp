@@ -12,6 +12,8 @@ namespace
 /** The WHERE clause of a query and the texts and numbers bound to its parameters, in order. */
 struct Condition
 {
+    /** The tables to read: with words, the narrow search texts first and each sound they find. */
+    juce::String from = "FROM sounds ";
     juce::String sql;
     std::vector<std::function<void(SqliteStatement&, int)>> parameters;
 
@@ -36,11 +38,21 @@ Condition conditionOf(const CollectionQuery& query)
     juce::StringArray words;
     words.addTokens(query.words, " \t", "\"");
     words.removeEmptyStrings();
+    if (!words.isEmpty())
+        condition.from = "FROM search_texts CROSS JOIN sounds ON sounds.id = search_texts.rowid ";
     for (const auto& word : words)
-        condition.add("instr(search_text, ?) > 0", [text = SoundSearchText::normalised(word.unquoted())](
-                                                       SqliteStatement& s, int i) { s.bind(i, text); });
+    {
+        const auto text = SoundSearchText::normalised(word.unquoted());
+        // The trigram index serves LIKE without an escape; a word that holds LIKE's own wildcards
+        // is looked for by reading every text instead.
+        if (text.containsAnyOf("%_"))
+            condition.add("instr(search_texts.text, ?) > 0", [text](SqliteStatement& s, int i) { s.bind(i, text); });
+        else
+            condition.add("search_texts.text LIKE ?",
+                          [pattern = "%" + text + "%"](SqliteStatement& s, int i) { s.bind(i, pattern); });
+    }
     if (query.category.isNotEmpty())
-        condition.add("category = ? COLLATE NOCASE",
+        condition.add("sounds.category = ? COLLATE NOCASE",
                       [text = query.category](SqliteStatement& s, int i) { s.bind(i, text); });
     if (query.tag.isNotEmpty())
         condition.add("EXISTS (SELECT 1 FROM tags WHERE tags.sound_id = sounds.id AND tags.tag = ?)",
@@ -52,13 +64,13 @@ Condition conditionOf(const CollectionQuery& query)
     switch (query.marks)
     {
     case CollectionQuery::Marks::notHidden:
-        condition.add("mark != 2");
+        condition.add("sounds.mark != 2");
         break;
     case CollectionQuery::Marks::favourites:
-        condition.add("mark = 1");
+        condition.add("sounds.mark = 1");
         break;
     case CollectionQuery::Marks::hidden:
-        condition.add("mark = 2");
+        condition.add("sounds.mark = 2");
         break;
     case CollectionQuery::Marks::all:
         break;
@@ -68,24 +80,24 @@ Condition conditionOf(const CollectionQuery& query)
 
 juce::String orderOf(const CollectionQuery& query)
 {
-    const char* column = "name COLLATE NOCASE";
+    const char* column = "sounds.name COLLATE NOCASE";
     switch (query.order)
     {
     case CollectionQuery::Order::name:
         break;
     case CollectionQuery::Order::category:
-        column = "category COLLATE NOCASE";
+        column = "sounds.category COLLATE NOCASE";
         break;
     case CollectionQuery::Order::firstSeen:
-        column = "first_seen";
+        column = "sounds.first_seen";
         break;
     case CollectionQuery::Order::sourceCount:
-        column = "source_count";
+        column = "sounds.source_count";
         break;
     }
     const auto direction = query.descending ? " DESC" : "";
     // The id settles ties, so that pages never overlap.
-    return juce::String(" ORDER BY ") + column + direction + ", id" + direction;
+    return juce::String(" ORDER BY ") + column + direction + ", sounds.id" + direction;
 }
 
 SoundSummary summaryOf(const SqliteStatement& row)
@@ -98,7 +110,8 @@ SoundSummary summaryOf(const SqliteStatement& row)
             static_cast<SoundMark>(row.integer(5))};
 }
 
-constexpr const char* summaryColumns = "SELECT id, name, category, first_seen, source_count, mark FROM sounds ";
+constexpr const char* summaryColumns =
+    "SELECT sounds.id, sounds.name, sounds.category, sounds.first_seen, sounds.source_count, sounds.mark ";
 } // namespace
 
 CollectionSearch::CollectionSearch(CollectionDatabase& collection)
@@ -109,8 +122,9 @@ CollectionSearch::CollectionSearch(CollectionDatabase& collection)
 std::vector<SoundSummary> CollectionSearch::find(const CollectionQuery& query)
 {
     const auto condition = conditionOf(query);
-    SqliteStatement statement(database.getConnection(),
-                              (summaryColumns + condition.sql + orderOf(query) + " LIMIT ? OFFSET ?").toRawUTF8());
+    SqliteStatement statement(
+        database.getConnection(),
+        (summaryColumns + condition.from + condition.sql + orderOf(query) + " LIMIT ? OFFSET ?").toRawUTF8());
     condition.bindTo(statement);
     const auto next = static_cast<int>(condition.parameters.size()) + 1;
     statement.bind(next, juce::jmax(0, query.limit)).bind(next + 1, juce::jmax(0, query.offset));
@@ -124,7 +138,8 @@ std::vector<SoundSummary> CollectionSearch::find(const CollectionQuery& query)
 int CollectionSearch::count(const CollectionQuery& query)
 {
     const auto condition = conditionOf(query);
-    SqliteStatement statement(database.getConnection(), ("SELECT count(*) FROM sounds " + condition.sql).toRawUTF8());
+    SqliteStatement statement(database.getConnection(),
+                              ("SELECT count(*) " + condition.from + condition.sql).toRawUTF8());
     condition.bindTo(statement);
     const auto counted = statement.step() ? static_cast<int>(statement.integer(0)) : 0;
     lastError = CollectionDatabase::errorOf(statement.getLastResult());
@@ -134,7 +149,7 @@ int CollectionSearch::count(const CollectionQuery& query)
 std::optional<SoundDetails> CollectionSearch::details(std::int64_t id)
 {
     auto* connection = database.getConnection();
-    SqliteStatement sound(connection, (summaryColumns + juce::String("WHERE id = ?1")).toRawUTF8());
+    SqliteStatement sound(connection, (summaryColumns + juce::String("FROM sounds WHERE id = ?1")).toRawUTF8());
     sound.bind(1, id);
     if (!sound.step())
     {

@@ -21,10 +21,12 @@ CollectionWriter::CollectionWriter(CollectionDatabase& collection)
     : database(collection)
     , knownFile(collection.getConnection(), "SELECT id FROM files WHERE path = ?1 AND content_hash = ?2")
     , insertFile(collection.getConnection(), "INSERT INTO files(path, content_hash, added) VALUES (?1, ?2, ?3)")
-    , candidates(collection.getConnection(), "SELECT id, record, search_text FROM sounds WHERE fingerprint = ?1")
-    , insertSound(collection.getConnection(), "INSERT INTO sounds(fingerprint, record, name, category, first_seen, "
-                                              "search_text) VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
-    , updateSearchText(collection.getConnection(), "UPDATE sounds SET search_text = ?2 WHERE id = ?1")
+    , candidates(collection.getConnection(), "SELECT id, record, text FROM sounds JOIN search_texts "
+                                             "ON search_texts.rowid = sounds.id WHERE fingerprint = ?1")
+    , insertSound(collection.getConnection(), "INSERT INTO sounds(fingerprint, record, name, category, first_seen) "
+                                              "VALUES (?1, ?2, ?3, ?4, ?5)")
+    , insertSearchText(collection.getConnection(), "INSERT INTO search_texts(rowid, text) VALUES (?1, ?2)")
+    , updateSearchText(collection.getConnection(), "UPDATE search_texts SET text = ?2 WHERE rowid = ?1")
     , insertName(collection.getConnection(),
                  "INSERT OR IGNORE INTO names(sound_id, name, category) VALUES (?1, ?2, ?3)")
     , insertSource(collection.getConnection(), "INSERT INTO sources(sound_id, kind, file_id, slot, programmer, "
@@ -105,11 +107,12 @@ bool CollectionWriter::addSighting(const Origin& origin, std::optional<std::int6
             .bind(2, record.data(), static_cast<int>(record.size()))
             .bind(3, name)
             .bind(4, category)
-            .bind(5, now)
-            .bind(6, SoundSearchText::of(program, fileName));
+            .bind(5, now);
         if (!insertSound.run())
             return false;
         soundId = sqlite3_last_insert_rowid(database.getConnection());
+        if (!insertSearchText.bind(1, *soundId).bind(2, SoundSearchText::of(program, fileName)).run())
+            return false;
         ++result.newSounds;
     }
     else if (const auto grown = SoundSearchText::with(searchText, {name, category, fileName}); grown != searchText)

@@ -61,6 +61,7 @@ private:
     SqliteStatement insertFile;
     SqliteStatement candidates;
     SqliteStatement insertSound;
+    SqliteStatement insertSearchText;
     SqliteStatement updateSearchText;
     SqliteStatement insertName;
     SqliteStatement insertSource;

@@ -99,15 +99,13 @@ TEST_F(CollectionCommandTest, AddSearchMarkExportAndCheck)
     outcome = runCli({"collection", "export", "renamed", "49", "-o", file("ones.smralib").getFullPathName()});
     EXPECT_EQ(outcome.exitCode, exitSuccess) << outcome.err;
     auto library = std::make_unique<solmira::data::LibraryData>();
-    ASSERT_EQ(solmira::file::LibraryFileReader(*library).read(file("ones.smralib")),
-              solmira::file::ReadError::noError);
+    ASSERT_EQ(solmira::file::LibraryFileReader(*library).read(file("ones.smralib")), solmira::file::ReadError::noError);
     // 49, 149, 249, 349, 449 and 490 to 499, named as first seen and in name order.
     EXPECT_EQ(outcome.out.substr(0, 19), "15 sounds written t");
     EXPECT_EQ(library->program(0).getName().trimEnd(), "Renamed 149");
     EXPECT_EQ(library->program(14).getName().trimEnd(), "Renamed 499");
     EXPECT_EQ(library->program(15).getName().trimEnd(), "Init Program");
-    EXPECT_EQ(runCli({"collection", "export", "s1", "-o", file("one.smraprog").getFullPathName()}).exitCode,
-              exitUsage)
+    EXPECT_EQ(runCli({"collection", "export", "s1", "-o", file("one.smraprog").getFullPathName()}).exitCode, exitUsage)
         << "a program file takes one sound";
 
     outcome = runCli({"collection", "check"});
