@@ -79,9 +79,9 @@ int main(int argc, char** argv)
     solmira::collection::CollectionSearch search(database);
     // Words as users type them: two of a name, a name's word and a number, a category and a name's
     // word, a file and a name's word, and words that find nothing.
-    const char* const queries[][2] = {{"warm", "pad"},      {"glass", "bell"},  {"velvet", "strings"},
-                                      {"lead", "7"},        {"pad/str", "lush"}, {"library-150", "keys"},
-                                      {"cosmic", "drone"},  {"none", "such"},    {"dark", "bass"}};
+    const char* const queries[][2] = {{"warm", "pad"},     {"glass", "bell"},   {"velvet", "strings"},
+                                      {"lead", "7"},       {"pad/str", "lush"}, {"library-150", "keys"},
+                                      {"cosmic", "drone"}, {"none", "such"},    {"dark", "bass"}};
     std::vector<double> times;
     for (int round = 0; round < 5; ++round)
         for (const auto& words : queries)
