@@ -21,6 +21,8 @@ inline constexpr const char* presetWindowPositionX = "PresetWindowPositionX";
 inline constexpr const char* presetWindowPositionY = "PresetWindowPositionY";
 inline constexpr const char* presetWindowWidth = "PresetWindowWidth";
 inline constexpr const char* presetWindowHeight = "PresetWindowHeight";
+// Not among the defaults written at the first start: read with its default (true) until changed.
+inline constexpr const char* addToCollection = "AddToCollection";
 inline constexpr const char* compareWindowPositionX = "CompareWindowPositionX";
 inline constexpr const char* compareWindowPositionY = "CompareWindowPositionY";
 inline constexpr const char* compareWindowWidth = "CompareWindowWidth";

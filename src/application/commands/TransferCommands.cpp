@@ -6,6 +6,7 @@
 #include "application/actions/SetLibraryDataAction.h"
 #include "application/actions/SetProgramDataAction.h"
 #include "application/actions/SetUserDataAction.h"
+#include "application/collection/CollectionRecorder.h"
 #include "application/commands/WriteWarning.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
@@ -14,8 +15,29 @@
 #include "midi/MidiDeviceManager.h"
 #include "midi/transfer/MidiCommunicationManager.h"
 
+#include <numeric>
+
 namespace solmira::application
 {
+namespace
+{
+/** Hands the programs received into slots to the collection. */
+void recordReception(const data::LibraryData& received, const std::vector<int>& slots)
+{
+    CollectionRecorder::Reception programs;
+    for (const auto slot : slots)
+        programs.emplace_back(slot, received.program(slot));
+    CollectionRecorder::getInstance()->recordReception(std::move(programs));
+}
+
+std::vector<int> everySlot()
+{
+    std::vector<int> slots(data::LibraryData::programCount);
+    std::iota(slots.begin(), slots.end(), 0);
+    return slots;
+}
+} // namespace
+
 bool TransferCommands::receiveLibrary()
 {
     auto received = std::make_unique<data::LibraryData>();
@@ -23,6 +45,7 @@ bool TransferCommands::receiveLibrary()
         return false;
     undoManager().performAsOneEdit("Receive Library", new SetLibraryDataAction(*received));
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
+    recordReception(*received, everySlot());
     return true;
 }
 
@@ -45,6 +68,7 @@ bool TransferCommands::receiveSelectedPrograms()
     for (const auto number : selection)
         undoManager->perform(new SetProgramDataAction(number, received->program(number)));
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
+    recordReception(*received, selection);
     return true;
 }
 
@@ -71,6 +95,7 @@ bool TransferCommands::receiveStartingPoint()
     if (transferManager().receiveLibrary(*library) != midi::MidiCommunicationResult::noError)
         return false;
     dataCenter().getLibrary() = *library;
+    recordReception(*library, everySlot());
     auto userData = std::make_unique<data::UserData>();
     const auto userDataArrived = transferManager().receiveUserData(*userData) == midi::MidiCommunicationResult::noError;
     if (userDataArrived)

@@ -6,6 +6,7 @@
 #include "application/LastSavedFileStatus.h"
 #include "application/actions/SetProgramDataAction.h"
 #include "application/actions/SetTuningDataAction.h"
+#include "application/collection/CollectionRecorder.h"
 #include "application/filecommands/ScalaFileState.h"
 #include "application/userunit/UserUnitFamily.h"
 #include "data/CurrentProgramData.h"
@@ -41,7 +42,16 @@ file::ReadError replaceLibrary(file::FileReader& reader, data::LibraryData& scra
     LastSavedFileStatus::getInstance()->setFile(recordedFile);
     DataEditStatus::getInstance()->clearModified();
     ApplicationUndoManager::getInstance()->clearUndoHistory();
+    CollectionRecorder::getInstance()->recordFile(file);
     return file::ReadError::noError;
+}
+
+/** code, after the file of programs it wrote was handed to the collection when it succeeded. */
+file::WriteError recordedIfWritten(file::WriteError code, const juce::File& file)
+{
+    if (code == file::WriteError::noError)
+        CollectionRecorder::getInstance()->recordFile(file);
+    return code;
 }
 
 /** Puts a tuning read into scratch into a user tuning slot as one undoable edit; the tuning editor
@@ -96,6 +106,7 @@ file::WriteError FileAccessProcessor::saveLibrary(const juce::File& file)
         return code;
     LastSavedFileStatus::getInstance()->setFile(file.getFullPathName());
     DataEditStatus::getInstance()->clearModified();
+    CollectionRecorder::getInstance()->recordFile(file);
     return code;
 }
 
@@ -106,12 +117,13 @@ file::ReadError FileAccessProcessor::loadProgram(const juce::File& file, int slo
         return code;
 
     undoManager().performAsOneEdit("LoadProgram", new SetProgramDataAction(slot, scratch));
+    CollectionRecorder::getInstance()->recordFile(file);
     return file::ReadError::noError;
 }
 
 file::WriteError FileAccessProcessor::saveProgram(const juce::File& file, int slot)
 {
-    return file::ProgramFileWriter(dataCenter().program(slot)).write(file);
+    return recordedIfWritten(file::ProgramFileWriter(dataCenter().program(slot)).write(file), file);
 }
 
 file::ReadError FileAccessProcessor::loadTuneScale(const juce::File& file, int slot)
@@ -176,6 +188,7 @@ file::ReadError FileAccessProcessor::importPresetFile(const juce::File& file)
 {
     if (!file::PresetFileManager::getInstance()->importPresetFile(file))
         return file::ReadError::failedToImportPresetData;
+    CollectionRecorder::getInstance()->recordFile(file);
     return loadPresetList();
 }
 
@@ -191,7 +204,7 @@ file::WriteError FileAccessProcessor::savePresetFile(const juce::File& file, con
     auto& library = data::DataCenter::getInstance()->getLibrary();
     for (int i = 0; i < data::PresetData::programCount; ++i)
         preset->program(i) = library.program(i);
-    return file::PresetFileWriter(*preset).write(file);
+    return recordedIfWritten(file::PresetFileWriter(*preset).write(file), file);
 }
 
 file::ReadError FileAccessProcessor::loadUserUnitData(const juce::File& file, int slot, int module)

@@ -10,6 +10,7 @@ namespace solmira::application
 /** Runs a reader or writer against the data center and applies the result: directly for a whole
     library (undo history cleared), through an undoable action for a single item. Every operation
     returns a read or write error code, 0 on success; on failure the data are left as they were.
+    A file of programs opened, saved or installed goes to the sound collection (CollectionRecorder).
     Stateless; made on the stack; message thread only.
 */
 class FileAccessProcessor

@@ -42,7 +42,8 @@ TEST(CollectionKillTest, AnAddKilledAnywhereLeavesEveryFileWholeOrAbsent)
         const solmira::test::ScopedVariable collection("SOLMIRA_COLLECTION", databaseFile.getFullPathName());
         const auto killAfterMs = random.nextInt(900);
         {
-            solmira::test::ChildProcess cli(SOLMIRA_CLI_PATH, {"collection", "add", files.getFullPathName().toStdString()});
+            solmira::test::ChildProcess cli(SOLMIRA_CLI_PATH,
+                                            {"collection", "add", files.getFullPathName().toStdString()});
             cli.waitForExit(killAfterMs);
         } // killed here if still running
         SCOPED_TRACE("killed after " + juce::String(killAfterMs) + " ms");
