@@ -32,6 +32,7 @@ PreferencesEditModel::PreferencesEditModel()
     , autoReceive(stored().getBool(PreferenceKeys::autoReceive, true))
     , warnBeforeWriting(stored().getBool(PreferenceKeys::warnBeforeWriting, true))
     , sendCurrentProgramEdits(stored().getBool(PreferenceKeys::sendCurrentProgramEdits, true))
+    , addToCollection(stored().getBool(PreferenceKeys::addToCollection, true))
     , language(stored().getString(PreferenceKeys::language, localisation::LanguageChoice::system))
     , rowHeightAtOpening(stored().getInt(PreferenceKeys::programListHeight, defaultRowHeight))
 {
@@ -50,6 +51,7 @@ void PreferencesEditModel::accept() const
     auto& preferences = stored();
     preferences.setBool(PreferenceKeys::warnBeforeWriting, warnBeforeWriting);
     preferences.setBool(PreferenceKeys::sendCurrentProgramEdits, sendCurrentProgramEdits);
+    preferences.setBool(PreferenceKeys::addToCollection, addToCollection);
     preferences.setBool(PreferenceKeys::autoReceive, autoReceive);
     preferences.setBool(PreferenceKeys::midiPortAutoScan, !manualPorts);
     preferences.setString(PreferenceKeys::midiInPort, inPort);

@@ -26,6 +26,7 @@ public:
     bool autoReceive = true;
     bool warnBeforeWriting = true;
     bool sendCurrentProgramEdits = true;
+    bool addToCollection = true;
     int fontSizePosition = 1;
     /** One of localisation::LanguageChoice; takes effect at the next start. */
     juce::String language;

@@ -339,7 +339,7 @@ TEST_F(LibrarianEndToEndJackTest, ASignalBehindOpenDialogsClosesThemAsksAndEnds)
     ASSERT_TRUE(waitUntil([&] { return preferencesWindows().size() == 1; }, 5000));
     const auto dialog = preferencesWindows().front();
     click({dialog.x + 43, dialog.y + 75});   // Specify MIDI ports manually
-    click({dialog.x + 324, dialog.y + 403}); // OK, refused: no port is chosen
+    click({dialog.x + 324, dialog.y + 429}); // OK, refused: no port is chosen
     ASSERT_TRUE(waitUntil([&] { return preferencesWindows().size() == 2; }, 5000)) << "the message about the ports";
     step("dialogs");
 

@@ -63,9 +63,9 @@ private:
 
     mutable std::mutex lock;
     std::condition_variable changed;
-    std::deque<Job> jobs;  // guarded by lock
-    bool busy = false;     // guarded by lock
-    bool stopping = false; // guarded by lock
+    std::deque<Job> jobs;     // guarded by lock
+    bool busy = false;        // guarded by lock
+    bool stopping = false;    // guarded by lock
     juce::String lastProblem; // guarded by lock
     std::thread worker;
 };

@@ -16,7 +16,7 @@ namespace solmira::ui
 namespace
 {
 constexpr int width = 480;
-constexpr int height = 402;
+constexpr int height = 428;
 
 /** The language menu's items, in the order of their ids (1, 2, 3), with the text each shows: the
     two languages by their own names, whatever the language in use. */
@@ -61,6 +61,7 @@ PreferencesEditComponent::PreferencesEditComponent()
     setUpToggle(autoReceive, "PreferencesDialogAutoReceive", model.autoReceive);
     setUpToggle(warnBeforeWriting, "PreferencesDialogWarningBeforeWriting", model.warnBeforeWriting);
     setUpToggle(sendCurrentProgramEdits, "PreferencesDialogSendCurrentProgramEdits", model.sendCurrentProgramEdits);
+    setUpToggle(addToCollection, "PreferencesDialogAddToCollection", model.addToCollection);
     inLabel.setText(localisation::getLocalisedString("PreferencesDialogMidiInPort"), juce::dontSendNotification);
     outLabel.setText(localisation::getLocalisedString("PreferencesDialogMidiOutPort"), juce::dontSendNotification);
     fontSizeLabel.setText(localisation::getLocalisedString("PreferencesDialogFontSize"), juce::dontSendNotification);
@@ -97,6 +98,7 @@ PreferencesEditComponent::PreferencesEditComponent()
     warnBeforeWriting.onClick = [this] { model.warnBeforeWriting = warnBeforeWriting.getToggleState(); };
     sendCurrentProgramEdits.onClick = [this]
     { model.sendCurrentProgramEdits = sendCurrentProgramEdits.getToggleState(); };
+    addToCollection.onClick = [this] { model.addToCollection = addToCollection.getToggleState(); };
 
     fontSize.setSliderStyle(juce::Slider::LinearHorizontal);
     fontSize.setTextBoxStyle(juce::Slider::NoTextBox, true, 0, 0);
@@ -143,18 +145,19 @@ PreferencesEditComponent::PreferencesEditComponent()
         {&inPorts, {132, 70, 316, 24}},
         {&outLabel, {32, 102, 96, 24}},
         {&outPorts, {132, 102, 316, 24}},
-        {&otherGroup, {16, 152, 448, 198}},
+        {&otherGroup, {16, 152, 448, 224}},
         {&autoReceive, {32, 176, 416, 24}},
         {&warnBeforeWriting, {32, 202, 416, 24}},
         {&sendCurrentProgramEdits, {32, 228, 416, 24}},
-        {&fontSizeLabel, {32, 258, 160, 24}},
-        {&fontSize, {196, 258, 212, 24}},
-        {&fontSizeValue, {412, 258, 36, 24}},
-        {&languageLabel, {32, 290, 160, 24}},
-        {&languages, {196, 290, 212, 24}},
-        {&languageNote, {196, 316, 252, 20}},
-        {&okButton, {280, 364, 88, 24}},
-        {&cancelButton, {376, 364, 88, 24}},
+        {&addToCollection, {32, 254, 416, 24}},
+        {&fontSizeLabel, {32, 284, 160, 24}},
+        {&fontSize, {196, 284, 212, 24}},
+        {&fontSizeValue, {412, 284, 36, 24}},
+        {&languageLabel, {32, 316, 160, 24}},
+        {&languages, {196, 316, 212, 24}},
+        {&languageNote, {196, 342, 252, 20}},
+        {&okButton, {280, 390, 88, 24}},
+        {&cancelButton, {376, 390, 88, 24}},
     };
     for (const auto& place : places)
     {

@@ -42,6 +42,7 @@ private:
     juce::ToggleButton autoReceive;
     juce::ToggleButton warnBeforeWriting;
     juce::ToggleButton sendCurrentProgramEdits;
+    juce::ToggleButton addToCollection;
     juce::Label fontSizeLabel;
     juce::Slider fontSize;
     juce::Label fontSizeValue;
