@@ -12,6 +12,12 @@ namespace
 {
 using file::FileKind;
 
+bool kindHoldsPrograms(const FileKind& kind)
+{
+    return kind.content == FileKind::Content::library || kind.content == FileKind::Content::program ||
+           kind.content == FileKind::Content::preset;
+}
+
 SourceKind sourceKindOf(const FileKind& kind)
 {
     if (kind.content == FileKind::Content::preset)
@@ -44,9 +50,16 @@ CollectionFileAdder::CollectionFileAdder(CollectionDatabase& database)
 bool CollectionFileAdder::holdsPrograms(const juce::File& file)
 {
     const auto* kind = FileKind::of(file);
-    return kind != nullptr &&
-           (kind->content == FileKind::Content::library || kind->content == FileKind::Content::program ||
-            kind->content == FileKind::Content::preset);
+    return kind != nullptr && kindHoldsPrograms(*kind);
+}
+
+juce::String CollectionFileAdder::filePatterns()
+{
+    juce::StringArray patterns;
+    for (const auto& kind : FileKind::all())
+        if (kindHoldsPrograms(kind))
+            patterns.add("*" + juce::String(kind.extension));
+    return patterns.joinIntoString(";");
 }
 
 CollectionFileAdder::Outcome CollectionFileAdder::addFile(const juce::File& file)

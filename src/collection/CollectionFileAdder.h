@@ -30,6 +30,8 @@ public:
 
     /** Whether the file is of a kind that holds programs. */
     static bool holdsPrograms(const juce::File& file);
+    /** The wildcards of those kinds for a file chooser ("*.smralib;*.smraprog;..."). */
+    static juce::String filePatterns();
 
     Outcome addFile(const juce::File& file);
 

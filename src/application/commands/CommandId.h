@@ -54,7 +54,9 @@ enum
     editSortLibraryByTimbre,
     editSortLibraryByLike,
     editCompare,
-    last = editCompare
+    fileAddFileToCollection,
+    fileAddFolderToCollection,
+    last = fileAddFolderToCollection
 };
 } // namespace CommandId
 

@@ -109,6 +109,7 @@ void solmiraLibrarianApplication::initialise(const juce::String& commandLine)
     application::ProgramClipboard::getInstance()->setTextClipboard(std::make_unique<DesktopTextClipboard>());
     midi::MidiCommunicationManager::getInstance()->setRunner(std::make_unique<MidiCommunicationDialogRunner>());
     MainWindowManager::getInstance()->createMainWindow();
+    collectionNotice = std::make_unique<CollectionProblemNotice>();
     // The shortcuts work in the preset window too, so that Undo after a drop needs no click elsewhere.
     PresetWindowManager::getInstance()->setShortcuts(
         ApplicationMenuManager::getInstance()->getCommandManager().getKeyMappings());
@@ -119,6 +120,7 @@ void solmiraLibrarianApplication::initialise(const juce::String& commandLine)
 void solmiraLibrarianApplication::shutdown()
 {
     secondStarts.reset();
+    collectionNotice.reset();
     // The preset window saves its bounds and stays recorded as open, so that the next start shows it.
     if (auto* presetWindows = PresetWindowManager::getInstanceWithoutCreating())
         presetWindows->deleteWindow();

@@ -4,6 +4,7 @@
 #include "application/startup/ApplicationStartupProcess.h"
 #include "application/startup/SecondStartChannel.h"
 #include "midi/MidiDeviceManagerListener.h"
+#include "ui/app/CollectionProblemNotice.h"
 #include "ui/lookandfeel/DefaultLookAndFeel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -52,6 +53,7 @@ private:
     application::ApplicationStartupProcess startupProcess;
     DefaultLookAndFeel lookAndFeel;
     std::unique_ptr<application::SecondStartChannel> secondStarts;
+    std::unique_ptr<CollectionProblemNotice> collectionNotice;
     bool quitWhenScanEnds = false;
     bool quitWhenDialogsClose = false;
     bool askingWhetherToQuit = false;

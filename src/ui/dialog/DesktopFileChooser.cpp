@@ -59,15 +59,23 @@ std::optional<juce::StringArray> DesktopFileChooser::desktopCommand() const
     const auto kdeSession = juce::SystemStats::getEnvironmentVariable("KDE_FULL_SESSION", {}).equalsIgnoreCase("true");
     const auto zenity = isOnPath("zenity");
     const auto save = purpose == Purpose::save;
+    const auto folder = purpose == Purpose::folder;
     if (isOnPath("kdialog") && (kdeSession || !zenity))
+    {
+        if (folder)
+            return juce::StringArray{"kdialog", "--title=" + title, "--getexistingdirectory",
+                                     homeFolder().getFullPathName()};
         return juce::StringArray{"kdialog", "--title=" + title, save ? "--getsavefilename" : "--getopenfilename",
                                  homeFolder().getFullPathName(), "(" + patterns.replaceCharacter(';', ' ') + ")"};
+    }
     if (!zenity)
         return std::nullopt;
     juce::StringArray command{"zenity", "--file-selection", "--title=" + title};
     if (save)
         command.addArray({"--save", "--confirm-overwrite"});
-    if (patterns.isNotEmpty() && patterns != "*")
+    if (folder)
+        command.add("--directory");
+    else if (patterns.isNotEmpty() && patterns != "*")
         command.add("--file-filter=" + juce::StringArray::fromTokens(patterns, ";", {}).joinIntoString(" "));
     command.add("--filename=" + homeFolder().getFullPathName() + "/");
     return command;
@@ -103,7 +111,9 @@ std::optional<juce::File> DesktopFileChooser::runDesktopChooser(const juce::Stri
 juce::File DesktopFileChooser::runOwnBrowser() const
 {
     juce::FileChooser chooser(title, homeFolder(), patterns, false);
-    const auto chosen = purpose == Purpose::save ? chooser.browseForFileToSave(true) : chooser.browseForFileToOpen();
+    const auto chosen = purpose == Purpose::save     ? chooser.browseForFileToSave(true)
+                        : purpose == Purpose::folder ? chooser.browseForDirectory()
+                                                     : chooser.browseForFileToOpen();
     return chosen ? chooser.getResult() : juce::File();
 }
 } // namespace solmira::ui

@@ -6,7 +6,7 @@
 
 namespace solmira::ui
 {
-/** Asks for a file to open or to save: in the desktop's own chooser (zenity, or kdialog in a KDE
+/** Asks for a file to open or to save, or a folder: in the desktop's own chooser (zenity, or kdialog in a KDE
     session or where zenity is missing), run as a child process while the windows go on being drawn;
     in the program's own file browser where neither is installed, or where the desktop's chooser
     fails rather than being cancelled (it cannot start, or ends with an error such as a missing
@@ -18,7 +18,9 @@ public:
     enum class Purpose
     {
         open,
-        save
+        save,
+        /** A folder to read (patterns are not used). */
+        folder
     };
 
     /** patterns: the wildcards of the files to offer, separated by ";" ("*.smralib;*.smraprog"). */

@@ -15,6 +15,7 @@
 #include "data/DataChangeBroadcaster.h"
 #include "file/container/PresetFileManager.h"
 #include "localisation/LocalisationTable.h"
+#include "ui/collection/CollectionAddProgress.h"
 #include "ui/compare/ProgramCompareWindow.h"
 #include "ui/dialog/AboutComponent.h"
 #include "ui/dialog/AlertDialog.h"
@@ -92,6 +93,8 @@ constexpr CommandRow table[] = {
     {Id::editSortLibraryByTimbre, "MenuEditSortLibraryByTimbre", "Edit", 0, none},
     {Id::editSortLibraryByLike, "MenuEditSortLibraryByLike", "Edit", 0, none},
     {Id::editCompare, "MenuEditCompare", "Edit", 'D', ctrl},
+    {Id::fileAddFileToCollection, "MenuFileAddFileToCollection", "File", 0, none},
+    {Id::fileAddFolderToCollection, "MenuFileAddFolderToCollection", "File", 0, none},
 };
 static_assert(std::size(table) == Id::last, "one row per command");
 
@@ -244,6 +247,10 @@ void run(int commandId)
     case Id::editCompare:
         if (const auto subjects = application::ProgramCompareModel::subjectsOfSelection())
             ProgramCompareWindow::show(subjects->first, subjects->second);
+        break;
+    case Id::fileAddFileToCollection:
+    case Id::fileAddFolderToCollection:
+        CollectionAddProgress::chooseAndAdd(commandId == Id::fileAddFolderToCollection);
         break;
     case Id::optionPreferences:
         PreferencesEditComponent::show();

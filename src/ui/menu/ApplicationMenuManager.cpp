@@ -30,6 +30,9 @@ const std::vector<int>& entriesOf(int menu)
                                        Id::fileExportTuning,
                                        separator,
                                        Id::fileImportPresetFile,
+                                       separator,
+                                       Id::fileAddFileToCollection,
+                                       Id::fileAddFolderToCollection,
                                        separator};
     static const std::vector<int> edit{Id::editUndo,  Id::editRedo,  separator, Id::editCut,  Id::editCopy,
                                        Id::editPaste, Id::editClear, separator, Id::editFind, Id::editCompare};
