@@ -21,8 +21,7 @@ CollectionWriter::CollectionWriter(CollectionDatabase& collection)
     : database(collection)
     , knownFile(collection.getConnection(), "SELECT id FROM files WHERE path = ?1 AND content_hash = ?2")
     , insertFile(collection.getConnection(), "INSERT INTO files(path, content_hash, added) VALUES (?1, ?2, ?3)")
-    , candidates(collection.getConnection(), "SELECT id, record, text FROM sounds JOIN search_texts "
-                                             "ON search_texts.rowid = sounds.id WHERE fingerprint = ?1")
+    , lookup(collection)
     , insertSound(collection.getConnection(), "INSERT INTO sounds(fingerprint, record, name, category, first_seen) "
                                               "VALUES (?1, ?2, ?3, ?4, ?5)")
     , insertSearchText(collection.getConnection(), "INSERT INTO search_texts(rowid, text) VALUES (?1, ?2)")
@@ -64,29 +63,6 @@ CollectionWriter::Result CollectionWriter::add(const Origin& origin, const std::
     return result;
 }
 
-std::optional<std::int64_t> CollectionWriter::findSound(const data::ProgramData::Record& record,
-                                                        juce::String& searchText)
-{
-    candidates.bind(1, SoundFingerprint::of(record));
-    const auto sound = SoundFingerprint::soundOf(record);
-    std::optional<std::int64_t> found;
-    while (!found.has_value() && candidates.step())
-    {
-        const auto stored = candidates.blob(1);
-        if (stored.size() != record.size())
-            continue;
-        data::ProgramData::Record storedRecord;
-        std::copy(stored.begin(), stored.end(), storedRecord.begin());
-        if (SoundFingerprint::soundOf(storedRecord) == sound)
-        {
-            searchText = candidates.text(2);
-            found = candidates.integer(0);
-        }
-    }
-    candidates.reset();
-    return found;
-}
-
 bool CollectionWriter::addSighting(const Origin& origin, std::optional<std::int64_t> fileId, const Sighting& sighting,
                                    std::int64_t now, Result& result)
 {
@@ -99,8 +75,8 @@ bool CollectionWriter::addSighting(const Origin& origin, std::optional<std::int6
     const auto fileName =
         juce::File::isAbsolutePath(origin.path) ? juce::File(origin.path).getFileName() : juce::String();
 
-    juce::String searchText;
-    auto soundId = findSound(record, searchText);
+    const auto found = lookup.find(record);
+    auto soundId = found.has_value() ? std::optional<std::int64_t>(found->id) : std::nullopt;
     if (!soundId.has_value())
     {
         insertSound.bind(1, SoundFingerprint::of(record))
@@ -115,7 +91,8 @@ bool CollectionWriter::addSighting(const Origin& origin, std::optional<std::int6
             return false;
         ++result.newSounds;
     }
-    else if (const auto grown = SoundSearchText::with(searchText, {name, category, fileName}); grown != searchText)
+    else if (const auto grown = SoundSearchText::with(found->searchText, {name, category, fileName});
+             grown != found->searchText)
     {
         if (!updateSearchText.bind(1, *soundId).bind(2, grown).run())
             return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "collection/CollectionDatabase.h"
+#include "collection/SoundLookup.h"
 #include "collection/SourceKind.h"
 #include "collection/SqliteStatement.h"
 #include "data/program/ProgramData.h"
@@ -52,14 +53,11 @@ public:
 private:
     bool addSighting(const Origin& origin, std::optional<std::int64_t> fileId, const Sighting& sighting,
                      std::int64_t now, Result& result);
-    /** The sound whose record is record's sound, or none. */
-    std::optional<std::int64_t> findSound(const data::ProgramData::Record& record, juce::String& searchText);
-
     CollectionDatabase& database;
     // Prepared once: a batch runs each of them for every program.
     SqliteStatement knownFile;
     SqliteStatement insertFile;
-    SqliteStatement candidates;
+    SoundLookup lookup;
     SqliteStatement insertSound;
     SqliteStatement insertSearchText;
     SqliteStatement updateSearchText;

@@ -1,4 +1,5 @@
 #include "collection/CollectionWriter.h"
+#include "collection/CollectionDuplicates.h"
 #include "collection/CollectionSearch.h"
 #include "collection/SoundFingerprint.h"
 #include "collection/SqliteStatement.h"
@@ -110,5 +111,28 @@ TEST_F(CollectionWriterTest, AFailedBatchLeavesNothingBehind)
     sqlite3_exec(other.getConnection(), "ROLLBACK", nullptr, nullptr, nullptr);
     EXPECT_EQ(count("sounds"), 1);
     EXPECT_EQ(add({soundWith(1)}, "/music/b.smralib").newSounds, 1) << "the file was not marked as added";
+}
+} // namespace
+
+namespace
+{
+TEST_F(CollectionWriterTest, DuplicatesWithinALibraryAndUnderOtherNamesInTheCollection)
+{
+    auto library = solmira::test::soundLibrary(2);
+    library.program(9) = library.program(3);
+    library.program(9).setName("Copy Of Three");
+    library.program(12) = library.program(3);
+    std::vector<ProgramData> known{library.program(5), library.program(6)};
+    known[1].setName("Elsewhere");
+    add(known);
+
+    const auto groups = solmira::collection::CollectionDuplicates::within(library);
+    ASSERT_EQ(groups.size(), 1u) << "the empty slots 500 do not count";
+    EXPECT_EQ(groups[0], (std::vector<int>{3, 9, 12}));
+
+    const auto elsewhere = solmira::collection::CollectionDuplicates::underOtherNames(database, library);
+    ASSERT_EQ(elsewhere.size(), 1u) << "slot 5 is known under its own name";
+    EXPECT_EQ(elsewhere[0].slot, 6);
+    EXPECT_EQ(elsewhere[0].collectionName, "Elsewhere");
 }
 } // namespace

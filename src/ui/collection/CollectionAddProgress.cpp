@@ -58,14 +58,14 @@ void CollectionAddProgress::run()
         openProblem = collection::describe(database.getError(), database.getFile());
         return;
     }
-    outcomes = collection::CollectionFileAdder(database).addPaths(paths,
-                                                                  [this](int done, int total, const juce::File& next)
-                                                                  {
-                                                                      setProgress(total > 0 ? (double) done / total
-                                                                                            : 0.0);
-                                                                      setStatusMessage(next.getFileName());
-                                                                      return !threadShouldExit();
-                                                                  });
+    outcomes =
+        collection::CollectionFileAdder(database).addPaths(paths,
+                                                           [this](int done, int total, const juce::File& next)
+                                                           {
+                                                               setProgress(total > 0 ? (double) done / total : 0.0);
+                                                               setStatusMessage(next.getFileName());
+                                                               return !threadShouldExit();
+                                                           });
 }
 
 juce::String CollectionAddProgress::describe(const std::vector<collection::CollectionFileAdder::Outcome>& outcomes,
@@ -93,7 +93,8 @@ juce::String CollectionAddProgress::describe(const std::vector<collection::Colle
     for (int i = 0; i < juce::jmin(listedProblems, problems.size()); ++i)
         message << "\n" << problems[i];
     if (problems.size() > listedProblems)
-        message << "\n" << text("CollectionAddMoreSkipped").replace("{count}", juce::String(problems.size() - listedProblems));
+        message << "\n"
+                << text("CollectionAddMoreSkipped").replace("{count}", juce::String(problems.size() - listedProblems));
     return message;
 }
 } // namespace solmira::ui

@@ -16,8 +16,7 @@ public:
     static void chooseAndAdd(bool folder);
 
     /** The lines of the closing message. */
-    static juce::String describe(const std::vector<collection::CollectionFileAdder::Outcome>& outcomes,
-                                 bool stopped);
+    static juce::String describe(const std::vector<collection::CollectionFileAdder::Outcome>& outcomes, bool stopped);
 
 private:
     explicit CollectionAddProgress(juce::Array<juce::File> paths);

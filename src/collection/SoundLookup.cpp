@@ -1,0 +1,31 @@
+#include "collection/SoundLookup.h"
+
+#include "collection/SoundFingerprint.h"
+
+namespace solmira::collection
+{
+SoundLookup::SoundLookup(CollectionDatabase& database)
+    : candidates(database.getConnection(), "SELECT id, record, text FROM sounds JOIN search_texts "
+                                           "ON search_texts.rowid = sounds.id WHERE fingerprint = ?1")
+{
+}
+
+std::optional<SoundLookup::Found> SoundLookup::find(const data::ProgramRecordLayout::Record& record)
+{
+    candidates.bind(1, SoundFingerprint::of(record));
+    const auto sound = SoundFingerprint::soundOf(record);
+    std::optional<Found> found;
+    while (!found.has_value() && candidates.step())
+    {
+        const auto stored = candidates.blob(1);
+        if (stored.size() != record.size())
+            continue;
+        data::ProgramRecordLayout::Record storedRecord;
+        std::copy(stored.begin(), stored.end(), storedRecord.begin());
+        if (SoundFingerprint::soundOf(storedRecord) == sound)
+            found = Found{candidates.integer(0), candidates.text(2)};
+    }
+    candidates.reset();
+    return found;
+}
+} // namespace solmira::collection
