@@ -37,8 +37,8 @@ std::vector<std::vector<int>> CollectionDuplicates::within(const data::LibraryDa
     return groups;
 }
 
-std::vector<CollectionDuplicates::KnownElsewhere> CollectionDuplicates::underOtherNames(
-    CollectionDatabase& database, const data::LibraryData& library)
+std::vector<CollectionDuplicates::KnownElsewhere>
+CollectionDuplicates::underOtherNames(CollectionDatabase& database, const data::LibraryData& library)
 {
     SoundLookup lookup(database);
     SqliteStatement seenAs(database.getConnection(), "SELECT 1 FROM names WHERE sound_id = ?1 AND name = ?2");
