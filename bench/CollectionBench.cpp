@@ -21,6 +21,14 @@ namespace
 {
 using Clock = std::chrono::steady_clock;
 
+/** The resident memory of this process in megabytes. */
+double residentMegabytes()
+{
+    const auto status = juce::File("/proc/self/status").loadFileAsString();
+    const auto line = status.fromFirstOccurrenceOf("VmRSS:", false, false).upToFirstOccurrenceOf("\n", false, false);
+    return line.trim().getDoubleValue() / 1024.0;
+}
+
 double secondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -76,7 +84,10 @@ int main(int argc, char** argv)
     for (const auto& outcome : added)
         sounds += outcome.result.newSounds;
 
-    solmira::collection::CollectionSearch search(database);
+    // A connection of its own, as the librarian's: what it holds while searching is its page cache.
+    const auto memoryBefore = residentMegabytes();
+    solmira::collection::CollectionDatabase reader(databaseFile);
+    solmira::collection::CollectionSearch search(reader);
     // Words as users type them: two of a name, a name's word and a number, a category and a name's
     // word, a file and a name's word, and words that find nothing.
     const char* const queries[][2] = {{"warm", "pad"},     {"glass", "bell"},   {"velvet", "strings"},
@@ -94,6 +105,7 @@ int main(int argc, char** argv)
         }
     std::sort(times.begin(), times.end());
     const auto medianMs = times[times.size() / 2];
+    const auto memoryGrowth = residentMegabytes() - memoryBefore;
 
     sqlite3_exec(database.getConnection(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
     const auto megabytes = static_cast<double>(databaseFile.getSize()) / (1024.0 * 1024.0);
@@ -103,10 +115,11 @@ int main(int argc, char** argv)
               << "add again:   " << againSeconds << " s (target 3 s)\n"
               << "search:      median " << medianMs << " ms of " << times.size() << ", slowest " << times.back()
               << " ms (target median 20 ms)\n"
-              << "database:    " << megabytes << " MB (target 80 MB)\n";
+              << "database:    " << megabytes << " MB (target 80 MB)\n"
+              << "memory:      +" << memoryGrowth << " MB while searching (bounded by the 16 MB page cache)\n";
     const auto scale = libraries / 200.0;
     const bool met = addSeconds <= 15.0 * scale + 0.5 && againSeconds <= 3.0 * scale + 0.5 && medianMs <= 20.0 &&
-                     megabytes <= 80.0 * scale + 1.0 && again.size() == added.size();
+                     megabytes <= 80.0 * scale + 1.0 && memoryGrowth <= 24.0 && again.size() == added.size();
     std::cout << (met ? "every target met\n" : "a target was missed\n");
     return met ? 0 : 1;
 }
