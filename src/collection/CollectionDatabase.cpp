@@ -149,10 +149,15 @@ CollectionError CollectionDatabase::open()
 
 CollectionError CollectionDatabase::migrate()
 {
-    SqliteStatement version(connection, "PRAGMA user_version");
-    if (!version.step())
-        return errorOf(version.getLastResult());
-    const auto current = static_cast<int>(version.integer(0));
+    int current = 0;
+    {
+        // Done with before the write transaction: a connection that still reads when it asks for
+        // the write lock is refused at once instead of waiting its busy time-out.
+        SqliteStatement version(connection, "PRAGMA user_version");
+        if (!version.step())
+            return errorOf(version.getLastResult());
+        current = static_cast<int>(version.integer(0));
+    }
     if (current > schemaVersion)
         return CollectionError::newerSchema;
     if (current == schemaVersion)

@@ -6,6 +6,8 @@
 #include "file/container/FileKind.h"
 #include "localisation/LocalisationTable.h"
 
+#include <optional>
+
 namespace solmira::collection
 {
 namespace
@@ -34,12 +36,57 @@ juce::String readProblem(file::ReadError code)
     return text.isNotEmpty() ? text + " (" + number + ")" : number;
 }
 
+/** How often a file that changes while it is read is read again. */
+constexpr int readAttempts = 3;
+
 /** Reads file into a new object of type Data; the read error. */
 template <class Data> file::ReadError readInto(const FileKind& kind, const juce::File& file, Data& target)
 {
     const auto reader = kind.readerFor(target);
     return reader != nullptr ? reader->read(file) : file::ReadError::invalidType;
 }
+
+/** The hash of the file's bytes; none when it cannot be read. */
+std::optional<std::int64_t> hashOfFile(const juce::File& file)
+{
+    juce::MemoryBlock bytes;
+    if (!file.loadFileAsData(bytes))
+        return std::nullopt;
+    return SoundFingerprint::hashBytes(bytes.getData(), bytes.getSize());
+}
+
+/** The programs of a file of programs, each with its slot. */
+struct FilePrograms
+{
+    file::ReadError read(const FileKind& kind, const juce::File& file)
+    {
+        if (kind.content == FileKind::Content::library)
+        {
+            library = std::make_unique<data::LibraryData>();
+            const auto code = readInto(kind, file, *library);
+            for (int slot = 0; code == file::ReadError::noError && slot < data::LibraryData::programCount; ++slot)
+                sightings.push_back({slot, &library->program(slot)});
+            return code;
+        }
+        if (kind.content == FileKind::Content::preset)
+        {
+            preset = std::make_unique<data::PresetData>();
+            const auto code = readInto(kind, file, *preset);
+            for (int slot = 0; code == file::ReadError::noError && slot < preset->information.programCount(); ++slot)
+                sightings.push_back({slot, &preset->program(slot)});
+            return code;
+        }
+        const auto code = readInto(kind, file, program);
+        if (code == file::ReadError::noError)
+            sightings.push_back({0, &program});
+        return code;
+    }
+
+    std::unique_ptr<data::LibraryData> library;
+    std::unique_ptr<data::PresetData> preset;
+    data::ProgramData program;
+    std::vector<CollectionWriter::Sighting> sightings;
+};
 } // namespace
 
 CollectionFileAdder::CollectionFileAdder(CollectionDatabase& database)
@@ -71,45 +118,30 @@ CollectionFileAdder::Outcome CollectionFileAdder::addFile(const juce::File& file
         outcome.problem = "not a file of programs";
         return outcome;
     }
-    juce::MemoryBlock bytes;
-    if (!file.loadFileAsData(bytes))
+    // The programs must be those of the bytes hashed: a file saved again while it is read is read
+    // again.
+    for (int attempt = 0; attempt < readAttempts; ++attempt)
     {
-        outcome.problem = "cannot be read";
+        const auto before = hashOfFile(file);
+        if (!before.has_value())
+        {
+            outcome.problem = "cannot be read";
+            return outcome;
+        }
+        FilePrograms programs;
+        if (const auto code = programs.read(*kind, file); code != file::ReadError::noError)
+        {
+            outcome.problem = readProblem(code);
+            return outcome;
+        }
+        if (hashOfFile(file) != before)
+            continue;
+        outcome.result = writer.add({sourceKindOf(*kind), file.getFullPathName(), *before}, programs.sightings);
+        if (outcome.result.error != CollectionError::noError)
+            outcome.problem = describe(outcome.result.error, writer.getDatabase().getFile());
         return outcome;
     }
-    const CollectionWriter::Origin origin{sourceKindOf(*kind), file.getFullPathName(),
-                                          SoundFingerprint::hashBytes(bytes.getData(), bytes.getSize())};
-    std::vector<CollectionWriter::Sighting> sightings;
-    file::ReadError code = file::ReadError::noError;
-    if (kind->content == FileKind::Content::library)
-    {
-        auto library = std::make_unique<data::LibraryData>();
-        code = readInto(*kind, file, *library);
-        for (int slot = 0; code == file::ReadError::noError && slot < data::LibraryData::programCount; ++slot)
-            sightings.push_back({slot, &library->program(slot)});
-        if (code == file::ReadError::noError)
-            outcome.result = writer.add(origin, sightings);
-    }
-    else if (kind->content == FileKind::Content::preset)
-    {
-        auto preset = std::make_unique<data::PresetData>();
-        code = readInto(*kind, file, *preset);
-        for (int slot = 0; code == file::ReadError::noError && slot < preset->information.programCount(); ++slot)
-            sightings.push_back({slot, &preset->program(slot)});
-        if (code == file::ReadError::noError)
-            outcome.result = writer.add(origin, sightings);
-    }
-    else
-    {
-        data::ProgramData program;
-        code = readInto(*kind, file, program);
-        if (code == file::ReadError::noError)
-            outcome.result = writer.add(origin, {{0, &program}});
-    }
-    if (code != file::ReadError::noError)
-        outcome.problem = readProblem(code);
-    else if (outcome.result.error != CollectionError::noError)
-        outcome.problem = describe(outcome.result.error, writer.getDatabase().getFile());
+    outcome.problem = "changed while it was being read";
     return outcome;
 }
 

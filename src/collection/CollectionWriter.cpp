@@ -46,7 +46,10 @@ CollectionWriter::Result CollectionWriter::add(const Origin& origin, const std::
             {
                 knownFile.bind(1, origin.path).bind(2, *origin.contentHash);
                 result.alreadyAdded = knownFile.step();
+                const auto readFailed = !result.alreadyAdded && knownFile.getLastResult() != SQLITE_DONE;
                 knownFile.reset();
+                if (readFailed)
+                    return false;
                 if (result.alreadyAdded)
                     return true;
                 if (!insertFile.bind(1, origin.path).bind(2, *origin.contentHash).bind(3, now).run())
@@ -76,6 +79,8 @@ bool CollectionWriter::addSighting(const Origin& origin, std::optional<std::int6
         juce::File::isAbsolutePath(origin.path) ? juce::File(origin.path).getFileName() : juce::String();
 
     const auto found = lookup.find(record);
+    if (lookup.failed())
+        return false;
     auto soundId = found.has_value() ? std::optional<std::int64_t>(found->id) : std::nullopt;
     if (!soundId.has_value())
     {
@@ -98,6 +103,10 @@ bool CollectionWriter::addSighting(const Origin& origin, std::optional<std::int6
             return false;
     }
 
+    if (!insertName.bind(1, *soundId).bind(2, name).bind(3, category).run())
+        return false;
+    // Bound right before its run, which clears the bindings whatever happens: a reception's source
+    // never takes the file of an earlier batch.
     insertSource.bind(1, *soundId).bind(2, static_cast<std::int64_t>(origin.kind));
     if (fileId.has_value())
         insertSource.bind(3, *fileId);
@@ -105,8 +114,7 @@ bool CollectionWriter::addSighting(const Origin& origin, std::optional<std::int6
         .bind(5, program.information.programmer)
         .bind(6, program.information.comment)
         .bind(7, now);
-    if (!insertName.bind(1, *soundId).bind(2, name).bind(3, category).run() || !insertSource.run() ||
-        !countSource.bind(1, *soundId).run())
+    if (!insertSource.run() || !countSource.bind(1, *soundId).run())
         return false;
     ++result.sources;
     return true;

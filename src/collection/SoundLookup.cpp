@@ -2,6 +2,8 @@
 
 #include "collection/SoundFingerprint.h"
 
+#include <sqlite3.h>
+
 namespace solmira::collection
 {
 SoundLookup::SoundLookup(CollectionDatabase& database)
@@ -25,6 +27,7 @@ std::optional<SoundLookup::Found> SoundLookup::find(const data::ProgramRecordLay
         if (SoundFingerprint::soundOf(storedRecord) == sound)
             found = Found{candidates.integer(0), candidates.text(2)};
     }
+    readFailed = !found.has_value() && candidates.getLastResult() != SQLITE_DONE;
     candidates.reset();
     return found;
 }

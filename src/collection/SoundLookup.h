@@ -23,9 +23,14 @@ public:
     /** database must be open and outlive the lookup. */
     explicit SoundLookup(CollectionDatabase& database);
 
+    /** The sound, or none when the collection does not hold it or could not be read (failed()). */
     std::optional<Found> find(const data::ProgramRecordLayout::Record& record);
+
+    /** Whether the last find() could not read the collection. */
+    bool failed() const noexcept { return readFailed; }
 
 private:
     SqliteStatement candidates;
+    bool readFailed = false;
 };
 } // namespace solmira::collection

@@ -106,14 +106,10 @@ TEST_F(CollectionDatabaseTest, AFileThatCannotServeGivesItsCodeAndCanBeSetAside)
     }
 }
 
-// Two connections, as the librarian and the tool hold them, add at the same time: the busy
-// time-out lets each wait for the other, and both succeed.
+// Two connections, as the librarian and the tool hold them, make the collection and add to it at
+// the same time: the busy time-out lets each wait for the other, and both succeed.
 TEST_F(CollectionDatabaseTest, TwoWritersAtOnceBothSucceed)
 {
-    {
-        CollectionDatabase created(file());
-        ASSERT_EQ(created.getError(), CollectionError::noError);
-    }
     std::vector<CollectionWriter::Result> results(2);
     std::vector<std::thread> writers;
     for (int w = 0; w < 2; ++w)
@@ -121,6 +117,11 @@ TEST_F(CollectionDatabaseTest, TwoWritersAtOnceBothSucceed)
             [&, w]
             {
                 CollectionDatabase database(file());
+                if (database.getError() != CollectionError::noError)
+                {
+                    results[static_cast<std::size_t>(w)].error = database.getError();
+                    return;
+                }
                 const auto library = solmira::test::soundLibrary(10 + w);
                 for (int f = 0; f < 5; ++f)
                 {

@@ -358,23 +358,30 @@ int exportSounds(const CommandLine& commandLine, const Console& console, Collect
         return console.usageError("the query finds " + juce::String((int) ids.size()) +
                                   " sounds; a program file takes one");
 
+    // Everything found is read before anything is written: a sound that cannot be read fails the
+    // export instead of leaving it out.
+    const auto allRead = [&](int read) { return read == static_cast<int>(ids.size()); };
     file::WriteError code = file::WriteError::noError;
-    int exported = 0;
+    const auto exported = static_cast<int>(ids.size());
     if (kind->content == file::FileKind::Content::library)
     {
         auto library = std::make_unique<data::LibraryData>();
-        exported = CollectionExport::intoLibrary(search, ids, *library);
+        if (!allRead(CollectionExport::intoLibrary(search, ids, *library)))
+            return readFailed(console, search, database);
         code = kind->writerFor(*library)->write(output);
     }
     else if (kind->content == file::FileKind::Content::preset)
     {
         auto preset = std::make_unique<data::PresetData>();
-        exported = CollectionExport::intoPreset(search, ids, *preset);
+        if (!allRead(CollectionExport::intoPreset(search, ids, *preset)))
+            return readFailed(console, search, database);
         code = kind->writerFor(*preset)->write(output);
     }
-    else if (const auto program = search.program(ids.front()))
+    else
     {
-        exported = 1;
+        const auto program = search.program(ids.front());
+        if (!program.has_value())
+            return readFailed(console, search, database);
         code = kind->writerFor(*program)->write(output);
     }
     if (code != file::WriteError::noError)

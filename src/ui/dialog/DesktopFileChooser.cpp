@@ -25,11 +25,24 @@ juce::File homeFolder()
 }
 
 /** Keeps every window of the program from taking input while it lives: a modal component that
-    shows nothing. */
+    shows nothing. It lives inside the dialog that is modal now, if there is one: a blocker of a
+    top level of its own makes each bringing to front of that dialog bring the modal components
+    to front again, which brings the dialog to front, without end. */
 struct InputBlock
 {
-    InputBlock() { blocker.enterModalState(false); }
-    ~InputBlock() { blocker.exitModalState(0); }
+    InputBlock()
+    {
+        if (auto* modal = juce::Component::getCurrentlyModalComponent())
+            modal->getTopLevelComponent()->addChildComponent(blocker);
+        blocker.enterModalState(false);
+    }
+
+    ~InputBlock()
+    {
+        blocker.exitModalState(0);
+        if (auto* parent = blocker.getParentComponent())
+            parent->removeChildComponent(&blocker);
+    }
 
     /** False once the program closed its dialogs to quit. */
     bool holds() const { return blocker.isCurrentlyModal(); }

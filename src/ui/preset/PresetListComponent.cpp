@@ -87,13 +87,13 @@ public:
 
     void itemSelectionChanged(bool isNowSelected) override
     {
-        auto* selection = application::PresetProgramSelection::getInstance();
         if (!isNowSelected)
         {
-            selection->deselect({presetIndex, programIndex});
+            if (auto* selection = application::PresetProgramSelection::getInstanceWithoutCreating())
+                selection->deselect({presetIndex, programIndex});
             return;
         }
-        selection->select({presetIndex, programIndex});
+        application::PresetProgramSelection::getInstance()->select({presetIndex, programIndex});
         data::CurrentProgramData::getInstance()->selectPresetProgram(presetIndex, programIndex);
     }
 
@@ -188,7 +188,9 @@ PresetListComponent::~PresetListComponent()
     data::PresetDataChangeBroadcaster::getInstance()->removeListener(this);
     tree.setRootItem(nullptr);
     root.reset();
-    application::PresetProgramSelection::getInstance()->clear();
+    // At shutdown the selection may be gone already; it is not made again for this.
+    if (auto* selection = application::PresetProgramSelection::getInstanceWithoutCreating())
+        selection->clear();
     setLookAndFeel(nullptr);
 }
 

@@ -87,4 +87,38 @@ TEST(DesktopFileChooserTest, TheWindowsTakeNoInputWhileTheDesktopsChooserIsOpen)
     EXPECT_TRUE(blockedMeanwhile);
     EXPECT_FALSE(window.isCurrentlyBlockedByAnotherModalComponent());
 }
+
+// A chooser opened by a modal dialog (Import Scala's map button): bringing the dialog to front
+// meanwhile, as a click or the window manager does, neither recurses without end nor lets its
+// buttons take input.
+TEST(DesktopFileChooserTest, ADialogBroughtToFrontWhileItsChooserIsOpenStaysBlocked)
+{
+    solmira::test::TemporaryFolder bin;
+    const auto zenity = bin.getFolder().getChildFile("zenity");
+    zenity.replaceWithText("#!/bin/sh\n/bin/sleep 1\nexit 1\n", false, false, "\n");
+    zenity.setExecutePermission(true);
+    const auto savedPath = juce::SystemStats::getEnvironmentVariable("PATH", {});
+    setenv("PATH", bin.getFolder().getFullPathName().toRawUTF8(), 1);
+
+    juce::Component dialog;
+    juce::TextButton button;
+    dialog.addAndMakeVisible(button);
+    dialog.setSize(200, 100);
+    dialog.addToDesktop(0);
+    dialog.setVisible(true);
+    dialog.enterModalState(false);
+    bool buttonBlocked = false;
+    juce::Timer::callAfterDelay(300,
+                                [&]
+                                {
+                                    dialog.toFront(true);
+                                    buttonBlocked = button.isCurrentlyBlockedByAnotherModalComponent();
+                                });
+    solmira::ui::DesktopFileChooser("Map", "*.kbm", solmira::ui::DesktopFileChooser::Purpose::open).choose();
+    setenv("PATH", savedPath.toRawUTF8(), 1);
+    EXPECT_TRUE(buttonBlocked);
+    EXPECT_FALSE(button.isCurrentlyBlockedByAnotherModalComponent());
+    EXPECT_TRUE(dialog.isCurrentlyModal());
+    dialog.exitModalState(0);
+}
 } // namespace
