@@ -59,6 +59,9 @@ CREATE TABLE tags(
 
 static_assert(std::size(migrations) == CollectionDatabase::schemaVersion);
 
+/** How long a refused opening waits before it tries again. */
+constexpr int retryPauseMs = 20;
+
 juce::File dataHome()
 {
     if (const auto* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && juce::File::isAbsolutePath(xdg))
@@ -92,7 +95,15 @@ juce::File CollectionDatabase::setAside(const juce::File& file)
 CollectionDatabase::CollectionDatabase(const juce::File& databaseFile)
     : file(databaseFile)
 {
-    error = open();
+    // Two programs that make a new collection at the same moment meet where SQLite does not wait
+    // (switching the file to WAL): the one refused tries again until the busy time-out.
+    const auto deadline = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(busyTimeoutMs);
+    while ((error = open()) == CollectionError::busy && juce::Time::getMillisecondCounter() < deadline)
+    {
+        sqlite3_close_v2(connection);
+        connection = nullptr;
+        juce::Thread::sleep(retryPauseMs);
+    }
 }
 
 CollectionDatabase::~CollectionDatabase()
@@ -132,7 +143,8 @@ bool CollectionDatabase::execute(const char* sql)
 
 CollectionError CollectionDatabase::open()
 {
-    if (!file.getParentDirectory().createDirectory())
+    // Another program may make the folder at the same moment.
+    if (const auto folder = file.getParentDirectory(); !folder.createDirectory() && !folder.isDirectory())
         return CollectionError::cannotOpen;
     if (sqlite3_open_v2(file.getFullPathName().toRawUTF8(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                         nullptr) != SQLITE_OK)

@@ -2,6 +2,7 @@
 #include "ExitCode.h"
 #include "InterruptHandler.h"
 #include "base/ExitDeadline.h"
+#include "midi/port/MidiBackEndList.h"
 
 #include <juce_events/juce_events.h>
 
@@ -29,5 +30,9 @@ int main(int argc, char* argv[])
     std::cerr.flush();
     solmira::base::startExitDeadline(exitCode, solmira::cli::exitDeadlineMs);
     juce::DeletedAtShutdown::deleteAll();
+    // With every port closed, the JACK client closes now, while the whole process still runs: a
+    // client left to the static destructors had one of libjack's threads crash at the exit now
+    // and then.
+    solmira::midi::MidiBackEndList::getDefault()->disconnect();
     return exitCode;
 }

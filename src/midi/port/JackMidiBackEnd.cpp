@@ -54,6 +54,18 @@ std::uint64_t JackMidiBackEnd::getGraphChanges()
     return changesOfEarlierClients + (jackClient != nullptr ? jackClient->getGraphChanges() : 0);
 }
 
+void JackMidiBackEnd::disconnect()
+{
+    std::shared_ptr<JackMidiClient> closing;
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        if (client != nullptr)
+            changesOfEarlierClients += client->getGraphChanges() + 1;
+        closing = std::move(client);
+    }
+    // Closed here, outside the lock, when nothing else holds it.
+}
+
 std::shared_ptr<JackMidiClient> JackMidiBackEnd::connect()
 {
     const std::lock_guard<std::mutex> guard(lock);

@@ -25,6 +25,8 @@ public:
     /** Counts the ports of other clients that came or went, plus one for every new client the
         back end had to open because its server went away. */
     std::uint64_t getGraphChanges() override;
+    /** Drops the backend's hold on the client: it closes once no port holds it. */
+    void disconnect() override;
 
 private:
     /** The client, connected when a server runs; nullptr when none does. */

@@ -43,5 +43,9 @@ public:
         restarts; compare two readings to tell whether open ports may have lost their other end.
         Stays 0 on a service that does not announce such changes. Costs no question to the service. */
     virtual std::uint64_t getGraphChanges() { return 0; }
+
+    /** Leaves the MIDI service once no port is open any more, so that the process ends with none of
+        the service's threads running; a later question connects again. Nothing by default. */
+    virtual void disconnect() {}
 };
 } // namespace solmira::midi

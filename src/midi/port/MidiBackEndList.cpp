@@ -109,6 +109,12 @@ std::uint64_t MidiBackEndList::getGraphChanges() const
     return changes;
 }
 
+void MidiBackEndList::disconnect()
+{
+    for (const auto& backEnd : backEnds)
+        backEnd->disconnect();
+}
+
 std::unique_ptr<MidiOutputPort> MidiBackEndList::openOutput(int index)
 {
     for (const auto& backEnd : getActiveBackEnds())

@@ -56,6 +56,9 @@ public:
     /** The sum of the active back ends' getGraphChanges(). */
     std::uint64_t getGraphChanges() const;
 
+    /** Leaves every back end's service (MidiBackEnd::disconnect()). */
+    void disconnect();
+
     /** The list every port object uses unless it is given another one. */
     static std::shared_ptr<MidiBackEndList> getDefault();
 
