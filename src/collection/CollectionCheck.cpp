@@ -27,11 +27,8 @@ juce::StringArray checkCollection(CollectionDatabase& database)
     SqliteStatement sounds(database.getConnection(), "SELECT id, fingerprint, record FROM sounds");
     while (sounds.step())
     {
-        const auto bytes = sounds.blob(2);
-        SoundFingerprint::Record record{};
-        if (bytes.size() == record.size())
-            std::copy(bytes.begin(), bytes.end(), record.begin());
-        if (bytes.size() != record.size() || SoundFingerprint::of(record) != sounds.integer(1))
+        const auto record = SoundFingerprint::recordOf(sounds.blob(2));
+        if (!record.has_value() || SoundFingerprint::of(*record) != sounds.integer(1))
             problems.add("sound " + juce::String(sounds.integer(0)) + ": its fingerprint does not match its record");
     }
     if (const auto error = CollectionDatabase::errorOf(sounds.getLastResult()); error != CollectionError::noError)

@@ -145,6 +145,23 @@ CollectionFileAdder::Outcome CollectionFileAdder::addFile(const juce::File& file
     return outcome;
 }
 
+CollectionFileAdder::Tally CollectionFileAdder::tally(const std::vector<Outcome>& outcomes)
+{
+    Tally counted;
+    for (const auto& outcome : outcomes)
+    {
+        if (outcome.problem.isNotEmpty())
+            ++counted.skipped;
+        else if (outcome.result.alreadyAdded)
+            ++counted.again;
+        else
+            ++counted.added;
+        counted.newSounds += outcome.result.newSounds;
+        counted.sources += outcome.result.sources;
+    }
+    return counted;
+}
+
 std::vector<CollectionFileAdder::Outcome> CollectionFileAdder::addPaths(const juce::Array<juce::File>& paths,
                                                                         const Progress& progress)
 {

@@ -21,6 +21,19 @@ public:
         CollectionWriter::Result result;
     };
 
+    /** What a run of additions came to, counted over its outcomes. */
+    struct Tally
+    {
+        int added = 0;
+        /** Files added before with the same content. */
+        int again = 0;
+        int skipped = 0;
+        int newSounds = 0;
+        int sources = 0;
+    };
+
+    static Tally tally(const std::vector<Outcome>& outcomes);
+
     /** Told before each file: how many files are done, how many there are and the next one;
         returns false to stop (the files added so far stay). */
     using Progress = std::function<bool(int done, int total, const juce::File& next)>;

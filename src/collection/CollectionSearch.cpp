@@ -1,5 +1,6 @@
 #include "collection/CollectionSearch.h"
 
+#include "collection/SoundFingerprint.h"
 #include "collection/SoundSearchText.h"
 #include "collection/SqliteStatement.h"
 
@@ -160,11 +161,8 @@ std::optional<SoundDetails> CollectionSearch::details(std::int64_t id)
     details.summary = summaryOf(sound);
     SqliteStatement record(connection, "SELECT record FROM sounds WHERE id = ?1");
     record.bind(1, id);
-    if (record.step())
-    {
-        const auto bytes = record.blob(0);
-        std::copy_n(bytes.begin(), std::min(bytes.size(), details.record.size()), details.record.begin());
-    }
+    details.record = record.step() ? SoundFingerprint::recordOf(record.blob(0)).value_or(SoundFingerprint::Record{})
+                                   : SoundFingerprint::Record{};
     SqliteStatement names(connection, "SELECT name, category FROM names WHERE sound_id = ?1 ORDER BY name, category");
     names.bind(1, id);
     while (names.step())

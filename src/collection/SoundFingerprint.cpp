@@ -4,6 +4,15 @@
 
 namespace solmira::collection
 {
+std::optional<SoundFingerprint::Record> SoundFingerprint::recordOf(const std::vector<std::uint8_t>& stored)
+{
+    Record record;
+    if (stored.size() != record.size())
+        return std::nullopt;
+    std::copy(stored.begin(), stored.end(), record.begin());
+    return record;
+}
+
 SoundFingerprint::Record SoundFingerprint::soundOf(const Record& record)
 {
     using Layout = data::ProgramRecordLayout;

@@ -3,6 +3,8 @@
 #include "data/program/ProgramRecordLayout.h"
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace solmira::collection
 {
@@ -16,6 +18,9 @@ using Record = data::ProgramRecordLayout::Record;
 
 /** The record byte of the category. */
 constexpr std::size_t categoryOffset = 29;
+
+/** A record as the collection stores it: exactly its 336 bytes, else none. */
+std::optional<Record> recordOf(const std::vector<std::uint8_t>& stored);
 
 /** The record with the bytes that do not make the sound set to 0. */
 Record soundOf(const Record& record);

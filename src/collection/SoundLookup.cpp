@@ -19,12 +19,8 @@ std::optional<SoundLookup::Found> SoundLookup::find(const data::ProgramRecordLay
     std::optional<Found> found;
     while (!found.has_value() && candidates.step())
     {
-        const auto stored = candidates.blob(1);
-        if (stored.size() != record.size())
-            continue;
-        data::ProgramRecordLayout::Record storedRecord;
-        std::copy(stored.begin(), stored.end(), storedRecord.begin());
-        if (SoundFingerprint::soundOf(storedRecord) == sound)
+        const auto stored = SoundFingerprint::recordOf(candidates.blob(1));
+        if (stored.has_value() && SoundFingerprint::soundOf(*stored) == sound)
             found = Found{candidates.integer(0), candidates.text(2)};
     }
     readFailed = !found.has_value() && candidates.getLastResult() != SQLITE_DONE;

@@ -189,25 +189,14 @@ int add(const CommandLine& commandLine, const Console& console, CollectionDataba
     if (console.errIsTerminal)
         console.err << "\r\x1b[K";
 
-    int added = 0, again = 0, skipped = 0, sounds = 0, sources = 0;
     for (const auto& outcome : outcomes)
-    {
         if (outcome.problem.isNotEmpty())
-        {
-            ++skipped;
             console.err << outcome.file.getFullPathName() << ": skipped: " << outcome.problem << "\n";
-        }
-        else if (outcome.result.alreadyAdded)
-            ++again;
-        else
-            ++added;
-        sounds += outcome.result.newSounds;
-        sources += outcome.result.sources;
-    }
-    console.out << added << " files added (" << sounds << " new sounds, " << sources << " sources), " << again
-                << " already in the collection, " << skipped << " skipped" << (stop ? "; stopped by Ctrl+C" : "")
-                << "\n";
-    return skipped > 0 || stop ? exitFileError : exitSuccess;
+    const auto counted = CollectionFileAdder::tally(outcomes);
+    console.out << counted.added << " files added (" << counted.newSounds << " new sounds, " << counted.sources
+                << " sources), " << counted.again << " already in the collection, " << counted.skipped << " skipped"
+                << (stop ? "; stopped by Ctrl+C" : "") << "\n";
+    return counted.skipped > 0 || stop ? exitFileError : exitSuccess;
 }
 
 int search(const CommandLine& commandLine, const Console& console, CollectionDatabase& database)

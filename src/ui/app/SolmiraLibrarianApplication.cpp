@@ -18,6 +18,7 @@
 #include "localisation/CurrentLanguageModel.h"
 #include "localisation/FrameworkTextTranslation.h"
 #include "midi/MidiDeviceManager.h"
+#include "midi/port/MidiBackEndList.h"
 #include "midi/sysex/SysExFormat.h"
 #include "midi/transfer/MidiCommunicationManager.h"
 #include "preferences/PreferenceKeys.h"
@@ -135,6 +136,9 @@ void solmiraLibrarianApplication::shutdown()
         preferences->save();
     std::cout.flush();
     base::startExitDeadline(getApplicationReturnValue(), quitDeadlineMs);
+    // The JACK client closes with the last port, when the singletons go, not in the static
+    // destructors after main, where one of libjack's threads could outlive what it uses.
+    midi::MidiBackEndList::getDefault()->disconnect();
 }
 
 void solmiraLibrarianApplication::anotherInstanceStarted(const juce::String& commandLine)

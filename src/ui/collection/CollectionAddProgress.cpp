@@ -71,23 +71,16 @@ void CollectionAddProgress::run()
 juce::String CollectionAddProgress::describe(const std::vector<collection::CollectionFileAdder::Outcome>& outcomes,
                                              bool stopped)
 {
-    int added = 0, again = 0, sounds = 0;
     juce::StringArray problems;
     for (const auto& outcome : outcomes)
-    {
         if (outcome.problem.isNotEmpty())
             problems.add(outcome.file.getFileName() + ": " + outcome.problem);
-        else if (outcome.result.alreadyAdded)
-            ++again;
-        else
-            ++added;
-        sounds += outcome.result.newSounds;
-    }
+    const auto counted = collection::CollectionFileAdder::tally(outcomes);
     auto message = text("CollectionAddSummary")
-                       .replace("{added}", juce::String(added))
-                       .replace("{sounds}", juce::String(sounds))
-                       .replace("{again}", juce::String(again))
-                       .replace("{skipped}", juce::String(problems.size()));
+                       .replace("{added}", juce::String(counted.added))
+                       .replace("{sounds}", juce::String(counted.newSounds))
+                       .replace("{again}", juce::String(counted.again))
+                       .replace("{skipped}", juce::String(counted.skipped));
     if (stopped)
         message << "\n" << text("CollectionAddStopped");
     for (int i = 0; i < juce::jmin(listedProblems, problems.size()); ++i)

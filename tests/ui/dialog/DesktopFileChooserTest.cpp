@@ -27,6 +27,25 @@ private:
     }
 };
 
+/** While it lives, the only chooser on the PATH is a stand-in that stays open a second and is then
+    cancelled. */
+class SlowChooserOnPath
+{
+public:
+    SlowChooserOnPath()
+    {
+        const auto zenity = bin.getFolder().getChildFile("zenity");
+        zenity.replaceWithText("#!/bin/sh\n/bin/sleep 1\nexit 1\n", false, false, "\n");
+        zenity.setExecutePermission(true);
+        setenv("PATH", bin.getFolder().getFullPathName().toRawUTF8(), 1);
+    }
+    ~SlowChooserOnPath() { setenv("PATH", savedPath.toRawUTF8(), 1); }
+
+private:
+    solmira::test::TemporaryFolder bin;
+    const juce::String savedPath = juce::SystemStats::getEnvironmentVariable("PATH", {});
+};
+
 // A stand-in for the desktop's chooser on a PATH of the test's own: it answers as a case says.
 TEST(DesktopFileChooserTest, TheProgramsOwnBrowserStandsInWhenTheDesktopsChooserFailsOrIsMissing)
 {
@@ -69,12 +88,7 @@ TEST(DesktopFileChooserTest, TheProgramsOwnBrowserStandsInWhenTheDesktopsChooser
 // inside the first: the program's windows take no input meanwhile.
 TEST(DesktopFileChooserTest, TheWindowsTakeNoInputWhileTheDesktopsChooserIsOpen)
 {
-    solmira::test::TemporaryFolder bin;
-    const auto zenity = bin.getFolder().getChildFile("zenity");
-    zenity.replaceWithText("#!/bin/sh\n/bin/sleep 1\nexit 1\n", false, false, "\n");
-    zenity.setExecutePermission(true);
-    const auto savedPath = juce::SystemStats::getEnvironmentVariable("PATH", {});
-    setenv("PATH", bin.getFolder().getFullPathName().toRawUTF8(), 1);
+    const SlowChooserOnPath chooser;
 
     juce::Component window;
     window.setSize(200, 100);
@@ -83,7 +97,6 @@ TEST(DesktopFileChooserTest, TheWindowsTakeNoInputWhileTheDesktopsChooserIsOpen)
     bool blockedMeanwhile = false;
     juce::Timer::callAfterDelay(300, [&] { blockedMeanwhile = window.isCurrentlyBlockedByAnotherModalComponent(); });
     solmira::ui::DesktopFileChooser("Open", "*.smralib", solmira::ui::DesktopFileChooser::Purpose::open).choose();
-    setenv("PATH", savedPath.toRawUTF8(), 1);
     EXPECT_TRUE(blockedMeanwhile);
     EXPECT_FALSE(window.isCurrentlyBlockedByAnotherModalComponent());
 }
@@ -93,12 +106,7 @@ TEST(DesktopFileChooserTest, TheWindowsTakeNoInputWhileTheDesktopsChooserIsOpen)
 // buttons take input.
 TEST(DesktopFileChooserTest, ADialogBroughtToFrontWhileItsChooserIsOpenStaysBlocked)
 {
-    solmira::test::TemporaryFolder bin;
-    const auto zenity = bin.getFolder().getChildFile("zenity");
-    zenity.replaceWithText("#!/bin/sh\n/bin/sleep 1\nexit 1\n", false, false, "\n");
-    zenity.setExecutePermission(true);
-    const auto savedPath = juce::SystemStats::getEnvironmentVariable("PATH", {});
-    setenv("PATH", bin.getFolder().getFullPathName().toRawUTF8(), 1);
+    const SlowChooserOnPath chooser;
 
     juce::Component dialog;
     juce::TextButton button;
@@ -115,7 +123,6 @@ TEST(DesktopFileChooserTest, ADialogBroughtToFrontWhileItsChooserIsOpenStaysBloc
                                     buttonBlocked = button.isCurrentlyBlockedByAnotherModalComponent();
                                 });
     solmira::ui::DesktopFileChooser("Map", "*.kbm", solmira::ui::DesktopFileChooser::Purpose::open).choose();
-    setenv("PATH", savedPath.toRawUTF8(), 1);
     EXPECT_TRUE(buttonBlocked);
     EXPECT_FALSE(button.isCurrentlyBlockedByAnotherModalComponent());
     EXPECT_TRUE(dialog.isCurrentlyModal());
